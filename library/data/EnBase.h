@@ -1,0 +1,29 @@
+#pragma once
+// The way every public method of the library touches data: select the
+// database, open it by its path, do the work, close it. A fault leaves it
+// open; the next open starts afresh.
+
+#include <QString>
+
+#include <type_traits>
+
+#include "library/data/cConexionDAO.h"
+
+namespace Kendrum {
+
+template <class F>
+auto EnBase(BD bd, const QString& ruta, F&& cuerpo) -> decltype(cuerpo()) {
+  cConexionDAO& conexion = ConexionGlobal();
+  conexion.mdb(bd);
+  conexion.InicializaBD(ruta);
+  if constexpr (std::is_void_v<decltype(cuerpo())>) {
+    cuerpo();
+    conexion.Cerrar();
+  } else {
+    auto resultado = cuerpo();
+    conexion.Cerrar();
+    return resultado;
+  }
+}
+
+}  // namespace Kendrum

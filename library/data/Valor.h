@@ -1,0 +1,118 @@
+#pragma once
+// The value that crosses between the library and the program: empty (never
+// set), null (a query without rows), a scalar, or an array with explicit
+// bounds. Empty, null and empty text are three different things.
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace Kendrum {
+
+class Matriz;
+
+struct Vacio {
+  bool operator==(const Vacio&) const = default;
+};
+struct Nulo {
+  bool operator==(const Nulo&) const = default;
+};
+
+class Valor {
+ public:
+  enum class Tipo { Vacio, Nulo, Booleano, Entero16, Entero32, Entero64, Real, Texto, Matriz };
+
+  Valor() = default;
+  Valor(Nulo) : dato_(Nulo{}) {}
+  Valor(bool b) : dato_(b) {}
+  Valor(int16_t n) : dato_(n) {}
+  Valor(int32_t n) : dato_(n) {}
+  Valor(int64_t n) : dato_(n) {}
+  Valor(double d) : dato_(d) {}
+  Valor(const QString& s) : dato_(s) {}
+  Valor(QString&& s) : dato_(std::move(s)) {}
+  Valor(const char* s) : dato_(QString::fromUtf8(s)) {}
+  Valor(const Kendrum::Matriz& m);
+  Valor(Kendrum::Matriz&& m);
+
+  Valor(const Valor& otro);
+  Valor(Valor&&) noexcept = default;
+  Valor& operator=(const Valor& otro);
+  Valor& operator=(Valor&&) noexcept = default;
+  ~Valor();
+
+  static Valor Null() { return Valor(Nulo{}); }
+
+  Tipo tipo() const { return static_cast<Tipo>(dato_.index()); }
+  bool EsVacio() const { return tipo() == Tipo::Vacio; }
+  bool EsNulo() const { return tipo() == Tipo::Nulo; }
+  bool EsMatriz() const { return tipo() == Tipo::Matriz; }
+  bool EsTexto() const { return tipo() == Tipo::Texto; }
+  bool EsNumero() const;
+
+  // The array held; a fault 13 (type mismatch) when the value is no array.
+  const Kendrum::Matriz& matriz() const;
+  Kendrum::Matriz& matriz();
+
+  // Classic conversions (faults 13 and 6 as the conversion rules say).
+  QString Texto() const;
+  double Real() const;
+  int32_t Entero32() const;
+  int16_t Entero16() const;
+  int64_t Entero64() const;
+  bool Booleano() const;
+
+  // Empty and null give an invalid QVariant; arrays are not converted.
+  QVariant aQVariant() const;
+  // A database value as the library reads it: null stays null.
+  static Valor DeQVariant(const QVariant& v);
+
+  // Same type and same content (arrays compared element by element).
+  bool operator==(const Valor& otro) const;
+
+ private:
+  using Dato = std::variant<Vacio, Nulo, bool, int16_t, int32_t, int64_t, double, QString,
+                            std::unique_ptr<Kendrum::Matriz>>;
+  Dato dato_;
+};
+
+// An array of values with one or two dimensions and explicit lower and upper
+// bounds per dimension, as the buffers and tables of the interface need them.
+// Storage keeps the first index fastest, so growing the last dimension with
+// RedimPreservar keeps every element in place.
+class Matriz {
+ public:
+  Matriz() = default;  // no dimensions, no elements
+  static Matriz Vector(int inferior, int superior);
+  static Matriz Tabla(int inferior1, int superior1, int inferior2, int superior2);
+
+  int Dimensiones() const { return static_cast<int>(inferior_.size()); }
+  int LBound(int dimension = 1) const;
+  int UBound(int dimension = 1) const;
+  int Cantidad(int dimension = 1) const { return UBound(dimension) - LBound(dimension) + 1; }
+
+  // Element access; an index outside the bounds is fault 9.
+  Valor& operator()(int i);
+  const Valor& operator()(int i) const;
+  Valor& operator()(int i, int j);
+  const Valor& operator()(int i, int j) const;
+
+  // Changes the upper bound of the last dimension, keeping the contents.
+  void RedimPreservar(int superiorUltima);
+
+  bool operator==(const Matriz& otra) const = default;
+
+ private:
+  size_t Posicion(int i) const;
+  size_t Posicion(int i, int j) const;
+
+  std::vector<int> inferior_;
+  std::vector<int> superior_;
+  std::vector<Valor> elementos_;
+};
+
+}  // namespace Kendrum

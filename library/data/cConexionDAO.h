@@ -1,0 +1,94 @@
+#pragma once
+// The library's one connection to its two database files (the user database
+// and the reference database), shared by every class of the library through
+// ConexionGlobal(). Each public method selects a database, opens it by its
+// full path, runs its statements and closes it; an open file's handle is kept
+// for the life of the connection, so opening again is cheap and prepared
+// statements are reused by their SQL text.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "library/data/Recordset.h"
+#include "library/data/Registro.h"
+
+namespace Kendrum {
+
+enum BD : int { bd718mod = 0, bd718lec = 1 };
+
+class cConexionDAO : public Objeto {
+ public:
+  cConexionDAO() = default;
+  ~cConexionDAO() override;
+
+  // The selected database as the decimal text of its BD value.
+  QString Ddname = QStringLiteral("0");
+  void mdb(BD bd) { Ddname = QString::number(static_cast<int>(bd)); }
+
+  // Starts a fresh session of the engine; kept for callers that expect it. The
+  // open handles stay cached.
+  void CrearWorkSpace();
+  // On ConexionGlobal(), whatever object it is called on: opens `sdbname` into
+  // the selected slot, reusing its handle when it is already open.
+  void InicializaBD(const QString& sdbname);
+  // Opens an existing database file read/write into the selected slot. A
+  // missing file is a fault naming it and nothing is created; a file that is
+  // not a database fails here.
+  void AbrirBD(const QString& m_dbname);
+  // Finishes every recordset still open on the selected database. The handle
+  // stays cached for the next open.
+  void Cerrar();
+
+  // Runs an action statement on the selected database; `parametros` are bound
+  // to its "?" placeholders in order. Returns the number of rows changed.
+  int execute(const QString& sql, int16_t i = 0, const QVariantList& parametros = {});
+  // Opens a query on the selected database.
+  std::unique_ptr<Recordset> openRecordset(const QString& sql, int16_t Tipo = 0,
+                                           const QVariantList& parametros = {});
+
+  // The path of the database the selected slot holds (empty when none).
+  QString RutaSeleccionada() const;
+
+  // All or nothing on the selected database: begun on construction, undone on
+  // destruction unless Confirmar() ran. Nested ones become savepoints, so a
+  // whole run of operations can itself be one transaction.
+  class Transaccion {
+   public:
+    explicit Transaccion(cConexionDAO& conexion);
+    ~Transaccion();
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+    void Confirmar();
+
+   private:
+    QString ruta_;
+    int nivel_;
+    bool terminada_ = false;
+  };
+
+  // Really closes every handle of this thread (before a backup or a restore
+  // replaces a file, and at exit). Open recordsets are finished first.
+  static void CerrarTodas();
+  // Really closes the handle of one file, when it is open.
+  static void CerrarArchivo(const QString& ruta);
+
+ private:
+  int Seleccion() const;
+  QSqlDatabase BaseSeleccionada() const;
+  QSqlQuery& Preparar(const QString& sql, std::shared_ptr<QSqlQuery>& propia);
+
+  QString rutas_[2];
+};
+
+// The connection every class of the library uses: one per thread, created on
+// first use.
+cConexionDAO& ConexionGlobal();
+
+}  // namespace Kendrum

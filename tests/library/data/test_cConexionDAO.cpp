@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "library/data/Fallo.h"
+#include "library/data/General.h"
+#include "library/data/Registro.h"
+#include "library/data/cConexionDAO.h"
+
+using namespace Kendrum;
+
+namespace {
+
+// A small database made for these tests.
+class ConexionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ruta = dir.filePath("prueba.mdb");
+    {
+      QSqlDatabase base = QSqlDatabase::addDatabase("QSQLITE", "fixture");
+      base.setDatabaseName(ruta);
+      ASSERT_TRUE(base.open());
+      QSqlQuery q(base);
+      ASSERT_TRUE(q.exec("CREATE TABLE t (a TEXT, b NUMERIC, c TEXT)"));
+      ASSERT_TRUE(q.exec(QString::fromUtf8("INSERT INTO t VALUES ('O´Brien', 100000, NULL)")));
+      base.close();
+    }
+    QSqlDatabase::removeDatabase("fixture");
+    ConexionGlobal().mdb(bd718mod);
+    ConexionGlobal().InicializaBD(ruta);
+  }
+  void TearDown() override { cConexionDAO::CerrarArchivo(ruta); }
+
+  Valor Consulta(const QString& sql, int modo) {
+    auto rs = ConexionGlobal().openRecordset(sql);
+    Valor v = General::RecordsetAArray(*rs, modo);
+    rs->Close();
+    return v;
+  }
+
+  QTemporaryDir dir;
+  QString ruta;
+};
+
+TEST_F(ConexionTest, TableOfOneRowHasTheStatedBounds) {
+  const Valor v = Consulta("SELECT a, b, c FROM t", General::kModoTabla);
+  const Matriz& m = v.matriz();
+  EXPECT_EQ(m.LBound(1), 0);
+  EXPECT_EQ(m.UBound(1), 3);
+  EXPECT_EQ(m.LBound(2), 0);
+  EXPECT_EQ(m.UBound(2), 1);
+  EXPECT_EQ(m(0, 1), Valor(QString("O'Brien"))) << "acute accents come back as apostrophes";
+  EXPECT_EQ(m(1, 1), Valor(QString("100000")));
+  EXPECT_EQ(m(2, 1), Valor(QString())) << "a null column arrives as empty text";
+  for (int k = 0; k <= 3; ++k) EXPECT_TRUE(m(k, 0).EsVacio());
+  EXPECT_TRUE(m(3, 1).EsVacio());
+}
+
+TEST_F(ConexionTest, RowModeAndNoRows) {
+  const Valor fila = Consulta("SELECT a, b, c FROM t", General::kModoFila);
+  EXPECT_EQ(fila.matriz().UBound(), 3);
+  EXPECT_EQ(fila.matriz()(1), Valor(QString("100000")));
+  EXPECT_TRUE(fila.matriz()(3).EsVacio());
+  EXPECT_TRUE(Consulta("SELECT a FROM t WHERE 0", General::kModoFila).EsNulo());
+  EXPECT_TRUE(Consulta("SELECT a FROM t WHERE 0", General::kModoTabla).EsNulo());
+}
+
+TEST_F(ConexionTest, ManyRowsKeepTheirOrder) {
+  cConexionDAO& c = ConexionGlobal();
+  for (int i = 0; i < 5; ++i) c.execute("INSERT INTO t VALUES (?, ?, ?)", 0, {QString("r%1").arg(i), i, "x"});
+  const Valor v = Consulta("SELECT a FROM t ORDER BY rowid", General::kModoTabla);
+  EXPECT_EQ(v.matriz().UBound(2), 6);
+  EXPECT_EQ(v.matriz()(0, 6), Valor(QString("r4")));
+}
+
+TEST_F(ConexionTest, ValuesAreBoundNeverSpliced) {
+  cConexionDAO& c = ConexionGlobal();
+  const QString raro = "x'); DROP TABLE t; --";
+  c.execute("INSERT INTO t (a) VALUES (?)", 0, {General::QuitarComillas(raro)});
+  const Valor v = Consulta("SELECT a FROM t WHERE b IS NULL", General::kModoFila);
+  EXPECT_EQ(v.matriz()(0), Valor(raro));
+}
+
+TEST_F(ConexionTest, CerrarFinishesOpenRecordsets) {
+  cConexionDAO& c = ConexionGlobal();
+  auto uno = c.openRecordset("SELECT a FROM t");
+  auto dos = c.openRecordset("SELECT b FROM t");
+  EXPECT_TRUE(uno->Abierto());
+  c.Cerrar();
+  EXPECT_FALSE(uno->Abierto());
+  EXPECT_FALSE(dos->Abierto());
+  // The database opens again at once with the cached handle.
+  c.InicializaBD(ruta);
+  EXPECT_EQ(Consulta("SELECT count(*) FROM t", 0).matriz()(0), Valor(QString("1")));
+}
+
+TEST_F(ConexionTest, NestedTransactionsAreAllOrNothing) {
+  cConexionDAO& c = ConexionGlobal();
+  {
+    cConexionDAO::Transaccion fuera(c);
+    c.execute("INSERT INTO t (a) VALUES ('fuera')");
+    {
+      cConexionDAO::Transaccion dentro(c);
+      c.execute("INSERT INTO t (a) VALUES ('dentro')");
+    }  // not confirmed: only the inner work goes
+    {
+      cConexionDAO::Transaccion dentro(c);
+      c.execute("INSERT INTO t (a) VALUES ('dentro2')");
+      dentro.Confirmar();
+    }
+    fuera.Confirmar();
+  }
+  EXPECT_EQ(Consulta("SELECT count(*) FROM t", 0).matriz()(0), Valor(QString("3")));
+  {
+    cConexionDAO::Transaccion todo(c);
+    c.execute("DELETE FROM t");
+  }
+  EXPECT_EQ(Consulta("SELECT count(*) FROM t", 0).matriz()(0), Valor(QString("3")));
+}
+
+TEST_F(ConexionTest, SqlFaultsReachTheCaller) {
+  EXPECT_THROW(ConexionGlobal().execute("INSERT INTO nada VALUES (1)"), Fallo);
+}
+
+TEST(ConexionArchivos, MissingFileIsAFaultAndNothingIsCreated) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("no-existe.mdb");
+  ConexionGlobal().mdb(bd718lec);
+  try {
+    ConexionGlobal().InicializaBD(ruta);
+    FAIL() << "opening a missing file must fail";
+  } catch (const Fallo& f) {
+    EXPECT_TRUE(f.Descripcion().contains(ruta)) << f.Descripcion().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST(ConexionArchivos, TextFileFailsAtOpen) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("texto.mdb");
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  ConexionGlobal().mdb(bd718lec);
+  try {
+    ConexionGlobal().InicializaBD(ruta);
+    FAIL() << "a text file must fail at open";
+  } catch (const Fallo& e) {
+    EXPECT_TRUE(e.Descripcion().contains(ruta));
+  }
+}
+
+TEST(Registro, CreatesByNameAndRefusesUnknownNames) {
+  auto c = Registro::Crear<cConexionDAO>("Kendrum.cConexionDAO");
+  ASSERT_NE(c, nullptr);
+  c->mdb(bd718lec);
+  EXPECT_EQ(c->Ddname, "1");
+  try {
+    Registro::Crear("Kendrum.cNoExiste");
+    FAIL();
+  } catch (const Fallo& f) {
+    EXPECT_EQ(f.Numero(), FalloCrearObjeto);
+  }
+}
+
+}  // namespace
