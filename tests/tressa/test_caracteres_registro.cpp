@@ -64,6 +64,18 @@ TEST(ValidarCaracErrEnImp, LeavesAFullCleanRecordUntouched)
     EXPECT_EQ(limpia.size(), 500);
 }
 
+TEST(ValidarCaracErrEnImp, ReplacesAtEveryPositionOfALongLine)
+{
+    Tressa::cMiscelaneos misc;
+    for (qsizetype malo : {0, 31, 32, 63, 64, 250, 498, 499}) {
+        QString linea(500, u'7');
+        linea[malo] = QChar(u'\u00E9');
+        QString esperada(500, u'7');
+        esperada[malo] = u' ';
+        EXPECT_EQ(misc.ValidarCaracErrEnImp(linea, QStringLiteral(" ")), esperada) << malo;
+    }
+}
+
 struct CasoTecla {
     int16_t tecla;
     int16_t resultado;
