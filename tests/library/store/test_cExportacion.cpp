@@ -86,19 +86,41 @@ TEST_F(ExportacionTest, TableHasEveryRecordWithItsOwnDataInKeyOrder) {
   }
 }
 
-TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOne) {
+TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOneEitherWay) {
+  ASSERT_TRUE(ConsultaSQLite::Disponible()) << "the Qt driver's SQLite is in the process";
   const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
-  auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
-  std::vector<QString> fila;
-  int i = 0;
-  while (lector->Siguiente(fila)) {
-    ++i;
-    ASSERT_LE(i, t.UBound(2));
-    ASSERT_EQ(fila.size(), static_cast<size_t>(kColumnasFichero));
-    for (int k = 0; k < kColumnasFichero; ++k) EXPECT_EQ(Valor(fila[k]), t(k, i)) << i << "," << k;
+  for (const bool directa : {true, false}) {
+    ConexionGlobal().mdb(bd718mod);
+    ConexionGlobal().InicializaBD(bases.mod());
+    LectorDeclaradosFichero lector(csci, directa);
+    std::vector<QString> fila;
+    int i = 0;
+    while (lector.Siguiente(fila)) {
+      ++i;
+      ASSERT_LE(i, t.UBound(2));
+      ASSERT_EQ(fila.size(), static_cast<size_t>(kColumnasFichero));
+      for (int k = 0; k < kColumnasFichero; ++k)
+        EXPECT_EQ(Valor(fila[k]), t(k, i)) << directa << ": " << i << "," << k;
+    }
+    EXPECT_EQ(i, t.UBound(2)) << directa;
+    EXPECT_FALSE(lector.Siguiente(fila)) << "stays at the end";
   }
-  EXPECT_EQ(i, t.UBound(2));
-  EXPECT_FALSE(lector->Siguiente(fila)) << "stays at the end";
+}
+
+TEST_F(ExportacionTest, DirectReaderWritesNumbersAsTheTableDoes) {
+  // Values that the fixture's columns do not hold: a fraction, a large whole
+  // number stored as a real, a blob, a null.
+  Ejecutar("UPDATE tOperadores SET BIMP = 1234.5, CUOTA = CAST(1e16 AS REAL), IDFACTURA = "
+           "CAST('B´Z' AS BLOB), NODEREG = NULL WHERE CSDO = 10");
+  const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
+  ConexionGlobal().mdb(bd718mod);
+  ConexionGlobal().InicializaBD(bases.mod());
+  LectorDeclaradosFichero lector(csci, true);
+  std::vector<QString> fila;
+  ASSERT_TRUE(lector.Siguiente(fila));
+  EXPECT_EQ(fila[13], "1234.5");
+  EXPECT_EQ(fila[17], "B'Z");
+  for (int k = 13; k <= 18; ++k) EXPECT_EQ(Valor(fila[k]), t(k, 1)) << k;
 }
 
 TEST_F(ExportacionTest, ReturnWithoutRecords) {
@@ -109,13 +131,24 @@ TEST_F(ExportacionTest, ReturnWithoutRecords) {
   EXPECT_EQ(fila, std::vector<QString>{"sin tocar"});
 }
 
-TEST_F(ExportacionTest, ReaderClosedByAnotherMemberIsAFault) {
+TEST_F(ExportacionTest, ReaderOnTheConnectionClosedByAnotherMemberIsAFault) {
+  ConexionGlobal().mdb(bd718mod);
+  ConexionGlobal().InicializaBD(bases.mod());
+  LectorDeclaradosFichero lector(csci, false);
+  std::vector<QString> fila;
+  ASSERT_TRUE(lector.Siguiente(fila));
+  Crear<cDeclarante>("Kendrum.cDeclarante")->ObtenerDeclarantes();  // closes what is open
+  EXPECT_THROW(lector.Siguiente(fila), Fallo);
+}
+
+TEST_F(ExportacionTest, DirectReaderOutlivesOtherMembers) {
   auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
   std::vector<QString> fila;
   ASSERT_TRUE(lector->Siguiente(fila));
-  auto declarante = Crear<cDeclarante>("Kendrum.cDeclarante");
-  declarante->ObtenerDeclarantes();  // closes what is open on the user database
-  EXPECT_THROW(lector->Siguiente(fila), Fallo);
+  Crear<cDeclarante>("Kendrum.cDeclarante")->ObtenerDeclarantes();
+  int resto = 0;
+  while (lector->Siguiente(fila)) ++resto;
+  EXPECT_EQ(resto, static_cast<int>(filas.size()) - 1);
 }
 
 TEST_F(ExportacionTest, FaultsCarryTheMemberLocation) {
