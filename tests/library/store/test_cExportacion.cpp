@@ -86,6 +86,16 @@ TEST_F(ExportacionTest, TableHasEveryRecordWithItsOwnDataInKeyOrder) {
   }
 }
 
+TEST_F(ExportacionTest, OwnDataComesOnlyFromTheTableOfTheBook) {
+  // A stray row in a table of another book (which no save leaves) is not
+  // joined: the row of an E record fills the tdpfe columns alone.
+  DatosPropios(csci, 20, "R");
+  const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
+  ASSERT_EQ(t(0, 2), Valor("20"));
+  const std::vector<QString> esperada = Esperada(20, "E", "E");
+  for (int k = 0; k < kColumnasFichero; ++k) EXPECT_EQ(t(k, 2), Valor(esperada[k])) << k;
+}
+
 TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOneEitherWay) {
   ASSERT_TRUE(ConsultaSQLite::Disponible()) << "the Qt driver's SQLite is in the process";
   const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
