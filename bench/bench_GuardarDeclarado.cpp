@@ -63,11 +63,13 @@ void BM_GuardarDeclaradoSinTransaccion(benchmark::State& state) { Guardar(state,
 BENCHMARK(BM_GuardarDeclaradoEnTransaccion)
     ->Arg(100000)
     ->Iterations(1)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 // Each save commits to disk: far fewer records keep the run short.
 BENCHMARK(BM_GuardarDeclaradoSinTransaccion)
     ->Arg(2000)
     ->Iterations(1)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
