@@ -37,30 +37,29 @@ bool Tomar(void* biblioteca, F& funcion, const char* nombre) {
   return funcion != nullptr;
 }
 
-const Api& Sqlite() {
-  static const Api api = [] {
-    Api a;
-    // RTLD_NOLOAD: only the copy the Qt driver loaded, or none.
-    void* biblioteca = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!biblioteca) return a;
-    a.completa = Tomar(biblioteca, a.open_v2, "sqlite3_open_v2") &&
-                 Tomar(biblioteca, a.close_v2, "sqlite3_close_v2") &&
-                 Tomar(biblioteca, a.busy_timeout, "sqlite3_busy_timeout") &&
-                 Tomar(biblioteca, a.errmsg, "sqlite3_errmsg") &&
-                 Tomar(biblioteca, a.prepare_v2, "sqlite3_prepare_v2") &&
-                 Tomar(biblioteca, a.bind_int64, "sqlite3_bind_int64") &&
-                 Tomar(biblioteca, a.step, "sqlite3_step") &&
-                 Tomar(biblioteca, a.finalize, "sqlite3_finalize") &&
-                 Tomar(biblioteca, a.column_type, "sqlite3_column_type") &&
-                 Tomar(biblioteca, a.column_int64, "sqlite3_column_int64") &&
-                 Tomar(biblioteca, a.column_double, "sqlite3_column_double") &&
-                 Tomar(biblioteca, a.column_text, "sqlite3_column_text") &&
-                 Tomar(biblioteca, a.column_blob, "sqlite3_column_blob") &&
-                 Tomar(biblioteca, a.column_bytes, "sqlite3_column_bytes");
-    // The handle stays open: the library stays loaded while the driver is.
-    return a;
-  }();
-  return api;
+// The entry points once the driver has loaded the library; null before.
+const Api* Sqlite() {
+  static Api api;
+  if (api.completa) return &api;
+  // RTLD_NOLOAD: only the copy the Qt driver loaded, or none.
+  void* biblioteca = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (!biblioteca) return nullptr;
+  api.completa = Tomar(biblioteca, api.open_v2, "sqlite3_open_v2") &&
+                 Tomar(biblioteca, api.close_v2, "sqlite3_close_v2") &&
+                 Tomar(biblioteca, api.busy_timeout, "sqlite3_busy_timeout") &&
+                 Tomar(biblioteca, api.errmsg, "sqlite3_errmsg") &&
+                 Tomar(biblioteca, api.prepare_v2, "sqlite3_prepare_v2") &&
+                 Tomar(biblioteca, api.bind_int64, "sqlite3_bind_int64") &&
+                 Tomar(biblioteca, api.step, "sqlite3_step") &&
+                 Tomar(biblioteca, api.finalize, "sqlite3_finalize") &&
+                 Tomar(biblioteca, api.column_type, "sqlite3_column_type") &&
+                 Tomar(biblioteca, api.column_int64, "sqlite3_column_int64") &&
+                 Tomar(biblioteca, api.column_double, "sqlite3_column_double") &&
+                 Tomar(biblioteca, api.column_text, "sqlite3_column_text") &&
+                 Tomar(biblioteca, api.column_blob, "sqlite3_column_blob") &&
+                 Tomar(biblioteca, api.column_bytes, "sqlite3_column_bytes");
+  // The handle stays: the library stays loaded as long as the driver.
+  return api.completa ? &api : nullptr;
 }
 
 constexpr char16_t kAcento = u'\u00B4';
@@ -93,11 +92,12 @@ void Entero(int64_t numero, QString& destino) {
 
 }  // namespace
 
-bool ConsultaSQLite::Disponible() { return Sqlite().completa; }
+bool ConsultaSQLite::Disponible() { return Sqlite() != nullptr; }
 
 ConsultaSQLite::ConsultaSQLite(const QString& ruta, const QString& sql, int64_t parametro) {
-  const Api& api = Sqlite();
-  if (!api.completa) LanzarFallo(FalloBaseDatos, QStringLiteral("SQLite"));
+  const Api* sqlite = Sqlite();
+  if (!sqlite) LanzarFallo(FalloBaseDatos, QStringLiteral("SQLite"));
+  const Api& api = *sqlite;
   if (api.open_v2(ruta.toUtf8().constData(), &base_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                   nullptr) != SQLITE_OK)
     Fallar(FalloBaseDatos, ruta);
@@ -112,22 +112,21 @@ ConsultaSQLite::ConsultaSQLite(const QString& ruta, const QString& sql, int64_t 
 ConsultaSQLite::~ConsultaSQLite() { Terminar(); }
 
 void ConsultaSQLite::Terminar() {
-  const Api& api = Sqlite();
-  if (consulta_) api.finalize(consulta_);
-  if (base_) api.close_v2(base_);
+  if (consulta_) Sqlite()->finalize(consulta_);
+  if (base_) Sqlite()->close_v2(base_);
   consulta_ = nullptr;
   base_ = nullptr;
 }
 
 void ConsultaSQLite::Fallar(long numero, const QString& que) {
-  const QString mensaje = base_ ? QString::fromUtf8(Sqlite().errmsg(base_)) : QString();
+  const QString mensaje = base_ ? QString::fromUtf8(Sqlite()->errmsg(base_)) : QString();
   Terminar();
   throw Fallo(numero, kOrigenKendrum, QStringLiteral("%1 [%2]").arg(mensaje, que));
 }
 
 bool ConsultaSQLite::Siguiente() {
   if (!consulta_) return false;
-  const int paso = Sqlite().step(consulta_);
+  const int paso = Sqlite()->step(consulta_);
   if (paso == SQLITE_ROW) return true;
   if (paso != SQLITE_DONE) Fallar(FalloSql, QStringLiteral("step"));
   Terminar();
@@ -135,11 +134,11 @@ bool ConsultaSQLite::Siguiente() {
 }
 
 bool ConsultaSQLite::EsNulo(int k) const {
-  return Sqlite().column_type(consulta_, k) == SQLITE_NULL;
+  return Sqlite()->column_type(consulta_, k) == SQLITE_NULL;
 }
 
 void ConsultaSQLite::Texto(int k, QString& destino) const {
-  const Api& api = Sqlite();
+  const Api& api = *Sqlite();
   const char* datos = nullptr;
   switch (api.column_type(consulta_, k)) {
     case SQLITE_NULL: destino.resize(0); return;
