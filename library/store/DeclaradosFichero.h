@@ -19,10 +19,11 @@ inline constexpr int kColumnasFichero = 59;
 
 // Reads the rows one by one from a forward-only query, so the memory it takes
 // does not grow with the return. With `directa` the query runs straight on
-// SQLite on a read-only connection of its own (fast; a write on the file
-// cannot commit until the reader ends); otherwise on the library's connection
-// (a member that closes the user database meanwhile ends the reading with a
-// fault).
+// SQLite on a read-only connection of its own: fast, it sees what is committed
+// (every public member commits before it returns), and a write on the file
+// cannot commit until the reader ends. Otherwise it runs on the library's
+// connection, and a member that closes the user database meanwhile ends the
+// reading with a fault.
 class LectorDeclaradosFichero {
  public:
   explicit LectorDeclaradosFichero(int32_t lngDeclaracion,
