@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <map>
 #include <vector>
 
 #include "library/data/Fallo.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/cDeclaraciones.h"
 #include "library/store/cDeclarante.h"
 #include "library/store/cExportacion.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
@@ -159,6 +162,22 @@ TEST_F(ExportacionTest, DirectReaderOutlivesOtherMembers) {
   int resto = 0;
   while (lector->Siguiente(fila)) ++resto;
   EXPECT_EQ(resto, static_cast<int>(filas.size()) - 1);
+}
+
+TEST_F(ExportacionTest, DirectReaderLetsWritesCommitOnceItEnds) {
+  std::vector<QString> fila;
+  for (const bool alFinal : {false, true}) {
+    {
+      auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
+      ASSERT_TRUE(lector->Siguiente(fila));
+      if (alFinal) while (lector->Siguiente(fila)) {}
+    }  // dropped half-way, or read to the end
+    auto declaraciones = Crear<cDeclaraciones>("Kendrum.cDeclaraciones");
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_GT(declaraciones->GuardarDeclaracion(0, 1, 2018, 1, 1, "1", "", "", Valor()), 0);
+    EXPECT_LT(reloj.elapsed(), 2000) << "no wait for the reader's lock";
+  }
 }
 
 TEST_F(ExportacionTest, FaultsCarryTheMemberLocation) {
