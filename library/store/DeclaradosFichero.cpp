@@ -21,15 +21,20 @@ const QString kColumnas = QStringLiteral(
     "r.FMP, r.IP, r.MP, r.MP_CC, r.MAR");
 
 // A record's own data lies in the table of its book, so only that table is
-// looked up: a row of book E or F fills the tdpfe columns, and so on. Each
+// looked up: a row of book E or F fills the tdpfe columns, and so on. The
+// other tables get a null key, which the engine does not even look up. Each
 // join goes by the record key, which is unique; the return key is checked
 // without its index so that a join never walks a whole return.
 const QString kOrigen = QStringLiteral(
     " FROM tOperadores o "
-    "LEFT JOIN tdpdoi u ON o.CDTL = 'U' AND u.CSDO = o.CSDO AND +u.CSCI = o.CSCI "
-    "LEFT JOIN tdpbi b ON o.CDTL IN ('I', 'J') AND b.CSDO = o.CSDO AND +b.CSCI = o.CSCI "
-    "LEFT JOIN tdpfr r ON o.CDTL IN ('R', 'S') AND r.CSDO = o.CSDO AND +r.CSCI = o.CSCI "
-    "LEFT JOIN tdpfe e ON o.CDTL IN ('E', 'F') AND e.CSDO = o.CSDO AND +e.CSCI = o.CSCI "
+    "LEFT JOIN tdpdoi u ON u.CSDO = CASE WHEN o.CDTL = 'U' THEN o.CSDO END "
+    "AND +u.CSCI = o.CSCI "
+    "LEFT JOIN tdpbi b ON b.CSDO = CASE WHEN o.CDTL IN ('I', 'J') THEN o.CSDO END "
+    "AND +b.CSCI = o.CSCI "
+    "LEFT JOIN tdpfr r ON r.CSDO = CASE WHEN o.CDTL IN ('R', 'S') THEN o.CSDO END "
+    "AND +r.CSCI = o.CSCI "
+    "LEFT JOIN tdpfe e ON e.CSDO = CASE WHEN o.CDTL IN ('E', 'F') THEN o.CSDO END "
+    "AND +e.CSCI = o.CSCI "
     "WHERE o.CSCI = ? ORDER BY o.CSDO");
 
 const QString kSql = kColumnas + kOrigen;
