@@ -27,6 +27,7 @@ void Sentencia::Fallar() const {
 
 void Sentencia::Enlazar(const QVariantList& valores) {
   sqlite3_reset(stmt_);
+  if (textos_.size() < static_cast<size_t>(valores.size())) textos_.resize(valores.size());
   for (int i = 0; i < valores.size(); ++i) {
     const QVariant& v = valores[i];
     int r = SQLITE_OK;
@@ -49,9 +50,11 @@ void Sentencia::Enlazar(const QVariantList& valores) {
           r = sqlite3_bind_double(stmt_, i + 1, v.toDouble());
           break;
         default: {
-          const QString s = v.toString();
-          r = sqlite3_bind_text16(stmt_, i + 1, s.utf16(), static_cast<int>(s.size() * 2),
-                                  SQLITE_TRANSIENT);
+          // The text is kept by the statement until the next binding, so
+          // SQLite can read it in place.
+          textos_[i] = v.toString().toUtf8();
+          r = sqlite3_bind_text(stmt_, i + 1, textos_[i].constData(),
+                                static_cast<int>(textos_[i].size()), SQLITE_STATIC);
         }
       }
     }

@@ -3,11 +3,13 @@
 // handle and reused by its SQL text. Values are bound and read straight on
 // SQLite's interface: this is the path every save and every import line takes.
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 #include <cstdint>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -46,6 +48,7 @@ class Sentencia {
   sqlite3* base_;
   sqlite3_stmt* stmt_ = nullptr;
   QString sql_;
+  std::vector<QByteArray> textos_;  // the bound texts, alive until rebound
 };
 
 }  // namespace Kendrum
