@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <memory>
 
@@ -28,7 +29,8 @@ const QString kOrigen = QStringLiteral("Vertalo");
 // Held until the process ends. Another copy already holding it does not stop
 // this one: the lock is only taken, never waited on.
 std::unique_ptr<QLockFile> cerrojo;
-std::unique_ptr<MDI718> principal;
+// The main window deletes itself when it closes.
+QPointer<MDI718> principal;
 
 void CrearMutex(const QString& carpetaTemporal) {
   cerrojo = std::make_unique<QLockFile>(QDir(carpetaTemporal).filePath(QStringLiteral("Vertalo.lock")));
@@ -87,7 +89,8 @@ void Main(const Lugares& lugares) {
     InicializarTodo(lugares);
     LeerPreferencias();
     MostrarInicio();
-    principal = std::make_unique<MDI718>();
+    principal = new MDI718;
+    principal->setAttribute(Qt::WA_DeleteOnClose);
     principal->show();
     principal->activateWindow();
     principal->Form_Activate();
@@ -99,7 +102,7 @@ int Arrancar(const Lugares& lugares) {
     Main(lugares);
     return 0;
   } catch (const Fallo& f) {
-    principal.reset();
+    delete principal;
     const QString texto = QStringLiteral("%1 - %2").arg(f.Numero()).arg(f.Descripcion().trimmed());
     qCritical("%s", qUtf8Printable(texto));
     QMessageBox::critical(nullptr, TablaCadenas::Texto(BaseIdioma + 102), texto);

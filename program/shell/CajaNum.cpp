@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QValidator>
 
-#include "program/shell/FormatoNumero.h"
+#include "program/shell/NumeroRegional.h"
 
 namespace {
 
@@ -60,9 +60,7 @@ void CajaNum::setAppearance(int apariencia) {
 }
 
 double CajaNum::Value() const {
-  bool leido = false;
-  const double valor = QLocale().toDouble(text().trimmed(), &leido);
-  return leido ? valor : 0;
+  return LeerNumeroRegional(text()).value_or(0);
 }
 
 void CajaNum::setValue(double valor) {

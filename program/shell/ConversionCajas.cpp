@@ -1,9 +1,8 @@
 #include "program/shell/ConversionCajas.h"
 
-#include <QLocale>
-
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
+#include "program/shell/NumeroRegional.h"
 #include "program/shell/Relanzar.h"
 
 using Kendrum::Fallo;
@@ -11,17 +10,13 @@ using Kendrum::Valor;
 
 namespace {
 
-// A value as a number; text is read in the regional format first, then in
-// the plain form with "." that the library writes. Text that is neither is
+// A value as a number, text in the regional form. Text that is no number is
 // fault 13; null is fault 94.
 double Numero(const Valor& valor) {
   if (!valor.EsTexto()) return valor.Real();
-  const QString texto = Kendrum::Recortar(valor.Texto());
-  bool leido = false;
-  const double regional = QLocale().toDouble(texto, &leido);
-  if (leido) return regional;
-  if (const auto sencillo = Kendrum::LeerNumero(texto)) return *sencillo;
-  Kendrum::LanzarFallo(Kendrum::FalloTipo);
+  const auto numero = LeerNumeroRegional(valor.Texto());
+  if (!numero) Kendrum::LanzarFallo(Kendrum::FalloTipo);
+  return *numero;
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ QString FechaVacia() {
 
 bool EsFechaValida(const QString& fecha, int16_t anioMinimo) {
   if (fecha == FechaVacia()) return true;
+  // A placeholder left anywhere is a half-typed date; the parts read by
+  // their leading number would otherwise take "1_" for the day 1.
+  if (fecha.contains(u'_')) return false;
   try {
     int32_t dia, mes, anio;
     if (EnEuskera()) {

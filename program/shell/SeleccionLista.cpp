@@ -10,9 +10,15 @@ constexpr long FalloIndiceLista = 35600;
 
 void Seleccionar(QTreeWidget* lista, int fila, bool siempreALaVista) {
   QTreeWidgetItem* elemento = lista->topLevelItem(fila);
+  const bool aLaVista = siempreALaVista || lista->isVisible();
+  // The view would otherwise scroll to its current entry on its own, also
+  // later when a hidden list is shown.
+  const bool desplazamiento = lista->hasAutoScroll();
+  lista->setAutoScroll(false);
   lista->setCurrentItem(elemento);
+  lista->setAutoScroll(desplazamiento);
   elemento->setSelected(true);
-  if (siempreALaVista || lista->isVisible()) lista->scrollToItem(elemento);
+  if (aLaVista) lista->scrollToItem(elemento);
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ frmInicio_718::frmInicio_718(QWidget* padre) : QWidget(padre, Qt::SplashScreen |
   lblDescripcion_ = Etiqueta(this, "lblDescripcion", RectanguloTwips(330, 1995, kAncho - 660, 780));
   lblDescripcion1_ = Etiqueta(this, "lblDescripcion1", RectanguloTwips(330, 2790, kAncho - 660, 750));
 
-  lblVersion_ = Etiqueta(this, "lblVersion", RectanguloTwips(240, 3720, 3000, 300));
-  Marco(this, "Shape3", RectanguloTwips(3360, 3705, kAncho - 3600, 330), QColor(0x80, 0x80, 0x80));
-  LblAct_ = Etiqueta(this, "LblAct", RectanguloTwips(3375, 3720, kAncho - 3630, 300));
+  Marco(this, "Shape3", RectanguloTwips(240, 3690, kAncho - 480, 360), QColor(0x80, 0x80, 0x80));
+  lblVersion_ = Etiqueta(this, "lblVersion", RectanguloTwips(330, 3720, 2700, 300));
+  LblAct_ = Etiqueta(this, "LblAct", RectanguloTwips(3120, 3720, kAncho - 3450, 300));
   LblAct_->setText(QStringLiteral("Eguneratzen / Buscando actualización ..."));
   LblAct_->hide();
   lblcopy_ = Etiqueta(this, "lblcopy", RectanguloTwips(240, 4170, kAncho - 480, 300));
