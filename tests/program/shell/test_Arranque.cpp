@@ -182,17 +182,36 @@ TEST(Arrancar, AMissingDatabaseEndsStartUpWithItsNumberAndPathAndCreatesNothing)
   }
 }
 
-void GuardarIdioma(const QString& base, const QString& codigo) {
+// Runs one statement directly on a database file, with its bound values.
+void Ejecutar(const QString& base, const QString& sql, const QVariantList& valores = {}) {
   {
-    QSqlDatabase conexion = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("idioma"));
+    QSqlDatabase conexion = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
     conexion.setDatabaseName(base);
     ASSERT_TRUE(conexion.open());
     QSqlQuery consulta(conexion);
-    consulta.prepare(QStringLiteral("UPDATE tGeneral SET Idioma = ?"));
-    consulta.addBindValue(codigo);
+    consulta.prepare(sql);
+    for (const QVariant& valor : valores) consulta.addBindValue(valor);
     ASSERT_TRUE(consulta.exec());
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("idioma"));
+  QSqlDatabase::removeDatabase(QStringLiteral("directa"));
+}
+
+void GuardarIdioma(const QString& base, const QString& codigo) {
+  Ejecutar(base, QStringLiteral("UPDATE tGeneral SET Idioma = ?"), {codigo});
+}
+
+TEST(Arrancar, AFailedUpgradeEndsStartUpWithEveryLocationOfTheFault) {
+  Instalacion instalacion;
+  Ejecutar(instalacion.Tablas() + QStringLiteral("718Mod.mdb"), QStringLiteral("DROP TABLE tdpfe"));
+  IdiomaPrueba idioma(kCastellano);
+  CajaDeMensaje caja;
+  EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+  EXPECT_TRUE(caja.texto().contains(QStringLiteral(" - General.Main General.Traspaso cTraspaso.Traspaso ")))
+      << caja.texto().toStdString();
+  EXPECT_TRUE(caja.texto().contains(QStringLiteral("tdpfe"))) << caja.texto().toStdString();
+  EXPECT_EQ(MDI718::Instancia(), nullptr);
+  for (const QWidget* ventana : QApplication::topLevelWidgets())
+    EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));
 }
 
 TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {

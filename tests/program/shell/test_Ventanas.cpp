@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,20 @@ TEST(MDI718, ClosingItClosesEveryOtherWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(cierresA, 1);
   EXPECT_EQ(cierresB, 1);
+  EXPECT_EQ(MDI718::Instancia(), nullptr);
+}
+
+TEST(MDI718, ClosingItEndsTheProgramsEventLoop) {
+  auto* principal = new MDI718;
+  principal->setAttribute(Qt::WA_DeleteOnClose);
+  principal->show();
+  QTimer::singleShot(0, principal, &QWidget::close);
+  QTimer reserva;  // ends the loop only if closing did not
+  reserva.setSingleShot(true);
+  QObject::connect(&reserva, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  reserva.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(MDI718::Instancia(), nullptr);
 }
 
