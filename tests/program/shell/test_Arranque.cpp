@@ -214,6 +214,23 @@ TEST(Arrancar, AFailedUpgradeEndsStartUpWithEveryLocationOfTheFault) {
     EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));
 }
 
+TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas) {
+  Instalacion instalacion({QStringLiteral("718Lec.mdb")});
+  const QString ruta = instalacion.Tablas() + QStringLiteral("718Mod.mdb");
+  QFile danada(ruta);
+  ASSERT_TRUE(danada.open(QIODevice::WriteOnly));
+  danada.write("esto no es una base de datos");
+  danada.close();
+  IdiomaPrueba idioma(kCastellano);
+  CajaDeMensaje caja;
+  EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+  EXPECT_TRUE(caja.texto().contains(QStringLiteral(" - General.Main "))) << caja.texto().toStdString();
+  EXPECT_TRUE(caja.texto().contains(ruta)) << caja.texto().toStdString();
+  ASSERT_TRUE(danada.open(QIODevice::ReadOnly));
+  EXPECT_EQ(danada.readAll(), QByteArray("esto no es una base de datos"));
+  EXPECT_EQ(MDI718::Instancia(), nullptr);
+}
+
 TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
   const struct {
     const char* guardado;
