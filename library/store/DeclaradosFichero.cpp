@@ -39,8 +39,8 @@ const QString kOrigen = QStringLiteral(
 
 const QString kSql = kColumnas + kOrigen;
 
-// The direct reader also asks which own-data tables matched, so that it reads
-// no cell of a table that gave none (every such cell is null).
+// The reader also asks which own-data tables matched, so that it reads no
+// cell of a table that gave none (every such cell is null).
 const QString kSqlConPresencia =
     kColumnas + QStringLiteral(", e.rowid, r.rowid, b.rowid, u.rowid") + kOrigen;
 
@@ -54,44 +54,18 @@ constexpr std::array<int8_t, kColumnasFichero> kTablaDeColumna = [] {
   return t;
 }();
 
-std::unique_ptr<Recordset> Abrir(int32_t lngDeclaracion) {
-  return ConexionGlobal().openRecordset(kSql, 0, {lngDeclaracion});
-}
+const QChar kAcento(0x00B4);
 
 }  // namespace
 
-LectorDeclaradosFichero::LectorDeclaradosFichero(int32_t lngDeclaracion, bool directa) {
-  if (directa)
-    directa_ = std::make_unique<ConsultaSQLite>(ConexionGlobal().RutaSeleccionada(),
-                                                kSqlConPresencia, lngDeclaracion);
-  else
-    rs_ = Abrir(lngDeclaracion);
-}
+LectorDeclaradosFichero::LectorDeclaradosFichero(int32_t lngDeclaracion)
+    : rs_(ConexionGlobal().openRecordset(kSqlConPresencia, 0, {lngDeclaracion})) {}
 
 LectorDeclaradosFichero::~LectorDeclaradosFichero() {
   if (rs_) rs_->Close();
 }
 
 bool LectorDeclaradosFichero::Siguiente(std::vector<QString>& fila) {
-  if (!directa_) return SiguienteConexion(fila);
-  if (!directa_->Siguiente()) {
-    directa_.reset();
-    return false;
-  }
-  bool presente[4];
-  for (int t = 0; t < 4; ++t) presente[t] = !directa_->EsNulo(kColumnasFichero + t);
-  fila.resize(kColumnasFichero);
-  for (int k = 0; k < kColumnasFichero; ++k) {
-    const int8_t tabla = kTablaDeColumna[k];
-    if (tabla == kComun || presente[tabla])
-      directa_->Texto(k, fila[k]);
-    else
-      fila[k].resize(0);
-  }
-  return true;
-}
-
-bool LectorDeclaradosFichero::SiguienteConexion(std::vector<QString>& fila) {
   if (!rs_) return false;
   if (!rs_->Abierto())
     LanzarFallo(FalloSinRegistroActual,
@@ -103,14 +77,24 @@ bool LectorDeclaradosFichero::SiguienteConexion(std::vector<QString>& fila) {
     rs_.reset();
     return false;
   }
+  bool presente[4];
+  for (int t = 0; t < 4; ++t) presente[t] = !rs_->Campo(kColumnasFichero + t).isNull();
   fila.resize(kColumnasFichero);
-  for (int k = 0; k < kColumnasFichero; ++k) fila[k] = General::PonerComillas(rs_->Campo(k));
+  for (int k = 0; k < kColumnasFichero; ++k) {
+    const int8_t tabla = kTablaDeColumna[k];
+    if (tabla != kComun && !presente[tabla]) {
+      fila[k].resize(0);
+      continue;
+    }
+    rs_->TextoCampo(k, fila[k]);
+    if (fila[k].contains(kAcento)) fila[k].replace(kAcento, u'\'');
+  }
   return true;
 }
 
 Valor ObtenerDeclaradosParaFichero(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cTDeclarados.ObtenerDeclaradosParaFichero "), [&] {
-    auto rs = Abrir(lngDeclaracion);
+    auto rs = ConexionGlobal().openRecordset(kSql, 0, {lngDeclaracion});
     Valor tabla = General::RecordsetAArray(*rs, General::kModoTabla);
     rs->Close();
     return tabla;

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include <map>
 #include <vector>
 
 #include "library/data/Fallo.h"
-#include "library/data/cConexionDAO.h"
-#include "library/store/cDeclaraciones.h"
 #include "library/store/cDeclarante.h"
 #include "library/store/cExportacion.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
@@ -99,40 +95,34 @@ TEST_F(ExportacionTest, OwnDataComesOnlyFromTheTableOfTheBook) {
   for (int k = 0; k < kColumnasFichero; ++k) EXPECT_EQ(t(k, 2), Valor(esperada[k])) << k;
 }
 
-TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOneEitherWay) {
-  ASSERT_TRUE(ConsultaSQLite::Disponible()) << "the Qt driver's SQLite is in the process";
+TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOne) {
   const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
-  for (const bool directa : {true, false}) {
-    ConexionGlobal().mdb(bd718mod);
-    ConexionGlobal().InicializaBD(bases.mod());
-    LectorDeclaradosFichero lector(csci, directa);
-    std::vector<QString> fila;
-    int i = 0;
-    while (lector.Siguiente(fila)) {
-      ++i;
-      ASSERT_LE(i, t.UBound(2));
-      ASSERT_EQ(fila.size(), static_cast<size_t>(kColumnasFichero));
-      for (int k = 0; k < kColumnasFichero; ++k)
-        EXPECT_EQ(Valor(fila[k]), t(k, i)) << directa << ": " << i << "," << k;
-    }
-    EXPECT_EQ(i, t.UBound(2)) << directa;
-    EXPECT_FALSE(lector.Siguiente(fila)) << "stays at the end";
+  auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
+  std::vector<QString> fila;
+  int i = 0;
+  while (lector->Siguiente(fila)) {
+    ++i;
+    ASSERT_LE(i, t.UBound(2));
+    ASSERT_EQ(fila.size(), static_cast<size_t>(kColumnasFichero));
+    for (int k = 0; k < kColumnasFichero; ++k) EXPECT_EQ(Valor(fila[k]), t(k, i)) << i << "," << k;
   }
+  EXPECT_EQ(i, t.UBound(2));
+  EXPECT_FALSE(lector->Siguiente(fila)) << "stays at the end";
 }
 
-TEST_F(ExportacionTest, DirectReaderWritesNumbersAsTheTableDoes) {
+TEST_F(ExportacionTest, ReaderWritesNumbersAsTheTableDoes) {
   // Values that the fixture's columns do not hold: a fraction, a large whole
-  // number stored as a real, a blob, a null.
+  // number, an acute accent, a null.
   Ejecutar("UPDATE tOperadores SET BIMP = 1234.5, CUOTA = CAST(1e16 AS REAL), IDFACTURA = "
-           "CAST('B´Z' AS BLOB), NODEREG = NULL WHERE CSDO = 10");
+           "'B\u00b4Z', NODEREG = NULL WHERE CSDO = 10");
   const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
-  ConexionGlobal().mdb(bd718mod);
-  ConexionGlobal().InicializaBD(bases.mod());
-  LectorDeclaradosFichero lector(csci, true);
+  auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
   std::vector<QString> fila;
-  ASSERT_TRUE(lector.Siguiente(fila));
+  ASSERT_TRUE(lector->Siguiente(fila));
   EXPECT_EQ(fila[13], "1234.5");
+  EXPECT_EQ(fila[14], "10000000000000000");
   EXPECT_EQ(fila[17], "B'Z");
+  EXPECT_EQ(fila[18], "");
   for (int k = 13; k <= 18; ++k) EXPECT_EQ(Valor(fila[k]), t(k, 1)) << k;
 }
 
@@ -144,40 +134,12 @@ TEST_F(ExportacionTest, ReturnWithoutRecords) {
   EXPECT_EQ(fila, std::vector<QString>{"sin tocar"});
 }
 
-TEST_F(ExportacionTest, ReaderOnTheConnectionClosedByAnotherMemberIsAFault) {
-  ConexionGlobal().mdb(bd718mod);
-  ConexionGlobal().InicializaBD(bases.mod());
-  LectorDeclaradosFichero lector(csci, false);
-  std::vector<QString> fila;
-  ASSERT_TRUE(lector.Siguiente(fila));
-  Crear<cDeclarante>("Kendrum.cDeclarante")->ObtenerDeclarantes();  // closes what is open
-  EXPECT_THROW(lector.Siguiente(fila), Fallo);
-}
-
-TEST_F(ExportacionTest, DirectReaderOutlivesOtherMembers) {
+TEST_F(ExportacionTest, ReaderClosedByAnotherMemberIsAFault) {
   auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
   std::vector<QString> fila;
   ASSERT_TRUE(lector->Siguiente(fila));
-  Crear<cDeclarante>("Kendrum.cDeclarante")->ObtenerDeclarantes();
-  int resto = 0;
-  while (lector->Siguiente(fila)) ++resto;
-  EXPECT_EQ(resto, static_cast<int>(filas.size()) - 1);
-}
-
-TEST_F(ExportacionTest, DirectReaderLetsWritesCommitOnceItEnds) {
-  std::vector<QString> fila;
-  for (const bool alFinal : {false, true}) {
-    {
-      auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
-      ASSERT_TRUE(lector->Siguiente(fila));
-      if (alFinal) while (lector->Siguiente(fila)) {}
-    }  // dropped half-way, or read to the end
-    auto declaraciones = Crear<cDeclaraciones>("Kendrum.cDeclaraciones");
-    QElapsedTimer reloj;
-    reloj.start();
-    EXPECT_GT(declaraciones->GuardarDeclaracion(0, 1, 2018, 1, 1, "1", "", "", Valor()), 0);
-    EXPECT_LT(reloj.elapsed(), 2000) << "no wait for the reader's lock";
-  }
+  Crear<cDeclarante>("Kendrum.cDeclarante")->ObtenerDeclarantes();  // closes what is open
+  EXPECT_THROW(lector->Siguiente(fila), Fallo);
 }
 
 TEST_F(ExportacionTest, FaultsCarryTheMemberLocation) {
