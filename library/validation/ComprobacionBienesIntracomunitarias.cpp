@@ -23,13 +23,13 @@ void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, const QStrin
       break;
     case Caso::PBI_FIU:
       l.Digitos(v, 40);
-      if (General::EsNumericoGuion(v) && !General::ValidarFecha(v, true)) l.Fallo(42, v);
+      if (General::EsNumericoGuion(v) && !FechaValida(v)) l.Fallo(42, v);
       break;
     case Caso::PBI_IDBIEN:
       ComprobarNoVacio(v, l.errores, l.contador, 38);
       break;
     case Caso::PDOI_TOI: {
-      const QString cnipr = l.Texto(Elemento::CNIPR);
+      const QString& cnipr = l.Texto(Elemento::CNIPR);
       if (cnipr != u"2") l.Fallo(54, cnipr);
       if (v.isEmpty() || !EncontradoEn(v, u"AB")) l.Fallo(25, v);
       break;

@@ -33,10 +33,10 @@ void Fecha(LineaDeclarado& l, const QString& v, const Codigos& c) {
 // An amount of 13 positions: the sign ("-" once converted, a blank or "0"),
 // then 12 digits.
 void Importe(LineaDeclarado& l, const QString& v, const Codigos& c) {
-  const QString signo = v.left(1);
-  const QString parte = v.mid(1);
+  const QStringView signo = QStringView(v).left(1);
+  const QStringView parte = QStringView(v).mid(1);
   if (signo != u"-" && signo != u" " && signo != u"0")
-    l.Fallo(120, signo);
+    l.Fallo(120, signo.toString());
   else
     l.Digitos(parte, c.importeDigitos);
   if (!General::EsNumericoGuion(v)) return;
@@ -61,7 +61,7 @@ void Medio(LineaDeclarado& l, const QString& v, const Codigos& c, bool siempre) 
 void Cuenta(LineaDeclarado& l, const QString& v, const Codigos& c, int elementoMedio,
             bool soloConMedio) {
   const bool caja = l.ClaveCaja();
-  const QString medio = l.Texto(elementoMedio);
+  const QString& medio = l.Texto(elementoMedio);
   const bool medioConCuenta = UnoDe(medio, u"CTO");
   const bool blanco = EsBlanco(v);
   if (caja && medioConCuenta && blanco) l.Fallo(c.cuentaVacia, v);
@@ -73,7 +73,7 @@ void Cuenta(LineaDeclarado& l, const QString& v, const Codigos& c, int elementoM
 
 void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, const QString& v) {
   if (l.ejercicio < 2014) return;
-  const QString libro = l.Texto(Elemento::CDTL);
+  const QString& libro = l.Texto(Elemento::CDTL);
   const bool emitidas = libro == u"E" || libro == u"F";
   switch (caso) {
     case Caso::PFE_FMC:

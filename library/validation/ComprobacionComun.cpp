@@ -38,16 +38,16 @@ void NumeroExtranjero(LineaDeclarado& l, const QString& nifdpr) {
 
 // The declared party of an invoice cannot be identified.
 bool SinIdentificacion(const LineaDeclarado& l) {
-  const QString libro = SinBlancos(l.Texto(Elemento::CDTL)).toString();
+  const QStringView libro = SinBlancos(l.Texto(Elemento::CDTL));
   if (libro.isEmpty() || !EncontradoEn(libro, u"EFRS")) return false;
   if (!EsBlanco(l.Texto(Elemento::NIF))) return false;
   if (l.Texto(Elemento::CNIPR) == u"2") return false;
-  const QString pais = l.Texto(Elemento::PAIS);
+  const QString& pais = l.Texto(Elemento::PAIS);
   const bool espana = EsBlanco(pais) || pais == u"ES";
   const bool sinNombre = EsBlanco(l.Texto(Elemento::NOMBRE));
   if (!(espana || EsBlanco(l.Texto(Elemento::NIFDPR)))) return false;
   if (!(espana || sinNombre)) return false;
-  const QString cdo = l.Texto(Elemento::CDO);
+  const QString& cdo = l.Texto(Elemento::CDO);
   if (!(EsBlanco(cdo) || !EncontradoEn(cdo, u"ABJ"))) return false;
   const auto base = ValorNumerico(l.Texto(Elemento::BIMP));
   return (base && *base >= 10000) || sinNombre;
@@ -56,14 +56,14 @@ bool SinIdentificacion(const LineaDeclarado& l) {
 void FechaExpedicion(LineaDeclarado& l, const QString& v) {
   l.Digitos(v, 55);
   if (!General::EsNumericoGuion(v)) return;
-  const QString libro = l.Texto(Elemento::CDTL);
+  const QString& libro = l.Texto(Elemento::CDTL);
   const bool cero = Cero(v);
   const bool emitidas = EncontradoEn(libro, u"EF");
   if (emitidas && cero && l.ejercicio < 2012) l.Fallo(73, v);
   // From 2012 an issued invoice with an amount received in cash may lack it.
   if (l.ejercicio >= 2012 && cero && emitidas && Cero(l.Texto(Elemento::PFE_IPM))) l.Fallo(73, v);
   if (EncontradoEn(libro, u"RS") && cero) l.Fallo(73, v);
-  if (!General::ValidarFecha(v, true)) l.Fallo(56, v);
+  if (!FechaValida(v)) l.Fallo(56, v);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void ComprobarComun(LineaDeclarado& l, Caso caso, const QString& v) {
       break;
     case Caso::FDO:
       l.Digitos(v, 57);
-      if (General::EsNumericoGuion(v) && !General::ValidarFecha(v, true)) l.Fallo(58, v);
+      if (General::EsNumericoGuion(v) && !FechaValida(v)) l.Fallo(58, v);
       break;
     case Caso::TIPOIMP:
       l.Digitos(v, 59);

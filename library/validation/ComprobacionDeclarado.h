@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "library/data/Valor.h"
 #include "library/validation/Importacion.h"
@@ -35,8 +36,7 @@ enum class Caso : uint8_t {
 
 struct LineaDeclarado {
   LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ejercicio, int16_t periodo,
-                 int16_t modo)
-      : campos(campos), mdblec(mdblec), ejercicio(ejercicio), periodo(periodo), modo(modo) {}
+                 int16_t modo);
 
   Matriz& campos;          // the split record; the import preparation writes into it
   const QString& mdblec;   // reference database
@@ -51,19 +51,25 @@ struct LineaDeclarado {
   bool sinDatosPago = false;
   Tressa::cMiscelaneos misc;
 
-  QString Texto(int elemento) const { return campos(elemento, 0).Texto(); }
+  // The value of an element as text (an empty element, or one past the
+  // record's last, reads "").
+  const QString& Texto(int elemento) const { return valores_[elemento]; }
+  // Gives an element a new value, for the save.
+  void Poner(int elemento, const Valor& valor);
+  // The operation key is one of the cash-criterion keys.
+  bool ClaveCaja() const { return claveCaja_; }
   void Fallo(int16_t codigo, const QString& valor) {
     AgregarFallo(errores, contador, codigo, valor);
   }
-  void Digitos(const QString& valor, int16_t codigo) {
+  void Digitos(QStringView valor, int16_t codigo) {
     ComprobarDigitos(valor, errores, contador, codigo);
   }
-  // The operation key is one of the cash-criterion keys.
-  bool ClaveCaja() const;
   // The countries of the reference database, read on first use.
   const ReferenciasPaises& Paises();
 
  private:
+  std::vector<QString> valores_;  // read once: every case reads several
+  bool claveCaja_;
   std::shared_ptr<const ReferenciasPaises> paises_;
 };
 

@@ -24,9 +24,9 @@ void PrepararGrupo(LineaDeclarado& l, int primero, bool& sinDatos) {
     vacio = EsBlanco(unido);
   }
   if (!vacio) return;
-  l.campos(primero, 0) = int16_t{0};
-  l.campos(primero + 1, 0) = int16_t{0};
-  for (int e = primero + 2; e < primero + 5; ++e) l.campos(e, 0) = QString();
+  l.Poner(primero, int16_t{0});
+  l.Poner(primero + 1, int16_t{0});
+  for (int e = primero + 2; e < primero + 5; ++e) l.Poner(e, QString());
   sinDatos = true;
 }
 
@@ -40,7 +40,7 @@ bool DatosDeFactura(const LineaDeclarado& l) {
 
 void ImporteMetalico(LineaDeclarado& l, const QString& v) {
   l.Digitos(v, 100);
-  const QString ejercicio = l.Texto(Elemento::PFE_EJERMET);
+  const QString& ejercicio = l.Texto(Elemento::PFE_EJERMET);
   const bool importe = MayorQue(v, 0);
   if (importe && IgualA(ejercicio, 0)) l.Fallo(106, ejercicio);
   if (IgualA(v, 0) && MayorQue(ejercicio, 0)) l.Fallo(103, ejercicio);
@@ -58,7 +58,7 @@ void EjercicioMetalico(LineaDeclarado& l, const QString& v) {
 void SituacionInmueble(LineaDeclarado& l, const QString& v) {
   l.Digitos(v, 99);
   if (v.size() != 1 || !QStringView(u"0145678").contains(v)) l.Fallo(108, v);
-  const QString referencia = l.Texto(Elemento::PFE_REFCAT);
+  const QString& referencia = l.Texto(Elemento::PFE_REFCAT);
   if (NumeroInicial(v) == 0 && !EsBlanco(referencia)) l.Fallo(107, referencia);
 }
 

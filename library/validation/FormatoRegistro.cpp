@@ -1,6 +1,7 @@
 #include "library/validation/FormatoRegistro.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "library/validation/Importacion.h"
@@ -32,10 +33,16 @@ struct Campo {
   Lectura lectura;
 };
 
+// Names refer to their literals: copying one into every split costs nothing.
+QString Nombre(const char16_t* nombre) {
+  return QString::fromRawData(reinterpret_cast<const QChar*>(nombre),
+                              static_cast<qsizetype>(std::char_traits<char16_t>::length(nombre)));
+}
+
 std::vector<Campo> Campos(std::span<const Definicion> definiciones) {
   std::vector<Campo> campos;
   for (const Definicion& d : definiciones)
-    campos.push_back({QString::fromUtf16(d.nombre), d.posicion, d.longitud, d.lectura});
+    campos.push_back({Nombre(d.nombre), d.posicion, d.longitud, d.lectura});
   return campos;
 }
 
@@ -111,7 +118,7 @@ struct Tablas {
   std::vector<Campo> recibidas = Campos(kRecibidas);
   std::vector<Campo> bienes = Campos(kBienesInversion);
   std::vector<Campo> intracomunitarias = Campos(kIntracomunitarias);
-  QString marca = QStringLiteral("PFE_MAR");
+  QString marca = Nombre(u"PFE_MAR");
 };
 
 const Tablas& LasTablas() {
@@ -161,6 +168,19 @@ QString Marca(const QString& linea, const Matriz& campos, bool estatal, int posi
 }
 
 }  // namespace
+
+std::vector<std::pair<int, QString>> NombresDeclarado() {
+  const Tablas& t = LasTablas();
+  std::vector<std::pair<int, QString>> nombres = {{Elemento::PFE_MAR, t.marca},
+                                                  {Elemento::PFR_MAR, t.marca}};
+  int elemento = 1;
+  for (const Campo& c : t.comunes) nombres.emplace_back(elemento++, c.nombre);
+  for (const auto* libro : {&t.emitidas, &t.recibidas, &t.bienes, &t.intracomunitarias}) {
+    elemento = Elemento::PrimeroLibro;
+    for (const Campo& c : *libro) nombres.emplace_back(elemento++, c.nombre);
+  }
+  return nombres;
+}
 
 Matriz DesglosarRegistroDeclarante(const QString& linea) {
   const Tablas& t = LasTablas();

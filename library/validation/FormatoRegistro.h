@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 #include "library/data/Valor.h"
 
 namespace Kendrum::Importacion {
@@ -56,5 +59,10 @@ Matriz DesglosarRegistroDeclarante(const QString& linea);
 // them. `estatal`: the line comes from a state-layout file, which gives the
 // cash-criterion mark "S" to the records with a cash key.
 Matriz DesglosarRegistroDeclarado(const QString& linea, bool estatal);
+
+// The names the split gives the elements of a declared record, with their
+// element numbers. Every split shares these texts, so a name read from a
+// split has the address of one of them.
+std::vector<std::pair<int, QString>> NombresDeclarado();
 
 }  // namespace Kendrum::Importacion

@@ -31,9 +31,11 @@ void ComprobarNoVacio(const QString& valor, Matriz& errores, int16_t& contador, 
   if (EsBlanco(valor)) AgregarFallo(errores, contador, codigo, QString());
 }
 
-void ComprobarDigitos(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {
-  if (valor.isEmpty() || !General::SoloDigitos(valor))
-    AgregarFallo(errores, contador, codigo, valor);
+void ComprobarDigitos(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+  // The test of SoloDigitos, on the view: most values pass and need no copy.
+  bool digitos = !valor.isEmpty();
+  for (QChar c : valor) digitos = digitos && c >= u'0' && c <= u'9';
+  if (!digitos) AgregarFallo(errores, contador, codigo, valor.toString());
 }
 
 void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {

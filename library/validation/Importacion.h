@@ -36,7 +36,7 @@ bool ComprobarLongitud(const QString& linea, Matriz& errores, int16_t& contador,
 // Books (codigo, "") when the value is empty or only blanks.
 void ComprobarNoVacio(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo);
 // Books (codigo, valor) unless the value is non-empty and all digits 0 to 9.
-void ComprobarDigitos(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo);
+void ComprobarDigitos(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo);
 // Books (codigo, valor) unless the value is a month "01" to "12" or a quarter
 // "1T" to "4T".
 void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo);

@@ -20,11 +20,14 @@ bool EncontradoEn(QStringView valor, QStringView conjunto);
 
 // The text read as a decimal number, blanks around it ignored; none when it
 // is not a number (the empty text included).
-std::optional<double> ValorNumerico(const QString& texto);
+std::optional<double> ValorNumerico(QStringView texto);
 // Comparisons of a field with a number: a text that is not a number (empty
 // included) counts as below every bound and equal to none.
-bool MayorQue(const QString& texto, double limite);
-bool IgualA(const QString& texto, double numero);
+bool MayorQue(QStringView texto, double limite);
+bool IgualA(QStringView texto, double numero);
+
+// ValidarFecha with its second argument true: blank and zero dates pass.
+bool FechaValida(const QString& fecha);
 
 // The number a text begins with, blanks ignored and an optional sign first;
 // 0 when it begins with no number.

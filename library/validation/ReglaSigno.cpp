@@ -4,11 +4,12 @@
 
 namespace Kendrum::Importacion {
 
-void ComprobarImporteConSigno(const QString& valor, Matriz& errores, int16_t& contador,
+void ComprobarImporteConSigno(QStringView valor, Matriz& errores, int16_t& contador,
                               int16_t codigoSigno, int16_t codigoDigitos, ValorSigno anotado) {
-  const QString signo = valor.left(1);
+  const QStringView signo = valor.left(1);
   if (signo != u"-" && signo != u" ") {
-    AgregarFallo(errores, contador, codigoSigno, anotado == ValorSigno::Campo ? valor : signo);
+    AgregarFallo(errores, contador, codigoSigno,
+                 (anotado == ValorSigno::Campo ? valor : signo).toString());
     return;
   }
   ComprobarDigitos(valor.mid(1), errores, contador, codigoDigitos);

@@ -15,7 +15,7 @@ enum class ValorSigno : uint8_t { Campo, Signo };
 
 // A first character other than "-" and a blank books `codigoSigno`;
 // otherwise the digits after it are checked with `codigoDigitos`.
-void ComprobarImporteConSigno(const QString& valor, Matriz& errores, int16_t& contador,
+void ComprobarImporteConSigno(QStringView valor, Matriz& errores, int16_t& contador,
                               int16_t codigoSigno, int16_t codigoDigitos, ValorSigno anotado);
 
 }  // namespace Kendrum::Importacion
