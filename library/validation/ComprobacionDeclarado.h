@@ -13,12 +13,10 @@
 #include "library/data/Valor.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/ReferenciasPaises.h"
+#include "library/validation/ValidarDeclarado.h"
 #include "tressa/cMiscelaneos.h"
 
 namespace Kendrum::Importacion {
-
-inline constexpr int16_t kModoImportar = 0;
-inline constexpr int16_t kModoValidar = -1;
 
 enum class Caso : uint8_t {
   // common part

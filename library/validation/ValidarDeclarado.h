@@ -10,6 +10,11 @@
 
 namespace Kendrum::Importacion {
 
+// Modes of the checks: an imported line is saved after them; a validated one
+// is not.
+inline constexpr int16_t kModoImportar = 0;
+inline constexpr int16_t kModoValidar = -1;
+
 // Every fault of the split declared record `campos`, as a new
 // ErroresImportacion: a line of another length than `longitud` gets fault 67
 // alone; then each named element in order. `ejercicio` and `periodo` are

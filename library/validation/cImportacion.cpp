@@ -4,7 +4,6 @@
 #include "library/data/General.h"
 #include "library/store/BuffersDeclarado.h"
 #include "library/store/cDeclarado.h"
-#include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/Lectura.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "library/data/Registro.h"
-#include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/ValidarDeclarado.h"

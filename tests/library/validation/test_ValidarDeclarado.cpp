@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "library/data/Fallo.h"
-#include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/ValidarDeclarado.h"
 #include "tests/library/validation/ImprimirValor.h"
