@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "library/data/Mensajes.h"
 #include "library/data/Valor.h"
 #include "library/store/BuffersDeclarado.h"
+#include "tests/library/data/MensajesGrabados.h"
 
 namespace Prueba {
 
@@ -117,25 +117,5 @@ inline QStringList Textos(const Valor& fila) {
   for (int k = m.LBound(); k <= m.UBound(); ++k) textos << m(k).Texto();
   return textos;
 }
-
-// Records the library's critical messages while it lives.
-class MensajesGrabados {
- public:
-  MensajesGrabados()
-      : anterior_(Kendrum::InstalarMensajeCritico(
-            [this](const QString& texto, const QString& titulo) {
-              textos.push_back(texto);
-              titulos.push_back(titulo);
-            })) {}
-  ~MensajesGrabados() { Kendrum::InstalarMensajeCritico(std::move(anterior_)); }
-  MensajesGrabados(const MensajesGrabados&) = delete;
-  MensajesGrabados& operator=(const MensajesGrabados&) = delete;
-
-  std::vector<QString> textos;
-  std::vector<QString> titulos;
-
- private:
-  Kendrum::GanchoMensaje anterior_;
-};
 
 }  // namespace Prueba
