@@ -64,15 +64,14 @@ QString LimpiarLinea(const QString& linea) {
   return NuevoMiscelaneos().ValidarCaracErrEnImp(linea, QStringLiteral(" "));
 }
 
-QString ConvertirSigno(const QString& valor) {
+QString ConvertirSigno(QString valor) {
   if (valor.isEmpty()) return valor;
   const QChar primero = valor[0];
-  QString convertido = valor;
   if (primero == u'-')
-    convertido[0] = u'&';
+    valor[0] = u'&';
   else if (primero == u'N' || primero == u'n')
-    convertido[0] = u'-';
-  return convertido;
+    valor[0] = u'-';
+  return valor;
 }
 
 }  // namespace Kendrum::Importacion

@@ -53,6 +53,6 @@ QString LimpiarLinea(const QString& linea);
 // The sign position of a signed amount as the checks read it: a leading "-"
 // becomes "&" (so that it fails every later check), a leading "N" or "n"
 // becomes "-"; anything else, the empty text included, is unchanged.
-QString ConvertirSigno(const QString& valor);
+QString ConvertirSigno(QString valor);
 
 }  // namespace Kendrum::Importacion
