@@ -8,7 +8,54 @@
 
 namespace Kendrum {
 
+namespace {
+
+// The plain forms that record fields and buffers hold ("[blanks][sign]digits
+// [.digits][blanks]", at most 15 digits) read without the general parser:
+// the digits make an exact whole number and one division by an exact power
+// of ten rounds correctly, as the general parser would.
+std::optional<double> LeerNumeroSencillo(const QString& texto, bool& sencillo) {
+  static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  sencillo = false;
+  const QChar* p = texto.constData();
+  const QChar* fin = p + texto.size();
+  while (p < fin && *p == u' ') ++p;
+  while (fin > p && fin[-1] == u' ') --fin;
+  if (p == fin) return std::nullopt;
+  bool negativo = false;
+  if (*p == u'+' || *p == u'-') {
+    negativo = *p == u'-';
+    ++p;
+  }
+  int64_t entero = 0;
+  int digitos = 0;
+  int decimales = 0;
+  bool punto = false;
+  for (; p < fin; ++p) {
+    const char16_t c = p->unicode();
+    if (c >= u'0' && c <= u'9') {
+      if (++digitos > 15) return std::nullopt;
+      entero = entero * 10 + (c - u'0');
+      if (punto) ++decimales;
+    } else if (c == u'.' && !punto) {
+      punto = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digitos == 0) return std::nullopt;
+  sencillo = true;
+  const double valor = static_cast<double>(entero) / kPotencias[decimales];
+  return negativo ? -valor : valor;
+}
+
+}  // namespace
+
 std::optional<double> LeerNumero(const QString& texto) {
+  bool sencillo = false;
+  const auto rapido = LeerNumeroSencillo(texto, sencillo);
+  if (sencillo) return rapido;
   const QString t = Recortar(texto);
   if (t.isEmpty()) return std::nullopt;
   int i = 0;

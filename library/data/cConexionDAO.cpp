@@ -31,7 +31,7 @@ struct Manejador {
   QString nombreConexion;
   QString ruta;
   sqlite3* nativa = nullptr;  // the driver's own handle; statements run on it
-  std::map<QString, std::shared_ptr<Sentencia>> sentencias;
+  QHash<QString, std::shared_ptr<Sentencia>> sentencias;
   std::set<Recordset*> abiertos;
   int nivelTransaccion = 0;
 
@@ -45,10 +45,10 @@ struct Manejador {
   // The cached statement of `sql`, or a new one when the cached one is held
   // by an open recordset.
   std::shared_ptr<Sentencia> Preparar(const QString& sql) {
-    const auto it = sentencias.find(sql);
-    if (it != sentencias.end() && !it->second->enUso) return it->second;
+    const auto it = sentencias.constFind(sql);
+    if (it != sentencias.constEnd() && !(*it)->enUso) return *it;
     auto nueva = std::make_shared<Sentencia>(nativa, sql);
-    if (it == sentencias.end()) sentencias.emplace(sql, nueva);
+    if (it == sentencias.constEnd()) sentencias.insert(sql, nueva);
     return nueva;
   }
 

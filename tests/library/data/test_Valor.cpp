@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 #include "library/data/Valor.h"
@@ -57,6 +59,22 @@ TEST(Valor, ReadsOnlyPlainNumbers) {
   EXPECT_EQ(LeerNumero("1e3"), 1000);
   for (const char* malo : {"", "  ", "1,5", "12a", ".", "-", "1e", "0x10", "1 2"})
     EXPECT_FALSE(LeerNumero(malo).has_value()) << malo;
+}
+
+TEST(Valor, PlainNumbersReadExactlyAsTheGeneralParser) {
+  // Record fields take the short path; it must round as the full parser does.
+  std::mt19937_64 azar(718);
+  for (int i = 0; i < 20000; ++i) {
+    const int digitos = 1 + static_cast<int>(azar() % 15);
+    QString texto;
+    for (int d = 0; d < digitos; ++d) texto += QChar(u'0' + static_cast<int>(azar() % 10));
+    if (azar() % 2) texto.insert(static_cast<int>(azar() % (digitos + 1)), u'.');
+    if (azar() % 3 == 0) texto.prepend(u'-');
+    if (texto == "." || texto == "-.") continue;
+    const auto leido = LeerNumero(texto);
+    ASSERT_TRUE(leido.has_value()) << texto.toStdString();
+    EXPECT_EQ(*leido, texto.toDouble()) << texto.toStdString();
+  }
 }
 
 TEST(Matriz, BoundsAndPreservingRedim) {
