@@ -23,7 +23,7 @@ QWidget* CrearVentana(QWidget* propietario) {
   auto* ventana = new QWidget(propietario, Qt::Window);
   ventana->setObjectName(QStringLiteral("frmAyuda_718"));
   ventana->setAttribute(Qt::WA_DeleteOnClose);
-  ventana->resize(Twips(9600), Twips(8400));
+  ventana->resize(Pixeles(9600), Pixeles(8400));
   auto* visor = new QTextBrowser(ventana);
   visor->setObjectName(QStringLiteral("txtAyuda"));
   visor->setOpenExternalLinks(false);

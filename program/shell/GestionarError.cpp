@@ -1,4 +1,4 @@
-#include "program/shell/Relanzar.h"
+#include "program/shell/GestionarError.h"
 
 #include <QMessageBox>
 
@@ -14,15 +14,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 Kendrum::Fallo FalloInterno(const std::exception& e) {
   return Kendrum::Fallo(kFalloInterno, kOrigenVertalo, QString::fromLocal8Bit(e.what()));
-}
-
-Kendrum::Fallo ConLugarDelante(const Kendrum::Fallo& f, const QString& lugar) {
-  return f.ConPrefijo(lugar + kCrLf);
-}
-
-Kendrum::Fallo ConLugarDetras(const Kendrum::Fallo& f, const QString& lugar) {
-  return Kendrum::Fallo(f.Numero(), f.Origen(), lugar + f.Descripcion() + kCrLf, f.ArchivoAyuda(),
-                        f.ContextoAyuda());
 }
 
 void GestionarError(const QString& formulario, const QString& Evento, const QString& DescError) {

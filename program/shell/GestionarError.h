@@ -1,14 +1,14 @@
 #pragma once
-// The program's fault path. A procedure that can fail raises the fault again
-// with its location text (object, point, procedure) in one of two fixed
-// forms; a top-level event handler hands it to the error window and the
-// program goes on.
+// The end of the program's fault path: a top-level event handler hands the
+// fault, with the location texts it gathered on its way up, to the error
+// window, and the program goes on.
 
 #include <QString>
 
 #include <exception>
 
 #include "library/data/Fallo.h"
+#include "program/shell/Relanzar.h"
 
 // Source of the faults the program raises itself.
 inline const QString kOrigenVertalo = QStringLiteral("Vertalo");
@@ -17,34 +17,17 @@ inline const QString kOrigenVertalo = QStringLiteral("Vertalo");
 // (number 51, "internal error"), so that it travels the same path.
 Kendrum::Fallo FalloInterno(const std::exception& e);
 
-// Location, CR LF, old description: the model classes, the value conversions
-// and the error window's own procedures.
-Kendrum::Fallo ConLugarDelante(const Kendrum::Fallo& f, const QString& lugar);
-// Location, old description, CR LF: start-up, the main window's procedures,
-// list filling and caption routines.
-Kendrum::Fallo ConLugarDetras(const Kendrum::Fallo& f, const QString& lugar);
-
-// Runs `cuerpo`; a fault leaving it is raised again in the first form.
+// Runs `cuerpo`; a fault leaving it is raised again with the location, CR LF
+// and its old description: the form of the model classes and of the error
+// window's own procedures. A standard exception travels as FalloInterno.
 template <class F>
-auto RelanzarDelante(const QString& lugar, F&& cuerpo) -> decltype(cuerpo()) {
+auto ConLugarYSalto(const QString& lugar, F&& cuerpo) -> decltype(cuerpo()) {
   try {
     return cuerpo();
   } catch (const Kendrum::Fallo& f) {
-    throw ConLugarDelante(f, lugar);
+    throw FalloConLugarYSalto(f, lugar);
   } catch (const std::exception& e) {
-    throw ConLugarDelante(FalloInterno(e), lugar);
-  }
-}
-
-// Runs `cuerpo`; a fault leaving it is raised again in the second form.
-template <class F>
-auto RelanzarDetras(const QString& lugar, F&& cuerpo) -> decltype(cuerpo()) {
-  try {
-    return cuerpo();
-  } catch (const Kendrum::Fallo& f) {
-    throw ConLugarDetras(f, lugar);
-  } catch (const std::exception& e) {
-    throw ConLugarDetras(FalloInterno(e), lugar);
+    throw FalloConLugarYSalto(FalloInterno(e), lugar);
   }
 }
 

@@ -19,7 +19,7 @@
 frmBarraDeProgreso_718::frmBarraDeProgreso_718(QWidget* propietario)
     : QWidget(propietario, Qt::Dialog) {
   setObjectName(QStringLiteral("frmBarraDeProgreso_718"));
-  setFixedSize(Twips(5400), Twips(1800));
+  setFixedSize(Pixeles(5400), Pixeles(1800));
   // The hourglass over the window, the arrow over the one thing to click.
   setCursor(Qt::WaitCursor);
 

@@ -14,17 +14,17 @@
 
 #include "program/shell/Puntero.h"
 #include "program/shell/RegistroError.h"
-#include "program/shell/Relanzar.h"
+#include "program/shell/GestionarError.h"
 #include "program/shell/Twips.h"
 
 namespace {
 
 const QString kVentana = QStringLiteral("frmGestErrores_718");
-const int kAncho = Twips(6600);
-const int kAltoPlegada = Twips(2040);
-const int kAltoDesplegada = Twips(4960);
-const int kIconoIzquierda = Twips(90);
-const int kIconoDerecha = Twips(4080);
+const int kAncho = Pixeles(6600);
+const int kAltoPlegada = Pixeles(2040);
+const int kAltoDesplegada = Pixeles(4960);
+const int kIconoIzquierda = Pixeles(90);
+const int kIconoDerecha = Pixeles(4080);
 
 // The icon of the window: a red disc with a white cross.
 QPixmap IconoError() {
@@ -50,34 +50,34 @@ frmGestErrores_718::frmGestErrores_718(QWidget* propietario) : QDialog(propietar
   Image1_ = new QLabel(this);
   Image1_->setObjectName(QStringLiteral("Image1"));
   Image1_->setPixmap(IconoError());
-  Image1_->setGeometry(kIconoIzquierda, Twips(150), 32, 32);
+  Image1_->setGeometry(kIconoIzquierda, Pixeles(150), 32, 32);
   Image1_->setAcceptDrops(true);
   Image1_->installEventFilter(this);
 
   const QString rotulos[] = {QStringLiteral("Formulario:"), QStringLiteral("Evento:"),
                              QStringLiteral("Fichero:")};
-  const int izquierdaRotulo = Twips(840), izquierdaCaja = Twips(2040);
+  const int izquierdaRotulo = Pixeles(840), izquierdaCaja = Pixeles(2040);
   for (int i = 0; i < 3; ++i) {
-    const int arriba = Twips(120 + 375 * i);
+    const int arriba = Pixeles(120 + 375 * i);
     auto* rotulo = new QLabel(rotulos[i], this);
     rotulo->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    rotulo->setGeometry(izquierdaRotulo, arriba, izquierdaCaja - izquierdaRotulo, Twips(315));
+    rotulo->setGeometry(izquierdaRotulo, arriba, izquierdaCaja - izquierdaRotulo, Pixeles(315));
     txtError_[i] = new QLineEdit(this);
     txtError_[i]->setObjectName(QStringLiteral("txtError_%1").arg(i));
     txtError_[i]->setReadOnly(true);
-    txtError_[i]->setGeometry(izquierdaCaja, arriba, kAncho - izquierdaCaja - Twips(120),
-                              Twips(315));
+    txtError_[i]->setGeometry(izquierdaCaja, arriba, kAncho - izquierdaCaja - Pixeles(120),
+                              Pixeles(315));
   }
 
   auto* raya = new QFrame(this);
   raya->setObjectName(QStringLiteral("Frame1_0"));
   raya->setFrameShape(QFrame::HLine);
   raya->setFrameShadow(QFrame::Sunken);
-  raya->setGeometry(Twips(120), Twips(1290), kAncho - Twips(240), 2);
+  raya->setGeometry(Pixeles(120), Pixeles(1290), kAncho - Pixeles(240), 2);
 
   cmdMas_ = new QPushButton(QStringLiteral("Ver detalles >>"), this);
   cmdMas_->setObjectName(QStringLiteral("cmdMas"));
-  cmdMas_->setGeometry(kAncho - Twips(2040), Twips(1410), Twips(1920), Twips(420));
+  cmdMas_->setGeometry(kAncho - Pixeles(2040), Pixeles(1410), Pixeles(1920), Pixeles(420));
   connect(cmdMas_, &QPushButton::clicked, this, [this] {
     AtenderEvento(kVentana, QStringLiteral("frmGestErrores_718T.cmdMas_Click"),
                   [this] { cmdMas_Click(); });
@@ -88,15 +88,15 @@ frmGestErrores_718::frmGestErrores_718(QWidget* propietario) : QDialog(propietar
   detalles_->setGeometry(0, kAltoPlegada, kAncho, kAltoDesplegada - kAltoPlegada);
   auto* rotuloDescripcion = new QLabel(QStringLiteral("Descripción del Error"), detalles_);
   rotuloDescripcion->setObjectName(QStringLiteral("Label1_3"));
-  rotuloDescripcion->setGeometry(Twips(120), 0, kAncho - Twips(240), Twips(300));
+  rotuloDescripcion->setGeometry(Pixeles(120), 0, kAncho - Pixeles(240), Pixeles(300));
   txtDescripcion_ = new QPlainTextEdit(detalles_);
   txtDescripcion_->setObjectName(QStringLiteral("txtError_3"));
   txtDescripcion_->setReadOnly(true);
   txtDescripcion_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtDescripcion_->setGeometry(Twips(120), Twips(300), kAncho - Twips(240), Twips(1980));
+  txtDescripcion_->setGeometry(Pixeles(120), Pixeles(300), kAncho - Pixeles(240), Pixeles(1980));
   auto* cmdAceptar = new QPushButton(QStringLiteral("&Cerrar"), detalles_);
   cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-  cmdAceptar->setGeometry(kAncho - Twips(1680), Twips(2370), Twips(1560), Twips(420));
+  cmdAceptar->setGeometry(kAncho - Pixeles(1680), Pixeles(2370), Pixeles(1560), Pixeles(420));
   connect(cmdAceptar, &QPushButton::clicked, this, [this] {
     AtenderEvento(kVentana, QStringLiteral("frmGestErrores_718T.cmdAceptar_Click"),
                   [this] { accept(); });
@@ -152,7 +152,7 @@ void frmGestErrores_718::Rellenar(const QString& formulario, const QString& Even
 
 void frmGestErrores_718::Mostrar(const QString& formulario, const QString& Evento,
                                  const QString& DescError) {
-  RelanzarDelante(QStringLiteral("frmGestErrores_718T.Mostrar"), [&] {
+  ConLugarYSalto(QStringLiteral("frmGestErrores_718T.Mostrar"), [&] {
     frmGestErrores_718 ventana(VentanaPropietaria());
     ventana.Rellenar(formulario, Evento, DescError);
     ventana.exec();
@@ -162,7 +162,7 @@ void frmGestErrores_718::Mostrar(const QString& formulario, const QString& Event
 
 QString frmGestErrores_718::ErrorADisco(const QString& formulario, const QString& Evento,
                                         const QString& DescError) {
-  return RelanzarDelante(QStringLiteral("frmGestErrores_718T.ErrorADisco"), [&] {
+  return ConLugarYSalto(QStringLiteral("frmGestErrores_718T.ErrorADisco"), [&] {
     const QDateTime ahora = QDateTime::currentDateTime();
     const QString carpeta = pathTemporal();
     const QString ruta = carpeta + NombreRegistroError(ahora);

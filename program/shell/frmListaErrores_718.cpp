@@ -65,7 +65,7 @@ QStringList LineasListaErrores(const Kendrum::Matriz& errores, int32_t baseIdiom
 frmListaErrores_718::frmListaErrores_718(QWidget* propietario) : QDialog(propietario) {
   setObjectName(QStringLiteral("frmListaErrores_718"));
   setWindowTitle(QStringLiteral("Lista de errores"));
-  resize(Twips(7200), Twips(4200));
+  resize(Pixeles(7200), Pixeles(4200));
 
   labelListaErrores_ = new QLabel(this);
   labelListaErrores_->setObjectName(QStringLiteral("labelListaErrores"));

@@ -15,11 +15,11 @@
 
 namespace {
 
-const int kAncho = Twips(6315);
-const int kAlto = Twips(3150);
-const int kAnchoBoton = Twips(1890);
-const int kAltoBoton = Twips(405);
-const int kArribaBotones = Twips(2040);
+const int kAncho = Pixeles(6315);
+const int kAlto = Pixeles(3150);
+const int kAnchoBoton = Pixeles(1890);
+const int kAltoBoton = Pixeles(405);
+const int kArribaBotones = Pixeles(2040);
 
 // The one message box on screen, if any.
 QPointer<frmMsgBox_718>& Instancia() {
@@ -37,29 +37,29 @@ frmMsgBox_718::frmMsgBox_718(QWidget* propietario) : QDialog(propietario) {
 
   lblTitulo_ = new QLabel(this);
   lblTitulo_->setObjectName(QStringLiteral("lblTitulo"));
-  lblTitulo_->setGeometry(0, 0, kAncho, Twips(375));
+  lblTitulo_->setGeometry(0, 0, kAncho, Pixeles(375));
   lblTitulo_->setStyleSheet(QStringLiteral("background:#808080;color:white;padding-left:6px;"
                                            "font-weight:bold;"));
   imgMsgBox_ = new QLabel(this);
   imgMsgBox_->setObjectName(QStringLiteral("imgMsgBox"));
-  imgMsgBox_->setGeometry(Twips(180), Twips(600), 32, 32);
+  imgMsgBox_->setGeometry(Pixeles(180), Pixeles(600), 32, 32);
   txtMensaje_ = new QPlainTextEdit(this);
   txtMensaje_->setObjectName(QStringLiteral("txtMensaje"));
   txtMensaje_->setReadOnly(true);
   txtMensaje_->setFrameShape(QFrame::NoFrame);
-  txtMensaje_->setGeometry(Twips(900), Twips(525), kAncho - Twips(1020), Twips(1380));
+  txtMensaje_->setGeometry(Pixeles(900), Pixeles(525), kAncho - Pixeles(1020), Pixeles(1380));
 
   cmdAceptar_ = new QPushButton(this);
   cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
-  cmdAceptar_->setGeometry(Twips(1140), kArribaBotones, kAnchoBoton, kAltoBoton);
+  cmdAceptar_->setGeometry(Pixeles(1140), kArribaBotones, kAnchoBoton, kAltoBoton);
   cmdAceptar_->setDefault(true);
   cmdCancelar_ = new QPushButton(this);
   cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
-  cmdCancelar_->setGeometry(Twips(3285), kArribaBotones, kAnchoBoton, kAltoBoton);
+  cmdCancelar_->setGeometry(Pixeles(3285), kArribaBotones, kAnchoBoton, kAltoBoton);
   chkMostrarMensaje_ = new QCheckBox(this);
   chkMostrarMensaje_->setObjectName(QStringLiteral("chkMostrarMensaje"));
-  chkMostrarMensaje_->setGeometry(Twips(1140), kArribaBotones + Twips(525),
-                                  kAncho - Twips(1260), Twips(300));
+  chkMostrarMensaje_->setGeometry(Pixeles(1140), kArribaBotones + Pixeles(525),
+                                  kAncho - Pixeles(1260), Pixeles(300));
   connect(cmdAceptar_, &QPushButton::clicked, this, &frmMsgBox_718::cmdAceptar_Click);
   connect(cmdCancelar_, &QPushButton::clicked, this, &frmMsgBox_718::cmdCancelar_Click);
   connect(chkMostrarMensaje_, &QCheckBox::toggled, this, [](bool marcada) {
@@ -90,7 +90,7 @@ void frmMsgBox_718::Preparar(const QString& mensaje, const QString& titulo, int3
 
 void frmMsgBox_718::showEvent(QShowEvent* evento) {
   // A lone Aceptar moves to the centre.
-  if (cmdCancelar_->isHidden()) cmdAceptar_->move(Twips(1140 + 1055), cmdAceptar_->y());
+  if (cmdCancelar_->isHidden()) cmdAceptar_->move(Pixeles(1140 + 1055), cmdAceptar_->y());
   QDialog::showEvent(evento);
 }
 

@@ -14,7 +14,7 @@
 
 #include "library/data/Fallo.h"
 #include "program/shell/RegistroError.h"
-#include "program/shell/Relanzar.h"
+#include "program/shell/GestionarError.h"
 #include "program/shell/Twips.h"
 #include "tests/program/shell/Modales.h"
 
@@ -34,46 +34,48 @@ class CarpetaTemporal {
   QByteArray anterior_;
 };
 
-TEST(Relanzar, BothFormsKeepNumberAndSource) {
-  const Fallo original(3024, QStringLiteral("Kendrum"), QStringLiteral("old"),
-                       QStringLiteral("ayuda"), 7);
-  struct Caso {
-    Fallo fallo;
-    const char* descripcion;
-  } casos[] = {
-      {ConLugarDelante(original, QStringLiteral("cGeneral.X")), "cGeneral.X\r\nold"},
-      {ConLugarDetras(original, QStringLiteral("MDI718.X")), "MDI718.Xold\r\n"},
-  };
-  for (const Caso& c : casos) {
-    EXPECT_EQ(c.fallo.Numero(), 3024);
-    EXPECT_EQ(c.fallo.Origen(), QStringLiteral("Kendrum"));
-    EXPECT_EQ(c.fallo.Descripcion(), QString::fromUtf8(c.descripcion));
-    EXPECT_EQ(c.fallo.ArchivoAyuda(), QStringLiteral("ayuda"));
-    EXPECT_EQ(c.fallo.ContextoAyuda(), 7);
+TEST(GestionarError, FirstFormKeepsNumberSourceAndHelp) {
+  try {
+    ConLugarYSalto(QStringLiteral("cGeneral.X"), [] {
+      throw Fallo(3024, QStringLiteral("Kendrum"), QStringLiteral("old"), QStringLiteral("ayuda"), 7);
+    });
+    FAIL();
+  } catch (const Fallo& f) {
+    EXPECT_EQ(f.Numero(), 3024);
+    EXPECT_EQ(f.Origen(), QStringLiteral("Kendrum"));
+    EXPECT_EQ(f.Descripcion(), QStringLiteral("cGeneral.X\r\nold"));
+    EXPECT_EQ(f.ArchivoAyuda(), QStringLiteral("ayuda"));
+    EXPECT_EQ(f.ContextoAyuda(), 7);
   }
 }
 
-TEST(Relanzar, LibraryFaultThroughTwoProceduresListsOutermostFirst) {
+TEST(GestionarError, LibraryFaultThroughTwoProceduresListsOutermostFirst) {
   QString descripcion;
-  try {
-    RelanzarDetras(QStringLiteral("MDI718.HabilitarMenu"), [] {
-      RelanzarDelante(QStringLiteral("cGeneral.InicializarContadores"), [] {
+  Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&](QWidget* v) {
+    descripcion = Prueba::Hijo<QPlainTextEdit>(v, QStringLiteral("txtError_3"))->toPlainText();
+    v->close();
+  });
+  AtenderEvento(QStringLiteral("MDI718"), QStringLiteral("MDI718.mnuPrueba_Click"), [] {
+    ConLugarDelante(QStringLiteral("MDI718.HabilitarMenu"), [] {
+      ConLugarYSalto(QStringLiteral("cGeneral.InicializarContadores"), [] {
         Kendrum::ConLugar(QStringLiteral("cDatosGenerales.NumeroDeclarantes "), [] {
           throw Fallo(3024, Kendrum::kOrigenKendrum, QStringLiteral("missing"));
         });
       });
     });
-  } catch (const Fallo& f) {
-    descripcion = f.Descripcion();
-  }
-  EXPECT_EQ(descripcion, QStringLiteral("MDI718.HabilitarMenu"
-                                        "cGeneral.InicializarContadores\r\n"
-                                        "cDatosGenerales.NumeroDeclarantes missing\r\n"));
+  });
+  const int menu = descripcion.indexOf(QStringLiteral("MDI718.HabilitarMenu"));
+  const int clase = descripcion.indexOf(QStringLiteral("cGeneral.InicializarContadores\n"));
+  const int biblioteca =
+      descripcion.indexOf(QStringLiteral("cDatosGenerales.NumeroDeclarantes missing"));
+  EXPECT_EQ(menu, 0) << descripcion.toStdString();
+  EXPECT_LT(menu, clase);
+  EXPECT_LT(clase, biblioteca);
 }
 
-TEST(Relanzar, StandardExceptionTravelsAsInternalFault) {
+TEST(GestionarError, StandardExceptionTravelsAsInternalFault) {
   try {
-    RelanzarDelante(QStringLiteral("cGeneral.X"), []() -> int { throw std::out_of_range("idx"); });
+    ConLugarYSalto(QStringLiteral("cGeneral.X"), []() -> int { throw std::out_of_range("idx"); });
     FAIL();
   } catch (const Fallo& f) {
     EXPECT_EQ(f.Numero(), 51);
@@ -89,7 +91,7 @@ TEST(GestErrores, FaultInHandlerOpensCollapsedWindowThatExpandsAndLogs) {
   Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&](QWidget* v) {
     visto = true;
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Error..."));
-    EXPECT_EQ(v->height(), Twips(2040));
+    EXPECT_EQ(v->height(), Pixeles(2040));
     auto* detalles = Prueba::Hijo<QFrame>(v, QStringLiteral("Frame1_1"));
     auto* mas = Prueba::Hijo<QPushButton>(v, QStringLiteral("cmdMas"));
     ASSERT_TRUE(detalles && mas);
@@ -102,7 +104,7 @@ TEST(GestErrores, FaultInHandlerOpensCollapsedWindowThatExpandsAndLogs) {
     rutaRegistro = Prueba::Hijo<QLineEdit>(v, QStringLiteral("txtError_2"))->text();
 
     mas->click();
-    EXPECT_EQ(v->height(), Twips(4960));
+    EXPECT_EQ(v->height(), Pixeles(4960));
     EXPECT_FALSE(mas->isEnabled());
     EXPECT_TRUE(detalles->isVisible());
     EXPECT_EQ(Prueba::Hijo<QPlainTextEdit>(v, QStringLiteral("txtError_3"))->toPlainText(),

@@ -70,7 +70,7 @@ TEST(MsgBox, ModalKindsAnswerByTheirButtonsAndCloseAsCancelar) {
       EXPECT_EQ(ok->text(), TablaCadenas::Texto(106));
       EXPECT_EQ(Boton(v, "cmdCancelar")->isVisible(), c.cancelarVisible);
       // A lone Aceptar sits in the middle.
-      EXPECT_EQ(ok->x(), c.cancelarVisible ? Twips(1140) : Twips(2195));
+      EXPECT_EQ(ok->x(), c.cancelarVisible ? Pixeles(1140) : Pixeles(2195));
       c.responder(v);
     });
     EXPECT_EQ(MostrarMensaje(QStringLiteral("Line one\nLine two"), QStringLiteral("Title"), c.tipo),

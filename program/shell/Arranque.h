@@ -1,0 +1,48 @@
+#pragma once
+// Start-up of the program (module General): the lock, the version, the places
+// of the databases and of the telematic folder, the preferences, the splash
+// with the upgrade of the user database, and the main window.
+
+#include <QString>
+
+// The folders start-up works with: the program's own folder, the user's home
+// (where "telematica" lives) and the temporary folder (where the lock lives).
+struct Lugares {
+  QString programa;
+  QString personal;
+  QString temporal;
+};
+
+// The folders of this run: the executable's folder, the home, the temporary
+// folder.
+Lugares LugaresDelSistema();
+
+// The database folder for a program folder, ending in "/": when the folder's
+// path holds "cliente" (any case) at 1-based position p, its first p - 2
+// characters followed by "/Tablas/" (a program in /prog/cliente uses
+// /prog/Tablas/); otherwise the folder itself followed by "/Tablas/".
+QString RutaTablasDe(const QString& carpetaPrograma);
+
+// Creates the telematic folder when missing and sets RutaTelematica,
+// RutaTablas, RutaMdbMod and RutaMdbLec. A database file that does not exist
+// is fault 53 naming it, so that nothing ever creates an empty one.
+void InicializarTodo(const Lugares& lugares);
+
+// Loads the stored preferences (the language).
+void LeerPreferencias();
+
+// Shows the splash for its minimum time, upgrades the user database while it
+// shows, and closes it.
+void MostrarInicio();
+
+// Brings the user database up to the current schema through the library.
+void Traspaso();
+
+// The whole start-up, up to the main window's first activation. A fault in
+// any step is raised again with "General.Main" in front.
+void Main(const Lugares& lugares);
+
+// Runs Main; a fault is shown in a message box with its number and its
+// description (and written to the error stream). Returns 0 when the program
+// is up and running, 1 when start-up failed.
+int Arrancar(const Lugares& lugares);

@@ -1,0 +1,56 @@
+#include "program/shell/MDI718.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+
+#include "library/data/cConexionDAO.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/CerrarFormularios.h"
+#include "program/shell/Globales.h"
+
+namespace {
+MDI718* instancia = nullptr;
+}
+
+MDI718::MDI718() : area_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("MDI718"));
+  area_->setObjectName(QStringLiteral("AreaDocumentos"));
+  setCentralWidget(area_);
+  resize(1024, 720);
+  instancia = this;
+  Form_Load();
+}
+
+MDI718::~MDI718() {
+  if (instancia == this) instancia = nullptr;
+}
+
+MDI718* MDI718::Instancia() { return instancia; }
+
+void MDI718::Form_Load() {
+  AñadirCaptions();
+  PrimeraActivacion = true;
+}
+
+void MDI718::AñadirCaptions() {
+  setWindowTitle(TablaCadenas::Texto(BaseIdioma + 127));
+}
+
+void MDI718::Form_Activate() {
+  if (!PrimeraActivacion) return;
+  PrimeraActivacion = false;
+}
+
+bool MDI718::event(QEvent* evento) {
+  if (evento->type() == QEvent::WindowActivate) Form_Activate();
+  return QMainWindow::event(evento);
+}
+
+void MDI718::closeEvent(QCloseEvent* evento) {
+  CerrarFormularios(objectName());
+  evento->accept();
+  // Nothing is saved at exit: the databases are closed and the program ends.
+  Kendrum::cConexionDAO::CerrarTodas();
+  QCoreApplication::exit(0);
+}

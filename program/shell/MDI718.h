@@ -1,0 +1,38 @@
+#pragma once
+// The main window: a multiple-document frame whose working windows open in its
+// document area. Closing it closes every other window and ends the program.
+
+#include <QMainWindow>
+
+class QMdiArea;
+
+class MDI718 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MDI718();
+  ~MDI718() override;
+
+  // The main window while one exists, else nullptr.
+  static MDI718* Instancia();
+
+  QMdiArea* AreaDocumentos() const { return area_; }
+
+  // The window's texts from the string table in the current language; run
+  // at load and again after a change of language.
+  void AñadirCaptions();
+
+  // Activation: the first one after load completes start-up; later ones do
+  // nothing.
+  void Form_Activate();
+
+ protected:
+  bool event(QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void Form_Load();
+
+  QMdiArea* area_;
+  bool PrimeraActivacion = false;
+};

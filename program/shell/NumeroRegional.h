@@ -1,0 +1,18 @@
+#pragma once
+// Numbers as the boxes show them: with the user's regional decimal point and
+// digit grouping (1.234,5 on a Spanish system, 1,234.5 on an English one).
+
+#include <QString>
+
+#include <optional>
+
+// A number written with a display format of the kind the boxes use
+// ("#,###,###,###,##0.00", "##,###,##0", "#0", "####"): "," in the whole part
+// groups the digits by thousands, each "0" before the point is a digit always
+// written, each "0" after it a decimal always written and each "#" after it a
+// decimal written unless it is a trailing zero. Rounded half away from zero.
+QString FormatoNumero(double numero, const QString& formato);
+
+// Reads a number written in the regional form; group separators are accepted
+// anywhere. Nothing when the text is no number.
+std::optional<double> LeerNumeroRegional(const QString& texto);

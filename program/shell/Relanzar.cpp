@@ -1,0 +1,17 @@
+#include "program/shell/Relanzar.h"
+
+using Kendrum::Fallo;
+
+namespace {
+const QString kSalto = QStringLiteral("\r\n");
+}
+
+Fallo FalloConLugarYSalto(const Fallo& fallo, const QString& lugar) {
+  return Fallo(fallo.Numero(), fallo.Origen(), lugar + kSalto + fallo.Descripcion(),
+               fallo.ArchivoAyuda(), fallo.ContextoAyuda());
+}
+
+Fallo FalloConLugarDelante(const Fallo& fallo, const QString& lugar) {
+  return Fallo(fallo.Numero(), fallo.Origen(), lugar + u' ' + fallo.Descripcion() + kSalto,
+               fallo.ArchivoAyuda(), fallo.ContextoAyuda());
+}

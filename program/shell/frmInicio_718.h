@@ -1,0 +1,39 @@
+#pragma once
+// The splash window: bilingual titles, the program's version and a status
+// line, on screen while start-up reads the preferences and upgrades the user
+// database.
+
+#include <QDeadlineTimer>
+#include <QWidget>
+
+class QLabel;
+
+class frmInicio_718 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The shortest time the splash stays on screen.
+  static constexpr int kTiempoMinimoMs = 3000;
+
+  explicit frmInicio_718(QWidget* padre = nullptr);
+
+  // Shows the window at once with its style and texts, then returns when it
+  // has been on screen for its minimum time, painting it meanwhile.
+  void Form_Load();
+
+  // Shows `texto` in the status line and paints it at once.
+  void MostrarEstado(const QString& texto);
+
+ private:
+  void PonerTextos();
+  // Processes window events until `plazo` has passed.
+  static void EsperarHasta(const QDeadlineTimer& plazo);
+
+  QLabel* lblTitulo_;
+  QLabel* lblTitulo1_;
+  QLabel* lblDescripcion_;
+  QLabel* lblDescripcion1_;
+  QLabel* lblVersion_;
+  QLabel* LblAct_;
+  QLabel* lblcopy_;
+};
