@@ -1,0 +1,101 @@
+// Totals per group of books, counts per book and the three sums of a return.
+// Each answer comes from one pass over the return's records, grouped by book,
+// so that a return of a million records answers at once; the results equal
+// those of one query per group.
+
+#include <QString>
+
+#include <array>
+
+#include "library/data/Fallo.h"
+#include "library/data/General.h"
+#include "library/data/cConexionDAO.h"
+#include "library/store/cTDeclaraciones.h"
+
+namespace Kendrum {
+
+namespace {
+
+constexpr int kGrupoTodos = 4;
+constexpr int kValores = 5;  // count, BIMP, CUOTA, IMPTF, BASEIMPCOSTE
+
+// Group of ResumenDeclaracion that counts a book; -1 for none but the whole.
+int GrupoDeLibro(const QString& libro) {
+  if (libro == u"E" || libro == u"F") return 0;
+  if (libro == u"R" || libro == u"S") return 1;
+  if (libro == u"I" || libro == u"J") return 2;
+  if (libro == u"U") return 3;
+  return -1;
+}
+
+// Element of DetalleLibros that counts a book; 0 for none but the whole.
+int PosicionDeLibro(const QString& libro) {
+  static const std::array<QString, 7> kLibros = {
+      QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("J"),
+      QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("U")};
+  for (size_t i = 0; i < kLibros.size(); ++i)
+    if (libro == kLibros[i]) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// A count or a sum as the totals hold it: a sum without values is 0.
+double Cantidad(const Valor& v) { return v.EsNulo() ? 0 : General::BC(v); }
+
+}  // namespace
+
+Valor cTDeclaraciones::ObtenerTotalesPorDeclaracion() {
+  return ConLugar(QStringLiteral("cTDeclaraciones.ObtenerTotalesPorDeclaracion "), [&] {
+    auto rs = ConexionGlobal().openRecordset(
+        QStringLiteral("SELECT sum(BIMP), sum(CUOTA), sum(IMPTF) FROM tOperadores WHERE CSCI = ?"),
+        0, {datTDeclaraciones_CodDecla});
+    Valor fila = General::RecordsetAArray(*rs, General::kModoFila);
+    rs->Close();
+    return fila;
+  });
+}
+
+Valor cTDeclaraciones::ObtenerResumen() {
+  return ConLugar(QStringLiteral("cTDeclaraciones.ObtenerResumen"), [&] {
+    std::array<std::array<double, kValores>, kGrupoTodos + 1> suma{};
+    auto rs = ConexionGlobal().openRecordset(
+        QStringLiteral("SELECT CDTL, count(*), sum(BIMP), sum(CUOTA), sum(IMPTF), "
+                       "sum(BASEIMPCOSTE) FROM tOperadores WHERE CSCI = ? GROUP BY CDTL"),
+        0, {datTDeclaraciones_CodDecla});
+    for (; !rs->EsFin(); rs->MoveNext()) {
+      const Valor libro = rs->ValorCampo(0);
+      const int grupo = libro.EsNulo() ? -1 : GrupoDeLibro(libro.Texto());
+      for (int j = 0; j < kValores; ++j) {
+        const double valor = Cantidad(rs->ValorCampo(j + 1));
+        suma[kGrupoTodos][j] += valor;
+        if (grupo >= 0) suma[grupo][j] += valor;
+      }
+    }
+    rs->Close();
+    Matriz resumen = Matriz::Tabla(0, kGrupoTodos, 0, kValores - 1);
+    for (int g = 0; g <= kGrupoTodos; ++g)
+      for (int j = 0; j < kValores; ++j) resumen(g, j) = suma[g][j];
+    return Valor(std::move(resumen));
+  });
+}
+
+Valor cTDeclaraciones::ObtenerDetalles() {
+  return ConLugar(QStringLiteral("cTDeclaraciones.ObtenerDetalles"), [&] {
+    std::array<double, 8> cuenta{};
+    auto rs = ConexionGlobal().openRecordset(
+        QStringLiteral("SELECT CDTL, count(*) FROM tOperadores WHERE CSCI = ? GROUP BY CDTL"), 0,
+        {datTDeclaraciones_CodDecla});
+    for (; !rs->EsFin(); rs->MoveNext()) {
+      const Valor libro = rs->ValorCampo(0);
+      const double n = Cantidad(rs->ValorCampo(1));
+      cuenta[0] += n;
+      if (!libro.EsNulo())
+        if (const int i = PosicionDeLibro(libro.Texto()); i > 0) cuenta[i] += n;
+    }
+    rs->Close();
+    Matriz detalle = Matriz::Vector(0, 7);
+    for (int i = 0; i < 8; ++i) detalle(i) = cuenta[i];
+    return Valor(std::move(detalle));
+  });
+}
+
+}  // namespace Kendrum

@@ -1,0 +1,56 @@
+#pragma once
+// The returns of the user database, as the program's return model uses them:
+// list a declarant's returns, save, find, copy and delete them (a delete takes
+// the records and their own data with it), and read a return's totals, counts
+// per book and detail lines. Created by name as "Kendrum.cDeclaraciones".
+
+#include <QString>
+
+#include <cstdint>
+
+#include "library/data/Registro.h"
+#include "library/data/Valor.h"
+
+namespace Kendrum {
+
+class cDeclaraciones : public Objeto {
+ public:
+  QString mdblec;  // kept; no member reads it
+  QString mdbmod;
+
+  // TablaDeclaraciones of the declarant; null when it has none.
+  Valor ObtenerDeclaraciones(int32_t lngDeclarante);
+  // Deletes the return with its records and their own data, all or nothing.
+  bool EliminarDeclaracion(int32_t lngDeclaracion);
+  // Deletes every return of the declarant that way, all or nothing.
+  bool BorrarTodas(int32_t lngDeclarante);
+  // Adds a return with the header given and copies into it every record of
+  // return `lngCodDecla` with its own data; returns the new key. A failed copy
+  // is a fault and leaves no new return.
+  int32_t DuplicarDeclaracion(int32_t lngCodDecla, int32_t lngSecDeci, int32_t lngEjercicio,
+                              int32_t lngDeclarante, int16_t intPeriodo, const QString& intPerdad,
+                              const QString& strSust, const QString& strCompl,
+                              const Valor& lngDeclAnt);
+  // Inserts a return (`lngCodDecla` below 1) or rewrites return `lngCodDecla`;
+  // returns its key.
+  int32_t GuardarDeclaracion(int32_t lngCodDecla, int32_t lngSecDeci, int32_t lngEjercicio,
+                             int32_t lngDeclarante, int16_t intPeriodo, const QString& intPerdad,
+                             const QString& strSust, const QString& strCompl,
+                             const Valor& lngDeclAnt);
+  // Always the empty value.
+  Valor ObtenerTotalDeclarados(int32_t lngCodeclar);
+  // Key of a return of the declarant with that year, period, periodicity and
+  // previous-return number; 0 when none.
+  int32_t ObtenerDeclaracion(int32_t lngCodDecl, int32_t lngEjercicio, int16_t intPeriodo,
+                             int16_t intPeriodicidad, int16_t intDeclAnt);
+  bool DeclaracionExiste(int32_t lngDeclarante, int32_t lngEjercicio, int16_t intPeriodo,
+                         const QString& intPerdad, int32_t lngSecDeci);
+  // ResumenDeclaracion: (0 To 4, 0 To 4), count and sums per group of books.
+  Valor ObtenerResumen(int32_t lngDeclaracion);
+  // DetalleLibros: (0 To 7), count of the return, then per book.
+  Valor ObtenerDetalles(int32_t lngDeclaracion);
+  // LineasDetalle of the sections `varBuffer` asks for.
+  Valor ImprimirDetalles(int32_t lngDeclaracion, const Valor& varBuffer, bool blnFichero);
+};
+
+}  // namespace Kendrum

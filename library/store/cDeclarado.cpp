@@ -1,0 +1,169 @@
+#include "library/store/cDeclarado.h"
+
+#include "library/data/Conversiones.h"
+#include "library/data/EnBase.h"
+#include "library/data/Fallo.h"
+#include "library/data/cConexionDAO.h"
+#include "library/store/BuffersDeclarado.h"
+#include "library/store/DatosPropios.h"
+#include "library/store/cTDeclarados.h"
+
+namespace Kendrum {
+
+KENDRUM_REGISTRAR(cDeclarado, "Kendrum.cDeclarado")
+
+namespace {
+
+uint8_t AByte(const Valor& v) {
+  const int32_t n = CLng(v);
+  if (n < 0 || n > 255) LanzarFallo(FalloDesbordamiento);
+  return static_cast<uint8_t>(n);
+}
+
+double Importe(const Valor& v) { return RedondearCentesimas(CDbl(v)); }
+
+// Slots 0 to 18 of the save form into the gateway, each converted as its
+// column needs.
+void LlenarDeBuffer(cTDeclarados& d, const Matriz& b) {
+  namespace S = SlotGuardar;
+  d.datTDeclarados_csci = CLng(b(S::CSCI));
+  d.datTDeclarados_csdo = CLng(b(S::CSDO));
+  d.datTDeclarados_nif = CStr(b(S::NIF));
+  d.datTDeclarados_nifrep = CStr(b(S::NREP));
+  d.datTDeclarados_nombre = CStr(b(S::NOMBRE));
+  d.datTDeclarados_pais = CStr(b(S::PAIS));
+  d.datTDeclarados_cnipr = AByte(b(S::CNIPR));
+  d.datTDeclarados_nifdpr = CStr(b(S::NIFDPR));
+  d.datTDeclarados_cdtl = CStr(b(S::CDTL));
+  d.datTDeclarados_cdo = CStr(b(S::CDO));
+  d.datTDeclarados_fde = CLng(b(S::FDE));
+  d.datTDeclarados_fdo = CLng(b(S::FDO));
+  d.datTDeclarados_tipoimp = CLng(b(S::TIPOIMP));
+  d.datTDeclarados_bimp = Importe(b(S::BIMP));
+  d.datTDeclarados_cuota = Importe(b(S::CUOTA));
+  d.datTDeclarados_imptf = Importe(b(S::IMPTF));
+  d.datTDeclarados_baseimpcoste = Importe(b(S::BASEIMPCOSTE));
+  d.datTDeclarados_idfactura = CStr(b(S::IDFACTURA));
+  d.datTDeclarados_nodereg = CStr(b(S::NODEREG));
+}
+
+}  // namespace
+
+Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar) {
+  const Matriz& buffer = vBufferResultado.matriz();
+  cTDeclarados declarado;
+  LlenarDeBuffer(declarado, buffer);
+  Matriz errores =
+      blnValidar ? ValidarDatosDeclarado(buffer, declarado) : NuevosErroresPorControl();
+
+  cConexionDAO& conexion = ConexionGlobal();
+  conexion.mdb(bd718mod);
+  conexion.InicializaBD(mdbmod);
+  if (SinErroresControl(errores)) {
+    cConexionDAO::Transaccion transaccion(conexion);
+    if (declarado.datTDeclarados_csdo != 0) {
+      declarado.Modificar();
+    } else {
+      declarado.datTDeclarados_csdo = declarado.Insertar();
+    }
+    GuardarDatosPropios(declarado, buffer);
+    transaccion.Confirmar();
+  }
+  return Valor(std::move(errores));
+}
+
+Matriz cDeclarado::ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarados& declarado) {
+  Matriz errores;
+  EnBase(bd718lec, mdblec, [&] { declarado.Validar(buffer, errores); });
+  if (const auto propios = NuevosDatosPropios(declarado.datTDeclarados_cdtl))
+    propios->Validar(buffer, errores);
+  return errores;
+}
+
+void cDeclarado::GuardarDatosPropios(const cTDeclarados& declarado, const Matriz& buffer) {
+  // The record's own data is replaced whatever its book was, so a record
+  // whose book changed keeps no row in the table of its old book.
+  const int32_t csci = declarado.datTDeclarados_csci;
+  const int32_t csdo = declarado.datTDeclarados_csdo;
+  BorrarDatosPropios(csci, csdo);
+  if (const auto propios =
+          DatosPropiosDeBuffer(declarado.datTDeclarados_cdtl, buffer, EjercicioDestino))
+    propios->InsertarDatos(csdo, csci);
+}
+
+Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
+  return ConLugar(QStringLiteral("cdeclarado.ObtenerDeclarados "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] {
+      cTDeclarados declarado;
+      declarado.datTDeclarados_csci = lngDeclaracion;
+      return declarado.ObtenerDeclarados();
+    });
+  });
+}
+
+int32_t cDeclarado::MaxDeclarado() {
+  return ConLugar(QStringLiteral("cdeclarado.MaxDeclarado "), [&] {
+    return EnBase(bd718mod, mdbmod, [] { return cTDeclarados::MaxDeclarado(); });
+  });
+}
+
+Valor cDeclarado::CargarDeclarado(int32_t lngDeclarado) {
+  return ConLugar(QStringLiteral("cdeclarado.CargarDeclarado "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] {
+      cTDeclarados declarado;
+      declarado.datTDeclarados_csdo = lngDeclarado;
+      return declarado.CargarDeclarado();
+    });
+  });
+}
+
+Valor cDeclarado::CargarDatosPropios(const QString& lugar, const QString& libro,
+                                     int32_t lngDeclarado) {
+  return ConLugar(lugar, [&] {
+    return EnBase(bd718mod, mdbmod,
+                  [&] { return NuevosDatosPropios(libro)->CargarDatos(lngDeclarado); });
+  });
+}
+
+Valor cDeclarado::CargarDpdoi(int32_t lngDeclarado) {
+  return CargarDatosPropios(QStringLiteral("cdeclarado.CargarDpdoi "), QStringLiteral("U"),
+                            lngDeclarado);
+}
+
+Valor cDeclarado::CargarDpbi(int32_t lngDeclarado) {
+  return CargarDatosPropios(QStringLiteral("cdeclarado.CargarDpbi "), QStringLiteral("I"),
+                            lngDeclarado);
+}
+
+Valor cDeclarado::CargarDpfr(int32_t lngDeclarado) {
+  return CargarDatosPropios(QStringLiteral("cdeclarado.CargarDpfr "), QStringLiteral("R"),
+                            lngDeclarado);
+}
+
+Valor cDeclarado::CargarDpfe(int32_t lngDeclarado) {
+  return CargarDatosPropios(QStringLiteral("cdeclarado.CargarDpfe "), QStringLiteral("E"),
+                            lngDeclarado);
+}
+
+void cDeclarado::EliminarDeclarado(int32_t lngDeclarado, int32_t lngDeclaracion) {
+  ConLugar(QStringLiteral("cdeclarado.EliminarDeclarado "), [&] {
+    EnBase(bd718mod, mdbmod, [&] {
+      cTDeclarados declarado;
+      declarado.datTDeclarados_csdo = lngDeclarado;
+      declarado.datTDeclarados_csci = lngDeclaracion;
+      cConexionDAO::Transaccion transaccion(ConexionGlobal());
+      BorrarDatosPropios(lngDeclaracion, lngDeclarado);
+      declarado.EliminarDeclarado();
+      transaccion.Confirmar();
+    });
+  });
+}
+
+bool cDeclarado::comprobarFechaDeIngreso(const QString& fecha, const QString& pais) {
+  return ConLugar(QStringLiteral("cdeclarado.comprobarFechaDeIngreso "), [&] {
+    return EnBase(bd718lec, mdblec,
+                  [&] { return cTDeclarados().comprobarFechaDeIngreso(fecha, pais); });
+  });
+}
+
+}  // namespace Kendrum

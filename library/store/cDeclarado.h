@@ -1,0 +1,53 @@
+#pragma once
+// The declared-record store as the program and the line import use it
+// ("Kendrum.cDeclarado"): save with or without the checks, list, load, load
+// the own data of each book, delete, the newest key, and the entry-date check
+// of a member state. One object per operation.
+
+#include <QString>
+
+#include <cstdint>
+
+#include "library/data/Registro.h"
+#include "library/data/Valor.h"
+
+namespace Kendrum {
+
+class cTDeclarados;
+
+class cDeclarado : public Objeto {
+ public:
+  QString mdbmod;              // path of the user database
+  QString mdblec;              // path of the reference database (checks only)
+  int16_t EjercicioDestino = 0;  // exercise of the target return (own-data year gates)
+
+  // Checks the save form when asked and, when that finds no fault, inserts
+  // (slot 1 is 0) or updates the record and replaces its own data, all in one
+  // transaction. Answers the ErroresPorControl. The user database stays open.
+  // A slot that does not convert, or an update of a record that no longer
+  // exists, is a fault and writes nothing.
+  Valor GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar);
+  // TablaDeclarados of a return; null without records.
+  Valor ObtenerDeclarados(int32_t lngDeclaracion);
+  // The highest record key of the whole table, 0 when it is empty.
+  int32_t MaxDeclarado();
+  // BufferCargarDeclarado; null when no record has the key.
+  Valor CargarDeclarado(int32_t lngDeclarado);
+  // The own data of a record in the table of each book; null without a row.
+  Valor CargarDpdoi(int32_t lngDeclarado);
+  Valor CargarDpbi(int32_t lngDeclarado);
+  Valor CargarDpfr(int32_t lngDeclarado);
+  Valor CargarDpfe(int32_t lngDeclarado);
+  // Deletes a record and its own data, all or nothing.
+  void EliminarDeclarado(int32_t lngDeclarado, int32_t lngDeclaracion);
+  // True when member state `pais` had joined on or before `fecha` (yyyymmdd);
+  // false when the reference data gives it no entry date.
+  bool comprobarFechaDeIngreso(const QString& fecha, const QString& pais);
+
+ private:
+  Matriz ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarados& declarado);
+  void GuardarDatosPropios(const cTDeclarados& declarado, const Matriz& buffer);
+  Valor CargarDatosPropios(const QString& lugar, const QString& libro, int32_t lngDeclarado);
+};
+
+}  // namespace Kendrum

@@ -1,0 +1,33 @@
+#pragma once
+// The declarants of the user database, as the program's declarant model uses
+// them: load and save fixed-slot buffers, delete, list, the four newest, and
+// the duplicate tax-number check. Created by name as "Kendrum.cDeclarante".
+
+#include <QString>
+
+#include <cstdint>
+
+#include "library/data/Registro.h"
+#include "library/data/Valor.h"
+
+namespace Kendrum {
+
+class cDeclarante : public Objeto {
+ public:
+  QString mdbmod;
+  QString mdblec;  // kept; no member reads it
+
+  // Fills `vBufferResultado` with the 18-slot load buffer of the declarant.
+  void CargarDeclarante(int32_t lngCSDE, Valor& vBufferResultado);
+  // Inserts (slot 0 is 0) or updates the declarant of a 17-slot save buffer;
+  // returns its key.
+  int32_t GuardarDeclarante(const Valor& vBufferResultado);
+  // Deletes the declarant; with `bDeclaraciones`, all its returns first, all
+  // in one transaction.
+  void EliminarDeclarante(int32_t SecDte, bool bDeclaraciones);
+  Valor ObtenerUltimosDeclarantes();
+  int32_t NifRepetido(const QString& strNif);
+  Valor ObtenerDeclarantes();
+};
+
+}  // namespace Kendrum

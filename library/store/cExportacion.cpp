@@ -1,0 +1,37 @@
+#include "library/store/cExportacion.h"
+
+#include "library/data/EnBase.h"
+#include "library/data/Fallo.h"
+#include "library/store/cTDeclaraciones.h"
+
+namespace Kendrum {
+
+KENDRUM_REGISTRAR(cExportacion, "Kendrum.cExportacion")
+
+Valor cExportacion::ObtenerTotalesPorDeclaracion(int32_t lngCodDecl) {
+  return ConLugar(QStringLiteral("cExportacion.ObtenerTotalesPorDeclaracion "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] {
+      cTDeclaraciones t;
+      t.datTDeclaraciones_CodDecla = lngCodDecl;
+      return t.ObtenerTotalesPorDeclaracion();
+    });
+  });
+}
+
+Valor cExportacion::ObtenerDeclaradosParaFichero(int32_t lngDeclaracion) {
+  return ConLugar(QStringLiteral("cExportacion.ObtenerDeclaradosParaFichero "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] { return Kendrum::ObtenerDeclaradosParaFichero(lngDeclaracion); });
+  });
+}
+
+std::unique_ptr<LectorDeclaradosFichero> cExportacion::LeerDeclaradosParaFichero(
+    int32_t lngDeclaracion) {
+  return ConLugar(QStringLiteral("cExportacion.LeerDeclaradosParaFichero "), [&] {
+    cConexionDAO& conexion = ConexionGlobal();
+    conexion.mdb(bd718mod);
+    conexion.InicializaBD(mdbmod);
+    return std::make_unique<LectorDeclaradosFichero>(lngDeclaracion);
+  });
+}
+
+}  // namespace Kendrum

@@ -1,0 +1,97 @@
+#include "library/store/cTDeclarados.h"
+
+#include "library/data/Fallo.h"
+#include "library/data/General.h"
+#include "library/data/cConexionDAO.h"
+
+namespace Kendrum {
+
+namespace {
+
+const QString kInsertar = QStringLiteral(
+    "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
+    "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kModificar = QStringLiteral(
+    "UPDATE tOperadores SET NIF = ?, NREP = ?, NOMBRE = ?, PAIS = ?, CNIPR = ?, NIFDPR = ?, "
+    "CDTL = ?, CDO = ?, FDE = ?, FDO = ?, TIPOIMP = ?, BIMP = ?, CUOTA = ?, IMPTF = ?, "
+    "BASEIMPCOSTE = ?, IDFACTURA = ?, NODEREG = ? WHERE CSCI = ? AND CSDO = ?");
+const QString kMaximo = QStringLiteral("SELECT max(CSDO) FROM tOperadores");
+const QString kListar = QStringLiteral(
+    "SELECT CSDO, NIF, NOMBRE, CDTL, CDO, IMPTF FROM tOperadores WHERE CSCI = ? ORDER BY CSDO");
+const QString kCargar = QStringLiteral(
+    "SELECT NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA, "
+    "IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG FROM tOperadores WHERE CSDO = ?");
+const QString kEliminar = QStringLiteral("DELETE FROM tOperadores WHERE CSDO = ?");
+
+}  // namespace
+
+QVariantList cTDeclarados::Columnas() const {
+  using General::QuitarComillas;
+  return {QuitarComillas(datTDeclarados_nif),
+          QuitarComillas(datTDeclarados_nifrep),
+          QuitarComillas(datTDeclarados_nombre),
+          QuitarComillas(datTDeclarados_pais),
+          static_cast<int>(datTDeclarados_cnipr),
+          QuitarComillas(datTDeclarados_nifdpr),
+          QuitarComillas(datTDeclarados_cdtl),
+          QuitarComillas(datTDeclarados_cdo),
+          datTDeclarados_fde,
+          datTDeclarados_fdo,
+          datTDeclarados_tipoimp,
+          datTDeclarados_bimp,
+          datTDeclarados_cuota,
+          datTDeclarados_imptf,
+          datTDeclarados_baseimpcoste,
+          QuitarComillas(datTDeclarados_idfactura),
+          QuitarComillas(datTDeclarados_nodereg)};
+}
+
+int32_t cTDeclarados::InsertarFila(int32_t csci, const QVariantList& columnas) {
+  QVariantList parametros{csci};
+  parametros << columnas;
+  ConexionGlobal().execute(kInsertar, 0, parametros);
+  return MaxDeclarado();
+}
+
+int32_t cTDeclarados::Insertar() const { return InsertarFila(datTDeclarados_csci, Columnas()); }
+
+void cTDeclarados::Modificar() const {
+  QVariantList parametros = Columnas();
+  parametros << datTDeclarados_csci << datTDeclarados_csdo;
+  if (ConexionGlobal().execute(kModificar, 0, parametros) == 0)
+    LanzarFallo(FalloSinRegistroActual, QStringLiteral("tOperadores CSCI=%1 CSDO=%2")
+                                            .arg(datTDeclarados_csci)
+                                            .arg(datTDeclarados_csdo));
+}
+
+int32_t cTDeclarados::MaxDeclarado() {
+  auto rs = ConexionGlobal().openRecordset(kMaximo);
+  const QVariant maximo = rs->Campo(0);
+  rs->Close();
+  return maximo.isNull() ? 0 : maximo.toInt();
+}
+
+Valor cTDeclarados::ObtenerDeclarados() const {
+  return ConLugar(QStringLiteral("cTDeclarados.ObtenerDeclarados "), [&] {
+    auto rs = ConexionGlobal().openRecordset(kListar, 0, {datTDeclarados_csci});
+    Valor tabla = General::RecordsetAArray(*rs, General::kModoTabla);
+    rs->Close();
+    return tabla;
+  });
+}
+
+Valor cTDeclarados::CargarDeclarado() const {
+  return ConLugar(QStringLiteral("cTDeclarados.CargarDeclarado "), [&] {
+    auto rs = ConexionGlobal().openRecordset(kCargar, 0, {datTDeclarados_csdo});
+    Valor fila = General::RecordsetAArray(*rs, General::kModoFila);
+    rs->Close();
+    return fila;
+  });
+}
+
+void cTDeclarados::EliminarDeclarado() const {
+  ConexionGlobal().execute(kEliminar, 0, {datTDeclarados_csdo});
+}
+
+}  // namespace Kendrum

@@ -1,0 +1,74 @@
+#pragma once
+// Table gateway of tOperadores, the common part of the declared records: one
+// record's columns as properties, and the statements of the table. It runs
+// them through ConexionGlobal() on the database its caller has selected and
+// opened; it never opens or closes one itself.
+
+#include <QString>
+#include <QVariantList>
+
+#include <cstdint>
+
+#include "library/data/Valor.h"
+
+namespace Kendrum {
+
+class cTDeclarados {
+ public:
+  int32_t datTDeclarados_csci = 0;
+  int32_t datTDeclarados_csdo = 0;
+  QString datTDeclarados_nif;
+  QString datTDeclarados_nifrep;
+  QString datTDeclarados_nombre;
+  QString datTDeclarados_pais;
+  uint8_t datTDeclarados_cnipr = 0;
+  QString datTDeclarados_nifdpr;
+  QString datTDeclarados_cdtl;
+  QString datTDeclarados_cdo;
+  int32_t datTDeclarados_fde = 0;
+  int32_t datTDeclarados_fdo = 0;
+  int32_t datTDeclarados_tipoimp = 0;
+  double datTDeclarados_bimp = 0;
+  double datTDeclarados_cuota = 0;
+  double datTDeclarados_imptf = 0;
+  double datTDeclarados_baseimpcoste = 0;
+  QString datTDeclarados_idfactura;
+  QString datTDeclarados_nodereg;
+
+  // User database.
+  // Inserts the record into return `csci` (the key property is not used) and
+  // answers its new key.
+  int32_t Insertar() const;
+  // Rewrites the record (CSCI, CSDO); a key pair without a row is the fault
+  // 3021 (no current row), so a vanished record is never reported as saved.
+  void Modificar() const;
+  // The highest CSDO of the whole table, 0 when it is empty.
+  static int32_t MaxDeclarado();
+  // TablaDeclarados of return `csci`: CSDO, NIF, NOMBRE, CDTL, CDO, IMPTF in
+  // CSDO order; null without records.
+  Valor ObtenerDeclarados() const;
+  // BufferCargarDeclarado of record `csdo`; null when no record has that key.
+  Valor CargarDeclarado() const;
+  // Deletes the row of record `csdo` (its own data is the caller's).
+  void EliminarDeclarado() const;
+
+  // Inserts a row into return `csci` from the 17 column values NIF to NODEREG
+  // in table order, bound as given; answers the new key.
+  static int32_t InsertarFila(int32_t csci, const QVariantList& columnas);
+
+  // Reference database.
+  // The checks on save of the common part: starts `errores` afresh and books
+  // a fault per failed check (field number, code). `buffer` is the save form
+  // as the caller built it; the book key is this object's.
+  void Validar(const Matriz& buffer, Matriz& errores) const;
+  // True when some TPaises row has that code.
+  bool ComprobarExistPais(const QString& pais) const;
+  // True when member state `pais` had joined on or before `fecha` (yyyymmdd);
+  // false when no TPaises row has that member code or its entry date is missing.
+  bool comprobarFechaDeIngreso(const QString& fecha, const QString& pais) const;
+
+ private:
+  QVariantList Columnas() const;
+};
+
+}  // namespace Kendrum
