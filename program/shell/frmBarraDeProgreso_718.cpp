@@ -12,6 +12,7 @@
 
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/Estilo.h"
 #include "program/shell/Globales.h"
 #include "program/shell/Puntero.h"
 #include "program/shell/Twips.h"
@@ -38,6 +39,7 @@ frmBarraDeProgreso_718::frmBarraDeProgreso_718(QWidget* propietario)
   capas->addWidget(lblTitulo_);
   capas->addWidget(bpgGeneral_);
   capas->addWidget(cmdCancelar_, 0, Qt::AlignHCenter);
+  AplicarEstilo(this);
 }
 
 void frmBarraDeProgreso_718::setTitulo(const QString& titulo) { lblTitulo_->setText(titulo); }

@@ -11,6 +11,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/DescripcionError.h"
+#include "program/shell/Estilo.h"
 #include "program/shell/Globales.h"
 #include "program/shell/Puntero.h"
 #include "program/shell/Twips.h"
@@ -98,6 +99,7 @@ void frmListaErrores_718::RellenarListaDeErrores() {
 
 void frmListaErrores_718::showEvent(QShowEvent* evento) {
   PunteroNormal();
+  AplicarEstilo(this);
   labelListaErrores_->setText(TablaCadenas::Texto(BaseIdioma + 150));
   cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));
   RellenarListaDeErrores();
