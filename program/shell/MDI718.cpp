@@ -8,6 +8,9 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/CerrarFormularios.h"
 #include "program/shell/Globales.h"
+#include "program/shell/MenusMDI718.h"
+#include "program/shell/ModelosCompartidos.h"
+#include "program/shell/cGeneral.h"
 
 namespace {
 MDI718* instancia = nullptr;
@@ -29,17 +32,21 @@ MDI718::~MDI718() {
 MDI718* MDI718::Instancia() { return instancia; }
 
 void MDI718::Form_Load() {
+  // The menus and the toolbar with its pictures.
+  menus_ = new MenusMDI718(this);
   AñadirCaptions();
   PrimeraActivacion = true;
 }
 
 void MDI718::AñadirCaptions() {
+  menus_->AñadirCaptions();
   setWindowTitle(TablaCadenas::Texto(BaseIdioma + 127));
 }
 
 void MDI718::Form_Activate() {
   if (!PrimeraActivacion) return;
   PrimeraActivacion = false;
+  objGeneral().HabilitarMenu();
 }
 
 bool MDI718::event(QEvent* evento) {

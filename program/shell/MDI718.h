@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class MenusMDI718;
 class QMdiArea;
 
 class MDI718 : public QMainWindow {
@@ -17,6 +18,7 @@ class MDI718 : public QMainWindow {
   static MDI718* Instancia();
 
   QMdiArea* AreaDocumentos() const { return area_; }
+  MenusMDI718* Menus() const { return menus_; }
 
   // The window's texts from the string table in the current language; run
   // at load and again after a change of language.
@@ -34,5 +36,6 @@ class MDI718 : public QMainWindow {
   void Form_Load();
 
   QMdiArea* area_;
+  MenusMDI718* menus_ = nullptr;
   bool PrimeraActivacion = false;
 };
