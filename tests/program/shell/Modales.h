@@ -12,10 +12,34 @@
 
 namespace Prueba {
 
+// Fails the test and closes any modal window left unanswered for eight
+// seconds, so that a window the test did not expect never hangs the run.
+inline void VigilarModales() {
+  static QTimer* vigilante = nullptr;
+  if (vigilante) return;
+  vigilante = new QTimer(qApp);
+  vigilante->setInterval(100);
+  auto visto = std::make_shared<std::pair<QWidget*, int>>(nullptr, 0);
+  QObject::connect(vigilante, &QTimer::timeout, [visto] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != visto->first) {
+      *visto = {modal, 0};
+      return;
+    }
+    if (modal && ++visto->second > 80) {
+      ADD_FAILURE() << "unanswered window " << modal->objectName().toStdString();
+      visto->second = 0;
+      modal->close();
+    }
+  });
+  vigilante->start();
+}
+
 // Runs `accion` on the first visible top-level window named `nombre`. After
 // five seconds without it the test fails and the modal window on top is
 // closed, so that a missing window never hangs the run.
 inline void CuandoAparezca(const QString& nombre, std::function<void(QWidget*)> accion) {
+  VigilarModales();
   auto* reloj = new QTimer(qApp);
   auto intentos = std::make_shared<int>(0);
   reloj->setInterval(10);
