@@ -50,6 +50,7 @@ TEST(GestionarError, FirstFormKeepsNumberSourceAndHelp) {
 }
 
 TEST(GestionarError, LibraryFaultThroughTwoProceduresListsOutermostFirst) {
+  CarpetaTemporal temporal;
   QString descripcion;
   Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&](QWidget* v) {
     descripcion = Prueba::Hijo<QPlainTextEdit>(v, QStringLiteral("txtError_3"))->toPlainText();
