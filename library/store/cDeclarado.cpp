@@ -61,10 +61,14 @@ Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValida
   conexion.InicializaBD(mdbmod);
   if (SinErroresControl(errores)) {
     cConexionDAO::Transaccion transaccion(conexion);
-    if (declarado.datTDeclarados_csdo != 0) {
-      declarado.Modificar();
-    } else {
+    if (declarado.datTDeclarados_csdo == 0) {
+      // Record keys are never handed out twice: a new record has no own data.
       declarado.datTDeclarados_csdo = declarado.Insertar();
+    } else {
+      declarado.Modificar();
+      // Deleted from all four tables, so a record whose book changed keeps no
+      // row in the table of its old book.
+      BorrarDatosPropios(declarado.datTDeclarados_csci, declarado.datTDeclarados_csdo);
     }
     GuardarDatosPropios(declarado, buffer);
     transaccion.Confirmar();
@@ -81,14 +85,9 @@ Matriz cDeclarado::ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarado
 }
 
 void cDeclarado::GuardarDatosPropios(const cTDeclarados& declarado, const Matriz& buffer) {
-  // The record's own data is replaced whatever its book was, so a record
-  // whose book changed keeps no row in the table of its old book.
-  const int32_t csci = declarado.datTDeclarados_csci;
-  const int32_t csdo = declarado.datTDeclarados_csdo;
-  BorrarDatosPropios(csci, csdo);
   if (const auto propios =
           DatosPropiosDeBuffer(declarado.datTDeclarados_cdtl, buffer, EjercicioDestino))
-    propios->InsertarDatos(csdo, csci);
+    propios->InsertarDatos(declarado.datTDeclarados_csdo, declarado.datTDeclarados_csci);
 }
 
 Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {

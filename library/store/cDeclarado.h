@@ -46,6 +46,8 @@ class cDeclarado : public Objeto {
 
  private:
   Matriz ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarados& declarado);
+  // Inserts the own data of the record's book from the save form, under the
+  // exercise-year gates of EjercicioDestino.
   void GuardarDatosPropios(const cTDeclarados& declarado, const Matriz& buffer);
   Valor CargarDatosPropios(const QString& lugar, const QString& libro, int32_t lngDeclarado);
 };

@@ -13,6 +13,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/Globales.h"
 #include "program/shell/MDI718.h"
+#include "program/shell/MensajesLibreria.h"
 #include "program/shell/ModelosCompartidos.h"
 #include "program/shell/Relanzar.h"
 #include "program/shell/VersionPrograma.h"
@@ -98,6 +99,7 @@ void Main(const Lugares& lugares) {
 }
 
 int Arrancar(const Lugares& lugares) {
+  InstalarMensajesLibreria();
   try {
     Main(lugares);
     return 0;

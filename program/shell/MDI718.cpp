@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QThread>
 
 #include "library/data/cConexionDAO.h"
 #include "program/resources/TablaCadenas.h"
@@ -58,6 +59,8 @@ void MDI718::closeEvent(QCloseEvent* evento) {
   CerrarFormularios(objectName());
   evento->accept();
   // Nothing is saved at exit: the databases are closed and the program ends.
+  // Ending is asked of the running event loop; without one, asking would
+  // only make the next loop return at once.
   Kendrum::cConexionDAO::CerrarTodas();
-  QCoreApplication::exit(0);
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }

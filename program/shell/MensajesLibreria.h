@@ -1,0 +1,5 @@
+#pragma once
+
+// Shows the library's messages to the user (a failed step of the schema
+// upgrade, a failed copy of a record's own data) in a critical message box.
+void InstalarMensajesLibreria();
