@@ -60,9 +60,17 @@ void Guardar(benchmark::State& state, bool enTransaccion) {
 void BM_GuardarDeclaradoEnTransaccion(benchmark::State& state) { Guardar(state, true); }
 void BM_GuardarDeclaradoSinTransaccion(benchmark::State& state) { Guardar(state, false); }
 
-BENCHMARK(BM_GuardarDeclaradoEnTransaccion)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarDeclaradoEnTransaccion)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 // Each save commits to disk: far fewer records keep the run short.
-BENCHMARK(BM_GuardarDeclaradoSinTransaccion)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarDeclaradoSinTransaccion)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

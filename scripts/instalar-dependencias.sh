@@ -7,7 +7,7 @@ PAQUETES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 fonts-liberation poppler-utils
+  sqlite3 libsqlite3-dev fonts-liberation poppler-utils
   xvfb xauth
 )
 

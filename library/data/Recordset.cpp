@@ -1,15 +1,18 @@
 #include "library/data/Recordset.h"
 
-#include <QSqlError>
-
+#include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
+#include "library/data/Sentencia.h"
 
 namespace Kendrum {
 
-Recordset::Recordset(std::shared_ptr<QSqlQuery> consulta, std::function<void(Recordset*)> alCerrar)
-    : consulta_(std::move(consulta)), alCerrar_(std::move(alCerrar)) {
-  registro_ = consulta_->record();
-  if (consulta_->next())
+Recordset::Recordset(std::shared_ptr<Sentencia> sentencia, std::function<void(Recordset*)> alCerrar)
+    : sentencia_(std::move(sentencia)), alCerrar_(std::move(alCerrar)) {
+  sentencia_->enUso = true;
+  const int columnas = sentencia_->CantidadColumnas();
+  nombres_.reserve(columnas);
+  for (int k = 0; k < columnas; ++k) nombres_.push_back(sentencia_->NombreColumna(k));
+  if (sentencia_->Paso())
     vistas_ = 1;
   else
     finStream_ = true;
@@ -19,19 +22,23 @@ Recordset::~Recordset() { Close(); }
 
 bool Recordset::EsFin() const {
   if (enMemoria_) return posicion_ >= static_cast<int>(filas_.size());
-  return finStream_;
+  return finStream_ || !sentencia_;
 }
 
 int Recordset::RecordCount() const {
   return enMemoria_ ? static_cast<int>(filas_.size()) : vistas_;
 }
 
+QString Recordset::NombreCampo(int k) const {
+  if (k < 0 || k >= CantidadCampos()) LanzarFallo(FalloSubindice);
+  return nombres_[k];
+}
+
 void Recordset::MoveNext() {
-  if (!consulta_ && !enMemoria_) LanzarFallo(FalloSinRegistroActual);
   if (EsFin()) LanzarFallo(FalloSinRegistroActual);
   ++posicion_;
   if (enMemoria_) return;
-  if (consulta_->next())
+  if (sentencia_->Paso())
     ++vistas_;
   else
     finStream_ = true;
@@ -39,22 +46,22 @@ void Recordset::MoveNext() {
 
 void Recordset::Materializar() {
   if (enMemoria_) return;
-  if (!consulta_) LanzarFallo(FalloSinRegistroActual);
-  // Rows before the current one were not kept; read the query again from its
-  // start so the whole result is here.
-  const int columnas = registro_.count();
+  if (!sentencia_) LanzarFallo(FalloSinRegistroActual);
+  // Rows before the current one were not kept: run the statement again from
+  // its start (its values stay bound) so the whole result is here.
+  const int columnas = CantidadCampos();
   if (posicion_ > 0 || finStream_) {
-    if (!consulta_->exec()) LanzarFallo(FalloSql, consulta_->lastError().text());
-    finStream_ = !consulta_->next();
+    sentencia_->Reiniciar();
+    finStream_ = !sentencia_->Paso();
   }
   while (!finStream_) {
     std::vector<QVariant> fila(columnas);
-    for (int k = 0; k < columnas; ++k) fila[k] = consulta_->value(k);
+    for (int k = 0; k < columnas; ++k) fila[k] = sentencia_->Columna(k);
     filas_.push_back(std::move(fila));
-    finStream_ = !consulta_->next();
+    finStream_ = !sentencia_->Paso();
   }
   enMemoria_ = true;
-  consulta_->finish();
+  sentencia_->Reiniciar();
 }
 
 void Recordset::MoveFirst() {
@@ -70,21 +77,35 @@ void Recordset::MoveLast() {
 
 QVariant Recordset::Campo(int k) const {
   if (EsFin()) LanzarFallo(FalloSinRegistroActual);
-  if (k < 0 || k >= registro_.count()) LanzarFallo(FalloSubindice);
+  if (k < 0 || k >= CantidadCampos()) LanzarFallo(FalloSubindice);
   if (enMemoria_) return filas_[posicion_][k];
-  return consulta_->value(k);
+  return sentencia_->Columna(k);
 }
 
-QVariant Recordset::Campo(const QString& nombre) const {
-  const int k = registro_.indexOf(nombre);
-  if (k < 0) LanzarFallo(FalloSubindice, nombre);
-  return Campo(k);
+int Recordset::Indice(const QString& nombre) const {
+  for (int k = 0; k < CantidadCampos(); ++k)
+    if (nombres_[k].compare(nombre, Qt::CaseInsensitive) == 0) return k;
+  LanzarFallo(FalloSubindice, nombre);
+}
+
+QVariant Recordset::Campo(const QString& nombre) const { return Campo(Indice(nombre)); }
+
+void Recordset::TextoCampo(int k, QString& destino) const {
+  if (EsFin()) LanzarFallo(FalloSinRegistroActual);
+  if (k < 0 || k >= CantidadCampos()) LanzarFallo(FalloSubindice);
+  if (!enMemoria_) {
+    sentencia_->TextoColumna(k, destino);
+    return;
+  }
+  const QVariant& v = filas_[posicion_][k];
+  destino = v.isNull() ? QString() : Valor::DeQVariant(v).Texto();
 }
 
 void Recordset::Close() {
-  if (!consulta_) return;
-  if (!enMemoria_) consulta_->finish();
-  consulta_.reset();
+  if (!sentencia_) return;
+  sentencia_->Reiniciar();
+  sentencia_->enUso = false;
+  sentencia_.reset();
   if (alCerrar_) alCerrar_(this);
   alCerrar_ = nullptr;
 }

@@ -3,8 +3,6 @@
 // query yields them; the first move back (MoveLast then MoveFirst, as the
 // array converter does) keeps them in memory so the cursor can go both ways.
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -16,10 +14,13 @@
 
 namespace Kendrum {
 
+class Sentencia;
+
 class Recordset {
  public:
-  // `alCerrar` hands the statement back to its owner's cache.
-  Recordset(std::shared_ptr<QSqlQuery> consulta, std::function<void(Recordset*)> alCerrar);
+  // `sentencia` has its values bound and has not run yet; `alCerrar` tells
+  // its owner that the recordset is closed.
+  Recordset(std::shared_ptr<Sentencia> sentencia, std::function<void(Recordset*)> alCerrar);
   ~Recordset();
   Recordset(const Recordset&) = delete;
   Recordset& operator=(const Recordset&) = delete;
@@ -32,23 +33,29 @@ class Recordset {
   void MoveFirst();
   void MoveLast();
 
-  int CantidadCampos() const { return registro_.count(); }
-  QString NombreCampo(int k) const { return registro_.fieldName(k); }
+  int CantidadCampos() const { return static_cast<int>(nombres_.size()); }
+  QString NombreCampo(int k) const;
   // Column k of the current row; fault 3021 when there is no current row.
   QVariant Campo(int k) const;
   QVariant Campo(const QString& nombre) const;
   Valor ValorCampo(int k) const { return Valor::DeQVariant(Campo(k)); }
   Valor ValorCampo(const QString& nombre) const { return Valor::DeQVariant(Campo(nombre)); }
+  // Column k of the current row as the result arrays hold it (a number in its
+  // ordinary text form, null as empty text), reusing the room of `destino`:
+  // the way to read very many rows.
+  void TextoCampo(int k, QString& destino) const;
 
   void Close();
-  bool Abierto() const { return consulta_ != nullptr; }
+  bool Abierto() const { return sentencia_ != nullptr; }
 
  private:
   void Materializar();
 
-  std::shared_ptr<QSqlQuery> consulta_;
+  int Indice(const QString& nombre) const;
+
+  std::shared_ptr<Sentencia> sentencia_;
   std::function<void(Recordset*)> alCerrar_;
-  QSqlRecord registro_;
+  std::vector<QString> nombres_;
   bool enMemoria_ = false;
   std::vector<std::vector<QVariant>> filas_;
   int posicion_ = 0;       // index of the current row

@@ -1,13 +1,20 @@
 #include "library/data/cConexionDAO.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
 #include <QUrl>
 
-#include <vector>
+#include <sqlite3.h>
+
+#include <map>
+#include <set>
 
 #include "library/data/Fallo.h"
+#include "library/data/Sentencia.h"
 
 namespace Kendrum {
 
@@ -23,7 +30,8 @@ constexpr long FalloFormatoBase = 3343;              // unrecognised database fo
 struct Manejador {
   QString nombreConexion;
   QString ruta;
-  std::map<QString, std::shared_ptr<QSqlQuery>> sentencias;
+  sqlite3* nativa = nullptr;  // the driver's own handle; statements run on it
+  std::map<QString, std::shared_ptr<Sentencia>> sentencias;
   std::set<Recordset*> abiertos;
   int nivelTransaccion = 0;
 
@@ -32,6 +40,23 @@ struct Manejador {
   void CerrarRecordsets() {
     // Close() takes the recordset out of `abiertos`.
     while (!abiertos.empty()) (*abiertos.begin())->Close();
+  }
+
+  // The cached statement of `sql`, or a new one when the cached one is held
+  // by an open recordset.
+  std::shared_ptr<Sentencia> Preparar(const QString& sql) {
+    const auto it = sentencias.find(sql);
+    if (it != sentencias.end() && !it->second->enUso) return it->second;
+    auto nueva = std::make_shared<Sentencia>(nativa, sql);
+    if (it == sentencias.end()) sentencias.emplace(sql, nueva);
+    return nueva;
+  }
+
+  void Ejecutar(const QString& sql) {
+    std::shared_ptr<Sentencia> s = Preparar(sql);
+    s->Enlazar({});
+    s->Paso();
+    s->Reiniciar();
   }
 };
 
@@ -54,7 +79,7 @@ struct EstadoHilo {
     {
       QSqlDatabase base = m->Base();
       if (base.isOpen()) {
-        if (m->nivelTransaccion > 0) base.rollback();
+        if (m->nivelTransaccion > 0) sqlite3_exec(m->nativa, "ROLLBACK", nullptr, nullptr, nullptr);
         base.close();
       }
     }
@@ -68,7 +93,13 @@ EstadoHilo& Estado() {
 }
 
 QString RutaAbsoluta(const QString& ruta) {
-  return QFileInfo(QString(ruta).replace(u'\\', u'/')).absoluteFilePath();
+  // Every public method opens its database by path: remember the answers.
+  thread_local QHash<QString, QString> absolutas;
+  const auto it = absolutas.constFind(ruta);
+  if (it != absolutas.constEnd()) return *it;
+  const QString absoluta = QFileInfo(QString(ruta).replace(u'\\', u'/')).absoluteFilePath();
+  absolutas.insert(ruta, absoluta);
+  return absoluta;
 }
 
 Manejador* Buscar(const QString& ruta) {
@@ -100,12 +131,19 @@ Manejador& Abrir(const QString& ruta) {
     base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     abierta = base.open();
     if (abierta) {
+      const QVariant v = base.driver()->handle();
+      if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        m->nativa = *static_cast<sqlite3* const*>(v.constData());
       // Reading the schema makes a file that is not a database fail now, not
-      // at its first query.
-      QSqlQuery prueba(base);
-      abierta = prueba.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) &&
-                prueba.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-      if (!abierta) error = prueba.lastError().text();
+      // at its first query. Savepoint journals stay in memory; the database's
+      // own journal stays on disk with full syncs.
+      abierta = m->nativa &&
+                sqlite3_exec(m->nativa,
+                             "SELECT count(*) FROM sqlite_master; PRAGMA synchronous=FULL; "
+                             "PRAGMA temp_store=MEMORY;",
+                             nullptr, nullptr, nullptr) == SQLITE_OK;
+      if (!abierta) error = m->nativa ? QString::fromUtf8(sqlite3_errmsg(m->nativa))
+                                      : QStringLiteral("driver without handle");
     } else {
       error = base.lastError().text();
     }
@@ -119,15 +157,6 @@ Manejador& Abrir(const QString& ruta) {
   Manejador& referencia = *m;
   Estado().manejadores.emplace(ruta, std::move(m));
   return referencia;
-}
-
-[[noreturn]] void FalloSentencia(const QSqlQuery& q, const QString& sql) {
-  throw Fallo(FalloSql, kOrigenKendrum,
-              QStringLiteral("%1 [%2]").arg(q.lastError().text(), sql));
-}
-
-void Enlazar(QSqlQuery& q, const QVariantList& parametros) {
-  for (int i = 0; i < parametros.size(); ++i) q.bindValue(i, parametros[i]);
 }
 
 }  // namespace
@@ -162,56 +191,40 @@ void cConexionDAO::AbrirBD(const QString& m_dbname) {
 
 QString cConexionDAO::RutaSeleccionada() const { return rutas_[Seleccion()]; }
 
-QSqlDatabase cConexionDAO::BaseSeleccionada() const {
-  Manejador* m = Buscar(rutas_[Seleccion()]);
-  if (!m) throw Fallo(FalloBaseDatos, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
-  return m->Base();
-}
-
 void cConexionDAO::Cerrar() {
   if (Manejador* m = Buscar(rutas_[Seleccion()])) m->CerrarRecordsets();
 }
 
-QSqlQuery& cConexionDAO::Preparar(const QString& sql, std::shared_ptr<QSqlQuery>& propia) {
-  Manejador* m = Buscar(rutas_[Seleccion()]);
+static Manejador& Seleccionado(const QString& ruta) {
+  Manejador* m = Buscar(ruta);
   if (!m) throw Fallo(FalloBaseDatos, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
-  auto it = m->sentencias.find(sql);
-  // A cached statement held by an open recordset is busy: prepare another.
-  if (it != m->sentencias.end() && it->second.use_count() == 1) {
-    propia = it->second;
-    return *propia;
-  }
-  auto q = std::make_shared<QSqlQuery>(m->Base());
-  if (!q->prepare(sql)) FalloSentencia(*q, sql);
-  if (it == m->sentencias.end()) m->sentencias.emplace(sql, q);
-  propia = q;
-  return *propia;
+  return *m;
 }
 
 int cConexionDAO::execute(const QString& sql, int16_t, const QVariantList& parametros) {
-  std::shared_ptr<QSqlQuery> propia;
-  QSqlQuery& q = Preparar(sql, propia);
-  Enlazar(q, parametros);
-  if (!q.exec()) FalloSentencia(q, sql);
-  const int cambiadas = q.numRowsAffected();
-  q.finish();
-  return cambiadas;
+  Manejador& m = Seleccionado(rutas_[Seleccion()]);
+  std::shared_ptr<Sentencia> s = m.Preparar(sql);
+  s->Enlazar(parametros);
+  s->Paso();
+  s->Reiniciar();
+  return s->Cambiadas();
 }
 
 std::unique_ptr<Recordset> cConexionDAO::openRecordset(const QString& sql, int16_t,
                                                        const QVariantList& parametros) {
-  std::shared_ptr<QSqlQuery> propia;
-  QSqlQuery& q = Preparar(sql, propia);
-  q.setForwardOnly(true);
-  Enlazar(q, parametros);
-  if (!q.exec()) FalloSentencia(q, sql);
-  Manejador* m = Buscar(rutas_[Seleccion()]);
-  const QString ruta = m->ruta;
-  auto rs = std::make_unique<Recordset>(propia, [ruta](Recordset* r) {
+  Manejador& m = Seleccionado(rutas_[Seleccion()]);
+  std::shared_ptr<Sentencia> s = m.Preparar(sql);
+  s->Enlazar(parametros);
+  const QString ruta = m.ruta;
+  auto rs = std::make_unique<Recordset>(std::move(s), [ruta](Recordset* r) {
     if (Manejador* h = Buscar(ruta)) h->abiertos.erase(r);
   });
-  m->abiertos.insert(rs.get());
+  m.abiertos.insert(rs.get());
   return rs;
+}
+
+int64_t cConexionDAO::UltimoInsertado() const {
+  return sqlite3_last_insert_rowid(Seleccionado(rutas_[Seleccion()]).nativa);
 }
 
 void cConexionDAO::CerrarTodas() {
@@ -228,40 +241,37 @@ void cConexionDAO::CerrarArchivo(const QString& ruta) {
 // ---- Transaccion ----
 
 cConexionDAO::Transaccion::Transaccion(cConexionDAO& conexion) {
-  Manejador* m = Buscar(conexion.rutas_[conexion.Seleccion()]);
-  if (!m) throw Fallo(FalloBaseDatos, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
-  ruta_ = m->ruta;
-  nivel_ = m->nivelTransaccion;
-  QSqlQuery q(m->Base());
-  const QString sql = nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                                  : QStringLiteral("SAVEPOINT m718_%1").arg(nivel_);
-  if (!q.exec(sql)) FalloSentencia(q, sql);
-  ++m->nivelTransaccion;
+  Manejador& m = Seleccionado(conexion.rutas_[conexion.Seleccion()]);
+  ruta_ = m.ruta;
+  nivel_ = m.nivelTransaccion;
+  m.Ejecutar(nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
+                         : QStringLiteral("SAVEPOINT m718_%1").arg(nivel_));
+  ++m.nivelTransaccion;
 }
 
 cConexionDAO::Transaccion::~Transaccion() {
   if (terminada_) return;
   Manejador* m = Buscar(ruta_);
   if (!m) return;  // the handle was closed, which rolled everything back
-  QSqlQuery q(m->Base());
-  if (nivel_ == 0) {
-    q.exec(QStringLiteral("ROLLBACK"));
-  } else {
-    q.exec(QStringLiteral("ROLLBACK TO m718_%1").arg(nivel_));
-    q.exec(QStringLiteral("RELEASE m718_%1").arg(nivel_));
+  try {
+    if (nivel_ == 0) {
+      m->Ejecutar(QStringLiteral("ROLLBACK"));
+    } else {
+      m->Ejecutar(QStringLiteral("ROLLBACK TO m718_%1").arg(nivel_));
+      m->Ejecutar(QStringLiteral("RELEASE m718_%1").arg(nivel_));
+    }
+  } catch (const Fallo&) {
+    // Undoing cannot fail in a way the caller could mend; SQLite has already
+    // rolled back what a failed statement left.
   }
   m->nivelTransaccion = nivel_;
 }
 
 void cConexionDAO::Transaccion::Confirmar() {
   if (terminada_) return;
-  Manejador* m = Buscar(ruta_);
-  if (!m) throw Fallo(FalloBaseDatos, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
-  QSqlQuery q(m->Base());
-  const QString sql = nivel_ == 0 ? QStringLiteral("COMMIT")
-                                  : QStringLiteral("RELEASE m718_%1").arg(nivel_);
-  if (!q.exec(sql)) FalloSentencia(q, sql);
-  m->nivelTransaccion = nivel_;
+  Manejador& m = Seleccionado(ruta_);
+  m.Ejecutar(nivel_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE m718_%1").arg(nivel_));
+  m.nivelTransaccion = nivel_;
   terminada_ = true;
 }
 

@@ -6,15 +6,11 @@
 // for the life of the connection, so opening again is cheap and prepared
 // statements are reused by their SQL text.
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <set>
 
 #include "library/data/Recordset.h"
 #include "library/data/Registro.h"
@@ -53,6 +49,9 @@ class cConexionDAO : public Objeto {
   std::unique_ptr<Recordset> openRecordset(const QString& sql, int16_t Tipo = 0,
                                            const QVariantList& parametros = {});
 
+  // The key of the last row inserted on the selected database.
+  int64_t UltimoInsertado() const;
+
   // The path of the database the selected slot holds (empty when none).
   QString RutaSeleccionada() const;
 
@@ -81,8 +80,6 @@ class cConexionDAO : public Objeto {
 
  private:
   int Seleccion() const;
-  QSqlDatabase BaseSeleccionada() const;
-  QSqlQuery& Preparar(const QString& sql, std::shared_ptr<QSqlQuery>& propia);
 
   QString rutas_[2];
 };

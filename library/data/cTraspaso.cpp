@@ -71,7 +71,8 @@ void AnadirColumnas(cConexionDAO& conexion, const QString& tabla, const QList<Co
   cConexionDAO::Transaccion transaccion(conexion);
   QStringList asignaciones;
   for (const Columna& c : faltan) {
-    conexion.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tabla, c.nombre, c.tipo));
+    conexion.execute(
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tabla, c.nombre, c.tipo));
     asignaciones << c.nombre + QStringLiteral(" = ") + c.valorInicial;
   }
   conexion.execute(

@@ -12,7 +12,9 @@ bool Numerico(const Matriz& buffer, int slot) {
   return General::EsNumericoGuion(Texto(buffer, slot));
 }
 
-bool Fecha(const Matriz& buffer, int slot) { return General::ValidarFecha(Texto(buffer, slot), true); }
+bool Fecha(const Matriz& buffer, int slot) {
+  return General::ValidarFecha(Texto(buffer, slot), true);
+}
 
 double Numero(const Matriz& buffer, int slot) {
   const Valor& v = buffer(slot);

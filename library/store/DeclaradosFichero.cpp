@@ -1,5 +1,7 @@
 #include "library/store/DeclaradosFichero.h"
 
+#include <array>
+
 #include "library/data/Fallo.h"
 #include "library/data/General.h"
 #include "library/data/cConexionDAO.h"
@@ -8,9 +10,7 @@ namespace Kendrum {
 
 namespace {
 
-// Each own-data table joins on the record key, which is unique; the return
-// key is checked without its index so the join never walks a whole return.
-const QString kSql = QStringLiteral(
+const QString kColumnas = QStringLiteral(
     "SELECT o.CSDO, o.CSCI, o.NIF, o.NREP, o.NOMBRE, o.PAIS, o.CNIPR, o.NIFDPR, o.CDTL, o.CDO, "
     "o.FDE, o.FDO, o.TIPOIMP, o.BIMP, o.CUOTA, o.IMPTF, o.BASEIMPCOSTE, o.IDFACTURA, o.NODEREG, "
     "e.NOFAC, e.NOREG, e.IIA, e.IFR, e.TRE, e.CRE, e.SDI, e.REFCAT, e.IPM, e.EJERMET, e.IPPTDI, "
@@ -18,22 +18,48 @@ const QString kSql = QStringLiteral(
     "b.PAD, b.RAD, b.IDE, b.RADE, b.FIU, b.IDBIEN, "
     "u.TOI, u.CD, u.CEM, u.PDE, u.DESBIEN, u.DOI, u.POI, u.CP, u.OFOD, "
     "e.FMC, e.IC, e.MC, e.MC_CC, e.MAR, "
-    "r.FMP, r.IP, r.MP, r.MP_CC, r.MAR "
-    "FROM tOperadores o "
-    "LEFT JOIN tdpdoi u ON u.CSDO = o.CSDO AND +u.CSCI = o.CSCI "
-    "LEFT JOIN tdpbi b ON b.CSDO = o.CSDO AND +b.CSCI = o.CSCI "
-    "LEFT JOIN tdpfr r ON r.CSDO = o.CSDO AND +r.CSCI = o.CSCI "
-    "LEFT JOIN tdpfe e ON e.CSDO = o.CSDO AND +e.CSCI = o.CSCI "
+    "r.FMP, r.IP, r.MP, r.MP_CC, r.MAR");
+
+// A record's own data lies in the table of its book, so only that table is
+// looked up: a row of book E or F fills the tdpfe columns, and so on. The
+// other tables get a null key, which the engine does not even look up. Each
+// join goes by the record key, which is unique; the return key is checked
+// without its index so that a join never walks a whole return.
+const QString kOrigen = QStringLiteral(
+    " FROM tOperadores o "
+    "LEFT JOIN tdpdoi u ON u.CSDO = CASE WHEN o.CDTL = 'U' THEN o.CSDO END "
+    "AND +u.CSCI = o.CSCI "
+    "LEFT JOIN tdpbi b ON b.CSDO = CASE WHEN o.CDTL IN ('I', 'J') THEN o.CSDO END "
+    "AND +b.CSCI = o.CSCI "
+    "LEFT JOIN tdpfr r ON r.CSDO = CASE WHEN o.CDTL IN ('R', 'S') THEN o.CSDO END "
+    "AND +r.CSCI = o.CSCI "
+    "LEFT JOIN tdpfe e ON e.CSDO = CASE WHEN o.CDTL IN ('E', 'F') THEN o.CSDO END "
+    "AND +e.CSCI = o.CSCI "
     "WHERE o.CSCI = ? ORDER BY o.CSDO");
 
-std::unique_ptr<Recordset> Abrir(int32_t lngDeclaracion) {
-  return ConexionGlobal().openRecordset(kSql, 0, {lngDeclaracion});
-}
+const QString kSql = kColumnas + kOrigen;
+
+// The reader also asks which own-data tables matched, so that it reads no
+// cell of a table that gave none (every such cell is null).
+const QString kSqlConPresencia =
+    kColumnas + QStringLiteral(", e.rowid, r.rowid, b.rowid, u.rowid") + kOrigen;
+
+enum Propia : int8_t { kComun = -1, kFe = 0, kFr = 1, kBi = 2, kDoi = 3 };
+
+constexpr std::array<int8_t, kColumnasFichero> kTablaDeColumna = [] {
+  std::array<int8_t, kColumnasFichero> t{};
+  for (int k = 0; k < kColumnasFichero; ++k)
+    t[k] = k < 19 ? kComun : k < 30 ? kFe : k < 34 ? kFr : k < 40 ? kBi : k < 49 ? kDoi
+         : k < 54 ? kFe : kFr;
+  return t;
+}();
+
+const QChar kAcento(0x00B4);
 
 }  // namespace
 
 LectorDeclaradosFichero::LectorDeclaradosFichero(int32_t lngDeclaracion)
-    : rs_(Abrir(lngDeclaracion)) {}
+    : rs_(ConexionGlobal().openRecordset(kSqlConPresencia, 0, {lngDeclaracion})) {}
 
 LectorDeclaradosFichero::~LectorDeclaradosFichero() {
   if (rs_) rs_->Close();
@@ -51,14 +77,24 @@ bool LectorDeclaradosFichero::Siguiente(std::vector<QString>& fila) {
     rs_.reset();
     return false;
   }
+  bool presente[4];
+  for (int t = 0; t < 4; ++t) presente[t] = !rs_->Campo(kColumnasFichero + t).isNull();
   fila.resize(kColumnasFichero);
-  for (int k = 0; k < kColumnasFichero; ++k) fila[k] = General::PonerComillas(rs_->Campo(k));
+  for (int k = 0; k < kColumnasFichero; ++k) {
+    const int8_t tabla = kTablaDeColumna[k];
+    if (tabla != kComun && !presente[tabla]) {
+      fila[k].resize(0);
+      continue;
+    }
+    rs_->TextoCampo(k, fila[k]);
+    if (fila[k].contains(kAcento)) fila[k].replace(kAcento, u'\'');
+  }
   return true;
 }
 
 Valor ObtenerDeclaradosParaFichero(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cTDeclarados.ObtenerDeclaradosParaFichero "), [&] {
-    auto rs = Abrir(lngDeclaracion);
+    auto rs = ConexionGlobal().openRecordset(kSql, 0, {lngDeclaracion});
     Valor tabla = General::RecordsetAArray(*rs, General::kModoTabla);
     rs->Close();
     return tabla;

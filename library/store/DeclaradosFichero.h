@@ -16,10 +16,10 @@ namespace Kendrum {
 
 inline constexpr int kColumnasFichero = 59;
 
-// Reads the rows one by one from an open forward-only query, so the memory it
-// takes does not grow with the return. The query stays open until the last
-// row or the reader's end; a member that closes the user database meanwhile
-// ends the reading with a fault.
+// Reads the rows one by one from a forward-only query on the library's
+// connection, so the memory it takes does not grow with the return. The query
+// stays open until the last row or the reader's end; a member that closes the
+// user database meanwhile ends the reading with a fault.
 class LectorDeclaradosFichero {
  public:
   explicit LectorDeclaradosFichero(int32_t lngDeclaracion);
@@ -28,7 +28,8 @@ class LectorDeclaradosFichero {
   LectorDeclaradosFichero& operator=(const LectorDeclaradosFichero&) = delete;
 
   // Puts the next row into `fila` (kColumnasFichero texts, as the table's
-  // cells hold them); false, leaving `fila` as it was, after the last row.
+  // cells hold them), reusing the room its strings have; false, leaving
+  // `fila` as it was, after the last row.
   bool Siguiente(std::vector<QString>& fila);
 
  private:

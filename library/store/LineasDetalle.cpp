@@ -81,14 +81,13 @@ Valor cTDeclaraciones::ImprimirDetalles(const Valor& varBuffer, bool blnFichero)
       const Seccion* seccion = BuscarSeccion(peticion(0, k));
       if (!seccion) continue;
       // Positions from row 1 to row 2, both included, counted from 0.
-      const double primera = std::max(0.0, std::ceil(CDbl(peticion(1, k))));
-      const double ultima = std::floor(CDbl(peticion(2, k)));
-      if (ultima < primera) continue;
-      const double cantidad = std::min(ultima - primera + 1, 2147483647.0);
+      const double desde = std::max(0.0, std::ceil(CDbl(peticion(1, k))));
+      const double hasta = std::min(std::floor(CDbl(peticion(2, k))), 2147483647.0);
+      if (hasta < desde) continue;
       auto rs = ConexionGlobal().openRecordset(
           seccion->conCD ? kSqlConCD : kSqlComun, 0,
           {datTDeclaraciones_CodDecla, QString::fromUtf16(seccion->libro),
-           static_cast<qlonglong>(cantidad), static_cast<qlonglong>(std::min(primera, 9.0e15))});
+           static_cast<qlonglong>(hasta - desde + 1), static_cast<qlonglong>(desde)});
       for (; !rs->EsFin(); rs->MoveNext()) {
         if (siguiente > 0) lineas.RedimPreservar(siguiente);
         CargarLineaDetalle(lineas, *rs, siguiente, *seccion, blnFichero);

@@ -46,15 +46,14 @@ void cTDeclarados::Validar(const Matriz& b, Matriz& errores) const {
   namespace S = SlotGuardar;
   errores = NuevosErroresPorControl();
   auto anadir = [&](int16_t campo, int16_t codigo) { AnadirErrorControl(errores, campo, codigo); };
-  Tressa::cMiscelaneos& miscelaneos = NuevoMiscelaneos();
   const QString textoMes = TextoMesDeclaracion(b);
   const int32_t mes = MesDeclaracion(b);
 
   const QString nif = Texto(b, S::NIF);
   const QString nrep = Texto(b, S::NREP);
-  if (!nif.isEmpty() && !miscelaneos.ValidaNifCif(nif, false)) anadir(0, 23);
+  if (!nif.isEmpty() && !NuevoMiscelaneos().ValidaNifCif(nif, false)) anadir(0, 23);
   if (nif.isEmpty() && !nrep.isEmpty()) anadir(1, 24);
-  if (!nrep.isEmpty() && !miscelaneos.ValidaNifCif(nrep, false)) anadir(2, 12);
+  if (!nrep.isEmpty() && !NuevoMiscelaneos().ValidaNifCif(nrep, false)) anadir(2, 12);
 
   const QString pais = Texto(b, S::PAIS);
   if (!pais.isEmpty() && !ComprobarExistPais(pais)) anadir(4, 52);
@@ -63,7 +62,7 @@ void cTDeclarados::Validar(const Matriz& b, Matriz& errores) const {
   if (residenciaUE) {
     const QString nifdpr = Texto(b, S::NIFDPR);
     const QString prefijo = nifdpr.left(2);
-    if (!miscelaneos.ValidarNIFExtranjero(Recortar(nifdpr.mid(2)), prefijo))
+    if (!NuevoMiscelaneos().ValidarNIFExtranjero(Recortar(nifdpr.mid(2)), prefijo))
       anadir(5, 29);
     else if (!comprobarFechaDeIngreso(textoMes + QStringLiteral("01"), prefijo))
       anadir(5, 109);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
-#include "library/data/Mensajes.h"
 #include "library/store/cDeclaraciones.h"
+#include "tests/library/data/MensajesGrabados.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
 
 using namespace Kendrum;
@@ -11,12 +11,6 @@ namespace {
 
 class DuplicarTest : public PruebaDeclaraciones::Fixture {
  protected:
-  DuplicarTest() {
-    anterior_ = InstalarMensajeCritico(
-        [this](const QString& texto, const QString&) { mensajes.push_back(texto); });
-  }
-  ~DuplicarTest() override { InstalarMensajeCritico(anterior_); }
-
   int32_t Duplicar(int32_t origen) {
     return Crear<cDeclaraciones>("Kendrum.cDeclaraciones")
         ->DuplicarDeclaracion(origen, 2, 2016, 7, 6, "1", "S", "", Valor(1));
@@ -42,10 +36,7 @@ class DuplicarTest : public PruebaDeclaraciones::Fixture {
         {csci}).toString();
   }
 
-  std::vector<QString> mensajes;
-
- private:
-  GanchoMensaje anterior_;
+  Prueba::MensajesGrabados mensajes;
 };
 
 TEST_F(DuplicarTest, CopiesEveryRecordWithItsOwnDataIncludingThoseWithout) {
@@ -66,7 +57,7 @@ TEST_F(DuplicarTest, CopiesEveryRecordWithItsOwnDataIncludingThoseWithout) {
   EXPECT_EQ(Contar("tOperadores", nueva), 9);
   EXPECT_EQ(Contenido(nueva), antes);
   EXPECT_EQ(Contenido(origen), antes) << "the source return is not changed";
-  EXPECT_TRUE(mensajes.empty());
+  EXPECT_TRUE(mensajes.textos.empty());
 }
 
 TEST_F(DuplicarTest, EmptyReturnGivesAnEmptyCopy) {
@@ -94,7 +85,9 @@ TEST_F(DuplicarTest, FaultInTheMiddleLeavesNoNewReturn) {
   EXPECT_EQ(Consultar("SELECT count(*) FROM TDeclaraciones").toInt(), 1);
   EXPECT_EQ(Consultar("SELECT max(CSDO) FROM tOperadores"), maximo);
   EXPECT_EQ(Consultar("SELECT count(*) FROM tdpfe").toInt(), 1);
-  EXPECT_EQ(mensajes.size(), 1u);
+  ASSERT_EQ(mensajes.textos.size(), 1u);
+  EXPECT_EQ(mensajes.textos[0], "Se ha producido un error copiando datos propios del declarado");
+  EXPECT_EQ(mensajes.titulos[0], "Kendrum");
 }
 
 }  // namespace

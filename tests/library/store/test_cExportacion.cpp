@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "library/data/Fallo.h"
-#include "library/data/cConexionDAO.h"
 #include "library/store/cDeclarante.h"
 #include "library/store/cExportacion.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
@@ -86,6 +85,16 @@ TEST_F(ExportacionTest, TableHasEveryRecordWithItsOwnDataInKeyOrder) {
   }
 }
 
+TEST_F(ExportacionTest, OwnDataComesOnlyFromTheTableOfTheBook) {
+  // A stray row in a table of another book (which no save leaves) is not
+  // joined: the row of an E record fills the tdpfe columns alone.
+  DatosPropios(csci, 20, "R");
+  const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
+  ASSERT_EQ(t(0, 2), Valor("20"));
+  const std::vector<QString> esperada = Esperada(20, "E", "E");
+  for (int k = 0; k < kColumnasFichero; ++k) EXPECT_EQ(t(k, 2), Valor(esperada[k])) << k;
+}
+
 TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOne) {
   const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
   auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
@@ -101,6 +110,22 @@ TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOne) {
   EXPECT_FALSE(lector->Siguiente(fila)) << "stays at the end";
 }
 
+TEST_F(ExportacionTest, ReaderWritesNumbersAsTheTableDoes) {
+  // Values that the fixture's columns do not hold: a fraction, a large whole
+  // number, an acute accent, a null.
+  Ejecutar("UPDATE tOperadores SET BIMP = 1234.5, CUOTA = CAST(1e16 AS REAL), IDFACTURA = "
+           "'B\u00b4Z', NODEREG = NULL WHERE CSDO = 10");
+  const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
+  auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
+  std::vector<QString> fila;
+  ASSERT_TRUE(lector->Siguiente(fila));
+  EXPECT_EQ(fila[13], "1234.5");
+  EXPECT_EQ(fila[14], "10000000000000000");
+  EXPECT_EQ(fila[17], "B'Z");
+  EXPECT_EQ(fila[18], "");
+  for (int k = 13; k <= 18; ++k) EXPECT_EQ(Valor(fila[k]), t(k, 1)) << k;
+}
+
 TEST_F(ExportacionTest, ReturnWithoutRecords) {
   const int vacia = Declaracion(1, 2017);
   EXPECT_TRUE(Exportacion()->ObtenerDeclaradosParaFichero(vacia).EsNulo());
@@ -113,8 +138,7 @@ TEST_F(ExportacionTest, ReaderClosedByAnotherMemberIsAFault) {
   auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
   std::vector<QString> fila;
   ASSERT_TRUE(lector->Siguiente(fila));
-  auto declarante = Crear<cDeclarante>("Kendrum.cDeclarante");
-  declarante->ObtenerDeclarantes();  // closes what is open on the user database
+  Crear<cDeclarante>("Kendrum.cDeclarante")->ObtenerDeclarantes();  // closes what is open
   EXPECT_THROW(lector->Siguiente(fila), Fallo);
 }
 

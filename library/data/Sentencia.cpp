@@ -1,0 +1,131 @@
+#include "library/data/Sentencia.h"
+
+#include <sqlite3.h>
+
+#include "library/data/Conversiones.h"
+#include "library/data/Fallo.h"
+
+namespace Kendrum {
+
+Sentencia::Sentencia(sqlite3* base, const QString& sql) : base_(base), sql_(sql) {
+  const QByteArray texto = sql.toUtf8();
+  if (sqlite3_prepare_v3(base_, texto.constData(), static_cast<int>(texto.size()),
+                         SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+    const QString error = QString::fromUtf8(sqlite3_errmsg(base_));
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    throw Fallo(FalloSql, kOrigenKendrum, QStringLiteral("%1 [%2]").arg(error, sql_));
+  }
+}
+
+Sentencia::~Sentencia() { sqlite3_finalize(stmt_); }
+
+void Sentencia::Fallar() const {
+  throw Fallo(FalloSql, kOrigenKendrum,
+              QStringLiteral("%1 [%2]").arg(QString::fromUtf8(sqlite3_errmsg(base_)), sql_));
+}
+
+void Sentencia::Enlazar(const QVariantList& valores) {
+  sqlite3_reset(stmt_);
+  if (textos_.size() < static_cast<size_t>(valores.size())) textos_.resize(valores.size());
+  for (int i = 0; i < valores.size(); ++i) {
+    const QVariant& v = valores[i];
+    int r = SQLITE_OK;
+    if (v.isNull()) {
+      r = sqlite3_bind_null(stmt_, i + 1);
+    } else {
+      switch (v.typeId()) {
+        case QMetaType::Bool:
+          r = sqlite3_bind_int(stmt_, i + 1, v.toBool() ? 1 : 0);
+          break;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+          r = sqlite3_bind_int64(stmt_, i + 1, v.toLongLong());
+          break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+          r = sqlite3_bind_double(stmt_, i + 1, v.toDouble());
+          break;
+        default: {
+          // The text is kept by the statement until the next binding, so
+          // SQLite can read it in place.
+          textos_[i] = v.toString().toUtf8();
+          r = sqlite3_bind_text(stmt_, i + 1, textos_[i].constData(),
+                                static_cast<int>(textos_[i].size()), SQLITE_STATIC);
+        }
+      }
+    }
+    if (r != SQLITE_OK) Fallar();
+  }
+}
+
+bool Sentencia::Paso() {
+  const int r = sqlite3_step(stmt_);
+  if (r == SQLITE_ROW) return true;
+  if (r == SQLITE_DONE) return false;
+  const QString error = QString::fromUtf8(sqlite3_errmsg(base_));
+  sqlite3_reset(stmt_);
+  throw Fallo(FalloSql, kOrigenKendrum, QStringLiteral("%1 [%2]").arg(error, sql_));
+}
+
+void Sentencia::Reiniciar() { sqlite3_reset(stmt_); }
+
+int Sentencia::CantidadColumnas() const { return sqlite3_column_count(stmt_); }
+
+QString Sentencia::NombreColumna(int k) const {
+  return QString::fromUtf8(sqlite3_column_name(stmt_, k));
+}
+
+bool Sentencia::ColumnaNula(int k) const { return sqlite3_column_type(stmt_, k) == SQLITE_NULL; }
+
+QVariant Sentencia::Columna(int k) const {
+  switch (sqlite3_column_type(stmt_, k)) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, k)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(stmt_, k));
+    case SQLITE_TEXT:
+      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
+                                        sqlite3_column_bytes(stmt_, k)));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, k)),
+                                 sqlite3_column_bytes(stmt_, k)));
+    default:
+      return QVariant();
+  }
+}
+
+void Sentencia::TextoColumna(int k, QString& destino) const {
+  switch (sqlite3_column_type(stmt_, k)) {
+    case SQLITE_INTEGER:
+      destino.setNum(static_cast<qlonglong>(sqlite3_column_int64(stmt_, k)));
+      return;
+    case SQLITE_FLOAT:
+      destino = TextoNumero(sqlite3_column_double(stmt_, k));
+      return;
+    case SQLITE_TEXT: {
+      const auto* datos = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k));
+      const int bytes = sqlite3_column_bytes(stmt_, k);
+      // Plain ASCII (most cells) is widened in place, without a decoder.
+      bool ascii = true;
+      for (int i = 0; i < bytes && ascii; ++i) ascii = static_cast<unsigned char>(datos[i]) < 0x80;
+      if (!ascii) {
+        destino = QString::fromUtf8(datos, bytes);
+        return;
+      }
+      destino.resize(bytes);
+      char16_t* d = reinterpret_cast<char16_t*>(destino.data());
+      for (int i = 0; i < bytes; ++i) d[i] = static_cast<unsigned char>(datos[i]);
+      return;
+    }
+    default:
+      destino.resize(0);
+  }
+}
+
+int Sentencia::Cambiadas() const { return sqlite3_changes(base_); }
+
+}  // namespace Kendrum

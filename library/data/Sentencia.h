@@ -1,0 +1,54 @@
+#pragma once
+// One prepared statement of a database handle, kept for the life of the
+// handle and reused by its SQL text. Values are bound and read straight on
+// SQLite's interface: this is the path every save and every import line takes.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstdint>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Kendrum {
+
+class Sentencia {
+ public:
+  Sentencia(sqlite3* base, const QString& sql);
+  ~Sentencia();
+  Sentencia(const Sentencia&) = delete;
+  Sentencia& operator=(const Sentencia&) = delete;
+
+  // Binds the values to the "?" placeholders in order.
+  void Enlazar(const QVariantList& valores);
+  // Runs one step; true when it gave a row. A fault of SQLite is fault 3075.
+  bool Paso();
+  // Makes it ready to run again (bindings are kept until the next Enlazar).
+  void Reiniciar();
+
+  int CantidadColumnas() const;
+  QString NombreColumna(int k) const;
+  QVariant Columna(int k) const;
+  bool ColumnaNula(int k) const;
+  // Cell k as the result arrays hold it: a number in its ordinary text form,
+  // null as empty text. The room `destino` already has is reused.
+  void TextoColumna(int k, QString& destino) const;
+  int Cambiadas() const;
+
+  const QString& Sql() const { return sql_; }
+  bool enUso = false;
+
+ private:
+  [[noreturn]] void Fallar() const;
+
+  sqlite3* base_;
+  sqlite3_stmt* stmt_ = nullptr;
+  QString sql_;
+  std::vector<QByteArray> textos_;  // the bound texts, alive until rebound
+};
+
+}  // namespace Kendrum
