@@ -70,6 +70,8 @@ CREATE TABLE tOperadores (
 );
 
 CREATE INDEX tOperadores_CSCI ON tOperadores (CSCI);
+-- Totals and counts per book of a large return read this index alone.
+CREATE INDEX tOperadores_Totales ON tOperadores (CSCI, CDTL, BIMP, CUOTA, IMPTF, BASEIMPCOSTE);
 
 -- Own data of issued invoices (books E and F). The columns from SDI on are
 -- those of exercises 2012 (SDI to IPPTDI) and 2014 (MC to MAR); their

@@ -80,6 +80,21 @@ void AnadirColumnas(cConexionDAO& conexion, const QString& tabla, const QList<Co
   transaccion.Confirmar();
 }
 
+// The index that totals and counts per book of a large return read alone;
+// databases made before it get it here.
+void AnadirIndiceTotales(cConexionDAO& conexion) {
+  try {
+    conexion.execute(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS tOperadores_Totales "
+        "ON tOperadores (CSCI, CDTL, BIMP, CUOTA, IMPTF, BASEIMPCOSTE)"));
+  } catch (const Fallo&) {
+    // Without it every total is still right, only slower.
+    MostrarMensajeCritico(
+        QStringLiteral("Se ha producido un error al crear el índice de la tabla."),
+        QStringLiteral("Kendrum"));
+  }
+}
+
 }  // namespace
 
 bool cTraspaso::Traspaso() {
@@ -102,6 +117,7 @@ bool cTraspaso::Traspaso() {
             QStringLiteral("Kendrum"));
       }
     }
+    AnadirIndiceTotales(conexion);
     conexion.Cerrar();
   });
   return false;

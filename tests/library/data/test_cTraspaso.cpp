@@ -100,6 +100,9 @@ TEST_F(TraspasoTest, ADatabaseBefore2012GetsBothGroupsAndItsRowsAreSet) {
   EXPECT_TRUE(mensajes.textos.empty());
   EXPECT_EQ(Columnas("tdpfe"), fe + kGrupo2012 + kCobros2014);
   EXPECT_EQ(Columnas("tdpfr"), fr + kPagos2014);
+  EXPECT_EQ(Ejecutar("SELECT name FROM sqlite_master WHERE name = 'tOperadores_Totales'"),
+            QStringList{"tOperadores_Totales"})
+      << "older databases get the index of the totals";
   EXPECT_EQ(Ejecutar("SELECT * FROM tdpfe ORDER BY CSDO"),
             (QStringList{"1,1,3,1,A1-A3,,400,1200,0,,0,0,0,,,0,0,",
                          "1,2,1,1,,F-9,0,-50,0,,0,0,0,,,0,0,"}));

@@ -1,0 +1,68 @@
+#pragma once
+// The 500-character record of the submission, import and validation files,
+// split into CamposRegistro: a table (row, column) with rows 0 to N, column 0
+// the value of element i as text and column 1 its name. Row 0 is never
+// filled; an element the record does not have (a book part of another book,
+// a field before its exercise) stays empty in both columns. N is 23 for a
+// declarant record (type "1") and 37 for a declared record (type "2").
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include "library/data/Valor.h"
+
+namespace Kendrum::Importacion {
+
+inline constexpr int kElementosDeclarante = 23;
+inline constexpr int kElementosDeclarado = 37;
+
+// Element numbers of a declared record that the checks and the import read
+// by number.
+namespace Elemento {
+inline constexpr int EJERCICIO = 3;
+inline constexpr int NIF = 5;
+inline constexpr int NREP = 6;
+inline constexpr int NOMBRE = 7;
+inline constexpr int PAIS = 8;
+inline constexpr int CNIPR = 9;
+inline constexpr int NIFDPR = 10;
+inline constexpr int CDTL = 11;
+inline constexpr int CDO = 12;
+inline constexpr int FDE = 13;
+inline constexpr int FDO = 14;
+inline constexpr int TIPOIMP = 15;
+inline constexpr int BIMP = 16;
+inline constexpr int BASEIMPCOSTE = 19;
+inline constexpr int IDFACTURA = 20;
+inline constexpr int NODEREG = 21;
+inline constexpr int PrimeroLibro = 22;
+// Issued invoices (books E and F).
+inline constexpr int PFE_REFCAT = 29;
+inline constexpr int PFE_IPM = 30;
+inline constexpr int PFE_EJERMET = 31;
+inline constexpr int PFE_FMC = 33;
+inline constexpr int PFE_MC = 35;
+inline constexpr int PFE_MAR = 37;
+// Received invoices (books R and S).
+inline constexpr int PFR_FMP = 26;
+inline constexpr int PFR_MP = 28;
+inline constexpr int PFR_MAR = 30;
+}  // namespace Elemento
+
+// Elements 1 to 23 of a declarant record. The line is read as it is: neither
+// its type nor its length is checked; positions past its end read as "".
+Matriz DesglosarRegistroDeclarante(const QString& linea);
+
+// Elements 1 to 37 of a declared record, as far as its book and exercise give
+// them. `estatal`: the line comes from a state-layout file, which gives the
+// cash-criterion mark "S" to the records with a cash key.
+Matriz DesglosarRegistroDeclarado(const QString& linea, bool estatal);
+
+// The names the split gives the elements of a declared record, with their
+// element numbers. Every split shares these texts, so a name read from a
+// split has the address of one of them.
+std::vector<std::pair<int, QString>> NombresDeclarado();
+
+}  // namespace Kendrum::Importacion

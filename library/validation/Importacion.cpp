@@ -1,0 +1,77 @@
+#include "library/validation/Importacion.h"
+
+#include "library/data/Fallo.h"
+#include "library/data/General.h"
+#include "library/data/Miscelaneos.h"
+#include "library/validation/Lectura.h"
+#include "tressa/cMiscelaneos.h"
+
+namespace Kendrum::Importacion {
+
+Matriz NuevosErrores() { return Matriz::Tabla(0, 1, 0, 0); }
+
+void AgregarFallo(Matriz& errores, int16_t& contador, int16_t codigo, const QString& valor) {
+  if (contador == INT16_MAX) LanzarFallo(FalloDesbordamiento);
+  if (errores.UBound(2) < contador) errores.RedimPreservar(contador);
+  errores(0, contador) = codigo;
+  errores(1, contador) = valor;
+  ++contador;
+}
+
+bool SinFallos(const Matriz& errores) { return errores(0, 0).EsVacio(); }
+
+bool ComprobarLongitud(const QString& linea, Matriz& errores, int16_t& contador, int32_t longitud,
+                       int16_t codigo) {
+  if (linea.size() == longitud) return true;
+  AgregarFallo(errores, contador, codigo, QString());
+  return false;
+}
+
+void ComprobarNoVacio(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+  if (EsBlanco(valor)) AgregarFallo(errores, contador, codigo, QString());
+}
+
+void ComprobarDigitos(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+  // The test of SoloDigitos, on the view: most values pass and need no copy.
+  bool digitos = !valor.isEmpty();
+  for (QChar c : valor) digitos = digitos && c >= u'0' && c <= u'9';
+  if (!digitos) AgregarFallo(errores, contador, codigo, valor.toString());
+}
+
+void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+  bool valido = false;
+  if (valor.size() == 2) {
+    const char16_t a = valor[0].unicode();
+    const char16_t b = valor[1].unicode();
+    const bool mes = (a == u'0' && b >= u'1' && b <= u'9') || (a == u'1' && b >= u'0' && b <= u'2');
+    const bool trimestre = a >= u'1' && a <= u'4' && b == u'T';
+    valido = mes || trimestre;
+  }
+  if (!valido) AgregarFallo(errores, contador, codigo, valor);
+}
+
+bool ComprobarTipoRegistro(const QString& linea, Valor& errores) {
+  errores = NuevosErrores();
+  const QString primero = linea.left(1);
+  if (primero == u"0" || primero == u"1" || primero == u"2") return true;
+  Matriz& m = errores.matriz();
+  m(0, 0) = kFalloTipoRegistro;
+  m(1, 0) = primero;
+  return false;
+}
+
+QString LimpiarLinea(const QString& linea) {
+  return NuevoMiscelaneos().ValidarCaracErrEnImp(linea, QStringLiteral(" "));
+}
+
+QString ConvertirSigno(QString valor) {
+  if (valor.isEmpty()) return valor;
+  const QChar primero = valor[0];
+  if (primero == u'-')
+    valor[0] = u'&';
+  else if (primero == u'N' || primero == u'n')
+    valor[0] = u'-';
+  return valor;
+}
+
+}  // namespace Kendrum::Importacion

@@ -1,0 +1,39 @@
+#pragma once
+// How the record checks read the text of a field: blanks, numbers and the
+// one-character code sets.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace Kendrum::Importacion {
+
+// The record format pads with blanks only: tabs and other spaces are data.
+QStringView SinBlancos(QStringView texto);
+QStringView SinBlancosDerecha(QStringView texto);
+// Nothing but blanks, the empty text included.
+bool EsBlanco(QStringView texto);
+
+// A code is found in a set when it is empty or occurs in it, case-sensitive.
+bool EncontradoEn(QStringView valor, QStringView conjunto);
+
+// The text read as a decimal number, blanks around it ignored; none when it
+// is not a number (the empty text included).
+std::optional<double> ValorNumerico(QStringView texto);
+// Comparisons of a field with a number: a text that is not a number (empty
+// included) counts as below every bound and equal to none.
+bool MayorQue(QStringView texto, double limite);
+bool IgualA(QStringView texto, double numero);
+
+// ValidarFecha with its second argument true: blank and zero dates pass.
+bool FechaValida(const QString& fecha);
+
+// The number a text begins with, blanks ignored and an optional sign first;
+// 0 when it begins with no number.
+double NumeroInicial(QStringView texto);
+
+// A number of hundredths written in whole units (12000 gives "120").
+QString TextoCentesimas(double centesimas);
+
+}  // namespace Kendrum::Importacion

@@ -1,0 +1,53 @@
+#include "library/validation/ReferenciasPaises.h"
+
+#include "library/data/EnBase.h"
+
+namespace Kendrum::Importacion {
+namespace {
+
+thread_local ReferenciasPaises::Alcance* alcanceActual = nullptr;
+
+}  // namespace
+
+ReferenciasPaises::Alcance::Alcance() : anterior_(alcanceActual) { alcanceActual = this; }
+
+ReferenciasPaises::Alcance::~Alcance() { alcanceActual = anterior_; }
+
+std::shared_ptr<const ReferenciasPaises> ReferenciasPaises::De(const QString& mdblec) {
+  if (!alcanceActual) return Leer(mdblec);
+  auto& leidas = alcanceActual->leidas_;
+  auto it = leidas.find(mdblec);
+  if (it == leidas.end()) it = leidas.emplace(mdblec, Leer(mdblec)).first;
+  return it->second;
+}
+
+std::shared_ptr<const ReferenciasPaises> ReferenciasPaises::Leer(const QString& mdblec) {
+  auto paises = std::make_shared<ReferenciasPaises>();
+  EnBase(bd718lec, mdblec, [&] {
+    auto rs = ConexionGlobal().openRecordset(
+        QStringLiteral("SELECT codigo, PAISCAS, PAISINT, paisfecing FROM TPaises"));
+    for (; !rs->EsFin(); rs->MoveNext()) {
+      const QString codigo = rs->Campo(0).toString();
+      const QVariant descripcion = rs->Campo(1);
+      paises->conocidos_.insert(codigo, !descripcion.isNull() && !descripcion.toString().isEmpty());
+      const QString prefijo = rs->Campo(2).toString();
+      // The first row of a prefix answers, as a lookup by prefix would.
+      if (!paises->fechasIngreso_.contains(prefijo))
+        paises->fechasIngreso_.insert(prefijo, rs->Campo(3).toLongLong());
+    }
+    rs->Close();
+  });
+  return paises;
+}
+
+bool ReferenciasPaises::Conocido(const QString& codigo) const {
+  return conocidos_.value(codigo, false);
+}
+
+std::optional<int64_t> ReferenciasPaises::FechaIngreso(const QString& prefijo) const {
+  const auto it = fechasIngreso_.constFind(prefijo);
+  if (it == fechasIngreso_.constEnd() || *it == 0) return std::nullopt;
+  return *it;
+}
+
+}  // namespace Kendrum::Importacion

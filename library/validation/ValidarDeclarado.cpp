@@ -1,0 +1,140 @@
+#include "library/validation/ValidarDeclarado.h"
+
+#include <QHash>
+
+#include <vector>
+
+#include "library/data/Fallo.h"
+#include "library/validation/ComprobacionDeclarado.h"
+#include "library/validation/FormatoRegistro.h"
+
+namespace Kendrum::Importacion {
+namespace {
+
+QHash<QString, Caso> CasosPorNombre() {
+  struct Nombre { const char16_t* nombre; Caso caso; };
+  constexpr Nombre kNombres[] = {
+      {u"EJERCICIO", Caso::EJERCICIO},     {u"NIF", Caso::NIF},
+      {u"NREP", Caso::NREP},               {u"PAIS", Caso::PAIS},
+      {u"CNIPR", Caso::CNIPR},             {u"NIFDPR", Caso::NIFDPR},
+      {u"CDTL", Caso::CDTL},               {u"CDO", Caso::CDO},
+      {u"FDE", Caso::FDE},                 {u"FDO", Caso::FDO},
+      {u"TIPOIMP", Caso::TIPOIMP},         {u"BIMP", Caso::BIMP},
+      {u"CUOTA", Caso::CUOTA},             {u"IMPTF", Caso::IMPTF},
+      {u"BASEIMPCOSTE", Caso::BASEIMPCOSTE},
+      {u"PFE_NOFAC", Caso::PFE_NOFAC},     {u"PFE_NOREG", Caso::PFE_NOREG},
+      {u"PFE_TRE", Caso::PFE_TRE},         {u"PFE_CRE", Caso::PFE_CRE},
+      {u"PFE_SDI", Caso::PFE_SDI},         {u"PFE_IPM", Caso::PFE_IPM},
+      {u"PFE_EJERMET", Caso::PFE_EJERMET}, {u"PFE_IPPTDI", Caso::PFE_IPPTDI},
+      {u"PFR_NOFAC", Caso::PFR_NOFAC},     {u"PFR_NOREG", Caso::PFR_NOREG},
+      {u"PFR_CD", Caso::PFR_CD},
+      {u"PFE_FMC", Caso::PFE_FMC},         {u"PFE_IC", Caso::PFE_IC},
+      {u"PFE_MC", Caso::PFE_MC},           {u"PFE_MC_CC", Caso::PFE_MC_CC},
+      {u"PFR_FMP", Caso::PFR_FMP},         {u"PFR_IP", Caso::PFR_IP},
+      {u"PFR_MP", Caso::PFR_MP},           {u"PFR_MP_CC", Caso::PFR_MP_CC},
+      {u"PFE_MAR", Caso::PFE_MAR},
+      {u"PBI_PAD", Caso::PBI_PAD},         {u"PBI_RAD", Caso::PBI_RAD},
+      {u"PBI_RADE", Caso::PBI_RADE},       {u"PBI_FIU", Caso::PBI_FIU},
+      {u"PBI_IDBIEN", Caso::PBI_IDBIEN},   {u"PDOI_TOI", Caso::PDOI_TOI},
+      {u"PDOI_CD", Caso::PDOI_CD},         {u"PDOI_CEM", Caso::PDOI_CEM},
+      {u"PDOI_PDE", Caso::PDOI_PDE},       {u"PDOI_DESBIEN", Caso::PDOI_DESBIEN},
+  };
+  QHash<QString, Caso> h;
+  for (const Nombre& n : kNombres) h.insert(QString::fromUtf16(n.nombre), n.caso);
+  return h;
+}
+
+// The case of the field name of an element. A name from the split is found
+// by the address of its text among the few names its element number can
+// have; any other text by its characters.
+class Casos {
+ public:
+  Casos() : porNombre_(CasosPorNombre()) {
+    for (const auto& [elemento, nombre] : NombresDeclarado()) {
+      if (porElemento_.size() <= static_cast<size_t>(elemento)) porElemento_.resize(elemento + 1);
+      porElemento_[elemento].push_back({nombre.constData(), nombre.size(), Buscar(nombre)});
+    }
+  }
+
+  // None for a name without a case.
+  const Caso* De(int elemento, const QString& nombre) const {
+    if (static_cast<size_t>(elemento) < porElemento_.size())
+      for (const Conocido& c : porElemento_[elemento])
+        if (c.texto == nombre.constData() && c.longitud == nombre.size()) return c.caso;
+    return Buscar(nombre);
+  }
+
+ private:
+  struct Conocido {
+    const QChar* texto;
+    qsizetype longitud;
+    const Caso* caso;
+  };
+
+  const Caso* Buscar(const QString& nombre) const {
+    const auto it = porNombre_.constFind(nombre);
+    return it == porNombre_.constEnd() ? nullptr : &*it;
+  }
+
+  QHash<QString, Caso> porNombre_;
+  std::vector<std::vector<Conocido>> porElemento_;
+};
+
+const Casos& LosCasos() {
+  static const Casos casos;
+  return casos;
+}
+
+void Comprobar(LineaDeclarado& l, Caso caso, const QString& valor) {
+  if (caso <= Caso::BASEIMPCOSTE)
+    ComprobarComun(l, caso, valor);
+  else if (caso <= Caso::PFR_CD)
+    ComprobarFacturas(l, caso, valor);
+  else if (caso <= Caso::PFE_MAR)
+    ComprobarCobrosPagos(l, caso, valor);
+  else
+    ComprobarBienesIntracomunitarias(l, caso, valor);
+}
+
+}  // namespace
+
+LineaDeclarado::LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ejercicio,
+                               int16_t periodo, int16_t modo)
+    : campos(campos), mdblec(mdblec), ejercicio(ejercicio), periodo(periodo), modo(modo) {
+  const int ultimo = campos.UBound(1);
+  valores_.resize(std::max(ultimo, kElementosDeclarado) + 1);
+  for (int i = 1; i <= ultimo; ++i) valores_[i] = campos(i, 0).Texto();
+  const QString& cdo = Texto(Elemento::CDO);
+  claveCaja_ = !cdo.isEmpty() && QStringView(u"Z12345678").contains(cdo);
+}
+
+void LineaDeclarado::Poner(int elemento, const Valor& valor) {
+  campos(elemento, 0) = valor;
+  valores_[elemento] = valor.Texto();
+}
+
+const ReferenciasPaises& LineaDeclarado::Paises() {
+  if (!paises_) paises_ = ReferenciasPaises::De(mdblec);
+  return *paises_;
+}
+
+Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec,
+                        int32_t ejercicio, int16_t periodo, const QString& linea, int16_t modo) {
+  try {
+    LineaDeclarado l(campos, mdblec, ejercicio, periodo, modo);
+    if (!ComprobarLongitud(linea, l.errores, l.contador, longitud, kFalloLongitud))
+      return l.errores;
+    const Casos& casos = LosCasos();
+    for (int i = 1; i <= campos.UBound(1); ++i) {
+      const Valor& nombre = campos(i, 1);
+      if (!nombre.EsTexto()) continue;
+      if (const Caso* caso = casos.De(i, nombre.Texto())) Comprobar(l, *caso, l.Texto(i));
+    }
+    return l.errores;
+  } catch (const Fallo& f) {
+    throw Fallo(f.Numero(), QStringLiteral("Importacion.ValidarDeclarado"), f.Descripcion(),
+                f.ArchivoAyuda(), f.ContextoAyuda());
+  }
+}
+
+}  // namespace Kendrum::Importacion

@@ -1,0 +1,149 @@
+#include "library/validation/cImportacion.h"
+
+#include "library/data/Conversiones.h"
+#include "library/data/General.h"
+#include "library/store/BuffersDeclarado.h"
+#include "library/store/cDeclarado.h"
+#include "library/validation/FormatoRegistro.h"
+#include "library/validation/Importacion.h"
+#include "library/validation/Lectura.h"
+#include "library/validation/ValidarDeclarado.h"
+#include "library/validation/ValidarDeclarante.h"
+
+namespace Kendrum {
+
+KENDRUM_REGISTRAR(cImportacion, "Kendrum.cImportacion")
+
+using namespace Importacion;
+
+namespace {
+
+constexpr int16_t kFalloSinDeclarante = 14;
+constexpr int16_t kFalloNoNumerico = 89;
+constexpr int16_t kFalloOtraDeclaracion = 72;
+constexpr int32_t kDeclaracionRechazada = 4;
+
+// A fault array of one fault.
+Valor UnFallo(int16_t codigo, const QString& valor) {
+  Matriz errores = NuevosErrores();
+  int16_t contador = 0;
+  AgregarFallo(errores, contador, codigo, valor);
+  return Valor(std::move(errores));
+}
+
+// The save form of an imported record: the target return, a new key, the
+// common fields and the own data of its book as the checks left them.
+Matriz BufferGuardar(const Matriz& campos, int32_t declaracion) {
+  Matriz buffer = NuevoBufferGuardarDeclarado();
+  buffer(SlotGuardar::CSCI) = declaracion;
+  buffer(SlotGuardar::CSDO) = int32_t{0};
+  for (int s = SlotGuardar::NIF; s <= SlotGuardar::NODEREG; ++s)
+    buffer(s) = campos(s - SlotGuardar::NIF + Elemento::NIF, 0);
+  for (int s = SlotGuardarFE::NOFAC; s <= SlotGuardar::Ultimo; ++s)
+    buffer(s) = campos(s - SlotGuardarFE::NOFAC + Elemento::PrimeroLibro, 0);
+  return buffer;
+}
+
+}  // namespace
+
+void cImportacion::setDeclaracion(const Valor& valor) { declaracion_ = CLng(valor); }
+
+void cImportacion::importDeclarado(QString& strLineaLectura, Valor& vBufferErrores, int32_t&) {
+  strLineaLectura = LimpiarLinea(strLineaLectura);
+  if (!ComprobarTipoRegistro(strLineaLectura, vBufferErrores)) {
+    sujeto_ = resultado_ = SujetoLinea::Desconocido;
+    return;
+  }
+  switch (strLineaLectura[0].unicode()) {
+    case u'1':
+      // The declarant record of an import is neither checked nor compared.
+      sujeto_ = SujetoLinea::Declarante;
+      break;
+    case u'2':
+      sujeto_ = SujetoLinea::Declarado;
+      resultado_ = rechazarDeclaracion_
+                       ? ResultadoLinea::Rechazado
+                       : ProcesarLineaDeclarado(strLineaLectura, vBufferErrores, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void cImportacion::ValDeclaracion(QString& strLineaLectura, Valor& vBufferErrores, int32_t&) {
+  strLineaLectura = LimpiarLinea(strLineaLectura);
+  if (!ComprobarTipoRegistro(strLineaLectura, vBufferErrores)) {
+    sujeto_ = resultado_ = SujetoLinea::Desconocido;
+    return;
+  }
+  switch (strLineaLectura[0].unicode()) {
+    case u'1':
+      resultado_ = ValidarLineaDeclarante(strLineaLectura, vBufferErrores);
+      sujeto_ = SujetoLinea::Declarante;
+      exisDte_ = true;
+      break;
+    case u'2':
+      sujeto_ = SujetoLinea::Declarado;
+      if (!exisDte_) {
+        vBufferErrores = UnFallo(kFalloSinDeclarante, QStringLiteral(" "));
+        resultado_ = ResultadoLinea::ConFallos;
+      } else if (rechazarDeclaracion_) {
+        resultado_ = ResultadoLinea::Rechazado;
+      } else {
+        resultado_ = ProcesarLineaDeclarado(strLineaLectura, vBufferErrores, true);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+int32_t cImportacion::ValidarDeclaracionDte(QString& strLineaLectura, Valor& vBufferErrores) {
+  const QString ejercicio = strLineaLectura.mid(4, 4);
+  const QString periodo = strLineaLectura.mid(135, 2);
+  if (!General::EsNumericoGuion(ejercicio) || !General::EsNumericoGuion(strLineaLectura.mid(135, 4))) {
+    rechazarDeclaracion_ = true;
+    vBufferErrores = UnFallo(kFalloNoNumerico, QStringLiteral("Ejercicio - ") + ejercicio +
+                                                   QStringLiteral(" : Periodo - ") + periodo);
+    return kDeclaracionRechazada;
+  }
+  // Digits and "-" that read as no number ("--") match no return either.
+  const auto anio = LeerNumero(ejercicio);
+  const bool coincide = anio && LeerNumero(periodo) && *anio == ejercicio_ &&
+                        General::MesFinPeriodo(periodo) == periodo_ &&
+                        General::TipoPeriodo(periodo) == periodicidad_;
+  if (coincide) return 0;
+  rechazarDeclaracion_ = true;
+  vBufferErrores = UnFallo(kFalloOtraDeclaracion, ejercicio + QStringLiteral(" - ") + periodo);
+  return kDeclaracionRechazada;
+}
+
+uint8_t cImportacion::ValidarLineaDeclarante(const QString& linea, Valor& errores) const {
+  Matriz fallos = ValidarRegistroDeclarante(DesglosarRegistroDeclarante(linea), kLongitudRegistro,
+                                            ejercicioMax_, ejercicioMin_, linea);
+  const bool correcta = SinFallos(fallos);
+  errores = Valor(std::move(fallos));
+  return correcta ? ResultadoLinea::Correcto : ResultadoLinea::ConFallos;
+}
+
+uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores,
+                                             bool soloValidar) const {
+  // Greece's own code is the one the store and the files carry.
+  if (SinBlancos(QStringView(linea).mid(75, 2)) == u"EL")
+    linea = linea.left(75) + QStringLiteral("GR") + linea.mid(77);
+  Matriz campos = DesglosarRegistroDeclarado(linea, estatal_);
+  Matriz fallos = ValidarDeclarado(campos, kLongitudRegistro, mdblec_, ejercicio_, periodo_, linea,
+                                   soloValidar ? kModoValidar : kModoImportar);
+  const bool correcta = SinFallos(fallos);
+  errores = Valor(std::move(fallos));
+  if (!correcta) return ResultadoLinea::ConFallos;
+  if (soloValidar) return ResultadoLinea::Correcto;
+
+  cDeclarado declarado;
+  declarado.mdbmod = mdbmod_;
+  declarado.EjercicioDestino = AEntero16(ejercicio_);
+  declarado.GuardarDeclarado(Valor(BufferGuardar(campos, declaracion_)), false);
+  return ResultadoLinea::Correcto;
+}
+
+}  // namespace Kendrum
