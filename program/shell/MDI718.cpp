@@ -8,6 +8,7 @@
 #include "library/data/cConexionDAO.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/CerrarFormularios.h"
+#include "program/shell/GestionarError.h"
 #include "program/shell/Globales.h"
 #include "program/shell/MenusMDI718.h"
 #include "program/shell/ModelosCompartidos.h"
@@ -51,7 +52,10 @@ void MDI718::Form_Activate() {
 }
 
 bool MDI718::event(QEvent* evento) {
-  if (evento->type() == QEvent::WindowActivate) Form_Activate();
+  // A fault must not pass through the window system: one of the first
+  // activation is start-up's when Main runs it, the error window's here.
+  if (evento->type() == QEvent::WindowActivate)
+    AtenderEvento(objectName(), QStringLiteral("MDI718.Form_Activate"), [this] { Form_Activate(); });
   return QMainWindow::event(evento);
 }
 
