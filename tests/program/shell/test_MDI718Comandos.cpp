@@ -161,6 +161,19 @@ TEST_F(Comandos, CancelledBackupWritesNothing) {
   EXPECT_FALSE(QFileInfo::exists(copia));
 }
 
+TEST_F(Comandos, BackupWithoutTheReferenceDatabaseIsExplainedAndWritesNothing) {
+  Abrir();
+  RutaMdbLec = bases_.Ruta(QStringLiteral("gone/718Lec.mdb"));
+  const QString copia = bases_.Ruta(QStringLiteral("copia.mdb"));
+  QString mensaje;
+  ElegirArchivo("dlgCrearCopia", {}, copia);
+  Responder(&mensaje);
+  Pulsar("mnuBackup");
+  EXPECT_TRUE(mensaje.contains(RutaMdbLec)) << mensaje.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(copia));
+  EXPECT_FALSE(QFileInfo::exists(RutaMdbLec));
+}
+
 TEST_F(Comandos, RestoringABackupThatHoldsBasqueTurnsTheMenusBasqueAtOnce) {
   Declarantes({{"12345678Z", "ARRIETA GOÑI MIREN"}});
   Abrir("E");
