@@ -18,7 +18,6 @@ class MDI718 : public QMainWindow {
   static MDI718* Instancia();
 
   QMdiArea* AreaDocumentos() const { return area_; }
-  MenusMDI718* Menus() const { return menus_; }
 
   // The window's texts from the string table in the current language; run
   // at load and again after a change of language.

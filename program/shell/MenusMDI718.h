@@ -35,7 +35,6 @@ class MenusMDI718 : public QObject {
   QAction* Elemento(const QString& nombre) const;
   // A menu of the menu bar by name ("mnuDeclarante").
   QMenu* Menu(const QString& nombre) const;
-  QToolBar* tlbMDI() const { return tlbMDI_; }
 
  private:
   QMenu* NuevoMenu(const char* nombre);
