@@ -8,7 +8,11 @@
 #include "library/data/cConexionDAO.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/CerrarFormularios.h"
+#include "program/shell/GestionarError.h"
 #include "program/shell/Globales.h"
+#include "program/shell/MenusMDI718.h"
+#include "program/shell/ModelosCompartidos.h"
+#include "program/shell/cGeneral.h"
 
 namespace {
 MDI718* instancia = nullptr;
@@ -30,21 +34,28 @@ MDI718::~MDI718() {
 MDI718* MDI718::Instancia() { return instancia; }
 
 void MDI718::Form_Load() {
+  // The menus and the toolbar with its pictures.
+  menus_ = new MenusMDI718(this);
   AñadirCaptions();
   PrimeraActivacion = true;
 }
 
 void MDI718::AñadirCaptions() {
+  menus_->AñadirCaptions();
   setWindowTitle(TablaCadenas::Texto(BaseIdioma + 127));
 }
 
 void MDI718::Form_Activate() {
   if (!PrimeraActivacion) return;
   PrimeraActivacion = false;
+  objGeneral().HabilitarMenu();
 }
 
 bool MDI718::event(QEvent* evento) {
-  if (evento->type() == QEvent::WindowActivate) Form_Activate();
+  // A fault must not pass through the window system: one of the first
+  // activation is start-up's when Main runs it, the error window's here.
+  if (evento->type() == QEvent::WindowActivate)
+    AtenderEvento(objectName(), QStringLiteral("MDI718.Form_Activate"), [this] { Form_Activate(); });
   return QMainWindow::event(evento);
 }
 

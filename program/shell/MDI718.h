@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class MenusMDI718;
 class QMdiArea;
 
 class MDI718 : public QMainWindow {
@@ -34,5 +35,6 @@ class MDI718 : public QMainWindow {
   void Form_Load();
 
   QMdiArea* area_;
+  MenusMDI718* menus_ = nullptr;
   bool PrimeraActivacion = false;
 };

@@ -26,6 +26,13 @@ class cGeneral {
   // Stores the language code in the user database.
   void ModificarIdioma(const QString& sIdioma);
 
+  // The main window's menu state (MenuEstado.cpp): recomputes which commands
+  // are on and the recent-declarant items.
+  void HabilitarMenu();
+  // Counts the declarants into ContadorDeclarantes.
+  void InicializarContadores();
+  int32_t ContadorDeclarantes = 0;
+
  private:
   QString mvarIDI;
 };

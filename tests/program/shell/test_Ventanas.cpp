@@ -15,6 +15,7 @@
 #include "program/shell/MDI718.h"
 #include "program/shell/frmInicio_718.h"
 #include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/BasesPrueba.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ TEST(MDI718, ClosingItClosesEveryOtherWindow) {
 }
 
 TEST(MDI718, ClosingItEndsTheProgramsEventLoop) {
+  // Its first activation reads the declarants for the menus.
+  Prueba::BasesPrueba bases;
+  const QString anterior = RutaMdbMod;
+  RutaMdbMod = bases.mod();
   auto* principal = new MDI718;
   principal->setAttribute(Qt::WA_DeleteOnClose);
   principal->show();
@@ -109,6 +114,7 @@ TEST(MDI718, ClosingItEndsTheProgramsEventLoop) {
   EXPECT_EQ(QApplication::exec(), 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(MDI718::Instancia(), nullptr);
+  RutaMdbMod = anterior;
 }
 
 QString TextoDe(const QWidget& ventana, const char* etiqueta) {

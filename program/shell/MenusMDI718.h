@@ -1,0 +1,74 @@
+#pragma once
+// The main window's menus and toolbar, by their names (mnuDeclarante,
+// mnuNueDec, ..., tlbMDI), their captions, their commands, and the shared
+// procedures with which other windows switch the main window's commands off
+// and on.
+//
+// Commands whose windows come later are created but not yet connected:
+// mnuNueDec, mnuAbrDec, mnuEliDec and the toolbar buttons "Nuevo", "Abrir"
+// and "Eliminar" (declarant window and declarant list), mnuD1 to mnuD4
+// (returns window), mnuValFichero (file-validation window) and
+// mnuPreferencias (preferences window). Each is wired where its window lands.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+class MenusMDI718 : public QObject {
+  Q_OBJECT
+
+ public:
+  // Builds the menu bar and the toolbar into `ventana`.
+  explicit MenusMDI718(QMainWindow* ventana);
+
+  // The menu captions from the string table in the current language.
+  void AñadirCaptions();
+
+  // A menu item or separator by name ("mnuAbrDec"); nullptr when none.
+  QAction* Elemento(const QString& nombre) const;
+  // A menu of the menu bar by name ("mnuDeclarante").
+  QMenu* Menu(const QString& nombre) const;
+
+ private:
+  QMenu* NuevoMenu(const char* nombre);
+  QAction* NuevoElemento(QMenu* menu, const char* nombre);
+  QAction* NuevoSeparador(QMenu* menu, const char* nombre);
+  // Connects a menu item to its click, run under the top-level fault
+  // convention with the location "MDI718.<item>_Click".
+  void AlPulsar(const char* nombre, std::function<void()> clic);
+  // The toolbar: a click runs the click procedure of the button's key.
+  void CrearBarra();
+
+  void mnuSalir_Click();
+  void mnuBackup_Click();
+  void mnuRestore_Click();
+  void mnuAsisOnline_Click();
+  void mnuDescripAsisOnline_Click();
+  void mnuConInd_Click();
+  void mnuAcerca_Click();
+
+  QMainWindow* ventana_;
+  QToolBar* tlbMDI_ = nullptr;
+  // The click procedure of each toolbar key that has one.
+  std::map<QString, std::function<void()>> clicsBarra_;
+};
+
+// Every menu item (the menu-bar titles included) and every toolbar button of
+// the main window off.
+void DeshabilitarMenusYBotones();
+// The same, except the help menu with its two items and the toolbar's last
+// two buttons ("Ayuda" and "Salir").
+void DeshabilitarMenusSalvoAyuda();
+// Every menu item and toolbar button on.
+void HabilitarMenusYBotones();
+// The whole main window (and its child windows) takes no input, or takes it
+// again; the items keep their own states.
+void DeshabilitarPrincipal();
+void HabilitarPrincipal();

@@ -1,0 +1,10 @@
+#pragma once
+// Text as the single-byte Windows-1252 code page holds it: the files the
+// program writes for people and for the administration use that page.
+
+#include <QByteArray>
+#include <QString>
+
+// Each character as its Windows-1252 byte; a character the page lacks
+// becomes "?".
+QByteArray AWindows1252(const QString& texto);

@@ -1,0 +1,48 @@
+#pragma once
+// The progress window of long work. The caller sets ProgresoMaximo, the
+// title and the place, shows the window, and calls AvanzarProgreso once per
+// step, stopping as soon as it answers true (the user cancelled). The window
+// closes itself when the steps reach the maximum or on cancel.
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class frmBarraDeProgreso_718 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmBarraDeProgreso_718(QWidget* propietario = nullptr);
+
+  void setTitulo(const QString& titulo);
+  QProgressBar* bpgGeneral() const { return bpgGeneral_; }
+
+  // Brings the bar to ProgresoActual, or closes the window when the steps
+  // reached the maximum or the user cancelled; `cancelado` tells which.
+  // Pending window events run here: that is when a click on Cancelar counts.
+  void ActivarProgreso(bool& cancelado);
+
+  // Unload: the window hidden, the cancel mark cleared, ProgresoActual 0.
+  void Descargar();
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  QLabel* lblTitulo_ = nullptr;
+  QProgressBar* bpgGeneral_ = nullptr;
+  QPushButton* cmdCancelar_ = nullptr;
+  bool cancelar_ = false;
+};
+
+// The program's one progress window, created on first use.
+frmBarraDeProgreso_718& BarraDeProgreso();
+
+// Adds `pasos` to ProgresoActual and updates the progress window; true when
+// the user has cancelled.
+bool AvanzarProgreso(int32_t pasos);

@@ -1,0 +1,53 @@
+#pragma once
+// The program's own message box: a notice (kind 0), a question (kind 1) or a
+// note shown while some work runs (kind 2). The answer lands in
+// RespuestaMensaje: 0 Aceptar, 1 Cancelar.
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// Kinds of MostrarMensaje.
+inline constexpr int32_t kMensajeAviso = 0;
+inline constexpr int32_t kMensajePregunta = 1;
+inline constexpr int32_t kMensajeNota = 2;
+
+// Shows `mensaje` under the title `titulo` as the kind says and returns
+// RespuestaMensaje: after the user's answer for kinds 0 and 1, at once for
+// kind 2 (the caller closes that note with CerrarMensaje). Any other kind
+// shows nothing.
+int32_t MostrarMensaje(const QString& mensaje, const QString& titulo, int32_t tipo);
+
+// Closes the message box when one is shown (the end of a kind-2 note).
+void CerrarMensaje();
+
+class frmMsgBox_718 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmMsgBox_718(QWidget* propietario);
+
+  void Preparar(const QString& mensaje, const QString& titulo, int32_t tipo);
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void reject() override;
+
+ private:
+  void cmdAceptar_Click();
+  void cmdCancelar_Click();
+
+  int32_t tipo_ = kMensajeAviso;
+  QLabel* lblTitulo_ = nullptr;
+  QLabel* imgMsgBox_ = nullptr;
+  QPlainTextEdit* txtMensaje_ = nullptr;
+  QPushButton* cmdAceptar_ = nullptr;
+  QPushButton* cmdCancelar_ = nullptr;
+  QCheckBox* chkMostrarMensaje_ = nullptr;
+};

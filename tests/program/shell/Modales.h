@@ -1,0 +1,74 @@
+#pragma once
+// Answering the windows a test opens modally: the action runs once the
+// window of that name is on screen, from inside the window's own event loop.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace Prueba {
+
+// Fails the test and closes any modal window left unanswered for eight
+// seconds, so that a window the test did not expect never hangs the run.
+inline void VigilarModales() {
+  static QTimer* vigilante = nullptr;
+  if (vigilante) return;
+  vigilante = new QTimer(qApp);
+  vigilante->setInterval(100);
+  auto visto = std::make_shared<std::pair<QWidget*, int>>(nullptr, 0);
+  QObject::connect(vigilante, &QTimer::timeout, [visto] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != visto->first) {
+      *visto = {modal, 0};
+      return;
+    }
+    if (modal && ++visto->second > 80) {
+      ADD_FAILURE() << "unanswered window " << modal->objectName().toStdString();
+      visto->second = 0;
+      modal->close();
+    }
+  });
+  vigilante->start();
+}
+
+// Runs `accion` on the first visible top-level window named `nombre`. After
+// five seconds without it the test fails and the modal window on top is
+// closed, so that a missing window never hangs the run.
+inline void CuandoAparezca(const QString& nombre, std::function<void(QWidget*)> accion) {
+  VigilarModales();
+  auto* reloj = new QTimer(qApp);
+  auto intentos = std::make_shared<int>(0);
+  reloj->setInterval(10);
+  QObject::connect(reloj, &QTimer::timeout, [reloj, nombre, accion, intentos] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == nombre && w->isVisible()) {
+        reloj->stop();
+        reloj->deleteLater();
+        accion(w);
+        return;
+      }
+    }
+    if (++*intentos > 500) {
+      reloj->stop();
+      reloj->deleteLater();
+      ADD_FAILURE() << "window " << nombre.toStdString() << " never appeared";
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    }
+  });
+  reloj->start();
+}
+
+// A child of `ventana` by object name; the test fails when there is none.
+template <class T>
+T* Hijo(QWidget* ventana, const QString& nombre) {
+  T* hijo = ventana->findChild<T*>(nombre);
+  EXPECT_NE(hijo, nullptr) << nombre.toStdString();
+  return hijo;
+}
+
+}  // namespace Prueba

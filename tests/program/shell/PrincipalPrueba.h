@@ -1,0 +1,64 @@
+#pragma once
+// The main window on fresh copies of the two databases, first activation
+// done, as a test fixture.
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "program/shell/Globales.h"
+#include "program/shell/MDI718.h"
+#include "program/shell/ModelosCompartidos.h"
+#include "program/shell/cGeneral.h"
+#include "tests/support/BasesPrueba.h"
+
+class PrincipalPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RutaTablas = bases_.carpeta() + u'/';
+    RutaMdbMod = bases_.mod();
+    RutaMdbLec = bases_.lec();
+  }
+  void TearDown() override {
+    ventana_.reset();
+    BaseIdioma = 0;
+  }
+
+  // Stores the language, then loads and activates the main window.
+  void Abrir(const char* idioma = "C") {
+    bases_.EjecutarMod(QStringLiteral("UPDATE tGeneral SET Idioma = '%1'").arg(QLatin1String(idioma)));
+    objGeneral().LeerIdioma();
+    ventana_ = std::make_unique<MDI718>();
+    ventana_->Form_Activate();
+  }
+
+  // Adds declarants (tax number, name) in order, so the last has the highest key.
+  void Declarantes(std::initializer_list<std::pair<const char*, const char*>> filas) {
+    for (const auto& [nif, nombre] : filas)
+      bases_.EjecutarMod(QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('%1', '%2')")
+                             .arg(QString::fromUtf8(nif), QString::fromUtf8(nombre)));
+  }
+
+  QAction* Elemento(const char* nombre) const {
+    QAction* a = ventana_->findChild<QAction*>(QString::fromLatin1(nombre));
+    EXPECT_NE(a, nullptr) << nombre;
+    return a;
+  }
+  QMenu* Menu(const char* nombre) const {
+    QMenu* m = ventana_->findChild<QMenu*>(QString::fromLatin1(nombre));
+    EXPECT_NE(m, nullptr) << nombre;
+    return m;
+  }
+  QList<QAction*> Botones() const {
+    return ventana_->findChild<QToolBar*>(QStringLiteral("tlbMDI"))->actions();
+  }
+  // Runs a command as the user's click does.
+  void Pulsar(const char* nombre) { Elemento(nombre)->trigger(); }
+
+  Prueba::BasesPrueba bases_;
+  std::unique_ptr<MDI718> ventana_;
+};
