@@ -34,6 +34,7 @@ struct Manejador {
   QHash<QString, std::shared_ptr<Sentencia>> sentencias;
   std::set<Recordset*> abiertos;
   int nivelTransaccion = 0;
+  bool anulada = false;  // the open transaction must roll back (AnularTransaccion)
 
   QSqlDatabase Base() const { return QSqlDatabase::database(nombreConexion, false); }
 
@@ -223,6 +224,15 @@ std::unique_ptr<Recordset> cConexionDAO::openRecordset(const QString& sql, int16
   return rs;
 }
 
+bool cConexionDAO::EnTransaccion() const {
+  return Seleccionado(rutas_[Seleccion()]).nivelTransaccion > 0;
+}
+
+void cConexionDAO::AnularTransaccion() {
+  Manejador& m = Seleccionado(rutas_[Seleccion()]);
+  if (m.nivelTransaccion > 0) m.anulada = true;
+}
+
 int64_t cConexionDAO::UltimoInsertado() const {
   return sqlite3_last_insert_rowid(Seleccionado(rutas_[Seleccion()]).nativa);
 }
@@ -246,6 +256,7 @@ cConexionDAO::Transaccion::Transaccion(cConexionDAO& conexion) {
   nivel_ = m.nivelTransaccion;
   m.Ejecutar(nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                          : QStringLiteral("SAVEPOINT m718_%1").arg(nivel_));
+  if (nivel_ == 0) m.anulada = false;
   ++m.nivelTransaccion;
 }
 
@@ -270,6 +281,13 @@ cConexionDAO::Transaccion::~Transaccion() {
 void cConexionDAO::Transaccion::Confirmar() {
   if (terminada_) return;
   Manejador& m = Seleccionado(ruta_);
+  if (nivel_ == 0 && m.anulada) {
+    // Left to the destructor, which rolls everything back.
+    throw Fallo(FalloSql, kOrigenKendrum,
+                QStringLiteral("No se pudo deshacer una operación a medias: se deshace toda la "
+                               "transacción de '%1'.")
+                    .arg(ruta_));
+  }
   m.Ejecutar(nivel_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE m718_%1").arg(nivel_));
   m.nivelTransaccion = nivel_;
   terminada_ = true;

@@ -55,9 +55,17 @@ class cConexionDAO : public Objeto {
   // The path of the database the selected slot holds (empty when none).
   QString RutaSeleccionada() const;
 
+  // True while a transaction is open on the selected database.
+  bool EnTransaccion() const;
+  // Dooms the transaction open on the selected database: its outermost level
+  // rolls back instead of committing, and its Confirmar() is then a fault.
+  // For work that undoes itself by hand and finds it cannot.
+  void AnularTransaccion();
+
   // All or nothing on the selected database: begun on construction, undone on
   // destruction unless Confirmar() ran. Nested ones become savepoints, so a
-  // whole run of operations can itself be one transaction.
+  // whole run of operations can itself be one transaction. Confirmar() of a
+  // doomed outermost one rolls back and raises a fault.
   class Transaccion {
    public:
     explicit Transaccion(cConexionDAO& conexion);

@@ -47,6 +47,27 @@ void LlenarDeBuffer(cTDeclarados& d, const Matriz& b) {
   d.datTDeclarados_nodereg = CStr(b(S::NODEREG));
 }
 
+// A new record inside an open transaction (an import run) goes in without a
+// savepoint of its own, which would cost a fifth of the import: each INSERT is
+// all or nothing by itself, and when the own data fails after the common row
+// went in, the record is deleted again by hand. Should that fail too, the
+// transaction is doomed, so that half a record is never committed.
+void InsertarDentroDeTransaccion(cTDeclarados& declarado, const cTDatosPropios* propios) {
+  declarado.datTDeclarados_csdo = declarado.Insertar();
+  if (!propios) return;
+  try {
+    propios->InsertarDatos(declarado.datTDeclarados_csdo, declarado.datTDeclarados_csci);
+  } catch (...) {
+    try {
+      BorrarDatosPropios(declarado.datTDeclarados_csci, declarado.datTDeclarados_csdo);
+      declarado.EliminarDeclarado();
+    } catch (...) {
+      ConexionGlobal().AnularTransaccion();
+    }
+    throw;
+  }
+}
+
 }  // namespace
 
 Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar) {
@@ -59,20 +80,27 @@ Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValida
   cConexionDAO& conexion = ConexionGlobal();
   conexion.mdb(bd718mod);
   conexion.InicializaBD(mdbmod);
-  if (SinErroresControl(errores)) {
-    cConexionDAO::Transaccion transaccion(conexion);
-    if (declarado.datTDeclarados_csdo == 0) {
-      // Record keys are never handed out twice: a new record has no own data.
-      declarado.datTDeclarados_csdo = declarado.Insertar();
-    } else {
-      declarado.Modificar();
-      // Deleted from all four tables, so a record whose book changed keeps no
-      // row in the table of its old book.
-      BorrarDatosPropios(declarado.datTDeclarados_csci, declarado.datTDeclarados_csdo);
-    }
-    GuardarDatosPropios(declarado, buffer);
-    transaccion.Confirmar();
+  if (!SinErroresControl(errores)) return Valor(std::move(errores));
+
+  // Every slot is converted before the first write.
+  const auto propios =
+      DatosPropiosDeBuffer(declarado.datTDeclarados_cdtl, buffer, EjercicioDestino);
+  if (declarado.datTDeclarados_csdo == 0 && conexion.EnTransaccion()) {
+    InsertarDentroDeTransaccion(declarado, propios.get());
+    return Valor(std::move(errores));
   }
+  cConexionDAO::Transaccion transaccion(conexion);
+  if (declarado.datTDeclarados_csdo == 0) {
+    // Record keys are never handed out twice: a new record has no own data.
+    declarado.datTDeclarados_csdo = declarado.Insertar();
+  } else {
+    declarado.Modificar();
+    // Deleted from all four tables, so a record whose book changed keeps no
+    // row in the table of its old book.
+    BorrarDatosPropios(declarado.datTDeclarados_csci, declarado.datTDeclarados_csdo);
+  }
+  if (propios) propios->InsertarDatos(declarado.datTDeclarados_csdo, declarado.datTDeclarados_csci);
+  transaccion.Confirmar();
   return Valor(std::move(errores));
 }
 
@@ -82,12 +110,6 @@ Matriz cDeclarado::ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarado
   if (const auto propios = NuevosDatosPropios(declarado.datTDeclarados_cdtl))
     propios->Validar(buffer, errores);
   return errores;
-}
-
-void cDeclarado::GuardarDatosPropios(const cTDeclarados& declarado, const Matriz& buffer) {
-  if (const auto propios =
-          DatosPropiosDeBuffer(declarado.datTDeclarados_cdtl, buffer, EjercicioDestino))
-    propios->InsertarDatos(declarado.datTDeclarados_csdo, declarado.datTDeclarados_csci);
 }
 
 Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {

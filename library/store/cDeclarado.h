@@ -22,10 +22,12 @@ class cDeclarado : public Objeto {
   int16_t EjercicioDestino = 0;  // exercise of the target return (own-data year gates)
 
   // Checks the save form when asked and, when that finds no fault, inserts
-  // (slot 1 is 0) or updates the record and replaces its own data, all in one
-  // transaction. Answers the ErroresPorControl. The user database stays open.
-  // A slot that does not convert, or an update of a record that no longer
-  // exists, is a fault and writes nothing.
+  // (slot 1 is 0) or updates the record and replaces its own data (under the
+  // exercise-year gates of EjercicioDestino), all or nothing. Answers the
+  // ErroresPorControl. The user database stays open. A slot that does not
+  // convert, or an update of a record that no longer exists, is a fault and
+  // writes nothing. A fault that leaves a save it cannot undo dooms the
+  // transaction the save runs in (cConexionDAO::AnularTransaccion).
   Valor GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar);
   // TablaDeclarados of a return; null without records.
   Valor ObtenerDeclarados(int32_t lngDeclaracion);
@@ -46,9 +48,6 @@ class cDeclarado : public Objeto {
 
  private:
   Matriz ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarados& declarado);
-  // Inserts the own data of the record's book from the save form, under the
-  // exercise-year gates of EjercicioDestino.
-  void GuardarDatosPropios(const cTDeclarados& declarado, const Matriz& buffer);
   Valor CargarDatosPropios(const QString& lugar, const QString& libro, int32_t lngDeclarado);
 };
 

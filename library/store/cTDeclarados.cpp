@@ -50,8 +50,11 @@ QVariantList cTDeclarados::Columnas() const {
 int32_t cTDeclarados::InsertarFila(int32_t csci, const QVariantList& columnas) {
   QVariantList parametros{csci};
   parametros << columnas;
-  ConexionGlobal().execute(kInsertar, 0, parametros);
-  return MaxDeclarado();
+  cConexionDAO& conexion = ConexionGlobal();
+  conexion.execute(kInsertar, 0, parametros);
+  // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every
+  // key the table ever had: the row just inserted holds the highest one.
+  return static_cast<int32_t>(conexion.UltimoInsertado());
 }
 
 int32_t cTDeclarados::Insertar() const { return InsertarFila(datTDeclarados_csci, Columnas()); }

@@ -32,8 +32,9 @@ class SesionImportacion {
   SesionImportacion(const SesionImportacion&) = delete;
   SesionImportacion& operator=(const SesionImportacion&) = delete;
 
-  // Commits what the run imported. A commit that fails (a full disk) is a
-  // fault and undoes the whole run. Calling it again does nothing.
+  // Commits what the run imported. A commit that fails (a full disk), or a
+  // run doomed by a save that could not undo itself, is a fault and undoes
+  // the whole run. Calling it again does nothing.
   void Terminar();
 
  private:

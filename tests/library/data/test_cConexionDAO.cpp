@@ -122,6 +122,31 @@ TEST_F(ConexionTest, NestedTransactionsAreAllOrNothing) {
   EXPECT_EQ(Consulta("SELECT count(*) FROM t", 0).matriz()(0), Valor(QString("3")));
 }
 
+TEST_F(ConexionTest, ADoomedTransactionRollsBackAndItsConfirmationIsAFault) {
+  cConexionDAO& c = ConexionGlobal();
+  EXPECT_FALSE(c.EnTransaccion());
+  c.AnularTransaccion();  // outside a transaction: nothing to doom
+  {
+    cConexionDAO::Transaccion fuera(c);
+    EXPECT_TRUE(c.EnTransaccion());
+    c.execute("INSERT INTO t (a) VALUES ('fuera')");
+    {
+      cConexionDAO::Transaccion dentro(c);
+      c.AnularTransaccion();
+      dentro.Confirmar();
+    }
+    EXPECT_THROW(fuera.Confirmar(), Fallo);
+  }
+  EXPECT_FALSE(c.EnTransaccion());
+  EXPECT_EQ(Consulta("SELECT count(*) FROM t", 0).matriz()(0), Valor(QString("1")));
+  {
+    cConexionDAO::Transaccion otra(c);
+    c.execute("INSERT INTO t (a) VALUES ('otra')");
+    otra.Confirmar();
+  }
+  EXPECT_EQ(Consulta("SELECT count(*) FROM t", 0).matriz()(0), Valor(QString("2")));
+}
+
 TEST_F(ConexionTest, SqlFaultsReachTheCaller) {
   EXPECT_THROW(ConexionGlobal().execute("INSERT INTO nada VALUES (1)"), Fallo);
 }

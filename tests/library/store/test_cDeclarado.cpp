@@ -299,7 +299,10 @@ TEST_F(DeclaradoTest, AFaultBetweenTheCommonRowAndTheOwnDataLeavesTheDatabaseAsI
   EXPECT_EQ(Guardar(BufferValido(QStringLiteral("E"))), csdo + 1);
 }
 
+// Inside a run a new record has no savepoint of its own: the save deletes the
+// common row again by hand; an update keeps its savepoint.
 TEST_F(DeclaradoTest, InsideAnOuterTransactionAFailedSaveUndoesOnlyItself) {
+  const int32_t csdo = Guardar(BufferValido(QStringLiteral("E")));
   bases.EjecutarMod(
       "CREATE TRIGGER falla BEFORE INSERT ON tdpfr BEGIN SELECT RAISE(ABORT, 'forzado'); END");
   cConexionDAO& conexion = ConexionGlobal();
@@ -307,15 +310,42 @@ TEST_F(DeclaradoTest, InsideAnOuterTransactionAFailedSaveUndoesOnlyItself) {
   conexion.InicializaBD(bases.mod());
   {
     cConexionDAO::Transaccion ejecucion(conexion);
-    Guardar(BufferValido(QStringLiteral("E")));
-    EXPECT_THROW(Nuevo()->GuardarDeclarado(Valor(BufferValido(QStringLiteral("R"))), false),
-                 Fallo);
+    Guardar(BufferValido(QStringLiteral("F")));
+    Matriz cambio = BufferValido(QStringLiteral("S"));
+    cambio(SlotGuardar::CSDO) = Valor(csdo);
+    for (const Matriz& b : {BufferValido(QStringLiteral("R")), cambio})
+      EXPECT_THROW(Nuevo()->GuardarDeclarado(Valor(b), false), Fallo);
     Guardar(BufferValido(QStringLiteral("I")));
     ejecucion.Confirmar();
   }
-  EXPECT_EQ(bases.ConsultarMod("SELECT group_concat(CDTL, '') FROM tOperadores"), "EI");
-  EXPECT_EQ(Contar("tdpfe"), "1");
+  EXPECT_EQ(bases.ConsultarMod("SELECT group_concat(CDTL, '') FROM tOperadores"), "EFI");
+  EXPECT_EQ(Contar("tdpfe"), "2");
+  EXPECT_EQ(Contar("tdpfr"), "0");
   EXPECT_EQ(Contar("tdpbi"), "1");
+}
+
+TEST_F(DeclaradoTest, InsideAnOuterTransactionASaveThatCannotUndoItselfDoomsTheTransaction) {
+  const int32_t csdo = Guardar(BufferValido(QStringLiteral("E")));
+  bases.EjecutarMod(
+      "CREATE TRIGGER falla BEFORE INSERT ON tdpfr BEGIN SELECT RAISE(ABORT, 'forzado'); END");
+  bases.EjecutarMod(
+      "CREATE TRIGGER noborra BEFORE DELETE ON tOperadores BEGIN SELECT RAISE(ABORT, 'no'); END");
+  cConexionDAO& conexion = ConexionGlobal();
+  conexion.mdb(bd718mod);
+  conexion.InicializaBD(bases.mod());
+  {
+    cConexionDAO::Transaccion ejecucion(conexion);
+    Guardar(BufferValido(QStringLiteral("I")));
+    EXPECT_THROW(Nuevo()->GuardarDeclarado(Valor(BufferValido(QStringLiteral("R"))), false),
+                 Fallo);
+    EXPECT_THROW(ejecucion.Confirmar(), Fallo);
+  }
+  // Nothing of the transaction stays, and the next save commits as usual.
+  EXPECT_EQ(bases.ConsultarMod("SELECT group_concat(CSDO) FROM tOperadores"),
+            QString::number(csdo));
+  EXPECT_EQ(Contar("tdpbi"), "0");
+  Guardar(BufferValido(QStringLiteral("U")));
+  EXPECT_EQ(bases.ConsultarMod("SELECT group_concat(CDTL, '') FROM tOperadores"), "EU");
 }
 
 // Own-data fields of exercises 2012 and 2014 are stored blank for a return of

@@ -102,6 +102,30 @@ TEST(SesionImportacion, FaultLeavingTheRunCommits) {
   EXPECT_EQ(Registros(bases), 1);
 }
 
+// A save whose own data fails deletes its common row again; when even that
+// fails, the run cannot keep half a record and is undone entirely.
+TEST(SesionImportacion, AFailedSaveLeavesNoHalfRecordInTheRun) {
+  for (const bool borrable : {true, false}) {
+    Prueba::BasesPrueba bases;
+    Ejecutar(bases.mod(), QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON tdpfr "
+                                         "BEGIN SELECT RAISE(ABORT, 'forzado'); END"));
+    if (!borrable)
+      Ejecutar(bases.mod(), QStringLiteral("CREATE TRIGGER noborra BEFORE DELETE ON tOperadores "
+                                           "BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    SesionImportacion sesion(bases.mod());
+    EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Emitida()), 0);
+    EXPECT_THROW(Importar(bases.mod(), bases.lec(), Prueba::Recibida()), Fallo);
+    if (borrable) {
+      sesion.Terminar();
+      EXPECT_EQ(bases.ConsultarMod(QStringLiteral("SELECT group_concat(CDTL) FROM tOperadores")),
+                "E");
+    } else {
+      EXPECT_THROW(sesion.Terminar(), Fallo);
+      EXPECT_EQ(Registros(bases), 0);
+    }
+  }
+}
+
 TEST(SesionImportacion, MissingUserDatabaseStartsNoRun) {
   Prueba::BasesPrueba bases;
   EXPECT_THROW(SesionImportacion(bases.Ruta("missing.mdb")), Fallo);
