@@ -63,12 +63,19 @@ constexpr std::array<char16_t, 256> kTeclas = [] {
     return tabla;
 }();
 
+// Branch-free, so that the scan of a line runs without a jump per character;
+// internal, so that the scan gets it inline (the exported function below
+// cannot be inlined into a shared library's own code).
+inline bool aceptado(char16_t c)
+{
+    return kAceptados[c & 0xFF] & (c < 256);
+}
+
 }  // namespace
 
 bool EsCaracterDeRegistro(char16_t c)
 {
-    // Branch-free, so that the scan below runs without a jump per character.
-    return kAceptados[c & 0xFF] & (c < 256);
+    return aceptado(c);
 }
 
 QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo)
@@ -84,12 +91,12 @@ QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo
     while (primero + kBloque <= n) {
         bool todos = true;
         for (qsizetype i = primero; i < primero + kBloque; ++i)
-            todos &= EsCaracterDeRegistro(origen[i]);
+            todos &= aceptado(origen[i]);
         if (!todos)
             break;
         primero += kBloque;
     }
-    while (primero < n && EsCaracterDeRegistro(origen[primero]))
+    while (primero < n && aceptado(origen[primero]))
         ++primero;
     if (primero == n)
         return linea;
@@ -97,7 +104,7 @@ QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo
     QString limpia = linea;
     QChar* destino = limpia.data();
     for (qsizetype i = primero; i < n; ++i)
-        if (!EsCaracterDeRegistro(origen[i]))
+        if (!aceptado(origen[i]))
             destino[i] = sustituto;
     return limpia;
 }
