@@ -5,24 +5,40 @@
 namespace Kendrum {
 
 namespace {
-QHash<QString, Registro::Fabrica>& Tabla() {
-  static QHash<QString, Registro::Fabrica> tabla;
-  return tabla;
+
+struct Tablas {
+  QHash<QString, Registro::Fabrica> porNombre;    // as registered
+  QHash<QString, Registro::Fabrica> sinMayusculas;  // by the lower-case name
+};
+
+Tablas& LasTablas() {
+  static Tablas tablas;
+  return tablas;
 }
+
 }  // namespace
 
 bool Registro::Registrar(const QString& nombre, Fabrica fabrica) {
-  Tabla().insert(nombre.toLower(), std::move(fabrica));
+  LasTablas().porNombre.insert(nombre, fabrica);
+  LasTablas().sinMayusculas.insert(nombre.toLower(), std::move(fabrica));
   return true;
 }
 
 std::unique_ptr<Objeto> Registro::Crear(const QString& nombre) {
-  // Names are not case-sensitive, as with the classic creation by name.
-  const auto it = Tabla().constFind(nombre.toLower());
-  if (it == Tabla().constEnd()) LanzarFallo(FalloCrearObjeto, nombre);
+  // Names are not case-sensitive, as with the classic creation by name; the
+  // program spells them as registered, which finds them without a lower-case
+  // copy (it creates an object for every line of an import).
+  const Tablas& t = LasTablas();
+  auto it = t.porNombre.constFind(nombre);
+  if (it == t.porNombre.constEnd()) {
+    it = t.sinMayusculas.constFind(nombre.toLower());
+    if (it == t.sinMayusculas.constEnd()) LanzarFallo(FalloCrearObjeto, nombre);
+  }
   return (*it)();
 }
 
-bool Registro::Existe(const QString& nombre) { return Tabla().contains(nombre.toLower()); }
+bool Registro::Existe(const QString& nombre) {
+  return LasTablas().sinMayusculas.contains(nombre.toLower());
+}
 
 }  // namespace Kendrum

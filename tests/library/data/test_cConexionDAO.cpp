@@ -185,6 +185,9 @@ TEST(Registro, CreatesByNameAndRefusesUnknownNames) {
   ASSERT_NE(c, nullptr);
   c->mdb(bd718lec);
   EXPECT_EQ(c->Ddname, "1");
+  // Names are not case-sensitive.
+  EXPECT_NE(Registro::Crear<cConexionDAO>("KENDRUM.cconexiondao"), nullptr);
+  EXPECT_TRUE(Registro::Existe("kendrum.CCONEXIONDAO"));
   try {
     Registro::Crear("Kendrum.cNoExiste");
     FAIL();
