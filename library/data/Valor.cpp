@@ -7,7 +7,6 @@ namespace Kendrum {
 
 Valor::Valor(const Kendrum::Matriz& m) : dato_(std::make_unique<Kendrum::Matriz>(m)) {}
 Valor::Valor(Kendrum::Matriz&& m) : dato_(std::make_unique<Kendrum::Matriz>(std::move(m))) {}
-Valor::~Valor() = default;
 
 Valor::Valor(const Valor& otro) { *this = otro; }
 
@@ -161,16 +160,20 @@ bool Valor::operator==(const Valor& otro) const {
 
 Matriz Matriz::Vector(int inferior, int superior) {
   Matriz m;
-  m.inferior_ = {inferior};
-  m.superior_ = {superior};
+  m.dimensiones_ = 1;
+  m.inferior_[0] = inferior;
+  m.superior_[0] = superior;
   m.elementos_.resize(std::max(0, superior - inferior + 1));
   return m;
 }
 
 Matriz Matriz::Tabla(int inferior1, int superior1, int inferior2, int superior2) {
   Matriz m;
-  m.inferior_ = {inferior1, inferior2};
-  m.superior_ = {superior1, superior2};
+  m.dimensiones_ = 2;
+  m.inferior_[0] = inferior1;
+  m.superior_[0] = superior1;
+  m.inferior_[1] = inferior2;
+  m.superior_[1] = superior2;
   m.elementos_.resize(static_cast<size_t>(std::max(0, superior1 - inferior1 + 1)) *
                       std::max(0, superior2 - inferior2 + 1));
   return m;
@@ -186,27 +189,11 @@ int Matriz::UBound(int dimension) const {
   return superior_[dimension - 1];
 }
 
-size_t Matriz::Posicion(int i) const {
-  if (Dimensiones() != 1 || i < inferior_[0] || i > superior_[0]) LanzarFallo(FalloSubindice);
-  return static_cast<size_t>(i - inferior_[0]);
-}
-
-size_t Matriz::Posicion(int i, int j) const {
-  if (Dimensiones() != 2 || i < inferior_[0] || i > superior_[0] || j < inferior_[1] ||
-      j > superior_[1])
-    LanzarFallo(FalloSubindice);
-  const size_t filas = static_cast<size_t>(superior_[0] - inferior_[0] + 1);
-  return static_cast<size_t>(i - inferior_[0]) + static_cast<size_t>(j - inferior_[1]) * filas;
-}
-
-Valor& Matriz::operator()(int i) { return elementos_[Posicion(i)]; }
-const Valor& Matriz::operator()(int i) const { return elementos_[Posicion(i)]; }
-Valor& Matriz::operator()(int i, int j) { return elementos_[Posicion(i, j)]; }
-const Valor& Matriz::operator()(int i, int j) const { return elementos_[Posicion(i, j)]; }
+void Matriz::FueraDeLimites() { LanzarFallo(FalloSubindice); }
 
 void Matriz::RedimPreservar(int superiorUltima) {
   if (Dimensiones() == 0) LanzarFallo(FalloSubindice);
-  superior_.back() = superiorUltima;
+  superior_[dimensiones_ - 1] = superiorUltima;
   size_t total = 1;
   for (int d = 0; d < Dimensiones(); ++d)
     total *= static_cast<size_t>(std::max(0, superior_[d] - inferior_[d] + 1));

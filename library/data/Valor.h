@@ -90,16 +90,16 @@ class Matriz {
   static Matriz Vector(int inferior, int superior);
   static Matriz Tabla(int inferior1, int superior1, int inferior2, int superior2);
 
-  int Dimensiones() const { return static_cast<int>(inferior_.size()); }
+  int Dimensiones() const { return dimensiones_; }
   int LBound(int dimension = 1) const;
   int UBound(int dimension = 1) const;
   int Cantidad(int dimension = 1) const { return UBound(dimension) - LBound(dimension) + 1; }
 
   // Element access; an index outside the bounds is fault 9.
-  Valor& operator()(int i);
-  const Valor& operator()(int i) const;
-  Valor& operator()(int i, int j);
-  const Valor& operator()(int i, int j) const;
+  Valor& operator()(int i) { return elementos_[Posicion(i)]; }
+  const Valor& operator()(int i) const { return elementos_[Posicion(i)]; }
+  Valor& operator()(int i, int j) { return elementos_[Posicion(i, j)]; }
+  const Valor& operator()(int i, int j) const { return elementos_[Posicion(i, j)]; }
 
   // Changes the upper bound of the last dimension, keeping the contents.
   void RedimPreservar(int superiorUltima);
@@ -107,12 +107,28 @@ class Matriz {
   bool operator==(const Matriz& otra) const = default;
 
  private:
-  size_t Posicion(int i) const;
-  size_t Posicion(int i, int j) const;
+  // Element access is inline and the bounds live in the object: the record
+  // split and checks read and write arrays for every line of a file.
+  size_t Posicion(int i) const {
+    if (dimensiones_ != 1 || i < inferior_[0] || i > superior_[0]) FueraDeLimites();
+    return static_cast<size_t>(i - inferior_[0]);
+  }
+  size_t Posicion(int i, int j) const {
+    if (dimensiones_ != 2 || i < inferior_[0] || i > superior_[0] || j < inferior_[1] ||
+        j > superior_[1])
+      FueraDeLimites();
+    const size_t filas = static_cast<size_t>(superior_[0] - inferior_[0] + 1);
+    return static_cast<size_t>(i - inferior_[0]) + static_cast<size_t>(j - inferior_[1]) * filas;
+  }
+  [[noreturn]] static void FueraDeLimites();
 
-  std::vector<int> inferior_;
-  std::vector<int> superior_;
+  int dimensiones_ = 0;
+  int inferior_[2] = {};  // per dimension; unused ones stay 0
+  int superior_[2] = {};
   std::vector<Valor> elementos_;
 };
+
+// Here, where Matriz is complete, so that it is inline too.
+inline Valor::~Valor() = default;
 
 }  // namespace Kendrum
