@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -43,6 +45,16 @@ class Valor {
   Valor(Valor&&) noexcept = default;
   Valor& operator=(const Valor& otro);
   Valor& operator=(Valor&&) noexcept = default;
+  // A QString straight into the value, without a whole value in between: the
+  // record split writes dozens of texts for every line. Only a QString itself
+  // takes this way; anything else (a literal 0 included, which would convert
+  // to a text through a null pointer) goes through the constructors.
+  template <class T>
+    requires std::same_as<std::remove_cvref_t<T>, QString>
+  Valor& operator=(T&& s) {
+    dato_ = std::forward<T>(s);
+    return *this;
+  }
   ~Valor();
 
   static Valor Null() { return Valor(Nulo{}); }

@@ -30,6 +30,21 @@ TEST(Valor, EmptyNullAndEmptyTextAreDistinct) {
   EXPECT_EQ(NumeroFallo([&] { nulo.Texto(); }), FalloUsoNulo);
 }
 
+TEST(Valor, AssignmentKeepsTheTypeOfWhatIsAssigned) {
+  Valor v = int32_t{5};
+  const QString texto = QStringLiteral("abc");
+  v = texto;
+  EXPECT_EQ(v, Valor(QString("abc")));
+  v = QString();
+  EXPECT_TRUE(v.EsTexto());
+  v = int32_t{0};  // a zero is a number, never a text through a null pointer
+  EXPECT_EQ(v.tipo(), Valor::Tipo::Entero32);
+  v = "x";
+  EXPECT_EQ(v, Valor(QString("x")));
+  v = Valor::Null();
+  EXPECT_TRUE(v.EsNulo());
+}
+
 TEST(Valor, ConversionsFollowClassicRules) {
   struct Caso { Valor v; int32_t esperado; };
   const Caso casos[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {QString(" 7 "), 7}, {QString("1.5"), 2},
