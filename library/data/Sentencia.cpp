@@ -25,6 +25,27 @@ void Sentencia::Fallar() const {
               QStringLiteral("%1 [%2]").arg(QString::fromUtf8(sqlite3_errmsg(base_)), sql_));
 }
 
+namespace {
+
+// The UTF-8 form of `texto` in `destino`, whose room is reused: plain ASCII
+// (nearly every bound text) is narrowed in place, without an encoder or a
+// new buffer.
+void EnUtf8(const QString& texto, QByteArray& destino) {
+  const auto* origen = reinterpret_cast<const char16_t*>(texto.constData());
+  const qsizetype n = texto.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (origen[i] >= 0x80) {
+      destino = texto.toUtf8();
+      return;
+    }
+  }
+  destino.resize(n);
+  char* d = destino.data();
+  for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(origen[i]);
+}
+
+}  // namespace
+
 void Sentencia::Enlazar(const QVariantList& valores) {
   sqlite3_reset(stmt_);
   if (textos_.size() < static_cast<size_t>(valores.size())) textos_.resize(valores.size());
@@ -34,11 +55,15 @@ void Sentencia::Enlazar(const QVariantList& valores) {
     if (v.isNull()) {
       r = sqlite3_bind_null(stmt_, i + 1);
     } else {
+      // The common types are read in place; the others through QVariant's
+      // conversions.
       switch (v.typeId()) {
         case QMetaType::Bool:
           r = sqlite3_bind_int(stmt_, i + 1, v.toBool() ? 1 : 0);
           break;
         case QMetaType::Int:
+          r = sqlite3_bind_int(stmt_, i + 1, *static_cast<const int*>(v.constData()));
+          break;
         case QMetaType::Short:
         case QMetaType::UInt:
         case QMetaType::LongLong:
@@ -46,13 +71,18 @@ void Sentencia::Enlazar(const QVariantList& valores) {
           r = sqlite3_bind_int64(stmt_, i + 1, v.toLongLong());
           break;
         case QMetaType::Double:
+          r = sqlite3_bind_double(stmt_, i + 1, *static_cast<const double*>(v.constData()));
+          break;
         case QMetaType::Float:
           r = sqlite3_bind_double(stmt_, i + 1, v.toDouble());
           break;
         default: {
           // The text is kept by the statement until the next binding, so
           // SQLite can read it in place.
-          textos_[i] = v.toString().toUtf8();
+          if (v.typeId() == QMetaType::QString)
+            EnUtf8(*static_cast<const QString*>(v.constData()), textos_[i]);
+          else
+            EnUtf8(v.toString(), textos_[i]);
           r = sqlite3_bind_text(stmt_, i + 1, textos_[i].constData(),
                                 static_cast<int>(textos_[i].size()), SQLITE_STATIC);
         }

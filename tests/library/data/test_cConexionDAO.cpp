@@ -85,6 +85,33 @@ TEST_F(ConexionTest, ValuesAreBoundNeverSpliced) {
   EXPECT_EQ(v.matriz()(0), Valor(raro));
 }
 
+TEST_F(ConexionTest, EachTypeIsBoundAsItsStorageClass) {
+  cConexionDAO& c = ConexionGlobal();
+  struct Caso {
+    QVariant valor;
+    const char* tipo;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {QVariant(int{-7}), "integer", "-7"},
+      {QVariant(qlonglong{5000000000}), "integer", "5000000000"},
+      {QVariant(true), "integer", "1"},
+      {QVariant(2.5), "real", "2.5"},
+      {QVariant(QString::fromUtf8("Ñandú")), "text", QString::fromUtf8("Ñandú")},
+      {QVariant(QString("largo largo largo")), "text", "largo largo largo"},
+      {QVariant(QString("corto")), "text", "corto"},  // in the room the longer text left
+      {QVariant(QString("")), "text", ""},
+      {QVariant(), "null", ""},
+  };
+  for (const Caso& caso : casos) {
+    auto rs = c.openRecordset("SELECT typeof(?1), ifnull(?1, '')", 0, {caso.valor});
+    const Valor fila = General::RecordsetAArray(*rs, General::kModoFila);
+    rs->Close();
+    EXPECT_EQ(fila.matriz()(0).Texto().toStdString(), caso.tipo) << caso.texto.toStdString();
+    EXPECT_EQ(fila.matriz()(1).Texto().toStdString(), caso.texto.toStdString());
+  }
+}
+
 TEST_F(ConexionTest, CerrarFinishesOpenRecordsets) {
   cConexionDAO& c = ConexionGlobal();
   auto uno = c.openRecordset("SELECT a FROM t");
