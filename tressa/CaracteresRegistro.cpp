@@ -71,6 +71,21 @@ inline bool aceptado(char16_t c)
     return kAceptados[c & 0xFF] & (c < 256);
 }
 
+// The ASCII part of the accepted set (blank to 'Z', '_', 'a' to 'z') by
+// ranges, without a table, so that the compiler tests a block of characters
+// at once: nearly every character of a line is one of these.
+constexpr bool asciiAceptado(char16_t c)
+{
+    return char16_t(c - u' ') <= u'Z' - u' ' || c == u'_' || char16_t(c - u'a') <= u'z' - u'a';
+}
+
+static_assert([] {
+    for (char16_t c = 0; c < 128; ++c)
+        if (asciiAceptado(c) != aceptadoEnRegistro(c))
+            return false;
+    return !asciiAceptado(0x80) && !asciiAceptado(0xD1) && !asciiAceptado(0xFFFF);
+}());
+
 }  // namespace
 
 bool EsCaracterDeRegistro(char16_t c)
@@ -84,14 +99,14 @@ QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo
     const qsizetype n = linea.size();
     const char16_t* origen = reinterpret_cast<const char16_t*>(linea.constData());
 
-    // Find the first character to replace a block at a time: most lines hold
-    // none, and then the line is returned without a copy.
+    // Find the first character to replace a block of plain ASCII at a time:
+    // most lines hold none, and then the line is returned without a copy.
     constexpr qsizetype kBloque = 32;
     qsizetype primero = 0;
     while (primero + kBloque <= n) {
         bool todos = true;
         for (qsizetype i = primero; i < primero + kBloque; ++i)
-            todos &= aceptado(origen[i]);
+            todos &= asciiAceptado(origen[i]);
         if (!todos)
             break;
         primero += kBloque;
