@@ -70,6 +70,10 @@ class Valor {
   const Kendrum::Matriz& matriz() const;
   Kendrum::Matriz& matriz();
 
+  // The text held, read in place without a copy; null when the value holds
+  // no text.
+  const QString* SiTexto() const { return std::get_if<QString>(&dato_); }
+
   // Classic conversions (faults 13 and 6 as the conversion rules say).
   QString Texto() const;
   double Real() const;

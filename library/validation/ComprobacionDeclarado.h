@@ -51,7 +51,7 @@ struct LineaDeclarado {
 
   // The value of an element as text (an empty element, or one past the
   // record's last, reads "").
-  const QString& Texto(int elemento) const { return valores_[elemento]; }
+  const QString& Texto(int elemento) const { return *valores_[elemento]; }
   // Gives an element a new value, for the save.
   void Poner(int elemento, const Valor& valor);
   // The operation key is one of the cash-criterion keys.
@@ -66,7 +66,14 @@ struct LineaDeclarado {
   const ReferenciasPaises& Paises();
 
  private:
-  std::vector<QString> valores_;  // read once: every case reads several
+  // Points valores_[elemento] at the element's text.
+  void Apuntar(int elemento);
+
+  // The text of each element, read once (every case reads several): in
+  // `campos` itself when the element holds text, which spares a copy of each
+  // element of every line; otherwise in `convertidos_`.
+  std::vector<const QString*> valores_;
+  std::vector<QString> convertidos_;
   bool claveCaja_;
   std::shared_ptr<const ReferenciasPaises> paises_;
 };

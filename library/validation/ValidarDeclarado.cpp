@@ -80,6 +80,9 @@ class Casos {
   std::vector<std::vector<Conocido>> porElemento_;
 };
 
+// The text of an empty element.
+const QString kVacio;
+
 const Casos& LosCasos() {
   static const Casos casos;
   return casos;
@@ -102,15 +105,28 @@ LineaDeclarado::LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ej
                                int16_t periodo, int16_t modo)
     : campos(campos), mdblec(mdblec), ejercicio(ejercicio), periodo(periodo), modo(modo) {
   const int ultimo = campos.UBound(1);
-  valores_.resize(std::max(ultimo, kElementosDeclarado) + 1);
-  for (int i = 1; i <= ultimo; ++i) valores_[i] = campos(i, 0).Texto();
+  valores_.assign(std::max(ultimo, kElementosDeclarado) + 1, &kVacio);
+  for (int i = 1; i <= ultimo; ++i) Apuntar(i);
   const QString& cdo = Texto(Elemento::CDO);
   claveCaja_ = !cdo.isEmpty() && QStringView(u"Z12345678").contains(cdo);
 }
 
+void LineaDeclarado::Apuntar(int elemento) {
+  const Valor& valor = campos(elemento, 0);
+  if (const QString* texto = valor.SiTexto()) {
+    valores_[elemento] = texto;
+  } else if (valor.EsVacio()) {
+    valores_[elemento] = &kVacio;
+  } else {
+    if (convertidos_.empty()) convertidos_.resize(valores_.size());
+    convertidos_[elemento] = valor.Texto();
+    valores_[elemento] = &convertidos_[elemento];
+  }
+}
+
 void LineaDeclarado::Poner(int elemento, const Valor& valor) {
   campos(elemento, 0) = valor;
-  valores_[elemento] = valor.Texto();
+  Apuntar(elemento);
 }
 
 const ReferenciasPaises& LineaDeclarado::Paises() {
