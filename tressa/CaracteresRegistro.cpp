@@ -72,11 +72,12 @@ inline bool aceptado(char16_t c)
 }
 
 // The ASCII part of the accepted set (blank to 'Z', '_', 'a' to 'z') by
-// ranges, without a table, so that the compiler tests a block of characters
-// at once: nearly every character of a line is one of these.
+// ranges, without a table or a branch, so that a block of characters is
+// tested with vector instructions: nearly every character of a line is one of
+// these.
 constexpr bool asciiAceptado(char16_t c)
 {
-    return char16_t(c - u' ') <= u'Z' - u' ' || c == u'_' || char16_t(c - u'a') <= u'z' - u'a';
+    return (char16_t(c - u' ') <= u'Z' - u' ') | (c == u'_') | (char16_t(c - u'a') <= u'z' - u'a');
 }
 
 static_assert([] {
@@ -85,6 +86,18 @@ static_assert([] {
             return false;
     return !asciiAceptado(0x80) && !asciiAceptado(0xD1) && !asciiAceptado(0xFFFF);
 }());
+
+// True when the `kBloque` characters from `p` are all plain accepted ASCII.
+// An OR of flags over a fixed count: the compiler turns it into vector
+// instructions (an AND of bools, or an early exit, it does not).
+constexpr qsizetype kBloque = 32;
+inline bool bloqueAscii(const char16_t* p)
+{
+    unsigned otros = 0;
+    for (int i = 0; i < kBloque; ++i)
+        otros |= !asciiAceptado(p[i]);
+    return otros == 0;
+}
 
 }  // namespace
 
@@ -101,16 +114,9 @@ QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo
 
     // Find the first character to replace a block of plain ASCII at a time:
     // most lines hold none, and then the line is returned without a copy.
-    constexpr qsizetype kBloque = 32;
     qsizetype primero = 0;
-    while (primero + kBloque <= n) {
-        bool todos = true;
-        for (qsizetype i = primero; i < primero + kBloque; ++i)
-            todos &= asciiAceptado(origen[i]);
-        if (!todos)
-            break;
+    while (primero + kBloque <= n && bloqueAscii(origen + primero))
         primero += kBloque;
-    }
     while (primero < n && aceptado(origen[primero]))
         ++primero;
     if (primero == n)

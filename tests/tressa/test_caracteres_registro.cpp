@@ -24,6 +24,21 @@ TEST(ValidarCaracErrEnImp, KeepsExactlyTheAcceptedCharacters)
     }
 }
 
+// The same inside a long line, where the scan tests blocks of characters.
+TEST(ValidarCaracErrEnImp, KeepsExactlyTheAcceptedCharactersInsideALongLine)
+{
+    Tressa::cMiscelaneos misc;
+    for (char32_t codigo = 0; codigo <= 0xFFFF; ++codigo) {
+        const QChar c{char16_t(codigo)};
+        QString linea(64, u'A');
+        linea[45] = c;  // inside the second block
+        QString esperada(64, u'A');
+        esperada[45] = kAceptados.contains(c) ? c : QChar(u'#');
+        EXPECT_EQ(misc.ValidarCaracErrEnImp(linea, QStringLiteral("#")), esperada)
+            << "U+" << std::hex << unsigned(codigo);
+    }
+}
+
 struct CasoLinea {
     const char* linea;
     const char* reemplazo;
