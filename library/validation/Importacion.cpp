@@ -52,11 +52,11 @@ void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int1
 
 bool ComprobarTipoRegistro(const QString& linea, Valor& errores) {
   errores = NuevosErrores();
-  const QString primero = linea.left(1);
+  const QStringView primero = QStringView(linea).left(1);
   if (primero == u"0" || primero == u"1" || primero == u"2") return true;
   Matriz& m = errores.matriz();
   m(0, 0) = kFalloTipoRegistro;
-  m(1, 0) = primero;
+  m(1, 0) = primero.toString();
   return false;
 }
 

@@ -142,9 +142,9 @@ Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec,
       return l.errores;
     const Casos& casos = LosCasos();
     for (int i = 1; i <= campos.UBound(1); ++i) {
-      const Valor& nombre = campos(i, 1);
-      if (!nombre.EsTexto()) continue;
-      if (const Caso* caso = casos.De(i, nombre.Texto())) Comprobar(l, *caso, l.Texto(i));
+      const QString* nombre = campos(i, 1).SiTexto();
+      if (!nombre) continue;
+      if (const Caso* caso = casos.De(i, *nombre)) Comprobar(l, *caso, l.Texto(i));
     }
     return l.errores;
   } catch (const Fallo& f) {
