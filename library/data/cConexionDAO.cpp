@@ -171,6 +171,8 @@ cConexionDAO& ConexionGlobal() {
 }
 
 int cConexionDAO::Seleccion() const {
+  // Every statement asks: the usual one-digit text is read without parsing.
+  if (Ddname.size() == 1) return Ddname[0] == u'0' ? 0 : 1;
   bool ok = false;
   const int n = Ddname.toInt(&ok);
   return (ok && n == 0) ? 0 : 1;

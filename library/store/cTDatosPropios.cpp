@@ -44,8 +44,10 @@ Valor cTDatosPropios::CargarDatos(int32_t csdo) const {
 }
 
 bool cTDatosPropios::InsertarDatos(int32_t csdo, int32_t csci) const {
-  QVariantList parametros{csci, csdo};
-  parametros << Valores();
+  const QVariantList valores = Valores();
+  QVariantList parametros;
+  parametros.reserve(valores.size() + 2);
+  parametros << csci << csdo << valores;
   ConexionGlobal().execute(Sentencias().insertar, 0, parametros);
   return true;
 }

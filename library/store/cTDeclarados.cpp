@@ -48,8 +48,9 @@ QVariantList cTDeclarados::Columnas() const {
 }
 
 int32_t cTDeclarados::InsertarFila(int32_t csci, const QVariantList& columnas) {
-  QVariantList parametros{csci};
-  parametros << columnas;
+  QVariantList parametros;
+  parametros.reserve(columnas.size() + 1);
+  parametros << csci << columnas;
   cConexionDAO& conexion = ConexionGlobal();
   conexion.execute(kInsertar, 0, parametros);
   // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every
