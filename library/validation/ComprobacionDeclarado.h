@@ -36,7 +36,8 @@ struct LineaDeclarado {
   LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ejercicio, int16_t periodo,
                  int16_t modo);
 
-  Matriz& campos;          // the split record; the import preparation writes into it
+  // The split record; the import preparation writes into it, through Poner.
+  Matriz& campos;
   const QString& mdblec;   // reference database
   const int32_t ejercicio; // exercise of the target return
   const int16_t periodo;   // period month of the target return
@@ -50,9 +51,10 @@ struct LineaDeclarado {
   Tressa::cMiscelaneos misc;
 
   // The value of an element as text (an empty element, or one past the
-  // record's last, reads "").
+  // record's last, reads ""); the reference holds until Poner gives that
+  // element a new value.
   const QString& Texto(int elemento) const { return *valores_[elemento]; }
-  // Gives an element a new value, for the save.
+  // Gives an element a new value, for the save; Texto() follows.
   void Poner(int elemento, const Valor& valor);
   // The operation key is one of the cash-criterion keys.
   bool ClaveCaja() const { return claveCaja_; }
