@@ -31,51 +31,46 @@ Valor cDatosGenerales::CargarResultado(const QString& strCadena) {
   });
 }
 
-QString cDatosGenerales::ObtenerDescriVia(const QString& strCod, int32_t lngIdioma) {
+namespace {
+
+// One description lookup on a fresh reader: the code goes into `campo`,
+// `obtener` reads the description.
+QString Describir(const QString& mdblec, QString cTLecMDB::*campo, const QString& codigo,
+                  int32_t idioma, QString (cTLecMDB::*obtener)() const,
+                  const QString& moneda = {}) {
   return EnBase(bd718lec, mdblec, [&] {
     cTLecMDB lec;
-    lec.datTViaCod = strCod;
-    lec.datTIdioma = lngIdioma;
-    return lec.ObtenerDescriVia();
+    lec.*campo = codigo;
+    lec.datTMoneda = moneda;
+    lec.datTIdioma = idioma;
+    return (lec.*obtener)();
   });
 }
 
+}  // namespace
+
+QString cDatosGenerales::ObtenerDescriVia(const QString& strCod, int32_t lngIdioma) {
+  return Describir(mdblec, &cTLecMDB::datTViaCod, strCod, lngIdioma, &cTLecMDB::ObtenerDescriVia);
+}
+
 QString cDatosGenerales::ObtenerNombreProvincia(const QString& strCod, int32_t lngIdioma) {
-  return EnBase(bd718lec, mdblec, [&] {
-    cTLecMDB lec;
-    lec.datTProvCod = strCod;
-    lec.datTIdioma = lngIdioma;
-    return lec.ObtenerNombreProvincia();
-  });
+  return Describir(mdblec, &cTLecMDB::datTProvCod, strCod, lngIdioma,
+                   &cTLecMDB::ObtenerNombreProvincia);
 }
 
 QString cDatosGenerales::ObtenerDesClave(const QString& strCod, const QString& strMoneda,
                                          int32_t lngIdioma) {
-  return EnBase(bd718lec, mdblec, [&] {
-    cTLecMDB lec;
-    lec.datTClaveCod = strCod;
-    lec.datTMoneda = strMoneda;
-    lec.datTIdioma = lngIdioma;
-    return lec.ObtenerDesClave();
-  });
+  return Describir(mdblec, &cTLecMDB::datTClaveCod, strCod, lngIdioma,
+                   &cTLecMDB::ObtenerDesClave, strMoneda);
 }
 
 QString cDatosGenerales::ObtenerDesPais(const QString& strCodPais, int32_t lngIdioma) {
-  return EnBase(bd718lec, mdblec, [&] {
-    cTLecMDB lec;
-    lec.datTPaisCod = strCodPais;
-    lec.datTIdioma = lngIdioma;
-    return lec.ObtenerDesPais();
-  });
+  return Describir(mdblec, &cTLecMDB::datTPaisCod, strCodPais, lngIdioma,
+                   &cTLecMDB::ObtenerDesPais);
 }
 
 QString cDatosGenerales::ObtenerDesMedioCobro(const QString& strCodigo, int32_t lngIdioma) {
-  return EnBase(bd718lec, mdblec, [&] {
-    cTLecMDB lec;
-    lec.datTMC_Codigo = strCodigo;
-    lec.datTIdioma = lngIdioma;
-    return lec.ObtenerMC();
-  });
+  return Describir(mdblec, &cTLecMDB::datTMC_Codigo, strCodigo, lngIdioma, &cTLecMDB::ObtenerMC);
 }
 
 QString cDatosGenerales::RecogerRutaURL() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/program/shell/Regional.h"
+
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 
@@ -12,15 +14,7 @@ using Kendrum::Valor;
 
 namespace {
 
-// Runs a test body under a regional format and puts the former one back.
-class Regional {
- public:
-  explicit Regional(const QLocale& regional) : anterior_(QLocale()) { QLocale::setDefault(regional); }
-  ~Regional() { QLocale::setDefault(anterior_); }
-
- private:
-  QLocale anterior_;
-};
+using Prueba::Regional;
 
 struct CasoCB {
   Valor entrada;

@@ -4,16 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/program/shell/Regional.h"
+
 namespace {
 
-class Regional {
- public:
-  explicit Regional(const QLocale& regional) : anterior_(QLocale()) { QLocale::setDefault(regional); }
-  ~Regional() { QLocale::setDefault(anterior_); }
-
- private:
-  QLocale anterior_;
-};
+using Prueba::Regional;
 
 struct CasoFormato {
   double numero;
