@@ -29,7 +29,7 @@ int32_t DuplicarDeclarados(int32_t csciNueva, int32_t csciOrigen) {
     QVariantList columnas;
     for (int k = 1; k < rs->CantidadCampos(); ++k) columnas << rs->Campo(k);
     const int32_t csdoOrigen = rs->Campo(0).toInt();
-    const int32_t csdoNuevo = cTDeclarados::InsertarFila(csciNueva, columnas);
+    const int32_t csdoNuevo = cTDeclarados::InsertarFila(csciNueva, std::move(columnas));
     try {
       // A record without own data (a book outside the four, or a blank book
       // that the import saved without a row) keeps its common row alone.

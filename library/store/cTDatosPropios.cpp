@@ -44,10 +44,11 @@ Valor cTDatosPropios::CargarDatos(int32_t csdo) const {
 }
 
 bool cTDatosPropios::InsertarDatos(int32_t csdo, int32_t csci) const {
-  const QVariantList valores = Valores();
+  QVariantList valores = Valores();
   QVariantList parametros;
   parametros.reserve(valores.size() + 2);
-  parametros << csci << csdo << valores;
+  parametros << csci << csdo;
+  parametros.append(std::move(valores));
   ConexionGlobal().execute(Sentencias().insertar, 0, parametros);
   return true;
 }

@@ -47,10 +47,11 @@ QVariantList cTDeclarados::Columnas() const {
           QuitarComillas(datTDeclarados_nodereg)};
 }
 
-int32_t cTDeclarados::InsertarFila(int32_t csci, const QVariantList& columnas) {
+int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
   QVariantList parametros;
   parametros.reserve(columnas.size() + 1);
-  parametros << csci << columnas;
+  parametros << csci;
+  parametros.append(std::move(columnas));
   cConexionDAO& conexion = ConexionGlobal();
   conexion.execute(kInsertar, 0, parametros);
   // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every

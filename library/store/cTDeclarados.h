@@ -54,7 +54,7 @@ class cTDeclarados {
 
   // Inserts a row into return `csci` from the 17 column values NIF to NODEREG
   // in table order, bound as given; answers the new key.
-  static int32_t InsertarFila(int32_t csci, const QVariantList& columnas);
+  static int32_t InsertarFila(int32_t csci, QVariantList columnas);
 
   // Reference database.
   // The checks on save of the common part: starts `errores` afresh and books

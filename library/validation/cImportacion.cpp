@@ -32,15 +32,16 @@ Valor UnFallo(int16_t codigo, const QString& valor) {
 }
 
 // The save form of an imported record: the target return, a new key, the
-// common fields and the own data of its book as the checks left them.
-Matriz BufferGuardar(const Matriz& campos, int32_t declaracion) {
+// common fields and the own data of its book as the checks left them. The
+// split is not read again, so its values move over instead of being copied.
+Matriz BufferGuardar(Matriz&& campos, int32_t declaracion) {
   Matriz buffer = NuevoBufferGuardarDeclarado();
   buffer(SlotGuardar::CSCI) = declaracion;
   buffer(SlotGuardar::CSDO) = int32_t{0};
   for (int s = SlotGuardar::NIF; s <= SlotGuardar::NODEREG; ++s)
-    buffer(s) = campos(s - SlotGuardar::NIF + Elemento::NIF, 0);
+    buffer(s) = std::move(campos(s - SlotGuardar::NIF + Elemento::NIF, 0));
   for (int s = SlotGuardarFE::NOFAC; s <= SlotGuardar::Ultimo; ++s)
-    buffer(s) = campos(s - SlotGuardarFE::NOFAC + Elemento::PrimeroLibro, 0);
+    buffer(s) = std::move(campos(s - SlotGuardarFE::NOFAC + Elemento::PrimeroLibro, 0));
   return buffer;
 }
 
@@ -142,7 +143,7 @@ uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores,
   cDeclarado declarado;
   declarado.mdbmod = mdbmod_;
   declarado.EjercicioDestino = AEntero16(ejercicio_);
-  declarado.GuardarDeclarado(Valor(BufferGuardar(campos, declaracion_)), false);
+  declarado.GuardarDeclarado(Valor(BufferGuardar(std::move(campos), declaracion_)), false);
   return ResultadoLinea::Correcto;
 }
 
