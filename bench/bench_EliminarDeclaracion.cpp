@@ -2,6 +2,8 @@
 // data, its records and the return, in one transaction, in under 2 seconds.
 #include <benchmark/benchmark.h>
 
+#include "bench/PrincipalBench.h"
+
 #include <QCoreApplication>
 
 #include <memory>
@@ -35,10 +37,4 @@ BENCHMARK(BM_EliminarDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv); }

@@ -5,6 +5,8 @@
 // table at once, for comparison, takes hundreds of megabytes).
 #include <benchmark/benchmark.h>
 
+#include "bench/PrincipalBench.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -95,10 +97,5 @@ BENCHMARK(BM_ObtenerDeclaradosParaFichero)->Arg(100'000)->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  datos.clear();
-  return 0;
+  return EjecutarBenchmarks(argc, argv, [] { datos.clear(); });
 }

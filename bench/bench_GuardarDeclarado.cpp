@@ -4,6 +4,8 @@
 // each save its own transaction committed to disk.
 #include <benchmark/benchmark.h>
 
+#include "bench/PrincipalBench.h"
+
 #include <QCoreApplication>
 
 #include <memory>
@@ -74,10 +76,4 @@ BENCHMARK(BM_GuardarDeclaradoSinTransaccion)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv); }

@@ -4,6 +4,8 @@
 // declared lines of every book, some of them of foreign parties.
 #include <benchmark/benchmark.h>
 
+#include "bench/PrincipalBench.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -122,10 +124,4 @@ BENCHMARK(BM_ValidarFichero)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv); }

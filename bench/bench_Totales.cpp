@@ -7,6 +7,8 @@
 // BIMP, CUOTA, IMPTF, BASEIMPCOSTE).
 #include <benchmark/benchmark.h>
 
+#include "bench/PrincipalBench.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -89,10 +91,5 @@ BENCHMARK(BM_ObtenerTotalesPorDeclaracion)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  for (auto& d : datos) d.reset();
-  return 0;
+  return EjecutarBenchmarks(argc, argv, [] { for (auto& d : datos) d.reset(); });
 }
