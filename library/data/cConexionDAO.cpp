@@ -235,6 +235,20 @@ void cConexionDAO::AnularTransaccion() {
   if (m.nivelTransaccion > 0) m.anulada = true;
 }
 
+QString cConexionDAO::VersionDatos() const {
+  Manejador& m = Seleccionado(rutas_[Seleccion()]);
+  // Inside a transaction a rollback could undo what the mark counted.
+  if (m.nivelTransaccion > 0) return QString();
+  std::shared_ptr<Sentencia> s = m.Preparar(QStringLiteral("PRAGMA data_version"));
+  s->Enlazar({});
+  const qlonglong ajena = s->Paso() ? s->Columna(0).toLongLong() : 0;
+  s->Reiniciar();
+  return QStringLiteral("%1|%2|%3")
+      .arg(m.nombreConexion)
+      .arg(sqlite3_total_changes64(m.nativa))
+      .arg(ajena);
+}
+
 int64_t cConexionDAO::UltimoInsertado() const {
   return sqlite3_last_insert_rowid(Seleccionado(rutas_[Seleccion()]).nativa);
 }

@@ -51,6 +51,11 @@ class cConexionDAO : public Objeto {
 
   // The key of the last row inserted on the selected database.
   int64_t UltimoInsertado() const;
+  // A mark that changes whenever the data of the selected database may have
+  // changed (a write through this handle, a commit by another program, a new
+  // handle): results kept under an equal mark are still right. Empty inside
+  // a transaction, where nothing should be kept.
+  QString VersionDatos() const;
 
   // The path of the database the selected slot holds (empty when none).
   QString RutaSeleccionada() const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "library/store/cDeclaraciones.h"
+#include "library/store/cDeclarado.h"
 #include "library/store/cExportacion.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
 
@@ -101,3 +102,22 @@ TEST_F(TotalesTest, ReturnWithoutRecords) {
 }
 
 }  // namespace
+
+// The counts reuse the pass of the totals only while nothing has changed:
+// neither through the library nor through another connection to the file.
+TEST_F(TotalesTest, CountsFollowEveryChangeAfterTheTotals) {
+  auto Todos = [&] { return Declaraciones()->ObtenerDetalles(csci).matriz()(0); };
+  Declaraciones()->ObtenerResumen(csci);
+  EXPECT_EQ(Todos(), Valor(12.0));
+
+  InsertarDeclarado(csci, {.cdtl = "E", .bimp = 1});  // another connection
+  Declaraciones()->ObtenerResumen(csci);
+  EXPECT_EQ(Todos(), Valor(13.0));
+
+  // Through the library's own connection.
+  auto declarado = Crear<cDeclarado>("Kendrum.cDeclarado");
+  declarado->mdbmod = bases.mod();
+  declarado->EliminarDeclarado(declarado->MaxDeclarado(), csci);
+  EXPECT_EQ(Todos(), Valor(12.0));
+  EXPECT_EQ(Declaraciones()->ObtenerResumen(csci).matriz()(4, 0), Valor(12.0));
+}
