@@ -1,21 +1,18 @@
 // Totals per group of books and counts per book of a 1,000,000-record return,
 // through "Kendrum.cDeclaraciones" as the returns window asks for them, and
-// the three sums of the submission file: each under 300 ms.
-//
-// Argument 0 runs on the user database as built; argument 1 adds first the
-// index that lets the totals read only an index: tOperadores (CSCI, CDTL,
-// BIMP, CUOTA, IMPTF, BASEIMPCOSTE).
+// the three sums of the submission file: each under 300 ms. Every iteration
+// starts on a fresh handle, so nothing kept from the last one is reused.
 #include <benchmark/benchmark.h>
 
 #include "bench/PrincipalBench.h"
 
 #include <QCoreApplication>
 
-#include <array>
 #include <memory>
 
 #include "bench/DeclaracionGrande.h"
 #include "library/data/Registro.h"
+#include "library/data/cConexionDAO.h"
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cExportacion.h"
 #include "tests/support/BasesPrueba.h"
@@ -25,24 +22,24 @@ namespace {
 constexpr int kRegistros = 1'000'000;
 
 struct Datos {
-  explicit Datos(bool conIndice) {
-    csci = Bench::DeclaracionGrande(bases.mod(), kRegistros);
-    if (conIndice)
-      Bench::EjecutarEn(bases.mod(), QStringLiteral(
-          "CREATE INDEX IF NOT EXISTS bench_Totales ON tOperadores "
-          "(CSCI, CDTL, BIMP, CUOTA, IMPTF, BASEIMPCOSTE)"));
-  }
+  Datos() { csci = Bench::DeclaracionGrande(bases.mod(), kRegistros); }
   Prueba::BasesPrueba bases;
   int csci = 0;
 };
 
 // Made on first use, ended in main while the connection still exists.
-std::array<std::unique_ptr<Datos>, 2> datos;
+std::unique_ptr<Datos> datos;
 
-Datos& Unica(const benchmark::State& estado) {
-  const auto variante = static_cast<size_t>(estado.range(0));
-  if (!datos[variante]) datos[variante] = std::make_unique<Datos>(variante == 1);
-  return *datos[variante];
+Datos& Unica(benchmark::State& estado) {
+  if (!datos) datos = std::make_unique<Datos>();
+  return *datos;
+}
+
+// Closes the handle outside the timing: the next call opens the file afresh.
+void Frio(benchmark::State& estado, const Datos& d) {
+  estado.PauseTiming();
+  Kendrum::cConexionDAO::CerrarArchivo(d.bases.mod());
+  estado.ResumeTiming();
 }
 
 std::unique_ptr<Kendrum::cDeclaraciones> Declaraciones(const Datos& d) {
@@ -53,13 +50,19 @@ std::unique_ptr<Kendrum::cDeclaraciones> Declaraciones(const Datos& d) {
 
 void BM_ObtenerResumen(benchmark::State& estado) {
   const Datos& d = Unica(estado);
-  for (auto _ : estado) benchmark::DoNotOptimize(Declaraciones(d)->ObtenerResumen(d.csci));
+  for (auto _ : estado) {
+    Frio(estado, d);
+    benchmark::DoNotOptimize(Declaraciones(d)->ObtenerResumen(d.csci));
+  }
   estado.SetItemsProcessed(estado.iterations() * kRegistros);
 }
 
 void BM_ObtenerDetalles(benchmark::State& estado) {
   const Datos& d = Unica(estado);
-  for (auto _ : estado) benchmark::DoNotOptimize(Declaraciones(d)->ObtenerDetalles(d.csci));
+  for (auto _ : estado) {
+    Frio(estado, d);
+    benchmark::DoNotOptimize(Declaraciones(d)->ObtenerDetalles(d.csci));
+  }
   estado.SetItemsProcessed(estado.iterations() * kRegistros);
 }
 
@@ -67,6 +70,7 @@ void BM_ObtenerDetalles(benchmark::State& estado) {
 void BM_ResumenYDetalles(benchmark::State& estado) {
   const Datos& d = Unica(estado);
   for (auto _ : estado) {
+    Frio(estado, d);
     benchmark::DoNotOptimize(Declaraciones(d)->ObtenerResumen(d.csci));
     benchmark::DoNotOptimize(Declaraciones(d)->ObtenerDetalles(d.csci));
   }
@@ -76,6 +80,7 @@ void BM_ResumenYDetalles(benchmark::State& estado) {
 void BM_ObtenerTotalesPorDeclaracion(benchmark::State& estado) {
   const Datos& d = Unica(estado);
   for (auto _ : estado) {
+    Frio(estado, d);
     auto e = Kendrum::Registro::Crear<Kendrum::cExportacion>("Kendrum.cExportacion");
     e->mdbmod = d.bases.mod();
     benchmark::DoNotOptimize(e->ObtenerTotalesPorDeclaracion(d.csci));
@@ -83,13 +88,13 @@ void BM_ObtenerTotalesPorDeclaracion(benchmark::State& estado) {
   estado.SetItemsProcessed(estado.iterations() * kRegistros);
 }
 
-BENCHMARK(BM_ObtenerResumen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_ObtenerDetalles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_ResumenYDetalles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_ObtenerTotalesPorDeclaracion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ObtenerResumen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ObtenerDetalles)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ResumenYDetalles)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ObtenerTotalesPorDeclaracion)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return EjecutarBenchmarks(argc, argv, [] { for (auto& d : datos) d.reset(); });
+  return EjecutarBenchmarks(argc, argv, [] { datos.reset(); });
 }
