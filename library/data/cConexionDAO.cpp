@@ -137,11 +137,12 @@ Manejador& Abrir(const QString& ruta) {
         m->nativa = *static_cast<sqlite3* const*>(v.constData());
       // Reading the schema makes a file that is not a database fail now, not
       // at its first query. Savepoint journals stay in memory; the database's
-      // own journal stays on disk with full syncs.
+      // own journal stays on disk with full syncs. A page cache of up to 32 MB
+      // keeps the reads of a large return's rows off the disk.
       abierta = m->nativa &&
                 sqlite3_exec(m->nativa,
                              "SELECT count(*) FROM sqlite_master; PRAGMA synchronous=FULL; "
-                             "PRAGMA temp_store=MEMORY;",
+                             "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768;",
                              nullptr, nullptr, nullptr) == SQLITE_OK;
       if (!abierta) error = m->nativa ? QString::fromUtf8(sqlite3_errmsg(m->nativa))
                                       : QStringLiteral("driver without handle");
