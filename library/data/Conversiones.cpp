@@ -128,7 +128,6 @@ int16_t CInt(const Valor& v) { return v.Entero16(); }
 int32_t CLng(const Valor& v) { return v.Entero32(); }
 int64_t CLngLng(const Valor& v) { return v.Entero64(); }
 QString CStr(const Valor& v) { return v.Texto(); }
-bool CBool(const Valor& v) { return v.Booleano(); }
 
 QString Recortar(const QString& texto) { return RecortarIzquierda(RecortarDerecha(texto)); }
 

@@ -35,7 +35,6 @@ int16_t CInt(const Valor& v);
 int32_t CLng(const Valor& v);
 int64_t CLngLng(const Valor& v);
 QString CStr(const Valor& v);
-bool CBool(const Valor& v);
 
 // Whole-number conversions of a double with the overflow check.
 int16_t AEntero16(double numero);

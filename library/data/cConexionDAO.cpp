@@ -53,11 +53,13 @@ struct Manejador {
     return nueva;
   }
 
-  void Ejecutar(const QString& sql) {
+  // Runs an action statement; the number of rows it changed.
+  int Ejecutar(const QString& sql, const QVariantList& parametros = {}) {
     std::shared_ptr<Sentencia> s = Preparar(sql);
-    s->Enlazar({});
+    s->Enlazar(parametros);
     s->Paso();
     s->Reiniciar();
+    return s->Cambiadas();
   }
 };
 
@@ -108,6 +110,12 @@ Manejador* Buscar(const QString& ruta) {
   auto& mapa = Estado().manejadores;
   const auto it = mapa.find(ruta);
   return it == mapa.end() ? nullptr : it->second.get();
+}
+
+Manejador& Seleccionado(const QString& ruta) {
+  Manejador* m = Buscar(ruta);
+  if (!m) throw Fallo(FalloBaseDatos, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
+  return *m;
 }
 
 Manejador& Abrir(const QString& ruta) {
@@ -196,27 +204,16 @@ void cConexionDAO::AbrirBD(const QString& m_dbname) {
 QString cConexionDAO::RutaSeleccionada() const { return rutas_[Seleccion()]; }
 
 void cConexionDAO::Cerrar() {
-  if (Manejador* m = Buscar(rutas_[Seleccion()])) m->CerrarRecordsets();
-}
-
-static Manejador& Seleccionado(const QString& ruta) {
-  Manejador* m = Buscar(ruta);
-  if (!m) throw Fallo(FalloBaseDatos, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
-  return *m;
+  if (Manejador* m = Buscar(RutaSeleccionada())) m->CerrarRecordsets();
 }
 
 int cConexionDAO::execute(const QString& sql, int16_t, const QVariantList& parametros) {
-  Manejador& m = Seleccionado(rutas_[Seleccion()]);
-  std::shared_ptr<Sentencia> s = m.Preparar(sql);
-  s->Enlazar(parametros);
-  s->Paso();
-  s->Reiniciar();
-  return s->Cambiadas();
+  return Seleccionado(RutaSeleccionada()).Ejecutar(sql, parametros);
 }
 
 std::unique_ptr<Recordset> cConexionDAO::openRecordset(const QString& sql, int16_t,
                                                        const QVariantList& parametros) {
-  Manejador& m = Seleccionado(rutas_[Seleccion()]);
+  Manejador& m = Seleccionado(RutaSeleccionada());
   std::shared_ptr<Sentencia> s = m.Preparar(sql);
   s->Enlazar(parametros);
   const QString ruta = m.ruta;
@@ -228,16 +225,16 @@ std::unique_ptr<Recordset> cConexionDAO::openRecordset(const QString& sql, int16
 }
 
 bool cConexionDAO::EnTransaccion() const {
-  return Seleccionado(rutas_[Seleccion()]).nivelTransaccion > 0;
+  return Seleccionado(RutaSeleccionada()).nivelTransaccion > 0;
 }
 
 void cConexionDAO::AnularTransaccion() {
-  Manejador& m = Seleccionado(rutas_[Seleccion()]);
+  Manejador& m = Seleccionado(RutaSeleccionada());
   if (m.nivelTransaccion > 0) m.anulada = true;
 }
 
 QString cConexionDAO::VersionDatos() const {
-  Manejador& m = Seleccionado(rutas_[Seleccion()]);
+  Manejador& m = Seleccionado(RutaSeleccionada());
   // Inside a transaction a rollback could undo what the mark counted.
   if (m.nivelTransaccion > 0) return QString();
   std::shared_ptr<Sentencia> s = m.Preparar(QStringLiteral("PRAGMA data_version"));
@@ -251,7 +248,7 @@ QString cConexionDAO::VersionDatos() const {
 }
 
 int64_t cConexionDAO::UltimoInsertado() const {
-  return sqlite3_last_insert_rowid(Seleccionado(rutas_[Seleccion()]).nativa);
+  return sqlite3_last_insert_rowid(Seleccionado(RutaSeleccionada()).nativa);
 }
 
 void cConexionDAO::CerrarTodas() {
