@@ -11,11 +11,17 @@
 
 namespace Kendrum {
 
-template <class F>
-auto EnBase(BD bd, const QString& ruta, F&& cuerpo) -> decltype(cuerpo()) {
+// Selects and opens the database; for the members that leave it open.
+inline cConexionDAO& AbrirBase(BD bd, const QString& ruta) {
   cConexionDAO& conexion = ConexionGlobal();
   conexion.mdb(bd);
   conexion.InicializaBD(ruta);
+  return conexion;
+}
+
+template <class F>
+auto EnBase(BD bd, const QString& ruta, F&& cuerpo) -> decltype(cuerpo()) {
+  cConexionDAO& conexion = AbrirBase(bd, ruta);
   if constexpr (std::is_void_v<decltype(cuerpo())>) {
     cuerpo();
     conexion.Cerrar();

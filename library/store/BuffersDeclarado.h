@@ -75,12 +75,6 @@ enum : int {
   IC, MAR,
 };
 }
-namespace SlotCargarFR {
-enum : int { NOFAC = 0, NOREG, IIA, CD, MP, MP_CC, FMP, IP, MAR };
-}
-namespace SlotCargarBI {
-enum : int { PAD = 0, RAD, IDE, RADE, FIU, IDBIEN };
-}
 namespace SlotCargarDOI {
 enum : int { TOI = 0, CD, CEM, PDE, DESBIEN, DOI, POI, CP, OFOD };
 }

@@ -44,16 +44,23 @@ Valor cDeclaraciones::ObtenerDeclaraciones(int32_t lngDeclarante) {
   });
 }
 
+namespace {
+
+// Own data, then records, then the return: all of it or none. The user
+// database is open.
+bool BorrarDeclaracion(int32_t csci) {
+  cConexionDAO::Transaccion transaccion(ConexionGlobal());
+  BorrarDatosPropiosDeDeclaracion(csci);
+  EliminarDeclarados(csci);
+  const bool borrada = DeLaDeclaracion(csci).Borrar();
+  transaccion.Confirmar();
+  return borrada;
+}
+
+}  // namespace
+
 bool cDeclaraciones::EliminarDeclaracion(int32_t lngDeclaracion) {
-  return EnBase(bd718mod, mdbmod, [&] {
-    // Own data, then records, then the return: all of it or none.
-    cConexionDAO::Transaccion transaccion(ConexionGlobal());
-    BorrarDatosPropiosDeDeclaracion(lngDeclaracion);
-    EliminarDeclarados(lngDeclaracion);
-    const bool borrada = DeLaDeclaracion(lngDeclaracion).Borrar();
-    transaccion.Confirmar();
-    return borrada;
-  });
+  return EnBase(bd718mod, mdbmod, [&] { return BorrarDeclaracion(lngDeclaracion); });
 }
 
 bool cDeclaraciones::BorrarTodas(int32_t lngDeclarante) {
@@ -63,7 +70,7 @@ bool cDeclaraciones::BorrarTodas(int32_t lngDeclarante) {
     if (!lista.EsNulo()) {
       const Matriz& tabla = lista.matriz();
       for (int fila = 1; fila <= tabla.UBound(2); ++fila)
-        EliminarDeclaracion(CLng(tabla(0, fila)));
+        BorrarDeclaracion(CLng(tabla(0, fila)));
     }
     transaccion.Confirmar();
     return true;

@@ -77,9 +77,7 @@ Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValida
   Matriz errores =
       blnValidar ? ValidarDatosDeclarado(buffer, declarado) : NuevosErroresPorControl();
 
-  cConexionDAO& conexion = ConexionGlobal();
-  conexion.mdb(bd718mod);
-  conexion.InicializaBD(mdbmod);
+  cConexionDAO& conexion = AbrirBase(bd718mod, mdbmod);
   if (!SinErroresControl(errores)) return Valor(std::move(errores));
 
   // Every slot is converted before the first write.

@@ -27,9 +27,7 @@ Valor cExportacion::ObtenerDeclaradosParaFichero(int32_t lngDeclaracion) {
 std::unique_ptr<LectorDeclaradosFichero> cExportacion::LeerDeclaradosParaFichero(
     int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cExportacion.LeerDeclaradosParaFichero "), [&] {
-    cConexionDAO& conexion = ConexionGlobal();
-    conexion.mdb(bd718mod);
-    conexion.InicializaBD(mdbmod);
+    AbrirBase(bd718mod, mdbmod);
     return std::make_unique<LectorDeclaradosFichero>(lngDeclaracion);
   });
 }
