@@ -63,9 +63,7 @@ constexpr std::array<char16_t, 256> kTeclas = [] {
     return tabla;
 }();
 
-// Branch-free, so that the scan of a line runs without a jump per character;
-// internal, so that the scan gets it inline (the exported function below
-// cannot be inlined into a shared library's own code).
+// Branch-free, so that the scan of a line runs without a jump per character.
 inline bool aceptado(char16_t c)
 {
     return kAceptados[c & 0xFF] & (c < 256);
@@ -100,11 +98,6 @@ inline bool bloqueAscii(const char16_t* p)
 }
 
 }  // namespace
-
-bool EsCaracterDeRegistro(char16_t c)
-{
-    return aceptado(c);
-}
 
 QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo)
 {

@@ -13,8 +13,7 @@ namespace Tressa {
 //   ! " # $ % & ' ( ) * + , - . / : ; < = > ? @ _
 // Control characters, [ \ ] ^ ` { | } ~, accented vowels and every other
 // character are not accepted.
-bool EsCaracterDeRegistro(char16_t c);
-
+//
 // The line with every character that is not accepted replaced by the first
 // character of `reemplazo` (a blank when it is empty); its length is kept.
 QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo);

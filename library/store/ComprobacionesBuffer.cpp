@@ -39,7 +39,7 @@ int32_t MesDeclaracion(const Matriz& buffer) { return CLng(Valor(TextoMesDeclara
 
 bool ClaveCobroPago(const Matriz& buffer) {
   const QString cdo = Texto(buffer, SlotGuardar::CDO);
-  return !cdo.isEmpty() && kClavesOperacionCobroPago.contains(cdo);
+  return EsClaveCobroPago(cdo);
 }
 
 }  // namespace Kendrum::Comprobacion

@@ -14,6 +14,11 @@ namespace Kendrum::Comprobacion {
 // Operation keys that carry collection and payment data (cash criterion).
 inline const QString kClavesOperacionCobroPago = QStringLiteral("Z12345678");
 
+// The operation key is one of those (an empty key is not).
+inline bool EsClaveCobroPago(QStringView cdo) {
+  return !cdo.isEmpty() && kClavesOperacionCobroPago.contains(cdo);
+}
+
 // The slot as text (an empty slot gives empty text).
 QString Texto(const Matriz& buffer, int slot);
 // Every character a digit or "-" (empty text passes).

@@ -19,9 +19,8 @@ void PrepararGrupo(LineaDeclarado& l, int primero, bool& sinDatos) {
   if (l.modo != kModoImportar) return;
   bool vacio = l.campos(primero, 0).EsVacio();
   if (!vacio) {
-    QString unido;
-    for (int e = primero; e < primero + 5; ++e) unido += l.Texto(e);
-    vacio = EsBlanco(unido);
+    vacio = true;
+    for (int e = primero; vacio && e < primero + 5; ++e) vacio = EsBlanco(l.Texto(e));
   }
   if (!vacio) return;
   l.Poner(primero, int16_t{0});

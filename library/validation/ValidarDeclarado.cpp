@@ -1,3 +1,4 @@
+#include "library/store/ComprobacionesBuffer.h"
 #include "library/validation/ValidarDeclarado.h"
 
 #include <QHash>
@@ -108,7 +109,7 @@ LineaDeclarado::LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ej
   valores_.assign(std::max(ultimo, kElementosDeclarado) + 1, &kVacio);
   for (int i = 1; i <= ultimo; ++i) Apuntar(i);
   const QString& cdo = Texto(Elemento::CDO);
-  claveCaja_ = !cdo.isEmpty() && QStringView(u"Z12345678").contains(cdo);
+  claveCaja_ = Comprobacion::EsClaveCobroPago(cdo);
 }
 
 void LineaDeclarado::Apuntar(int elemento) {
