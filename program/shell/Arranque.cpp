@@ -25,7 +25,6 @@ using Kendrum::Fallo;
 namespace {
 
 constexpr long FalloAccesoRuta = 75;  // path/file access error
-const QString kOrigen = QStringLiteral("Vertalo");
 
 // Held until the process ends. Another copy already holding it does not stop
 // this one: the lock is only taken, never waited on.
@@ -42,7 +41,7 @@ void CrearMutex(const QString& carpetaTemporal) {
 
 void ExigirArchivo(const QString& ruta) {
   if (!QFileInfo(ruta).isFile())
-    throw Fallo(Kendrum::FalloArchivoNoEncontrado, kOrigen,
+    throw Fallo(Kendrum::FalloArchivoNoEncontrado, kOrigenVertalo,
                 QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
 }
 
@@ -62,7 +61,7 @@ void InicializarTodo(const Lugares& lugares) {
   ConLugarDelante(QStringLiteral("General.InicializarTodo"), [&] {
     const QString telematica = QDir(lugares.personal).filePath(QStringLiteral("telematica"));
     if (!QFileInfo(telematica).isDir() && !QDir().mkpath(telematica))
-      throw Fallo(FalloAccesoRuta, kOrigen,
+      throw Fallo(FalloAccesoRuta, kOrigenVertalo,
                   QStringLiteral("No se puede crear la carpeta '%1'.").arg(telematica));
     RutaTelematica = telematica;
     RutaTablas = RutaTablasDe(lugares.programa);

@@ -10,9 +10,6 @@
 #include "library/data/Fallo.h"
 #include "program/shell/Relanzar.h"
 
-// Source of the faults the program raises itself.
-inline const QString kOrigenVertalo = QStringLiteral("Vertalo");
-
 // The fault of a standard exception that escaped the program's own code
 // (number 51, "internal error"), so that it travels the same path.
 Kendrum::Fallo FalloInterno(const std::exception& e);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "library/data/General.h"
 #include "program/shell/Globales.h"
 
 namespace {
@@ -60,6 +61,4 @@ QString NombreTipoDecl(const QString& tipo) {
   return QString();
 }
 
-QString FormatoDosDigitos(int16_t numero) {
-  return numero < 10 ? QStringLiteral("0") + QString::number(numero) : QString::number(numero);
-}
+QString FormatoDosDigitos(int16_t numero) { return Kendrum::General::DosDigitos(numero); }

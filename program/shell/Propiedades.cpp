@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "library/data/Fallo.h"
+#include "program/shell/Relanzar.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QColor ColorClasico(uint32_t bgr) {
 }
 
 void LanzarFalloPropiedad(const QWidget* control, const char* nombre) {
-  throw Kendrum::Fallo(FalloPropiedad, QStringLiteral("Vertalo"),
+  throw Kendrum::Fallo(FalloPropiedad, kOrigenVertalo,
                        QStringLiteral("El objeto '%1' no admite la propiedad %2")
                            .arg(control ? control->objectName() : QString(),
                                 QString::fromLatin1(nombre)));

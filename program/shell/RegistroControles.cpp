@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "library/data/Fallo.h"
+#include "program/shell/Relanzar.h"
 
 namespace {
 QHash<QString, RegistroControles::Fabrica>& Tabla() {
@@ -21,7 +22,7 @@ QWidget* RegistroControles::Crear(const QString& identificador, const QString& n
                                   QWidget* contenedor) {
   const auto it = Tabla().constFind(identificador.toLower());
   if (it == Tabla().constEnd())
-    throw Kendrum::Fallo(Kendrum::FalloCrearObjeto, QStringLiteral("Vertalo"),
+    throw Kendrum::Fallo(Kendrum::FalloCrearObjeto, kOrigenVertalo,
                          QStringLiteral("No se puede crear el control '%1'").arg(identificador));
   QWidget* control = (*it)(contenedor);
   control->setObjectName(nombre);

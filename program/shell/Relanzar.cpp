@@ -7,8 +7,7 @@ const QString kSalto = QStringLiteral("\r\n");
 }
 
 Fallo FalloConLugarYSalto(const Fallo& fallo, const QString& lugar) {
-  return Fallo(fallo.Numero(), fallo.Origen(), lugar + kSalto + fallo.Descripcion(),
-               fallo.ArchivoAyuda(), fallo.ContextoAyuda());
+  return fallo.ConPrefijo(lugar + kSalto);
 }
 
 Fallo FalloConLugarDelante(const Fallo& fallo, const QString& lugar) {

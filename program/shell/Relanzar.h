@@ -6,6 +6,9 @@
 
 #include "library/data/Fallo.h"
 
+// Source of the faults the program raises itself.
+inline const QString kOrigenVertalo = QStringLiteral("Vertalo");
+
 // Location, line break, former description: the model classes that wrap the
 // library and the value conversions.
 Kendrum::Fallo FalloConLugarYSalto(const Kendrum::Fallo& fallo, const QString& lugar);

@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 #include "library/data/Fallo.h"
+#include "program/shell/Relanzar.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void SeleccionarElemento(QTreeWidget* lista, int32_t indice) {
   const int cantidad = lista->topLevelItemCount();
   if (cantidad == 0) return;
   if (indice < 1 || indice > cantidad)
-    throw Kendrum::Fallo(FalloIndiceLista, QStringLiteral("Vertalo"),
+    throw Kendrum::Fallo(FalloIndiceLista, kOrigenVertalo,
                          QStringLiteral("Índice fuera de los límites"));
   Seleccionar(lista, indice - 1, false);
 }
