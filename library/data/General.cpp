@@ -5,6 +5,7 @@
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 #include "library/data/Recordset.h"
+#include "library/data/cConexionDAO.h"
 
 namespace Kendrum::General {
 
@@ -36,6 +37,13 @@ Valor RecordsetAArray(Recordset& rs, int32_t modo) {
     rs.MoveNext();
   }
   return Valor(std::move(tabla));
+}
+
+Valor ConsultaAArray(const QString& sql, int32_t modo, const QVariantList& parametros) {
+  auto rs = ConexionGlobal().openRecordset(sql, 0, parametros);
+  Valor resultado = RecordsetAArray(*rs, modo);
+  rs->Close();
+  return resultado;
 }
 
 QString QuitarComillas(const QString& texto) {

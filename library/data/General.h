@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <cstdint>
 
@@ -22,6 +23,9 @@ inline constexpr int kModoTabla = 2;  // TablaResultado
 // Mode 0: the one-dimensional (0 to c) row; mode 2: the (0 to c, 0 to r)
 // table with row 0 and column c empty. Null when the recordset has no rows.
 Valor RecordsetAArray(Recordset& rs, int32_t modo);
+// Runs a query on the selected database and gives its rows as RecordsetAArray
+// does, the recordset closed.
+Valor ConsultaAArray(const QString& sql, int32_t modo, const QVariantList& parametros = {});
 
 // Stored text never holds an apostrophe: it is kept as the acute accent.
 QString QuitarComillas(const QString& texto);

@@ -24,10 +24,7 @@ int32_t cDatosGenerales::NumeroDeclarantes() {
 
 Valor cDatosGenerales::CargarResultado(const QString& strCadena) {
   return EnBase(bd718lec, mdblec, [&] {
-    auto rs = ConexionGlobal().openRecordset(strCadena);
-    Valor tabla = General::RecordsetAArray(*rs, General::kModoTabla);
-    rs->Close();
-    return tabla;
+    return General::ConsultaAArray(strCadena, General::kModoTabla);
   });
 }
 

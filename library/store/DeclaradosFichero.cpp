@@ -94,10 +94,7 @@ bool LectorDeclaradosFichero::Siguiente(std::vector<QString>& fila) {
 
 Valor ObtenerDeclaradosParaFichero(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cTDeclarados.ObtenerDeclaradosParaFichero "), [&] {
-    auto rs = ConexionGlobal().openRecordset(kSql, 0, {lngDeclaracion});
-    Valor tabla = General::RecordsetAArray(*rs, General::kModoTabla);
-    rs->Close();
-    return tabla;
+    return General::ConsultaAArray(kSql, General::kModoTabla, {lngDeclaracion});
   });
 }
 

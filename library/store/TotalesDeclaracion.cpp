@@ -84,12 +84,9 @@ const std::vector<FilaLibro>& FilasPorLibro(int32_t csci) {
 
 Valor cTDeclaraciones::ObtenerTotalesPorDeclaracion() {
   return ConLugar(QStringLiteral("cTDeclaraciones.ObtenerTotalesPorDeclaracion "), [&] {
-    auto rs = ConexionGlobal().openRecordset(
+    return General::ConsultaAArray(
         QStringLiteral("SELECT sum(BIMP), sum(CUOTA), sum(IMPTF) FROM tOperadores WHERE CSCI = ?"),
-        0, {datTDeclaraciones_CodDecla});
-    Valor fila = General::RecordsetAArray(*rs, General::kModoFila);
-    rs->Close();
-    return fila;
+        General::kModoFila, {datTDeclaraciones_CodDecla});
   });
 }
 

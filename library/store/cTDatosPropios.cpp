@@ -36,10 +36,7 @@ cTDatosPropios::SentenciasTabla::SentenciasTabla(const QString& clase, const QSt
 Valor cTDatosPropios::CargarDatos(int32_t csdo) const {
   const SentenciasTabla& t = Sentencias();
   return ConLugar(t.lugarCargar, [&] {
-    auto rs = ConexionGlobal().openRecordset(t.cargar, 0, {csdo});
-    Valor fila = General::RecordsetAArray(*rs, General::kModoFila);
-    rs->Close();
-    return fila;
+    return General::ConsultaAArray(t.cargar, General::kModoFila, {csdo});
   });
 }
 

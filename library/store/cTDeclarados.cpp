@@ -79,19 +79,13 @@ int32_t cTDeclarados::MaxDeclarado() {
 
 Valor cTDeclarados::ObtenerDeclarados() const {
   return ConLugar(QStringLiteral("cTDeclarados.ObtenerDeclarados "), [&] {
-    auto rs = ConexionGlobal().openRecordset(kListar, 0, {datTDeclarados_csci});
-    Valor tabla = General::RecordsetAArray(*rs, General::kModoTabla);
-    rs->Close();
-    return tabla;
+    return General::ConsultaAArray(kListar, General::kModoTabla, {datTDeclarados_csci});
   });
 }
 
 Valor cTDeclarados::CargarDeclarado() const {
   return ConLugar(QStringLiteral("cTDeclarados.CargarDeclarado "), [&] {
-    auto rs = ConexionGlobal().openRecordset(kCargar, 0, {datTDeclarados_csdo});
-    Valor fila = General::RecordsetAArray(*rs, General::kModoFila);
-    rs->Close();
-    return fila;
+    return General::ConsultaAArray(kCargar, General::kModoFila, {datTDeclarados_csdo});
   });
 }
 

@@ -14,13 +14,6 @@ const QString kColumnas = QStringLiteral(
     "dni_cifd, nombred, viad, domiciliod, numerod, letrad, escalerad, pisod, manod, "
     "codpostald, municipiod, telefonod, nombrepd, telefonopd, nrep");
 
-Valor Lista(const QString& sql) {
-  auto rs = ConexionGlobal().openRecordset(sql);
-  Valor tabla = General::RecordsetAArray(*rs, General::kModoTabla);
-  rs->Close();
-  return tabla;
-}
-
 // LIKE pattern that matches exactly the texts beginning with `prefijo`.
 QString PatronPrefijo(const QString& prefijo) {
   QString patron;
@@ -108,14 +101,17 @@ int32_t cTDeclarante::MaxDeclarante() {
 
 Valor cTDeclarante::ObtenerDeclarantes() {
   return ConLugar(QStringLiteral("cTDeclarante.ObtenerDeclarantes "), [] {
-    return Lista(QStringLiteral("SELECT CSDE, dni_cifd, nombred FROM TDeclarante ORDER BY dni_cifd"));
+    return General::ConsultaAArray(
+        QStringLiteral("SELECT CSDE, dni_cifd, nombred FROM TDeclarante ORDER BY dni_cifd"),
+        General::kModoTabla);
   });
 }
 
 Valor cTDeclarante::ObtenerUltimosDeclarantes() {
   return ConLugar(QStringLiteral("cTDeclarante.ObtenerUltimosDeclarantes "), [] {
-    return Lista(QStringLiteral(
-        "SELECT CSDE, dni_cifd, nombred FROM TDeclarante ORDER BY CSDE DESC LIMIT 4"));
+    return General::ConsultaAArray(
+        QStringLiteral("SELECT CSDE, dni_cifd, nombred FROM TDeclarante ORDER BY CSDE DESC LIMIT 4"),
+        General::kModoTabla);
   });
 }
 
