@@ -16,7 +16,7 @@
 #include "library/data/Registro.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
-#include "tests/library/validation/LineasPrueba.h"
+#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
 
 using namespace Kendrum;

@@ -30,7 +30,7 @@ struct Datos {
 // Made on first use, ended in main while the connection still exists.
 std::unique_ptr<Datos> datos;
 
-Datos& Unica(benchmark::State& estado) {
+Datos& Unica(benchmark::State&) {
   if (!datos) datos = std::make_unique<Datos>();
   return *datos;
 }

@@ -2,7 +2,7 @@
 // window is closed.
 #include <QApplication>
 
-#include "program/shell/Arranque.h"
+#include "program/shell/arranque/Arranque.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);

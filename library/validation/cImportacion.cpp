@@ -63,7 +63,7 @@ void cImportacion::importDeclarado(QString& strLineaLectura, Valor& vBufferError
     case u'2':
       sujeto_ = SujetoLinea::Declarado;
       resultado_ = rechazarDeclaracion_
-                       ? ResultadoLinea::Rechazado
+                       ? uint8_t{ResultadoLinea::Rechazado}
                        : ProcesarLineaDeclarado(strLineaLectura, vBufferErrores, false);
       break;
     default:

@@ -12,7 +12,7 @@
 #include "library/validation/ValidarDeclarado.h"
 #include "library/validation/ValidarDeclarante.h"
 #include "library/validation/cImportacion.h"
-#include "tests/library/validation/LineasPrueba.h"
+#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
 
 using namespace Kendrum;

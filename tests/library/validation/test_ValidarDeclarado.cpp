@@ -7,7 +7,7 @@
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/ValidarDeclarado.h"
 #include "tests/library/validation/ImprimirValor.h"
-#include "tests/library/validation/LineasPrueba.h"
+#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
 
 using namespace Kendrum;

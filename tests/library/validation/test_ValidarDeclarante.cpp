@@ -7,7 +7,7 @@
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/ValidarDeclarante.h"
 #include "tests/library/validation/ImprimirValor.h"
-#include "tests/library/validation/LineasPrueba.h"
+#include "tests/support/LineasPrueba.h"
 
 using namespace Kendrum;
 using namespace Kendrum::Importacion;

@@ -10,7 +10,7 @@
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "tests/library/validation/ImprimirValor.h"
-#include "tests/library/validation/LineasPrueba.h"
+#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
 
 using namespace Kendrum;
@@ -225,7 +225,9 @@ TEST_F(cImportacionTest, ImportedRecordsCarryTheirData) {
     const Salida s = Pasar(c.linea, true, c.entrada);
     ASSERT_EQ(s.resultado, 0) << c.que << " " << s.fallos.size();
     EXPECT_EQ(Registros(), 1) << c.que;
-    if (c.comunes) EXPECT_EQ(bases_.ConsultarMod(kComunes), c.comunes) << c.que;
+    if (c.comunes) {
+      EXPECT_EQ(bases_.ConsultarMod(kComunes), c.comunes) << c.que;
+    }
     EXPECT_EQ(bases_.ConsultarMod(c.propios), c.datosPropios) << c.que;
   }
 }

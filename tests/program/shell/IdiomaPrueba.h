@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "program/shell/Globales.h"
+#include "program/shell/arranque/Globales.h"
 
 inline constexpr int32_t kCastellano = 0;
 inline constexpr int32_t kEuskera = 10000;

@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "program/shell/Globales.h"
-#include "program/shell/MDI718.h"
-#include "program/shell/ModelosCompartidos.h"
-#include "program/shell/cGeneral.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/principal/MDI718.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/cGeneral.h"
 #include "tests/support/BasesPrueba.h"
 
 class PrincipalPrueba : public ::testing::Test {

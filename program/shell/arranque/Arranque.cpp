@@ -1,0 +1,112 @@
+#include "program/shell/arranque/Arranque.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <memory>
+
+#include "library/data/Fallo.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/principal/MDI718.h"
+#include "program/shell/fallos/MensajesLibreria.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/fallos/Relanzar.h"
+#include "program/shell/arranque/VersionPrograma.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/arranque/frmInicio_718.h"
+
+using Kendrum::Fallo;
+
+namespace {
+
+constexpr long FalloAccesoRuta = 75;  // path/file access error
+
+// Held until the process ends. Another copy already holding it does not stop
+// this one: the lock is only taken, never waited on.
+std::unique_ptr<QLockFile> cerrojo;
+// The main window deletes itself when it closes.
+QPointer<MDI718> principal;
+
+void CrearMutex(const QString& carpetaTemporal) {
+  cerrojo = std::make_unique<QLockFile>(QDir(carpetaTemporal).filePath(QStringLiteral("Vertalo.lock")));
+  // A live holder's lock never counts as stale, however long it runs.
+  cerrojo->setStaleLockTime(0);
+  cerrojo->tryLock(0);
+}
+
+void ExigirArchivo(const QString& ruta) {
+  if (!QFileInfo(ruta).isFile())
+    throw Fallo(Kendrum::FalloArchivoNoEncontrado, kOrigenVertalo,
+                QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
+}
+
+}  // namespace
+
+Lugares LugaresDelSistema() {
+  return {QCoreApplication::applicationDirPath(), QDir::homePath(), QDir::tempPath()};
+}
+
+QString RutaTablasDe(const QString& carpetaPrograma) {
+  const int p = static_cast<int>(carpetaPrograma.indexOf(QStringLiteral("cliente"), 0, Qt::CaseInsensitive)) + 1;
+  if (p > 0) return carpetaPrograma.left(qMax(0, p - 2)) + QStringLiteral("/Tablas/");
+  return carpetaPrograma + QStringLiteral("/Tablas/");
+}
+
+void InicializarTodo(const Lugares& lugares) {
+  ConLugarDelante(QStringLiteral("General.InicializarTodo"), [&] {
+    const QString telematica = QDir(lugares.personal).filePath(QStringLiteral("telematica"));
+    if (!QFileInfo(telematica).isDir() && !QDir().mkpath(telematica))
+      throw Fallo(FalloAccesoRuta, kOrigenVertalo,
+                  QStringLiteral("No se puede crear la carpeta '%1'.").arg(telematica));
+    RutaTelematica = telematica;
+    RutaTablas = RutaTablasDe(lugares.programa);
+    RutaMdbMod = RutaTablas + QStringLiteral("718Mod.mdb");
+    RutaMdbLec = RutaTablas + QStringLiteral("718Lec.mdb");
+    ExigirArchivo(RutaMdbMod);
+    ExigirArchivo(RutaMdbLec);
+  });
+}
+
+void LeerPreferencias() { objGeneral().LeerIdioma(); }
+
+void MostrarInicio() {
+  frmInicio_718 inicio;
+  inicio.Form_Load();
+  inicio.MostrarEstado(TablaCadenas::Texto(BaseIdioma + 400));
+  Traspaso();
+  inicio.close();
+}
+
+void Main(const Lugares& lugares) {
+  ConLugarDelante(QStringLiteral("General.Main"), [&] {
+    CrearMutex(lugares.temporal);
+    ObtenerVersionPrograma();
+    InicializarTodo(lugares);
+    LeerPreferencias();
+    MostrarInicio();
+    principal = new MDI718;
+    principal->setAttribute(Qt::WA_DeleteOnClose);
+    principal->show();
+    principal->activateWindow();
+    principal->Form_Activate();
+  });
+}
+
+int Arrancar(const Lugares& lugares) {
+  InstalarMensajesLibreria();
+  try {
+    Main(lugares);
+    return 0;
+  } catch (const Fallo& f) {
+    delete principal;
+    const QString texto = QStringLiteral("%1 - %2").arg(f.Numero()).arg(f.Descripcion().trimmed());
+    qCritical("%s", qUtf8Printable(texto));
+    QMessageBox::critical(nullptr, TablaCadenas::Texto(BaseIdioma + 102), texto);
+    return 1;
+  }
+}

@@ -1,0 +1,43 @@
+#include "program/shell/controles/SeleccionLista.h"
+
+#include <QTreeWidget>
+
+#include "library/data/Fallo.h"
+#include "program/shell/fallos/Relanzar.h"
+
+namespace {
+
+constexpr long FalloIndiceLista = 35600;
+
+void Seleccionar(QTreeWidget* lista, int fila, bool siempreALaVista) {
+  QTreeWidgetItem* elemento = lista->topLevelItem(fila);
+  const bool aLaVista = siempreALaVista || lista->isVisible();
+  // The view would otherwise scroll to its current entry on its own, also
+  // later when a hidden list is shown.
+  const bool desplazamiento = lista->hasAutoScroll();
+  lista->setAutoScroll(false);
+  lista->setCurrentItem(elemento);
+  lista->setAutoScroll(desplazamiento);
+  elemento->setSelected(true);
+  if (aLaVista) lista->scrollToItem(elemento);
+}
+
+}  // namespace
+
+void SeleccionarPrimero(QTreeWidget* lista) {
+  if (lista->topLevelItemCount() > 0) Seleccionar(lista, 0, true);
+}
+
+void SeleccionarUltimo(QTreeWidget* lista) {
+  const int cantidad = lista->topLevelItemCount();
+  if (cantidad > 0) Seleccionar(lista, cantidad - 1, false);
+}
+
+void SeleccionarElemento(QTreeWidget* lista, int32_t indice) {
+  const int cantidad = lista->topLevelItemCount();
+  if (cantidad == 0) return;
+  if (indice < 1 || indice > cantidad)
+    throw Kendrum::Fallo(FalloIndiceLista, kOrigenVertalo,
+                         QStringLiteral("Índice fuera de los límites"));
+  Seleccionar(lista, indice - 1, false);
+}

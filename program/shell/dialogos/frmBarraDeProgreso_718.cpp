@@ -1,0 +1,100 @@
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+#include "library/data/Fallo.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/controles/Twips.h"
+
+frmBarraDeProgreso_718::frmBarraDeProgreso_718(QWidget* propietario)
+    : QWidget(propietario, Qt::Dialog) {
+  setObjectName(QStringLiteral("frmBarraDeProgreso_718"));
+  setFixedSize(Pixeles(5400), Pixeles(1800));
+  // The hourglass over the window, the arrow over the one thing to click.
+  setCursor(Qt::WaitCursor);
+
+  lblTitulo_ = new QLabel(this);
+  lblTitulo_->setObjectName(QStringLiteral("lblTitulo"));
+  bpgGeneral_ = new QProgressBar(this);
+  bpgGeneral_->setObjectName(QStringLiteral("bpgGeneral"));
+  bpgGeneral_->setRange(0, 0);
+  bpgGeneral_->setValue(0);
+  cmdCancelar_ = new QPushButton(this);
+  cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+  cmdCancelar_->setCursor(Qt::ArrowCursor);
+  connect(cmdCancelar_, &QPushButton::clicked, this, [this] { cancelar_ = true; });
+
+  auto* capas = new QVBoxLayout(this);
+  capas->addWidget(lblTitulo_);
+  capas->addWidget(bpgGeneral_);
+  capas->addWidget(cmdCancelar_, 0, Qt::AlignHCenter);
+  AplicarEstilo(this);
+}
+
+void frmBarraDeProgreso_718::setTitulo(const QString& titulo) { lblTitulo_->setText(titulo); }
+
+void frmBarraDeProgreso_718::ActivarProgreso(bool& cancelado) {
+  if (ProgresoMaximo > 0) {
+    bpgGeneral_->setMaximum(ProgresoMaximo);
+    if (cancelar_) {
+      cancelado = true;
+      Descargar();
+      return;
+    }
+    cancelado = false;
+  }
+  if (ProgresoActual >= ProgresoMaximo) {
+    if (ProgresoActual == ProgresoMaximo) bpgGeneral_->setValue(ProgresoActual);
+    Descargar();
+    return;
+  }
+  QCoreApplication::processEvents();
+  bpgGeneral_->setValue(ProgresoActual);
+}
+
+void frmBarraDeProgreso_718::Descargar() {
+  hide();
+  PunteroNormal();
+  cancelar_ = false;
+  ProgresoActual = 0;
+}
+
+void frmBarraDeProgreso_718::showEvent(QShowEvent* evento) {
+  // Each showing starts as a fresh load: the caption in the current
+  // language, an empty bar.
+  cmdCancelar_->setText(TablaCadenas::Texto(BaseIdioma + 107));
+  bpgGeneral_->setRange(0, qMax(ProgresoMaximo, 0));
+  bpgGeneral_->setValue(0);
+  QWidget::showEvent(evento);
+}
+
+void frmBarraDeProgreso_718::closeEvent(QCloseEvent* evento) {
+  Descargar();
+  evento->accept();
+}
+
+frmBarraDeProgreso_718& BarraDeProgreso() {
+  static frmBarraDeProgreso_718* instancia = new frmBarraDeProgreso_718(nullptr);
+  return *instancia;
+}
+
+bool AvanzarProgreso(int32_t pasos) {
+  int32_t suma = 0;
+  if (__builtin_add_overflow(ProgresoActual, pasos, &suma))
+    Kendrum::LanzarFallo(Kendrum::FalloDesbordamiento);
+  ProgresoActual = suma;
+  bool cancelado = false;
+  BarraDeProgreso().ActivarProgreso(cancelado);
+  return cancelado;
+}

@@ -1,0 +1,34 @@
+#include "program/shell/fallos/GestionarError.h"
+
+#include <QMessageBox>
+
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/fallos/frmGestErrores_718.h"
+
+namespace {
+
+constexpr long kFalloInterno = 51;
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+Kendrum::Fallo FalloInterno(const std::exception& e) {
+  return Kendrum::Fallo(kFalloInterno, kOrigenVertalo, QString::fromLocal8Bit(e.what()));
+}
+
+void GestionarError(const QString& formulario, const QString& Evento, const QString& DescError) {
+  // Whatever long work left the hourglass on, the user must be able to
+  // answer the error window.
+  PunteroNormal();
+  frmGestErrores_718::Mostrar(formulario, Evento, DescError);
+}
+
+void InformarFallo(const QString& formulario, const QString& evento, const QString& descripcion) {
+  try {
+    GestionarError(formulario, evento, descripcion);
+  } catch (const Kendrum::Fallo& f) {
+    QMessageBox::critical(nullptr, QStringLiteral("Error..."),
+                          formulario + kCrLf + evento + kCrLf + descripcion + kCrLf + kCrLf +
+                              f.Descripcion());
+  }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The end of the program's fault path: a top-level event handler hands the
+// fault, with the location texts it gathered on its way up, to the error
+// window, and the program goes on.
+
+#include <QString>
+
+#include <exception>
+
+#include "library/data/Fallo.h"
+#include "program/shell/fallos/Relanzar.h"
+
+// The fault of a standard exception that escaped the program's own code
+// (number 51, "internal error"), so that it travels the same path.
+Kendrum::Fallo FalloInterno(const std::exception& e);
+
+// Runs `cuerpo`; a fault leaving it is raised again with the location, CR LF
+// and its old description: the form of the model classes and of the error
+// window's own procedures. A standard exception travels as FalloInterno.
+template <class F>
+auto ConLugarYSalto(const QString& lugar, F&& cuerpo) -> decltype(cuerpo()) {
+  try {
+    return cuerpo();
+  } catch (const Kendrum::Fallo& f) {
+    throw FalloConLugarYSalto(f, lugar);
+  } catch (const std::exception& e) {
+    throw FalloConLugarYSalto(FalloInterno(e), lugar);
+  }
+}
+
+// Shows the error window for a fault and returns when the user closed it.
+void GestionarError(const QString& formulario, const QString& Evento, const QString& DescError);
+
+// GestionarError for a top-level handler: when the error window itself
+// fails, a plain message box shows both faults instead.
+void InformarFallo(const QString& formulario, const QString& evento, const QString& descripcion);
+
+// The top-level convention of every window event, menu and toolbar command:
+// a fault leaving `cuerpo` goes to GestionarError with the window's name and
+// the handler's location text, and the handler ends normally.
+template <class F>
+void AtenderEvento(const QString& formulario, const QString& evento, F&& cuerpo) {
+  QString descripcion;
+  try {
+    cuerpo();
+    return;
+  } catch (const Kendrum::Fallo& f) {
+    descripcion = f.Descripcion();
+  } catch (const std::exception& e) {
+    descripcion = FalloInterno(e).Descripcion();
+  }
+  InformarFallo(formulario, evento, descripcion);
+}

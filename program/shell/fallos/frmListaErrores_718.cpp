@@ -1,0 +1,112 @@
+#include "program/shell/fallos/frmListaErrores_718.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/fallos/DescripcionError.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/controles/Twips.h"
+
+namespace {
+
+// Position (from 1) of the first blank of `t` at or after position `desde`;
+// 0 when there is none.
+int BlancoDesde(const QString& t, int desde) {
+  if (desde > t.size()) return 0;
+  return t.indexOf(u' ', desde - 1) + 1;
+}
+
+}  // namespace
+
+QStringList PartirMensaje(int n, const QString& t) {
+  const QString numero = QString::number(n) + QStringLiteral("- ");
+  const int p50 = BlancoDesde(t, 50);
+  const int p100 = BlancoDesde(t, 100);
+  if (p50 == 0) return {numero + t};
+  QStringList filas{numero + t.left(p50).trimmed()};
+  if (p100 > 0) {
+    filas << t.mid(p50 - 1, p100 - p50) << t.mid(p100 - 1);
+  } else {
+    filas << t.mid(p50 - 1);
+  }
+  return filas;
+}
+
+QStringList LineasListaErrores(const Kendrum::Matriz& errores, int32_t baseIdioma,
+                               const QString& nif) {
+  const int primera = errores.LBound(2), ultima = errores.UBound(2);
+  struct Entrada {
+    int16_t grupo;
+    QString mensaje;
+  };
+  std::vector<Entrada> fallos;
+  int16_t mayor = 0;
+  for (int k = primera; k <= ultima; ++k) {
+    const int16_t grupo = errores(0, k).Entero16();
+    fallos.push_back({grupo, DescripcionError(errores(1, k).Entero16(), baseIdioma, nif)});
+    mayor = std::max(mayor, grupo);
+  }
+  QStringList filas;
+  int n = 0;
+  for (int g = 0; g <= mayor; ++g)
+    for (const Entrada& f : fallos)
+      if (f.grupo == g) filas << PartirMensaje(++n, f.mensaje);
+  return filas;
+}
+
+frmListaErrores_718::frmListaErrores_718(QWidget* propietario) : QDialog(propietario) {
+  setObjectName(QStringLiteral("frmListaErrores_718"));
+  setWindowTitle(QStringLiteral("Lista de errores"));
+  resize(Pixeles(7200), Pixeles(4200));
+
+  labelListaErrores_ = new QLabel(this);
+  labelListaErrores_->setObjectName(QStringLiteral("labelListaErrores"));
+  lstListaErrores_ = new QTreeWidget(this);
+  lstListaErrores_->setObjectName(QStringLiteral("lstListaErrores"));
+  lstListaErrores_->setFont(QFont(QStringLiteral("Courier New")));
+  lstListaErrores_->setColumnCount(1);
+  lstListaErrores_->setHeaderHidden(true);
+  lstListaErrores_->setRootIsDecorated(false);
+  lstListaErrores_->setFrameShape(QFrame::NoFrame);
+  lstListaErrores_->setWordWrap(true);
+  lstListaErrores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstListaErrores_->header()->setStretchLastSection(true);
+  cmdAceptar_ = new QPushButton(this);
+  cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
+  connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* capas = new QVBoxLayout(this);
+  capas->addWidget(labelListaErrores_);
+  capas->addWidget(lstListaErrores_);
+  capas->addWidget(cmdAceptar_, 0, Qt::AlignHCenter);
+}
+
+void frmListaErrores_718::RellenarListaDeErrores() {
+  lstListaErrores_->clear();
+  if (!vBufferErrores.EsMatriz()) return;
+  for (const QString& fila : LineasListaErrores(vBufferErrores.matriz(), BaseIdioma, NIFDeclarante))
+    new QTreeWidgetItem(lstListaErrores_, QStringList{fila});
+}
+
+void frmListaErrores_718::showEvent(QShowEvent* evento) {
+  PunteroNormal();
+  AplicarEstilo(this);
+  labelListaErrores_->setText(TablaCadenas::Texto(BaseIdioma + 150));
+  cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));
+  RellenarListaDeErrores();
+  QDialog::showEvent(evento);
+}
+
+void frmListaErrores_718::hideEvent(QHideEvent* evento) {
+  PunteroNormal();
+  QDialog::hideEvent(evento);
+}

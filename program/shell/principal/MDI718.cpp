@@ -1,0 +1,70 @@
+#include "program/shell/principal/MDI718.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QThread>
+
+#include "library/data/cConexionDAO.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/ventanas/CerrarFormularios.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/cGeneral.h"
+
+namespace {
+MDI718* instancia = nullptr;
+}
+
+MDI718::MDI718() : area_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("MDI718"));
+  area_->setObjectName(QStringLiteral("AreaDocumentos"));
+  setCentralWidget(area_);
+  resize(1024, 720);
+  instancia = this;
+  Form_Load();
+}
+
+MDI718::~MDI718() {
+  if (instancia == this) instancia = nullptr;
+}
+
+MDI718* MDI718::Instancia() { return instancia; }
+
+void MDI718::Form_Load() {
+  // The menus and the toolbar with its pictures.
+  menus_ = new MenusMDI718(this);
+  AñadirCaptions();
+  PrimeraActivacion = true;
+}
+
+void MDI718::AñadirCaptions() {
+  menus_->AñadirCaptions();
+  setWindowTitle(TablaCadenas::Texto(BaseIdioma + 127));
+}
+
+void MDI718::Form_Activate() {
+  if (!PrimeraActivacion) return;
+  PrimeraActivacion = false;
+  objGeneral().HabilitarMenu();
+}
+
+bool MDI718::event(QEvent* evento) {
+  // A fault must not pass through the window system: one of the first
+  // activation is start-up's when Main runs it, the error window's here.
+  if (evento->type() == QEvent::WindowActivate)
+    AtenderEvento(objectName(), QStringLiteral("MDI718.Form_Activate"), [this] { Form_Activate(); });
+  return QMainWindow::event(evento);
+}
+
+void MDI718::closeEvent(QCloseEvent* evento) {
+  CerrarFormularios(objectName());
+  evento->accept();
+  // Nothing is saved at exit: the databases are closed and the program ends.
+  // Ending is asked of the running event loop; without one, asking would
+  // only make the next loop return at once.
+  Kendrum::cConexionDAO::CerrarTodas();
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}

@@ -1,0 +1,189 @@
+#include "program/shell/principal/MenusMDI718.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/principal/ListasImagenes.h"
+#include "program/shell/principal/MDI718.h"
+
+namespace {
+
+// The menu captions, in the order the caption routine sets them.
+struct Rotulo {
+  const char* elemento;
+  int id;
+};
+constexpr Rotulo kRotulos[] = {
+    {"mnuAyuda", 113},        {"mnuAcerca", 114},       {"mnuBackup", 115},
+    {"mnuRestore", 116},      {"mnuUtilidades", 117},   {"mnuPreferencias", 118},
+    {"mnuConInd", 119},       {"mnuDeclarante", 120},   {"mnuNueDec", 123},
+    {"mnuAbrDec", 124},       {"mnuEliDec", 125},       {"mnuSalir", 126},
+    {"mnuAsistenciaOnline", 128}, {"mnuAsisOnline", 128}, {"mnuDescripAsisOnline", 129},
+    {"mnuValFichero", 318},
+};
+
+// The toolbar buttons in order (button i shows picture i of ilsMDI16): key
+// and the caption id of the menu item it stands for, its tip.
+struct Boton {
+  const char* clave;
+  int id;
+};
+constexpr Boton kBotones[] = {
+    {"Nuevo", 123}, {"Abrir", 124}, {"Eliminar", 125}, {"Ayuda", 119}, {"Salir", 126},
+};
+
+const QString kVentana = QStringLiteral("MDI718");
+
+// Switches the chosen items of `ventana`: every control named "mnu..." but
+// not "mnusep...", and the buttons of every control named "tlb...", compared
+// in upper case; with `salvoAyuda` the help menu, its two items and the last
+// two buttons of each toolbar keep their state.
+void CambiarMenus(QWidget* ventana, bool activo, bool salvoAyuda) {
+  if (!ventana) return;
+  static const QStringList kAyuda = {QStringLiteral("MNUAYUDA"), QStringLiteral("MNUCONIND"),
+                                     QStringLiteral("MNUACERCA")};
+  for (QObject* control : ventana->findChildren<QObject*>()) {
+    const QString nombre = control->objectName().toUpper();
+    if (nombre.startsWith(QStringLiteral("MNU")) && !nombre.startsWith(QStringLiteral("MNUSEP"))) {
+      if (salvoAyuda && kAyuda.contains(nombre)) continue;
+      if (auto* menu = qobject_cast<QMenu*>(control)) menu->menuAction()->setEnabled(activo);
+      else if (auto* elemento = qobject_cast<QAction*>(control)) elemento->setEnabled(activo);
+    } else if (nombre.startsWith(QStringLiteral("TLB"))) {
+      if (auto* barra = qobject_cast<QToolBar*>(control)) {
+        const QList<QAction*> botones = barra->actions();
+        const qsizetype cuantos = botones.size() - (salvoAyuda ? 2 : 0);
+        for (qsizetype i = 0; i < cuantos; ++i) botones[i]->setEnabled(activo);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+MenusMDI718::MenusMDI718(QMainWindow* ventana) : QObject(ventana), ventana_(ventana) {
+  setObjectName(QStringLiteral("MenusMDI718"));
+
+  QMenu* declarante = NuevoMenu("mnuDeclarante");
+  NuevoElemento(declarante, "mnuNueDec");
+  NuevoElemento(declarante, "mnuAbrDec");
+  NuevoElemento(declarante, "mnuEliDec");
+  NuevoSeparador(declarante, "mnuSep2");
+  for (const char* reciente : {"mnuD1", "mnuD2", "mnuD3", "mnuD4"})
+    NuevoElemento(declarante, reciente)->setVisible(false);
+  NuevoSeparador(declarante, "mnuSep3")->setVisible(false);
+  NuevoElemento(declarante, "mnuSalir");
+
+  QMenu* utilidades = NuevoMenu("mnuUtilidades");
+  NuevoElemento(utilidades, "mnuValFichero");
+  NuevoSeparador(utilidades, "mnuSep");
+  NuevoElemento(utilidades, "mnuBackup");
+  NuevoElemento(utilidades, "mnuRestore");
+  NuevoSeparador(utilidades, "separa1");
+  NuevoElemento(utilidades, "mnuPreferencias");
+
+  QMenu* asistencia = NuevoMenu("mnuAsistenciaOnline");
+  NuevoElemento(asistencia, "mnuDescripAsisOnline");
+  NuevoElemento(asistencia, "mnuAsisOnline");
+
+  QMenu* ayuda = NuevoMenu("mnuAyuda");
+  NuevoElemento(ayuda, "mnuConInd");
+  NuevoElemento(ayuda, "mnuAcerca");
+
+  AlPulsar("mnuSalir", [this] { mnuSalir_Click(); });
+  AlPulsar("mnuBackup", [this] { mnuBackup_Click(); });
+  AlPulsar("mnuRestore", [this] { mnuRestore_Click(); });
+  AlPulsar("mnuAsisOnline", [this] { mnuAsisOnline_Click(); });
+  AlPulsar("mnuDescripAsisOnline", [this] { mnuDescripAsisOnline_Click(); });
+  AlPulsar("mnuConInd", [this] { mnuConInd_Click(); });
+  AlPulsar("mnuAcerca", [this] { mnuAcerca_Click(); });
+  clicsBarra_[QStringLiteral("Ayuda")] = [this] { mnuConInd_Click(); };
+  clicsBarra_[QStringLiteral("Salir")] = [this] { mnuSalir_Click(); };
+
+  CrearBarra();
+}
+
+QMenu* MenusMDI718::NuevoMenu(const char* nombre) {
+  QMenu* menu = ventana_->menuBar()->addMenu(QString());
+  menu->setObjectName(QString::fromLatin1(nombre));
+  return menu;
+}
+
+QAction* MenusMDI718::NuevoElemento(QMenu* menu, const char* nombre) {
+  QAction* elemento = menu->addAction(QString());
+  elemento->setObjectName(QString::fromLatin1(nombre));
+  return elemento;
+}
+
+QAction* MenusMDI718::NuevoSeparador(QMenu* menu, const char* nombre) {
+  QAction* separador = menu->addSeparator();
+  separador->setObjectName(QString::fromLatin1(nombre));
+  return separador;
+}
+
+void MenusMDI718::AlPulsar(const char* nombre, std::function<void()> clic) {
+  const QString lugar = kVentana + u'.' + QString::fromLatin1(nombre) + QStringLiteral("_Click");
+  connect(Elemento(QString::fromLatin1(nombre)), &QAction::triggered, this,
+          [lugar, clic] { AtenderEvento(kVentana, lugar, clic); });
+}
+
+void MenusMDI718::CrearBarra() {
+  tlbMDI_ = ventana_->addToolBar(QString());
+  tlbMDI_->setObjectName(QStringLiteral("tlbMDI"));
+  tlbMDI_->setMovable(false);
+  tlbMDI_->setIconSize(QSize(16, 16));
+  tlbMDI_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  int indice = 1;
+  for (const Boton& b : kBotones) {
+    const QString clave = QString::fromLatin1(b.clave);
+    QAction* boton = tlbMDI_->addAction(ilsMDI16(indice++), QString());
+    boton->setObjectName(QStringLiteral("tlbMDI_") + clave);
+    boton->setData(clave);
+    connect(boton, &QAction::triggered, this, [this, clave] {
+      AtenderEvento(kVentana, QStringLiteral("MDI718.tlbMDI_ButtonClick"), [this, clave] {
+        const auto clic = clicsBarra_.find(clave);
+        if (clic != clicsBarra_.end()) clic->second();
+      });
+    });
+  }
+}
+
+void MenusMDI718::AñadirCaptions() {
+  for (const Rotulo& r : kRotulos) {
+    const QString nombre = QString::fromLatin1(r.elemento);
+    const QString& texto = TablaCadenas::Texto(BaseIdioma + r.id);
+    if (QMenu* menu = Menu(nombre)) menu->setTitle(texto);
+    else if (QAction* elemento = Elemento(nombre)) elemento->setText(texto);
+  }
+  for (const Boton& b : kBotones) {
+    QAction* boton = tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
+    if (boton) boton->setToolTip(QString(TablaCadenas::Texto(BaseIdioma + b.id)).remove(u'&'));
+  }
+}
+
+QAction* MenusMDI718::Elemento(const QString& nombre) const {
+  return ventana_->findChild<QAction*>(nombre);
+}
+
+QMenu* MenusMDI718::Menu(const QString& nombre) const {
+  return ventana_->findChild<QMenu*>(nombre);
+}
+
+void DeshabilitarMenusYBotones() { CambiarMenus(MDI718::Instancia(), false, false); }
+
+void DeshabilitarMenusSalvoAyuda() { CambiarMenus(MDI718::Instancia(), false, true); }
+
+void HabilitarMenusYBotones() { CambiarMenus(MDI718::Instancia(), true, false); }
+
+void DeshabilitarPrincipal() {
+  if (MDI718* principal = MDI718::Instancia()) principal->setEnabled(false);
+}
+
+void HabilitarPrincipal() {
+  if (MDI718* principal = MDI718::Instancia()) principal->setEnabled(true);
+}

@@ -1,0 +1,38 @@
+#include "program/shell/principal/cGeneral.h"
+
+#include "library/data/Registro.h"
+#include "library/data/cDatosGenerales.h"
+#include "program/shell/arranque/Globales.h"
+
+int32_t OffsetIdioma(const QString& codigo) {
+  return codigo == QStringLiteral("E") ? 10000 : 0;
+}
+
+QString cGeneral::IDI() {
+  BaseIdioma = OffsetIdioma(mvarIDI);
+  return mvarIDI;
+}
+
+void cGeneral::setIDI(const QString& vData) {
+  mvarIDI = vData;
+  ModificarIdioma(vData);
+  BaseIdioma = OffsetIdioma(vData);
+}
+
+void cGeneral::LeerIdioma() {
+  QString idioma;
+  {
+    auto datos =
+        Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+    datos->mdbmod = RutaMdbMod;
+    idioma = datos->ObtenerIdioma();
+  }
+  setIDI(idioma);
+}
+
+void cGeneral::ModificarIdioma(const QString& sIdioma) {
+  auto datos =
+      Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+  datos->mdbmod = RutaMdbMod;
+  datos->CambiarIdioma(sIdioma);
+}

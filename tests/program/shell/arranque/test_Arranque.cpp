@@ -1,0 +1,262 @@
+#include "program/shell/arranque/Arranque.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "library/data/Fallo.h"
+#include "library/data/cConexionDAO.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/principal/MDI718.h"
+#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/BasesPrueba.h"
+
+namespace {
+
+TEST(RutaTablasDe, TheClienteRule) {
+  const struct {
+    const char* programa;
+    const char* tablas;
+  } casos[] = {
+      {"/opt/Prog", "/opt/Prog/Tablas/"},
+      {"/opt/Prog/bin", "/opt/Prog/bin/Tablas/"},
+      {"/opt/Prog/cliente", "/opt/Prog/Tablas/"},
+      {"/opt/Prog/CLIENTE", "/opt/Prog/Tablas/"},
+      {"/opt/Prog/Cliente1", "/opt/Prog/Tablas/"},
+      {"/opt/Prog/cliente/bin", "/opt/Prog/Tablas/"},
+      {"/opt/Prog/Miscliente", "/opt/Prog/Mi/Tablas/"},  // cut by position, not at a folder
+      {"/opt/clientes/a/cliente", "/opt/Tablas/"},         // the first occurrence decides
+      {"/cliente", "/Tablas/"},
+      {"/opt/client/e", "/opt/client/e/Tablas/"},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(RutaTablasDe(QString::fromUtf8(caso.programa)), QString::fromUtf8(caso.tablas)) << caso.programa;
+}
+
+// A program folder with its Tablas folder (holding the databases named), a
+// home and a temporary folder, all inside one temporary folder.
+class Instalacion {
+ public:
+  explicit Instalacion(const QStringList& bases = {QStringLiteral("718Mod.mdb"), QStringLiteral("718Lec.mdb")},
+                       const QString& carpetaPrograma = QStringLiteral("prog")) {
+    QDir raiz(dir_.path());
+    raiz.mkpath(carpetaPrograma + QStringLiteral("/Tablas"));
+    raiz.mkpath(QStringLiteral("home"));
+    raiz.mkpath(QStringLiteral("tmp"));
+    lugares_ = {raiz.filePath(carpetaPrograma), raiz.filePath(QStringLiteral("home")),
+                raiz.filePath(QStringLiteral("tmp"))};
+    for (const QString& base : bases) {
+      const QString destino = Tablas() + base;
+      QFile::copy(Prueba::CarpetaEjecucion() + QStringLiteral("/Tablas/") + base, destino);
+      QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    }
+  }
+  ~Instalacion() { Kendrum::cConexionDAO::CerrarTodas(); }
+
+  const Lugares& lugares() const { return lugares_; }
+  QString Tablas() const { return lugares_.programa + QStringLiteral("/Tablas/"); }
+  QString Telematica() const { return lugares_.personal + QStringLiteral("/telematica"); }
+  QString Raiz() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  Lugares lugares_;
+};
+
+TEST(InicializarTodo, SetsThePlacesAndCreatesTheTelematicFolder) {
+  Instalacion instalacion;
+  ASSERT_FALSE(QFileInfo::exists(instalacion.Telematica()));
+  InicializarTodo(instalacion.lugares());
+  EXPECT_TRUE(QFileInfo(instalacion.Telematica()).isDir());
+  EXPECT_EQ(RutaTelematica, instalacion.Telematica());
+  EXPECT_EQ(RutaTablas, instalacion.Tablas());
+  EXPECT_EQ(RutaMdbMod, instalacion.Tablas() + QStringLiteral("718Mod.mdb"));
+  EXPECT_EQ(RutaMdbLec, instalacion.Tablas() + QStringLiteral("718Lec.mdb"));
+}
+
+TEST(InicializarTodo, AnExistingTelematicFolderIsLeftAsItIs) {
+  Instalacion instalacion;
+  QDir().mkpath(instalacion.Telematica());
+  QFile presentado(instalacion.Telematica() + QStringLiteral("/718.txt"));
+  ASSERT_TRUE(presentado.open(QIODevice::WriteOnly));
+  presentado.write("registro");
+  presentado.close();
+  InicializarTodo(instalacion.lugares());
+  EXPECT_TRUE(QFileInfo::exists(presentado.fileName()));
+  EXPECT_EQ(QDir(instalacion.Telematica()).entryList(QDir::Files), QStringList{QStringLiteral("718.txt")});
+}
+
+TEST(InicializarTodo, AProgramInAClienteFolderUsesTheTablasBesideIt) {
+  Instalacion instalacion({}, QStringLiteral("Cliente1"));
+  QDir(instalacion.Raiz()).mkpath(QStringLiteral("Tablas"));
+  for (const char* base : {"718Mod.mdb", "718Lec.mdb"})
+    QFile::copy(Prueba::CarpetaEjecucion() + QStringLiteral("/Tablas/") + QString::fromLatin1(base),
+                instalacion.Raiz() + QStringLiteral("/Tablas/") + QString::fromLatin1(base));
+  InicializarTodo(instalacion.lugares());
+  EXPECT_EQ(RutaMdbMod, instalacion.Raiz() + QStringLiteral("/Tablas/718Mod.mdb"));
+}
+
+TEST(InicializarTodo, AMissingDatabaseIsAFaultNamingItAndNothingIsCreated) {
+  const struct {
+    QStringList presentes;
+    const char* falta;
+  } casos[] = {
+      {{QStringLiteral("718Lec.mdb")}, "718Mod.mdb"},
+      {{QStringLiteral("718Mod.mdb")}, "718Lec.mdb"},
+      {{}, "718Mod.mdb"},
+  };
+  for (const auto& caso : casos) {
+    Instalacion instalacion(caso.presentes);
+    const QString ruta = instalacion.Tablas() + QString::fromLatin1(caso.falta);
+    try {
+      InicializarTodo(instalacion.lugares());
+      ADD_FAILURE() << "no fault for " << caso.falta;
+    } catch (const Kendrum::Fallo& f) {
+      EXPECT_EQ(f.Numero(), Kendrum::FalloArchivoNoEncontrado);
+      EXPECT_TRUE(f.Descripcion().startsWith(QStringLiteral("General.InicializarTodo "))) << f.what();
+      EXPECT_TRUE(f.Descripcion().contains(ruta)) << f.what();
+      EXPECT_TRUE(f.Descripcion().endsWith(QStringLiteral("\r\n")));
+    }
+    EXPECT_EQ(QDir(instalacion.Tablas()).entryList(QDir::Files), caso.presentes);
+  }
+}
+
+TEST(InicializarTodo, ATelematicFolderThatCannotBeCreatedIsAFaultNamingIt) {
+  Instalacion instalacion;
+  Lugares lugares = instalacion.lugares();
+  lugares.personal = instalacion.Raiz() + QStringLiteral("/un-archivo");
+  QFile archivo(lugares.personal);
+  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  archivo.close();
+  try {
+    InicializarTodo(lugares);
+    FAIL() << "no fault";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_TRUE(f.Descripcion().contains(lugares.personal + QStringLiteral("/telematica"))) << f.what();
+  }
+}
+
+// Closes the message box start-up shows and keeps its text.
+class CajaDeMensaje {
+ public:
+  CajaDeMensaje() {
+    QObject::connect(&reloj_, &QTimer::timeout, [this] {
+      if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texto_ = caja->text();
+        caja->accept();
+      }
+    });
+    reloj_.start(20);
+  }
+  const QString& texto() const { return texto_; }
+
+ private:
+  QTimer reloj_;
+  QString texto_;
+};
+
+TEST(Arrancar, AMissingDatabaseEndsStartUpWithItsNumberAndPathAndCreatesNothing) {
+  for (const char* falta : {"718Mod.mdb", "718Lec.mdb"}) {
+    const QString presente = QString::fromLatin1(falta) == QStringLiteral("718Mod.mdb")
+                                 ? QStringLiteral("718Lec.mdb")
+                                 : QStringLiteral("718Mod.mdb");
+    Instalacion instalacion({presente});
+    IdiomaPrueba idioma(kCastellano);
+    CajaDeMensaje caja;
+    EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+    const QString ruta = instalacion.Tablas() + QString::fromLatin1(falta);
+    EXPECT_TRUE(caja.texto().startsWith(QStringLiteral("53 - General.Main General.InicializarTodo ")))
+        << caja.texto().toStdString();
+    EXPECT_TRUE(caja.texto().contains(ruta)) << caja.texto().toStdString();
+    EXPECT_EQ(QDir(instalacion.Tablas()).entryList(QDir::Files), QStringList{presente});
+    EXPECT_EQ(MDI718::Instancia(), nullptr);
+  }
+}
+
+// Runs one statement directly on a database file, with its bound values.
+void Ejecutar(const QString& base, const QString& sql, const QVariantList& valores = {}) {
+  {
+    QSqlDatabase conexion = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
+    conexion.setDatabaseName(base);
+    ASSERT_TRUE(conexion.open());
+    QSqlQuery consulta(conexion);
+    consulta.prepare(sql);
+    for (const QVariant& valor : valores) consulta.addBindValue(valor);
+    ASSERT_TRUE(consulta.exec());
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("directa"));
+}
+
+void GuardarIdioma(const QString& base, const QString& codigo) {
+  Ejecutar(base, QStringLiteral("UPDATE tGeneral SET Idioma = ?"), {codigo});
+}
+
+TEST(Arrancar, AFailedUpgradeEndsStartUpWithEveryLocationOfTheFault) {
+  Instalacion instalacion;
+  Ejecutar(instalacion.Tablas() + QStringLiteral("718Mod.mdb"), QStringLiteral("DROP TABLE tdpfe"));
+  IdiomaPrueba idioma(kCastellano);
+  CajaDeMensaje caja;
+  EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+  EXPECT_TRUE(caja.texto().contains(QStringLiteral(" - General.Main General.Traspaso cTraspaso.Traspaso ")))
+      << caja.texto().toStdString();
+  EXPECT_TRUE(caja.texto().contains(QStringLiteral("tdpfe"))) << caja.texto().toStdString();
+  EXPECT_EQ(MDI718::Instancia(), nullptr);
+  for (const QWidget* ventana : QApplication::topLevelWidgets())
+    EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));
+}
+
+TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas) {
+  Instalacion instalacion({QStringLiteral("718Lec.mdb")});
+  const QString ruta = instalacion.Tablas() + QStringLiteral("718Mod.mdb");
+  QFile danada(ruta);
+  ASSERT_TRUE(danada.open(QIODevice::WriteOnly));
+  danada.write("esto no es una base de datos");
+  danada.close();
+  IdiomaPrueba idioma(kCastellano);
+  CajaDeMensaje caja;
+  EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+  EXPECT_TRUE(caja.texto().contains(QStringLiteral(" - General.Main "))) << caja.texto().toStdString();
+  EXPECT_TRUE(caja.texto().contains(ruta)) << caja.texto().toStdString();
+  ASSERT_TRUE(danada.open(QIODevice::ReadOnly));
+  EXPECT_EQ(danada.readAll(), QByteArray("esto no es una base de datos"));
+  EXPECT_EQ(MDI718::Instancia(), nullptr);
+}
+
+TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
+  const struct {
+    const char* guardado;
+    int32_t base;
+    int titulo;
+  } casos[] = {{"C", kCastellano, 127}, {"E", kEuskera, 10127}};
+  for (const auto& caso : casos) {
+    Instalacion instalacion;
+    GuardarIdioma(instalacion.Tablas() + QStringLiteral("718Mod.mdb"), QString::fromLatin1(caso.guardado));
+    IdiomaPrueba idioma(kCastellano);
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_EQ(Arrancar(instalacion.lugares()), 0);
+    EXPECT_GE(reloj.elapsed(), 3000);
+    EXPECT_EQ(BaseIdioma, caso.base);
+    MDI718* principal = MDI718::Instancia();
+    ASSERT_NE(principal, nullptr);
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_EQ(principal->windowTitle(), TablaCadenas::Texto(caso.titulo));
+    EXPECT_TRUE(QFileInfo(instalacion.Telematica()).isDir());
+    for (const QWidget* ventana : QApplication::topLevelWidgets())
+      EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));
+    principal->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(MDI718::Instancia(), nullptr);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "program/shell/controles/CajaNum.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLocale>
+#include <QValidator>
+
+#include <gtest/gtest.h>
+
+#include "program/shell/controles/Propiedades.h"
+
+namespace {
+
+class CajaNumPrueba : public ::testing::Test {
+ protected:
+  CajaNumPrueba() : anterior_(QLocale()) { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+  ~CajaNumPrueba() override { QLocale::setDefault(anterior_); }
+
+  QValidator::State Teclear(const CajaNum& caja, const char* texto) {
+    QString t = QString::fromUtf8(texto);
+    int posicion = static_cast<int>(t.size());
+    return caja.validator()->validate(t, posicion);
+  }
+
+  QLocale anterior_;
+};
+
+TEST_F(CajaNumPrueba, PropertiesSetByName) {
+  CajaNum caja;
+  PonerPropiedad(&caja, "Enabled", false);
+  PonerPropiedad(&caja, "FontBold", true);
+  PonerPropiedad(&caja, "Appearance", 0);
+  EXPECT_FALSE(caja.isEnabled());
+  EXPECT_TRUE(caja.font().bold());
+  EXPECT_FALSE(caja.hasFrame());
+  PonerPropiedad(&caja, "Appearance", 1);
+  EXPECT_TRUE(caja.hasFrame());
+  PonerPropiedad(&caja, "Text", QStringLiteral("12,50"));
+  EXPECT_EQ(caja.text(), QStringLiteral("12,50"));
+  EXPECT_DOUBLE_EQ(caja.Value(), 12.5);
+}
+
+TEST_F(CajaNumPrueba, TheValueIsShownInTheDisplayFormatAndZeroAsAnEmptyBox) {
+  CajaNum caja;
+  caja.setValue(1234567.5);
+  EXPECT_EQ(caja.text(), QStringLiteral("1.234.567,50"));
+  caja.setValue(0);
+  EXPECT_EQ(caja.text(), QString());
+  caja.PonerFormato(QStringLiteral("##,###,##0"));
+  caja.setValue(1234);
+  EXPECT_EQ(caja.text(), QStringLiteral("1.234"));
+}
+
+TEST_F(CajaNumPrueba, TypingTakesOnlyWhatTheBoxAllows) {
+  CajaNum caja;
+  caja.PonerDigitos(3, 2, false);
+  EXPECT_EQ(Teclear(caja, "123,45"), QValidator::Acceptable);
+  EXPECT_EQ(Teclear(caja, "1234"), QValidator::Invalid);
+  EXPECT_EQ(Teclear(caja, "1,234"), QValidator::Invalid);
+  EXPECT_EQ(Teclear(caja, "-1"), QValidator::Invalid);
+  EXPECT_EQ(Teclear(caja, "1a"), QValidator::Invalid);
+  EXPECT_EQ(Teclear(caja, "1,2,3"), QValidator::Invalid);
+  caja.PonerDigitos(11, 0, true);
+  EXPECT_EQ(Teclear(caja, "-1.234.567"), QValidator::Acceptable);
+  EXPECT_EQ(Teclear(caja, "12,5"), QValidator::Invalid);
+}
+
+TEST_F(CajaNumPrueba, FocusSignalsAndTheFormatOnLeaving) {
+  CajaNum caja;
+  int gana = 0;
+  int pierde = 0;
+  QString leido;
+  QObject::connect(&caja, &CajaNum::GotFocus, [&] { ++gana; });
+  QObject::connect(&caja, &CajaNum::LostFocus, [&] {
+    ++pierde;
+    leido = caja.text();
+  });
+  QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&caja, &entrada);
+  caja.setText(QStringLiteral("1500,5"));
+  QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&caja, &salida);
+  EXPECT_EQ(gana, 1);
+  EXPECT_EQ(pierde, 1);
+  EXPECT_EQ(leido, QStringLiteral("1.500,50"));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "program/shell/principal/Ayuda.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString CarpetaAyuda() { return QCoreApplication::applicationDirPath() + QStringLiteral("/Ayuda"); }
+
+TEST(Ayuda, TopicFollowsTheLanguageCode) {
+  struct Caso {
+    const char* idi;
+    QString tema;
+  } casos[] = {
+      {"C", kTemaAyuda}, {"E", kTemaLaguntza}, {"e", kTemaLaguntza}, {"", kTemaLaguntza},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TemaAyuda(QString::fromLatin1(c.idi)), c.tema) << c.idi;
+}
+
+TEST(Ayuda, OpensAtIndiceInSpanishAndSarreraInBasque) {
+  struct Caso {
+    QString tema;
+    const char* pagina;
+    const char* titulo;
+  } casos[] = {
+      {kTemaAyuda, "/Ayuda/Ayuda/indice.htm", "Modelo 718 - Ayuda"},
+      {kTemaLaguntza, "/Ayuda/Laguntza/sarrera.htm", "718 eredua - Laguntza"},
+  };
+  for (const Caso& c : casos) {
+    MostrarAyuda(c.tema, nullptr);
+    QTextBrowser* visor = VisorAyuda();
+    ASSERT_NE(visor, nullptr);
+    EXPECT_TRUE(visor->window()->isVisible());
+    EXPECT_EQ(visor->source(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                                   QString::fromLatin1(c.pagina)));
+    EXPECT_EQ(visor->window()->windowTitle(), QString::fromUtf8(c.titulo));
+  }
+  VisorAyuda()->window()->close();
+}
+
+TEST(Ayuda, MissingPageIsNamedInTheWindow) {
+  MostrarAyuda(QStringLiteral("/Ayuda/Ayuda/none.htm"), nullptr);
+  ASSERT_NE(VisorAyuda(), nullptr);
+  EXPECT_TRUE(VisorAyuda()->toPlainText().contains(QStringLiteral("/Ayuda/Ayuda/none.htm")));
+  VisorAyuda()->window()->close();
+}
+
+TEST(Ayuda, BothLanguagesHaveTheSamePagesAndEveryLinkLeadsToOne) {
+  const QStringList castellano =
+      QDir(CarpetaAyuda() + QStringLiteral("/Ayuda")).entryList({QStringLiteral("*.htm")});
+  const QStringList euskera =
+      QDir(CarpetaAyuda() + QStringLiteral("/Laguntza")).entryList({QStringLiteral("*.htm")});
+  EXPECT_GE(castellano.size(), 6);
+  EXPECT_EQ(castellano.size(), euskera.size());
+  const QRegularExpression enlace(QStringLiteral("href=\"([^\"]+)\""));
+  for (const QString& carpeta : {QStringLiteral("/Ayuda"), QStringLiteral("/Laguntza")}) {
+    const QDir dir(CarpetaAyuda() + carpeta);
+    for (const QString& pagina : dir.entryList({QStringLiteral("*.htm")})) {
+      QFile f(dir.filePath(pagina));
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QString html = QString::fromUtf8(f.readAll());
+      EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">"))) << pagina.toStdString();
+      for (auto m = enlace.globalMatch(html); m.hasNext();) {
+        const QString destino = m.next().captured(1);
+        EXPECT_TRUE(QFileInfo(dir.filePath(destino)).isFile())
+            << pagina.toStdString() << " -> " << destino.toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
