@@ -34,4 +34,18 @@ for regla in "${reglas[@]}"; do
                --include='*.h' --include='*.cpp' 2>/dev/null)
   done
 done
+# The program sees the library only through its public face: values and
+# faults, creation by name, the classes it creates by name, the slot numbers
+# of their buffers, the streaming reader of file rows, the record layout and
+# the import run.
+publicas="library/data/(Valor|Fallo|Registro|Conversiones|General|Mensajes|cConexionDAO|cDatosGenerales|cTraspaso)\.h|library/store/(cDeclarante|cDeclaraciones|cDeclarado|cExportacion|BuffersDeclarado|DeclaradosFichero)\.h|library/validation/(cImportacion|SesionImportacion|FormatoRegistro)\.h"
+if [ -d program ]; then
+  while IFS= read -r linea; do
+    if ! grep -qE "\"($publicas)\"" <<< "$linea"; then
+      echo "library header outside the public face: $linea"
+      fallos=1
+    fi
+  done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"library/' program \
+             --include='*.h' --include='*.cpp' 2>/dev/null)
+fi
 exit $fallos

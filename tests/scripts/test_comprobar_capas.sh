@@ -13,6 +13,7 @@ plantar() {  # folder file include
 plantar program/shell/ventanas Abajo.cpp "program/resources/TablaCadenas.h"
 plantar program/returns Abajo.cpp "program/shell/ventanas/RegistroVentanas.h"
 plantar program/output Abajo.cpp "program/returns/cDeclarante.h"
+plantar program/records Abajo.cpp "library/store/BuffersDeclarado.h"
 bash "$comprobar" "$arbol" || { echo "FAIL: a clean tree was refused"; exit 1; }
 
 fallos=0
@@ -22,7 +23,8 @@ for caso in \
     "program/records|Arriba.cpp|program/output/cImprGrabar.h" \
     "library/store|Arriba.cpp|program/shell/arranque/Globales.h" \
     "library/data|Arriba.cpp|library/validation/cImportacion.h" \
-    "tressa|Arriba.cpp|library/data/Valor.h"; do
+    "tressa|Arriba.cpp|library/data/Valor.h" \
+    "program/returns|Dentro.cpp|library/store/cTDeclaraciones.h"; do
   IFS='|' read -r carpeta archivo include <<< "$caso"
   plantar "$carpeta" "$archivo" "$include"
   salida=$(bash "$comprobar" "$arbol")

@@ -4,11 +4,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolBar>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/TeclasAcceso.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/MDI718.h"
 
@@ -106,6 +108,18 @@ MenusMDI718::MenusMDI718(QMainWindow* ventana) : QObject(ventana), ventana_(vent
   clicsBarra_[QStringLiteral("Salir")] = [this] { mnuSalir_Click(); };
 
   CrearBarra();
+
+  // F10 opens the first menu, as in the desktop's other programs.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), ventana_);
+  f10->setObjectName(QStringLiteral("atajoF10"));
+  connect(f10, &QShortcut::activated, this, [this] {
+    for (QAction* menu : ventana_->menuBar()->actions()) {
+      if (menu->menu() && menu->isVisible() && menu->isEnabled()) {
+        ventana_->menuBar()->setActiveAction(menu);
+        return;
+      }
+    }
+  });
 }
 
 QMenu* MenusMDI718::NuevoMenu(const char* nombre) {
@@ -160,6 +174,16 @@ void MenusMDI718::AñadirCaptions() {
     if (QMenu* menu = Menu(nombre)) menu->setTitle(texto);
     else if (QAction* elemento = Elemento(nombre)) elemento->setText(texto);
   }
+  // The top-level menus open with Alt and a letter of their caption.
+  QList<QAction*> menus;
+  QStringList titulos;
+  for (QAction* menu : ventana_->menuBar()->actions()) {
+    if (!menu->menu()) continue;
+    menus << menu;
+    titulos << menu->text();
+  }
+  titulos = ConTeclasDeAcceso(titulos);
+  for (qsizetype i = 0; i < menus.size(); ++i) menus[i]->setText(titulos[i]);
   for (const Boton& b : kBotones) {
     QAction* boton = tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
     if (boton) boton->setToolTip(QString(TablaCadenas::Texto(BaseIdioma + b.id)).remove(u'&'));
@@ -179,6 +203,19 @@ void DeshabilitarMenusYBotones() { CambiarMenus(MDI718::Instancia(), false, fals
 void DeshabilitarMenusSalvoAyuda() { CambiarMenus(MDI718::Instancia(), false, true); }
 
 void HabilitarMenusYBotones() { CambiarMenus(MDI718::Instancia(), true, false); }
+
+void HabilitarAyudaYSalir() {
+  MDI718* principal = MDI718::Instancia();
+  if (!principal) return;
+  for (const char* nombre : {"mnuAyuda", "mnuDeclarante"}) {
+    if (auto* menu = principal->findChild<QMenu*>(QString::fromLatin1(nombre)))
+      menu->menuAction()->setEnabled(true);
+  }
+  for (const char* nombre : {"mnuConInd", "mnuAcerca", "mnuSalir", "tlbMDI_Ayuda", "tlbMDI_Salir"}) {
+    if (auto* elemento = principal->findChild<QAction*>(QString::fromLatin1(nombre)))
+      elemento->setEnabled(true);
+  }
+}
 
 void DeshabilitarPrincipal() {
   if (MDI718* principal = MDI718::Instancia()) principal->setEnabled(false);

@@ -68,6 +68,9 @@ void DeshabilitarMenusYBotones();
 void DeshabilitarMenusSalvoAyuda();
 // Every menu item and toolbar button on.
 void HabilitarMenusYBotones();
+// Help, about and exit on (their menus, items and toolbar buttons), the
+// others as they are: what a failed recompute of the menu state leaves.
+void HabilitarAyudaYSalir();
 // The whole main window (and its child windows) takes no input, or takes it
 // again; the items keep their own states.
 void DeshabilitarPrincipal();

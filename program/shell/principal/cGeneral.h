@@ -27,12 +27,14 @@ class cGeneral {
   void ModificarIdioma(const QString& sIdioma);
 
   // The main window's menu state (cGeneral_Menu.cpp): recomputes which commands
-  // are on and the recent-declarant items.
+  // are on and the recent-declarant items. On a fault, help, about and exit
+  // are left on before the fault reaches the caller.
   void HabilitarMenu();
   // Counts the declarants into ContadorDeclarantes.
   void InicializarContadores();
   int32_t ContadorDeclarantes = 0;
 
  private:
+  void RecalcularMenu();
   QString mvarIDI;
 };

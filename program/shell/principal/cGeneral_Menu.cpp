@@ -41,6 +41,17 @@ void cGeneral::InicializarContadores() {
 }
 
 void cGeneral::HabilitarMenu() {
+  try {
+    RecalcularMenu();
+  } catch (...) {
+    // Whatever failed (a damaged database under the program), the user can
+    // still read the help, see the about window and leave.
+    HabilitarAyudaYSalir();
+    throw;
+  }
+}
+
+void cGeneral::RecalcularMenu() {
   const Kendrum::Valor ultimos = UltimosDeclarantes();
   HabilitarMenusYBotones();
   MDI718* principal = MDI718::Instancia();

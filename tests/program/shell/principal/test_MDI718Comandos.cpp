@@ -107,6 +107,34 @@ TEST_F(Comandos, FaultInAMenuHandlerOpensTheCollapsedErrorWindow) {
   EXPECT_FALSE(QFileInfo::exists(RutaMdbMod)) << "no database is created";
 }
 
+TEST_F(Comandos, AFaultWhileRecomputingTheMenusLeavesHelpAboutAndExitOn) {
+  Abrir();
+  // The user database turns into something else under the program.
+  const QString danada = bases_.Ruta(QStringLiteral("danada.mdb"));
+  {
+    QFile f(danada);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("esto no es una base de datos\n");
+  }
+  RutaMdbMod = danada;
+  bool error = false;
+  CuandoAparezca(QStringLiteral("frmAbout_718"), [&](QWidget* v) {
+    CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&](QWidget* e) {
+      error = true;
+      QFile::remove(Hijo<QLineEdit>(e, QStringLiteral("txtError_2"))->text());
+      Hijo<QPushButton>(e, QStringLiteral("cmdAceptar"))->click();
+    });
+    Hijo<QPushButton>(v, QStringLiteral("cmdAceptar"))->click();
+  });
+  Pulsar("mnuAcerca");
+  EXPECT_TRUE(error) << "the fault is reported";
+  for (const char* nombre : {"mnuConInd", "mnuAcerca", "mnuSalir", "tlbMDI_Ayuda", "tlbMDI_Salir"})
+    EXPECT_TRUE(Elemento(nombre)->isEnabled()) << nombre;
+  EXPECT_TRUE(Menu("mnuAyuda")->menuAction()->isEnabled());
+  EXPECT_TRUE(Menu("mnuDeclarante")->menuAction()->isEnabled());
+  EXPECT_FALSE(Elemento("mnuBackup")->isEnabled()) << "the rest stays off";
+}
+
 TEST_F(Comandos, AboutShowsTheModelAndVersionAndSwitchesTheMenusBackOn) {
   VersionPrograma = QStringLiteral("1.0.0");
   for (const auto& [idioma, base, version] :
@@ -187,7 +215,7 @@ TEST_F(Comandos, RestoringABackupThatHoldsBasqueTurnsTheMenusBasqueAtOnce) {
   // Spanish again, and a second declarant that the copy does not hold.
   Declarantes({{"11111111H", "ZUBIZARRETA S.L."}});
   Abrir("C");
-  EXPECT_EQ(Menu("mnuDeclarante")->title(), QStringLiteral("Declarante"));
+  EXPECT_EQ(Menu("mnuDeclarante")->title(), QStringLiteral("&Declarante"));
   QString confirmacion, resultado;
   ElegirArchivo("dlgRestaurarCopia", QCoreApplication::applicationDirPath() +
                                          QStringLiteral("/backups/718Mod_bak.mdb"),
@@ -203,7 +231,7 @@ TEST_F(Comandos, RestoringABackupThatHoldsBasqueTurnsTheMenusBasqueAtOnce) {
   EXPECT_TRUE(confirmacion.contains(copia)) << confirmacion.toStdString();
   EXPECT_EQ(resultado, QStringLiteral("Se ha restaurado la copia de seguridad."));
   EXPECT_EQ(BaseIdioma, 10000);
-  EXPECT_EQ(Menu("mnuDeclarante")->title(), QStringLiteral("Aitortzailea"));
+  EXPECT_EQ(Menu("mnuDeclarante")->title(), QStringLiteral("&Aitortzailea"));
   EXPECT_EQ(Elemento("mnuBackup")->text(), TablaCadenas::Texto(10115));
   EXPECT_EQ(ventana_->windowTitle(), TablaCadenas::Texto(10127));
   EXPECT_EQ(Elemento("mnuD1")->text(), QStringLiteral("12345678Z - ARRIETA GOÑI MIREN"));

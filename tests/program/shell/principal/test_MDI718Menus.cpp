@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -149,11 +151,31 @@ TEST_F(Menus, CaptionsComeFromTheStringTableInTheStoredLanguage) {
     for (const Caso& c : casos) {
       const QString nombre = QString::fromLatin1(c.elemento);
       QMenu* menu = ventana_->findChild<QMenu*>(nombre);
-      const QString texto = menu ? menu->title() : Elemento(c.elemento)->text();
+      // A top-level menu's caption carries the access key added to it.
+      const QString texto =
+          menu ? QString(menu->title()).remove(u'&') : Elemento(c.elemento)->text();
       EXPECT_EQ(texto, TablaCadenas::Texto(base + c.id)) << c.elemento;
     }
     ventana_.reset();
   }
+}
+
+TEST_F(Menus, TopLevelMenusOpenWithAltAndALetterOrF10) {
+  for (const auto& [idioma, titulos] :
+       {std::pair{"C", QStringList{"&Declarante", "&Utilidades", "&Asistencia on-line", "A&yuda"}},
+        std::pair{"E", QStringList{"&Aitortzailea", "A&ukerak", "&On-line laguntza", "&Laguntza"}}}) {
+    SCOPED_TRACE(idioma);
+    Abrir(idioma);
+    QStringList vistos;
+    for (QAction* a : ventana_->menuBar()->actions()) vistos << a->text();
+    EXPECT_EQ(vistos, titulos);
+    ventana_.reset();
+  }
+  Abrir();
+  ventana_->show();
+  QApplication::setActiveWindow(ventana_.get());
+  QTest::keyClick(ventana_.get(), Qt::Key_F10);
+  EXPECT_EQ(ventana_->menuBar()->activeAction(), Menu("mnuDeclarante")->menuAction());
 }
 
 TEST_F(Menus, MenuBarOrderAndItemsInDisplayOrder) {
