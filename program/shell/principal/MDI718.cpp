@@ -12,6 +12,7 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/IconoPrograma.h"
 #include "program/shell/principal/cGeneral.h"
 
 namespace {
@@ -22,6 +23,7 @@ MDI718::MDI718() : area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("MDI718"));
   area_->setObjectName(QStringLiteral("AreaDocumentos"));
   setCentralWidget(area_);
+  setWindowIcon(IconoPrograma());
   resize(1024, 720);
   instancia = this;
   Form_Load();
