@@ -30,7 +30,9 @@ class cTDatosPropios : public Objeto {
   bool DuplicarDatosPropios(int32_t lngCSCI, int32_t lngCSCIOrg, int32_t lngCSDO,
                             int32_t lngCSDOrg) const;
   // Checks the own-data slots of a save form (from slot 21), appending each
-  // fault to the ErroresPorControl the common checks started.
+  // fault to the ErroresPorControl the common checks started. The books'
+  // checks are in ValidarAlGuardarFacturas.cpp and
+  // ValidarAlGuardarBienesIntracomunitarias.cpp.
   virtual void Validar(const Matriz& vBuffer, Matriz& vBufferErrores) const = 0;
 
   // The statements of one own-data table, made once from its column list.

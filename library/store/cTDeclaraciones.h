@@ -40,13 +40,14 @@ class cTDeclaraciones {
   // sequence number of the properties.
   bool DeclaracionExiste();
 
-  // Sums of BIMP, CUOTA, IMPTF as text (TotalesDeclaracion).
+  // Sums of BIMP, CUOTA, IMPTF as text (cTDeclaraciones_Totales.cpp, with
+  // the two below).
   Valor ObtenerTotalesPorDeclaracion();
   // (0 To 4, 0 To 4): count and four sums per group of books.
   Valor ObtenerResumen();
   // (0 To 7): count of the return, then per book E, F, I, J, R, S, U.
   Valor ObtenerDetalles();
-  // The detail lines of the requested sections (LineasDetalle).
+  // The detail lines of the requested sections (cTDeclaraciones_Detalles.cpp).
   Valor ImprimirDetalles(const Valor& varBuffer, bool blnFichero);
 };
 

@@ -57,8 +57,8 @@ class cTDeclarados {
   static int32_t InsertarFila(int32_t csci, QVariantList columnas);
 
   // Reference database.
-  // The checks on save of the common part: starts `errores` afresh and books
-  // a fault per failed check (field number, code). `buffer` is the save form
+  // The checks on save of the common part (ValidarAlGuardarDeclarado.cpp):
+  // starts `errores` afresh and adds a fault per failed check (field number, code). `buffer` is the save form
   // as the caller built it; the book key is this object's.
   void Validar(const Matriz& buffer, Matriz& errores) const;
   // True when some TPaises row has that code.

@@ -1,4 +1,4 @@
-#include "library/store/ComprobacionesBuffer.h"
+#include "library/store/LecturaBuffer.h"
 #include "library/validation/FormatoRegistro.h"
 
 #include <span>
@@ -163,7 +163,7 @@ void Llenar(Matriz& campos, const QString& linea, const std::vector<Campo>& defi
 // otherwise the one character at `posicion`.
 QString Marca(const QString& linea, const Matriz& campos, bool estatal, int posicion) {
   const QString cdo = campos(Elemento::CDO, 0).Texto();
-  if (estatal && Comprobacion::EsClaveCobroPago(cdo))
+  if (estatal && Almacen::EsClaveCobroPago(cdo))
     return QStringLiteral("S");
   return Trozo(linea, posicion, 1).toString();
 }

@@ -1,4 +1,4 @@
-#include "library/store/ComprobacionesBuffer.h"
+#include "library/store/LecturaBuffer.h"
 #include "library/validation/ValidarDeclarado.h"
 
 #include <QHash>
@@ -109,7 +109,7 @@ LineaDeclarado::LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ej
   valores_.assign(std::max(ultimo, kElementosDeclarado) + 1, &kVacio);
   for (int i = 1; i <= ultimo; ++i) Apuntar(i);
   const QString& cdo = Texto(Elemento::CDO);
-  claveCaja_ = Comprobacion::EsClaveCobroPago(cdo);
+  claveCaja_ = Almacen::EsClaveCobroPago(cdo);
 }
 
 void LineaDeclarado::Apuntar(int elemento) {

@@ -40,9 +40,9 @@ const QHash<QString, Caso>& Casos() {
   return casos;
 }
 
-class Comprobacion {
+class RevisionDeclarante {
  public:
-  Comprobacion(const Matriz& campos, int32_t maximo, int32_t minimo)
+  RevisionDeclarante(const Matriz& campos, int32_t maximo, int32_t minimo)
       : campos_(campos), maximo_(maximo), minimo_(minimo) {}
 
   Matriz errores = NuevosErrores();
@@ -65,14 +65,14 @@ class Comprobacion {
 
 // A year made of digits and "-" only that reads as a number must lie within
 // the bounds.
-void Comprobacion::Ejercicio(const QString& v) {
+void RevisionDeclarante::Ejercicio(const QString& v) {
   if (!General::EsNumericoGuion(v)) return;
   const auto anio = ValorNumerico(v);
   if (anio && (*anio < minimo_ || *anio > maximo_)) Fallo(10, v);
 }
 
 // The previous return's number, once it is made of digits and "-" only.
-void Comprobacion::NumeroAnterior(const QString& v) {
+void RevisionDeclarante::NumeroAnterior(const QString& v) {
   const double numero = NumeroInicial(v);
   if ((Texto(kDECLCOM) == u"C" || Texto(kDECLSUS) == u"S") && numero == 0) Fallo(83, v);
   if (!(numero > 0)) return;
@@ -98,7 +98,7 @@ void Comprobacion::NumeroAnterior(const QString& v) {
     Fallo(86, QStringLiteral("No Decl: ") + cabeza + QStringLiteral(" - No Decl Ant: ") + ultimas);
 }
 
-void Comprobacion::Elemento(Caso caso, const QString& v) {
+void RevisionDeclarante::Elemento(Caso caso, const QString& v) {
   switch (caso) {
     case Caso::MODELO:
     case Caso::DECLMOD:
@@ -173,7 +173,7 @@ void Comprobacion::Elemento(Caso caso, const QString& v) {
 
 Matriz ValidarRegistroDeclarante(const Matriz& campos, int32_t longitud, int32_t ejercicioMax,
                                  int32_t ejercicioMin, const QString& linea) {
-  Comprobacion c(campos, ejercicioMax, ejercicioMin);
+  RevisionDeclarante c(campos, ejercicioMax, ejercicioMin);
   if (!ComprobarLongitud(linea, c.errores, c.contador, longitud, kFalloLongitud)) return c.errores;
   const QHash<QString, Caso>& casos = Casos();
   for (int i = 1; i <= campos.UBound(1); ++i) {

@@ -5,13 +5,13 @@
 #include "library/data/Miscelaneos.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/BuffersDeclarado.h"
-#include "library/store/ComprobacionesBuffer.h"
+#include "library/store/LecturaBuffer.h"
 #include "library/store/cTDeclarados.h"
 #include "tressa/cMiscelaneos.h"
 
 namespace Kendrum {
 
-using namespace Comprobacion;
+using namespace Almacen;
 
 namespace {
 

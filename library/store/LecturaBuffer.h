@@ -9,7 +9,7 @@
 
 #include "library/data/Valor.h"
 
-namespace Kendrum::Comprobacion {
+namespace Kendrum::Almacen {
 
 // Operation keys that carry collection and payment data (cash criterion).
 inline const QString kClavesOperacionCobroPago = QStringLiteral("Z12345678");
@@ -42,4 +42,4 @@ int32_t MesDeclaracion(const Matriz& buffer);
 // kClavesOperacionCobroPago.
 bool ClaveCobroPago(const Matriz& buffer);
 
-}  // namespace Kendrum::Comprobacion
+}  // namespace Kendrum::Almacen

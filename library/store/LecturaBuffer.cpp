@@ -1,10 +1,10 @@
-#include "library/store/ComprobacionesBuffer.h"
+#include "library/store/LecturaBuffer.h"
 
 #include "library/data/Conversiones.h"
 #include "library/data/General.h"
 #include "library/store/BuffersDeclarado.h"
 
-namespace Kendrum::Comprobacion {
+namespace Kendrum::Almacen {
 
 QString Texto(const Matriz& buffer, int slot) { return CStr(buffer(slot)); }
 
@@ -42,4 +42,4 @@ bool ClaveCobroPago(const Matriz& buffer) {
   return EsClaveCobroPago(cdo);
 }
 
-}  // namespace Kendrum::Comprobacion
+}  // namespace Kendrum::Almacen

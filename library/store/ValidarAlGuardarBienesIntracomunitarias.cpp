@@ -2,13 +2,13 @@
 // intra-community operations (U).
 #include "library/data/General.h"
 #include "library/store/BuffersDeclarado.h"
-#include "library/store/ComprobacionesBuffer.h"
+#include "library/store/LecturaBuffer.h"
 #include "library/store/cTDpbi.h"
 #include "library/store/cTDpdoi.h"
 
 namespace Kendrum {
 
-using namespace Comprobacion;
+using namespace Almacen;
 
 void cTDpbi::Validar(const Matriz& b, Matriz& errores) const {
   namespace S = SlotGuardarBI;

@@ -1,12 +1,12 @@
 // Own-data checks on save of issued (E, F) and received (R, S) invoices.
 #include "library/store/BuffersDeclarado.h"
-#include "library/store/ComprobacionesBuffer.h"
+#include "library/store/LecturaBuffer.h"
 #include "library/store/cTDpfe.h"
 #include "library/store/cTDpfr.h"
 
 namespace Kendrum {
 
-using namespace Comprobacion;
+using namespace Almacen;
 
 namespace {
 
