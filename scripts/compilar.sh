@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds everything (program, library, databases, tests,
-# benchmarks) into build/.
+# benchmarks) into build/. Arguments go to the configuration.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j "$(nproc)"
