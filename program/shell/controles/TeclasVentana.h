@@ -27,7 +27,9 @@ class TeclasVentana : public QObject {
  public:
   explicit TeclasVentana(QWidget* ventana);
 
-  // Enter in `control` runs `accion` and goes no further.
+  // Enter in `control` runs `accion` and goes no further. The action is a
+  // top-level handler: it hands its faults to the error window itself
+  // (AtenderEvento).
   void AlPulsarEnter(QWidget* control, std::function<void()> accion);
 
  protected:

@@ -59,7 +59,8 @@ void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
           [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
             if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) &&
                 !descargando_)
-              Form_Activate();
+              AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
+                            [this] { Form_Activate(); });
           });
 }
 
@@ -71,7 +72,8 @@ void VentanaMDI::closeEvent(QCloseEvent* evento) {
     return;
   }
   evento->ignore();
-  CerrarConMarco();
+  AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_QueryUnload"),
+                [this] { CerrarConMarco(); });
 }
 
 QWidget* MostrarVentana(const QString& nombre) {

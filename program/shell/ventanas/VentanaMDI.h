@@ -31,6 +31,8 @@ class VentanaMDI : public QWidget {
   virtual void CerrarConMarco() { Descargar(); }
   // Each time the window becomes the active one of the document area.
   virtual void Form_Activate() {}
+  // A fault leaving either of the two goes to the error window, under the
+  // window's name and "<name>.Form_QueryUnload" or "<name>.Form_Activate".
 
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;

@@ -1,5 +1,6 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -7,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "library/data/Fallo.h"
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/fallos/Relanzar.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/program/shell/Teclas.h"
 
@@ -47,6 +51,7 @@ class VentanaPrueba : public VentanaMDI {
 
   std::function<void(VentanaPrueba*)> alPulsar;
   bool descargarConMarco = false;
+  bool fallarConMarco = false;
   CajaTexto* primera_;
   CajaTexto* segunda_;
   QPushButton* boton_;
@@ -54,6 +59,7 @@ class VentanaPrueba : public VentanaMDI {
  protected:
   void CerrarConMarco() override {
     ++historias[objectName()].cierresConMarco;
+    if (fallarConMarco) throw Kendrum::Fallo(5, kOrigenVertalo, QStringLiteral("sin cerrar"));
     if (descargarConMarco) Descargar();
   }
   void Form_Activate() override { ++historias[objectName()].activaciones; }
@@ -171,6 +177,23 @@ TEST_F(VentanaMDIPrueba, TheCloseBoxAsksTheWindowWhichMayStayOpen) {
   Esperar();
   EXPECT_EQ(historias[kUna].cierresConMarco, 2);
   EXPECT_TRUE(vigilada.isNull());
+}
+
+TEST_F(VentanaMDIPrueba, AFaultOfTheCloseBoxGoesToTheErrorWindowAndTheWindowStays) {
+  VentanaPrueba* una = Mostrar(kUna);
+  QPointer<VentanaPrueba> vigilada(una);
+  una->fallarConMarco = true;
+  QStringList informe;
+  Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&informe](QWidget* e) {
+    for (const char* caja : {"txtError_0", "txtError_1"})
+      informe << Prueba::Hijo<QLineEdit>(e, QString::fromLatin1(caja))->text();
+    e->close();
+  });
+  qobject_cast<QMdiSubWindow*>(una->parentWidget())->close();
+  Esperar();
+  EXPECT_EQ(informe, QStringList({kUna, kUna + QStringLiteral(".Form_QueryUnload")}));
+  ASSERT_FALSE(vigilada.isNull());
+  EXPECT_TRUE(una->isVisible());
 }
 
 TEST_F(VentanaMDIPrueba, ClosingTheMainWindowClosesEveryWindowAskingNothing) {
