@@ -1,10 +1,34 @@
 #include "program/shell/controles/Teclado.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Propiedades.h"
 #include "tressa/cMiscelaneos.h"
+
+namespace {
+
+// Drops every key whose character SoloNumeros drops. Tab, Enter, Escape and
+// Delete carry a character too, but they type none: they pass.
+class FiltroDigitos : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    const QString texto = static_cast<QKeyEvent*>(evento)->text();
+    if (texto.size() != 1 || texto == u'\t' || texto == u'\r' || texto == u'\x1b' ||
+        texto == u'\x7f')
+      return false;
+    int16_t codigo = static_cast<int16_t>(texto[0].unicode());
+    SoloNumeros(codigo);
+    return codigo == 0;
+  }
+};
+
+}  // namespace
 
 int16_t ValidarCaracter(int16_t& KeyAscii) {
   UsoTressa<Tressa::cMiscelaneos> miscelaneos;
@@ -15,6 +39,8 @@ void SoloNumeros(int16_t& KeyAscii) {
   const bool digito = KeyAscii >= 48 && KeyAscii <= 57;
   if (!digito && KeyAscii != 8) KeyAscii = 0;
 }
+
+void AceptarSoloDigitos(QWidget* caja) { caja->installEventFilter(new FiltroDigitos(caja)); }
 
 void SeleccionarTexto(QWidget* caja) {
   auto* linea = qobject_cast<QLineEdit*>(caja);

@@ -14,6 +14,11 @@ int16_t ValidarCaracter(int16_t& KeyAscii);
 // Keeps the digits and Backspace; sets any other key code to 0.
 void SoloNumeros(int16_t& KeyAscii);
 
+// From now on the box takes, of the characters typed into it, only the
+// digits and Backspace (SoloNumeros on each key); keys that type nothing
+// (arrows, Delete, Tab) are not touched.
+void AceptarSoloDigitos(QWidget* caja);
+
 // Selects the whole text of a text box (when it receives the focus). A
 // control that is no text box is fault 438.
 void SeleccionarTexto(QWidget* caja);

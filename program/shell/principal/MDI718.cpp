@@ -62,6 +62,7 @@ bool MDI718::event(QEvent* evento) {
 }
 
 void MDI718::closeEvent(QCloseEvent* evento) {
+  cerrando_ = true;
   CerrarFormularios(objectName());
   evento->accept();
   // Nothing is saved at exit: the databases are closed and the program ends.

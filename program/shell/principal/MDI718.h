@@ -19,6 +19,9 @@ class MDI718 : public QMainWindow {
 
   QMdiArea* AreaDocumentos() const { return area_; }
 
+  // True while the window closes, taking every other window with it.
+  bool Cerrando() const { return cerrando_; }
+
   // The window's texts from the string table in the current language; run
   // at load and again after a change of language.
   void AñadirCaptions();
@@ -37,4 +40,5 @@ class MDI718 : public QMainWindow {
   QMdiArea* area_;
   MenusMDI718* menus_ = nullptr;
   bool PrimeraActivacion = false;
+  bool cerrando_ = false;
 };

@@ -1,0 +1,104 @@
+#include "program/shell/ventanas/VentanaMDI.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/principal/MDI718.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+
+namespace {
+
+QMdiSubWindow* Marco(QWidget* ventana) {
+  return qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+}
+
+QWidget* VentanaAbierta(QMdiArea* area, const QString& nombre) {
+  for (QMdiSubWindow* marco : area->subWindowList()) {
+    QWidget* ventana = marco->widget();
+    if (!ventana || ventana->objectName().compare(nombre, Qt::CaseInsensitive) != 0) continue;
+    const auto* mdi = qobject_cast<VentanaMDI*>(ventana);
+    if (!mdi || !mdi->Descargando()) return ventana;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+VentanaMDI::VentanaMDI(QWidget* padre) : QWidget(padre) {}
+
+void VentanaMDI::Descargar() { Salir(QString()); }
+
+void VentanaMDI::Cambiar(const QString& siguiente) { Salir(siguiente); }
+
+void VentanaMDI::Salir(const QString& siguiente) {
+  if (descargando_) return;
+  descargando_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this, siguiente] {
+        cerrando_ = true;
+        if (QMdiSubWindow* marco = Marco(this)) marco->close();
+        else close();
+        if (siguiente.isEmpty()) return;
+        AtenderEvento(objectName(), objectName() + QStringLiteral(".Cambiar"),
+                      [&siguiente] { MostrarVentana(siguiente); });
+      },
+      Qt::QueuedConnection);
+}
+
+bool VentanaMDI::event(QEvent* evento) {
+  if (evento->type() == QEvent::ParentChange)
+    if (QMdiSubWindow* marco = Marco(this)) Enmarcar(marco);
+  return QWidget::event(evento);
+}
+
+void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
+  connect(marco, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+            if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) &&
+                !descargando_)
+              AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
+                            [this] { Form_Activate(); });
+          });
+}
+
+void VentanaMDI::closeEvent(QCloseEvent* evento) {
+  // The main window closing takes every window with it, asking nothing.
+  const MDI718* principal = MDI718::Instancia();
+  if (cerrando_ || (principal && principal->Cerrando())) {
+    evento->accept();
+    return;
+  }
+  evento->ignore();
+  AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_QueryUnload"),
+                [this] { CerrarConMarco(); });
+}
+
+QWidget* MostrarVentana(const QString& nombre) {
+  MDI718* principal = MDI718::Instancia();
+  if (!principal) {
+    QWidget* sola = RegistroVentanas::Crear(nombre);
+    sola->setAttribute(Qt::WA_DeleteOnClose);
+    sola->show();
+    return sola;
+  }
+  QMdiArea* area = principal->AreaDocumentos();
+  if (QWidget* abierta = VentanaAbierta(area, nombre)) {
+    area->setActiveSubWindow(Marco(abierta));
+    return abierta;
+  }
+  QWidget* ventana = RegistroVentanas::Crear(nombre);
+  // A window laid out in twips keeps its designed size: its frame is fitted
+  // to it, the window is never made smaller, and the frame has no maximize
+  // or minimize.
+  ventana->setMinimumSize(ventana->size());
+  QMdiSubWindow* marco = area->addSubWindow(
+      ventana, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  marco->adjustSize();
+  marco->show();
+  area->setActiveSubWindow(marco);
+  return ventana;
+}

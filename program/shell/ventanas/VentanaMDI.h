@@ -1,0 +1,53 @@
+#pragma once
+// A working window of the main window's document area (the declarant window,
+// the declarant list, the returns window...). There is one window of each
+// name: MostrarVentana opens it there, or brings forward the one already
+// open. A window leaves through Descargar or Cambiar, which take effect once
+// the running handler has returned, so that no widget is closed or destroyed
+// beneath the handler that asked for it.
+
+#include <QString>
+#include <QWidget>
+
+class QMdiSubWindow;
+
+class VentanaMDI : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit VentanaMDI(QWidget* padre = nullptr);
+
+  // Unloads this window once the running handler has returned.
+  void Descargar();
+  // The same, then opens the window named `siguiente` (MostrarVentana).
+  void Cambiar(const QString& siguiente);
+  // From Descargar or Cambiar on, the window is on its way out: opening its
+  // name again opens a fresh window.
+  bool Descargando() const { return descargando_; }
+
+ protected:
+  // The close box of the window's frame. The window stays open unless this
+  // unloads it; by default it does.
+  virtual void CerrarConMarco() { Descargar(); }
+  // Each time the window becomes the active one of the document area.
+  virtual void Form_Activate() {}
+  // A fault leaving either of the two goes to the error window, under the
+  // window's name and "<name>.Form_QueryUnload" or "<name>.Form_Activate".
+
+  bool event(QEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void Salir(const QString& siguiente);
+  void Enmarcar(QMdiSubWindow* marco);
+
+  bool descargando_ = false;
+  bool cerrando_ = false;
+};
+
+// Opens the window registered under `nombre` (RegistroVentanas) in the main
+// window's document area, its frame sized to the window, and makes it the
+// active one; when a window of that name is open there already (and not on
+// its way out), brings that one forward instead. With no main window (a test
+// of one window alone) the window stands on its own. Answers the window.
+QWidget* MostrarVentana(const QString& nombre);

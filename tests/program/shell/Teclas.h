@@ -1,0 +1,39 @@
+#pragma once
+// Typing into widgets as a user does: the keys travel through the
+// application, its key filters included, to the widget given (in a window
+// the focused one), and a window is made the active one so that focus moves
+// as on screen.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace Prueba {
+
+// Shows `ventana` and makes it the active window.
+inline void Activar(QWidget* ventana) {
+  ventana->show();
+  ventana->activateWindow();
+  QApplication::setActiveWindow(ventana);
+  QCoreApplication::processEvents();
+}
+
+// One key with the character it types (empty for keys that type none).
+inline void Pulsar(QWidget* destino, int tecla, const QString& texto = {}) {
+  QKeyEvent baja(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(destino, &baja);
+  QKeyEvent sube(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+  QApplication::sendEvent(destino, &sube);
+}
+
+inline void PulsarEnter(QWidget* destino) { Pulsar(destino, Qt::Key_Return, QStringLiteral("\r")); }
+
+// Each character of `texto` typed into `destino`.
+inline void Teclear(QWidget* destino, const QString& texto) {
+  for (const QChar c : texto) Pulsar(destino, c.toUpper().unicode(), QString(c));
+}
+
+// The widget with the focus, as the user sees it.
+inline QWidget* Foco() { return QApplication::focusWidget(); }
+
+}  // namespace Prueba
