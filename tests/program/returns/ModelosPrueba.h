@@ -35,10 +35,12 @@ class ModelosPrueba : public ::testing::Test {
 
   // A stored declarant with that tax number; its key.
   int32_t Declarante(const QString& nif, const QString& nombre = QStringLiteral("NOMBRE")) {
-    bases_.EjecutarMod(QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, "
-                                      "domiciliod, codpostald, municipiod) VALUES "
-                                      "('%1', '%2', 'CL', 'MAYOR', 1001, 'GASTEIZ')")
-                           .arg(nif, nombre));
+    bases_.EjecutarMod(
+        QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, "
+                       "letrad, escalerad, pisod, manod, codpostald, municipiod, telefonod, "
+                       "nombrepd, telefonopd, nrep) VALUES ('%1', '%2', 'CL', 'MAYOR', 0, '', "
+                       "'', '', '', 1001, 'GASTEIZ', '', '', '', '')")
+            .arg(nif, nombre));
     return bases_.ConsultarMod(QStringLiteral("SELECT max(CSDE) FROM TDeclarante")).toInt();
   }
 

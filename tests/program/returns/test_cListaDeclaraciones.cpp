@@ -145,7 +145,7 @@ TEST_F(DeclaracionesTest, HeaderChecksGiveTheirCodesAndGroupsInOrder) {
 
 TEST_F(DeclaracionesTest, OnlyACheckThatIsNotSilentShowsTheFaultList) {
   cListaDeclaraciones& l = objListaDeclaraciones();
-  Cabecera(l, 0);
+  Cabecera(l, 2015, 0);
   EXPECT_FALSE(l.ValidarNuevaDeclaracion(true));
 
   int filas = 0;
@@ -154,7 +154,7 @@ TEST_F(DeclaracionesTest, OnlyACheckThatIsNotSilentShowsTheFaultList) {
     lista->close();
   });
   EXPECT_FALSE(l.ValidarNuevaDeclaracion(false));
-  EXPECT_EQ(filas, 2);
+  EXPECT_EQ(filas, 1);
 
   Cabecera(l);
   EXPECT_TRUE(l.ValidarNuevaDeclaracion(false));
