@@ -1,6 +1,5 @@
 #include "program/shell/listas/frmContenedorLista_718.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
 

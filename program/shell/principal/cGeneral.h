@@ -38,6 +38,7 @@ class cGeneral {
 
   // The lookup lists and code descriptions (cGeneral_Listas.cpp). A fault of
   // the library or of the list passes to the caller.
+
   // Fills `lsvLista` with the list its Tag names (any case); a key that names
   // no list, or a query without rows, adds nothing.
   void InicializarListas(QTreeWidget* lsvLista);

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
 #include "program/shell/arranque/Globales.h"

@@ -1,5 +1,6 @@
 #include "program/returns/cListaDeclaraciones.h"
 
+#include <QApplication>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -262,6 +263,19 @@ TEST_F(DeclaracionesTest, TotalsAndCountsOfTheCurrentReturn) {
   EXPECT_EQ(l.ResumenRtados.matriz()(1).Entero32(), 1);
   l.ObtenerResumen();
   EXPECT_EQ(l.ResumenRtados.matriz()(4, 0).Entero32(), 1);
+}
+
+TEST_F(DeclaracionesTest, TheRecordsForTheFileComeWithANoteThatCloses) {
+  const int32_t csci = Declaracion(declarante_, 2015, 3, "2", 1);
+  cListaDeclaraciones& l = objListaDeclaraciones();
+  l.CodDecla = csci;
+  EXPECT_TRUE(l.ObtenerDeclaradosPorDeclaracion().EsNulo());
+  Declarado(csci, QStringLiteral("00000000T"));
+  Declarado(csci, QStringLiteral("12345678Z"));
+  EXPECT_EQ(l.ObtenerDeclaradosPorDeclaracion().matriz().UBound(2), 2);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  for (QWidget* ventana : QApplication::topLevelWidgets())
+    EXPECT_FALSE(ventana->objectName() == QStringLiteral("frmMsgBox_718") && ventana->isVisible());
 }
 
 TEST_F(DeclaracionesTest, ALibraryFaultIsRaisedWithTheMemberAndChangesNothing) {
