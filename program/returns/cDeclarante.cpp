@@ -4,11 +4,12 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/Registro.h"
+#include "library/store/BuffersDeclarado.h"
 #include "library/store/cDeclarante.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
-#include "program/shell/fallos/ErroresPorControl.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/fallos/MostrarListaErrores.h"
 #include "program/shell/principal/cGeneral.h"
 
 using Kendrum::Matriz;
@@ -67,34 +68,37 @@ void cDeclarante::InicializaDatos() {
 }
 
 bool cDeclarante::ValidarDeclarante(bool silencioso, bool& nifRepetido, Valor& errores) {
-  ErroresPorControl fallos;
+  Matriz fallos = Kendrum::NuevosErroresPorControl();
+  const auto anadir = [&fallos](int16_t grupo, int16_t codigo) {
+    Kendrum::AnadirErrorControl(fallos, grupo, codigo);
+  };
   // The outside check lets an empty number pass (the optional numbers of the
   // records rely on it); a declarant's own is required.
-  if (Recortar(NIF).isEmpty() || !objGeneral().ValidaNifCif(NIF, false)) fallos.Anadir(1, 0);
+  if (Recortar(NIF).isEmpty() || !objGeneral().ValidaNifCif(NIF, false)) anadir(1, 0);
   if (!Recortar(NIFRepLegal).isEmpty() && !objGeneral().ValidaNifCif(NIFRepLegal, false))
-    fallos.Anadir(2, 12);
-  if (nombre.isEmpty()) fallos.Anadir(2, 1);
-  if (Siglas.isEmpty()) fallos.Anadir(3, 2);
-  if (Domicilio.isEmpty()) fallos.Anadir(4, 3);
-  if (CodProvin == 0) fallos.Anadir(5, 4);
-  if (CPost == 0) fallos.Anadir(6, 5);
-  if (ConCeros(CPost, 5).left(2) != ConCeros(CodProvin, 2)) fallos.Anadir(7, 6);
-  if (Municipio.isEmpty()) fallos.Anadir(8, 7);
+    anadir(2, 12);
+  if (nombre.isEmpty()) anadir(2, 1);
+  if (Siglas.isEmpty()) anadir(3, 2);
+  if (Domicilio.isEmpty()) anadir(4, 3);
+  if (CodProvin == 0) anadir(5, 4);
+  if (CPost == 0) anadir(6, 5);
+  if (ConCeros(CPost, 5).left(2) != ConCeros(CodProvin, 2)) anadir(7, 6);
+  if (Municipio.isEmpty()) anadir(8, 7);
   // An edit must not take another declarant's number either; the declarant
   // itself is no duplicate of its own.
   const int32_t repetido = DeclaranteRepetido();
   if (repetido >= 1 && (Modo == kNuevo || repetido != CODDEC)) {
-    fallos.Anadir(9, 8);
+    anadir(9, 8);
     nifRepetido = true;
   }
-  if (fallos.Vacio()) {
+  if (Kendrum::SinErroresControl(fallos)) {
     errores = Valor::Null();
     return true;
   }
   if (silencioso)
-    errores = fallos.Matriz();
+    errores = Valor(std::move(fallos));
   else
-    MostrarListaErrores(fallos.Matriz());
+    MostrarListaErrores(Valor(std::move(fallos)));
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/Registro.h"
+#include "library/store/BuffersDeclarado.h"
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cExportacion.h"
 #include "program/resources/TablaCadenas.h"
@@ -16,8 +17,8 @@
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/DescripcionError.h"
-#include "program/shell/fallos/ErroresPorControl.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/fallos/MostrarListaErrores.h"
 
 using Kendrum::Valor;
 
@@ -95,20 +96,23 @@ bool cListaDeclaraciones::ValidarNuevaDeclaracion(bool silencioso) {
 }
 
 Valor cListaDeclaraciones::ErroresCabecera() {
-  ErroresPorControl fallos;
-  if (Ejercicio == 0) fallos.Anadir(1, 9);
-  if (Ejercicio < EjercicioMinimo || Ejercicio > EjercicioMaximo) fallos.Anadir(2, 10);
-  if (Periodo == 0) fallos.Anadir(3, 11);
+  Kendrum::Matriz fallos = Kendrum::NuevosErroresPorControl();
+  const auto anadir = [&fallos](int16_t grupo, int16_t codigo) {
+    Kendrum::AnadirErrorControl(fallos, grupo, codigo);
+  };
+  if (Ejercicio == 0) anadir(1, 9);
+  if (Ejercicio < EjercicioMinimo || Ejercicio > EjercicioMaximo) anadir(2, 10);
+  if (Periodo == 0) anadir(3, 11);
   if ((!Complementaria.isEmpty() || !Sustitutiva.isEmpty()) && DeclAnterior == 0)
-    fallos.Anadir(4, 22);
-  if (DeclAnterior > 0 && SECDECI <= DeclAnterior) fallos.Anadir(4, 86);
+    anadir(4, 22);
+  if (DeclAnterior > 0 && SECDECI <= DeclAnterior) anadir(4, 86);
   // An edited header may not take the place of another return either.
   const bool repetida = Modo == kNueva || Modo == kCopia ? DeclaracionExiste()
                         : Modo == kEdicion               ? OtraDeclaracionIgual()
                                                          : false;
-  if (repetida) fallos.Anadir(4, 17);
-  if (SECDECI == 0) fallos.Anadir(4, 18);
-  return fallos.Matriz();
+  if (repetida) anadir(4, 17);
+  if (SECDECI == 0) anadir(4, 18);
+  return Kendrum::SinErroresControl(fallos) ? Valor::Null() : Valor(std::move(fallos));
 }
 
 void cListaDeclaraciones::DuplicarDeclaracion() {
