@@ -138,19 +138,23 @@ TEST_F(DeclaranteTest, ARepeatedNumberSetsTheFlagAndNothingClearsIt) {
   EXPECT_TRUE(sigue);
 }
 
-TEST_F(DeclaranteTest, AShownCheckLeavesTheArgumentAlone) {
+TEST_F(DeclaranteTest, AShownCheckNamesTheRepeatedNumberAndLeavesTheArgumentAlone) {
+  Declarante(QStringLiteral("12345678Z"));
   cDeclarante& d = objDeclarante();
   Completo(d);
+  d.Modo = cDeclarante::kNuevo;
   d.Municipio.clear();
-  bool visto = false;
+  QStringList filas;
   Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&](QWidget* lista) {
-    visto = lista->findChild<QTreeWidget*>()->topLevelItemCount() > 0;
+    const QTreeWidget* arbol = lista->findChild<QTreeWidget*>();
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i) filas << arbol->topLevelItem(i)->text(0);
     lista->close();
   });
   bool repetido = false;
   Valor errores = QStringLiteral("untouched");
   EXPECT_FALSE(d.ValidarDeclarante(false, repetido, errores));
-  EXPECT_TRUE(visto);
+  EXPECT_EQ(filas, (QStringList{QStringLiteral("1- Falta el nombre del municipio"),
+                                QStringLiteral("2- Ya existe un declarante con el NIF 12345678Z")}));
   EXPECT_EQ(errores, Valor(QStringLiteral("untouched")));
 }
 
