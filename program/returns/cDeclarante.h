@@ -42,9 +42,9 @@ class cDeclarante : public QObject {
 
  public:
   // Modes of the declarant windows.
-  static constexpr int32_t kNuevo = 0;     // a new declarant is being typed in
-  static constexpr int32_t kAbierto = 1;   // a stored declarant is open
-  static constexpr int32_t kNinguno = 2;   // no declarant is open
+  static constexpr int32_t kNuevo = 0;    // a new declarant is being typed in
+  static constexpr int32_t kAbierto = 1;  // a stored declarant is open
+  static constexpr int32_t kNinguno = 2;  // no declarant is open
 
   // What the declarant list does with its choice: 0 open, 1 delete.
   int32_t AbrirBorrar = 0;

@@ -65,9 +65,9 @@ void cListaDeclaraciones::RellenarDeclaraciones() {
 
 void cListaDeclaraciones::GuardarDeclaracion() {
   CodDecla = EnMiembro("GuardarDeclaracion", [this] {
-    return Declaraciones()->GuardarDeclaracion(CodDecla, SECDECI, Ejercicio,
-                                               objDeclarante().CODDEC, Periodo, Periodicidad,
-                                               Sustitutiva, Complementaria, Valor(DeclAnterior));
+    return Declaraciones()->GuardarDeclaracion(CodDecla, SECDECI, Ejercicio, objDeclarante().CODDEC,
+                                               Periodo, Periodicidad, Sustitutiva, Complementaria,
+                                               Valor(DeclAnterior));
   });
 }
 
@@ -103,8 +103,7 @@ Valor cListaDeclaraciones::ErroresCabecera() {
   if (Ejercicio == 0) anadir(1, 9);
   if (Ejercicio < EjercicioMinimo || Ejercicio > EjercicioMaximo) anadir(2, 10);
   if (Periodo == 0) anadir(3, 11);
-  if ((!Complementaria.isEmpty() || !Sustitutiva.isEmpty()) && DeclAnterior == 0)
-    anadir(4, 22);
+  if ((!Complementaria.isEmpty() || !Sustitutiva.isEmpty()) && DeclAnterior == 0) anadir(4, 22);
   if (DeclAnterior > 0 && SECDECI <= DeclAnterior) anadir(4, 86);
   // An edited header may not take the place of another return either.
   const bool repetida = Modo == kNueva || Modo == kCopia ? DeclaracionExiste()
@@ -161,13 +160,13 @@ Valor cListaDeclaraciones::ObtenerDeclaradosPorDeclaracion() {
 }
 
 void cListaDeclaraciones::ObtenerResumen() {
-  ResumenRtados = EnMiembro("ObtenerResumen",
-                            [this] { return Declaraciones()->ObtenerResumen(CodDecla); });
+  ResumenRtados =
+      EnMiembro("ObtenerResumen", [this] { return Declaraciones()->ObtenerResumen(CodDecla); });
 }
 
 void cListaDeclaraciones::ObtenerDetalles() {
-  ResumenRtados = EnMiembro("ObtenerDetalles",
-                            [this] { return Declaraciones()->ObtenerDetalles(CodDecla); });
+  ResumenRtados =
+      EnMiembro("ObtenerDetalles", [this] { return Declaraciones()->ObtenerDetalles(CodDecla); });
 }
 
 void cListaDeclaraciones::ImprimirDetalles(Valor peticion, bool fichero) {
@@ -190,8 +189,8 @@ bool cListaDeclaraciones::OtraDeclaracionIgual() {
   if (tabla.EsNulo()) return false;
   const Kendrum::Matriz& filas = tabla.matriz();
   for (int fila = 1; fila <= filas.UBound(2); ++fila) {
-    if (Kendrum::CLng(filas(0, fila)) != CodDecla &&
-        Kendrum::CLng(filas(1, fila)) == Ejercicio && Kendrum::CLng(filas(5, fila)) == Periodo &&
+    if (Kendrum::CLng(filas(0, fila)) != CodDecla && Kendrum::CLng(filas(1, fila)) == Ejercicio &&
+        Kendrum::CLng(filas(5, fila)) == Periodo &&
         Kendrum::Recortar(filas(6, fila).Texto()) == Periodicidad &&
         Kendrum::CLng(filas(8, fila)) == SECDECI)
       return true;

@@ -35,14 +35,14 @@ class cListaDeclaraciones : public QObject {
 
  public:
   // States of the returns window.
-  static constexpr int32_t kNueva = 0;        // a new header is being typed
-  static constexpr int32_t kEdicion = 1;      // the selected header is edited
-  static constexpr int32_t kCopia = 2;        // the selected return is copied
-  static constexpr int32_t kConsulta = 3;     // browsing the list
-  static constexpr int32_t kDeclarados = 4;   // its records are edited
-  static constexpr int32_t kResultados = 5;   // the totals panel
-  static constexpr int32_t kDetalles = 6;     // the details panel
-  static constexpr int32_t kListado = 7;      // the detail listing is printed
+  static constexpr int32_t kNueva = 0;       // a new header is being typed
+  static constexpr int32_t kEdicion = 1;     // the selected header is edited
+  static constexpr int32_t kCopia = 2;       // the selected return is copied
+  static constexpr int32_t kConsulta = 3;    // browsing the list
+  static constexpr int32_t kDeclarados = 4;  // its records are edited
+  static constexpr int32_t kResultados = 5;  // the totals panel
+  static constexpr int32_t kDetalles = 6;    // the details panel
+  static constexpr int32_t kListado = 7;     // the detail listing is printed
 
   // Last ResumenDeclaracion, DetalleLibros or LineasDetalle fetched.
   Kendrum::Valor ResumenRtados;

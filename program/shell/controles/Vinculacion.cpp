@@ -73,9 +73,12 @@ QVariant Numero(const QString& texto, Tipo tipo) {
 
 Valor Leido(const QVariant& valor, Tipo tipo) {
   switch (tipo) {
-    case Tipo::Texto: return Valor(valor.toString());
-    case Tipo::Entero32: return Valor(static_cast<int32_t>(valor.toInt()));
-    case Tipo::Entero16: return Valor(static_cast<int16_t>(valor.toInt()));
+    case Tipo::Texto:
+      return Valor(valor.toString());
+    case Tipo::Entero32:
+      return Valor(static_cast<int32_t>(valor.toInt()));
+    case Tipo::Entero16:
+      return Valor(static_cast<int16_t>(valor.toInt()));
   }
   return {};
 }
@@ -106,9 +109,8 @@ Valor AsignarDeclaracion(const QString& clave, const QString& texto) {
   }
   if (clave == u"TIPO") {
     const QString complementaria = LeerPropiedad(modelo, "Complementaria").toString();
-    const Valor anterior(complementaria.isEmpty()
-                             ? LeerPropiedad(modelo, "Sustitutiva").toString()
-                             : complementaria);
+    const Valor anterior(complementaria.isEmpty() ? LeerPropiedad(modelo, "Sustitutiva").toString()
+                                                  : complementaria);
     // A return is either complementary or substitutive, never both: the
     // chosen type sets its mark and clears the other one.
     const QString tipo = CodigoTipoDecl(texto);

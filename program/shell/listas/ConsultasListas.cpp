@@ -75,13 +75,15 @@ QString MesDeclaracion(int32_t ejercicio, int16_t periodo) {
 
 QString ConsultaLista(const QString& clave, bool euskera, const QString& mes) {
   for (const Consultas& c : kConsultas)
-    if (clave == QLatin1String(c.clave)) return QString::fromUtf8(euskera ? c.euskera : c.castellano);
+    if (clave == QLatin1String(c.clave))
+      return QString::fromUtf8(euskera ? c.euskera : c.castellano);
   for (const Consultas& c : kConsultasPorMes) {
     if (clave != QLatin1String(c.clave)) continue;
     const bool mediosCobro = clave == u"MC";
     if (mediosCobro && mes.toLongLong() < kPrimerMesMediosCobro) return QString();
-    return QString::fromUtf8(euskera ? c.euskera : c.castellano) + mes + QStringLiteral(" and valHasta >") +
-           mes + (mediosCobro ? QStringLiteral(" ORDER BY codigo") : QStringLiteral(" ORDER BY codOpe"));
+    return QString::fromUtf8(euskera ? c.euskera : c.castellano) + mes +
+           QStringLiteral(" and valHasta >") + mes +
+           (mediosCobro ? QStringLiteral(" ORDER BY codigo") : QStringLiteral(" ORDER BY codOpe"));
   }
   return QString();
 }

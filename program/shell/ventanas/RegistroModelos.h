@@ -30,8 +30,8 @@ void EscribirPropiedad(QObject* modelo, const char* propiedad, const QVariant& v
 #define VERTALO_REGISTRAR_MODELO_CONCAT(a, b) VERTALO_REGISTRAR_MODELO_CONCAT2(a, b)
 // Registers the accessor `acceso` (a function returning the model's QObject)
 // under `nombre` at load time.
-#define VERTALO_REGISTRAR_MODELO(nombre, acceso)                                    \
-  namespace {                                                                       \
-  const bool VERTALO_REGISTRAR_MODELO_CONCAT(modeloRegistrado_, __LINE__) =         \
-      RegistroModelos::Registrar(QStringLiteral(nombre), acceso);                   \
+#define VERTALO_REGISTRAR_MODELO(nombre, acceso)                            \
+  namespace {                                                               \
+  const bool VERTALO_REGISTRAR_MODELO_CONCAT(modeloRegistrado_, __LINE__) = \
+      RegistroModelos::Registrar(QStringLiteral(nombre), acceso);           \
   }

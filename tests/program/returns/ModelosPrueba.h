@@ -61,7 +61,8 @@ class ModelosPrueba : public ::testing::Test {
   // A declared record of return `csci`.
   void Declarado(int32_t csci, const QString& nif) {
     bases_.EjecutarMod(
-        QStringLiteral("INSERT INTO tOperadores (CSCI, NIF, NOMBRE, CDTL) VALUES (%1, '%2', 'X', 'E')")
+        QStringLiteral(
+            "INSERT INTO tOperadores (CSCI, NIF, NOMBRE, CDTL) VALUES (%1, '%2', 'X', 'E')")
             .arg(csci)
             .arg(nif));
   }

@@ -25,8 +25,9 @@ TEST(PeriodoSiguiente, NextMonthOrQuarterIntoTheNextYearAndNothingAfter2017) {
       {2014, 13, "1", PeriodoDeclaracion{2014, 13}},
   };
   for (const auto& caso : casos)
-    EXPECT_EQ(PeriodoSiguiente(caso.ejercicio, caso.periodo, QString::fromLatin1(caso.periodicidad)),
-              caso.esperado)
+    EXPECT_EQ(
+        PeriodoSiguiente(caso.ejercicio, caso.periodo, QString::fromLatin1(caso.periodicidad)),
+        caso.esperado)
         << caso.ejercicio << "/" << caso.periodo << "/" << caso.periodicidad;
 }
 

@@ -74,7 +74,9 @@ TEST_F(DeclaranteTest, ChecksGiveTheirCodesAndFieldGroupsInOrder) {
       {"empty tax number", [](cDeclarante& d) { d.NIF.clear(); }, {{1, 0}}},
       {"blank tax number", [](cDeclarante& d) { d.NIF = QStringLiteral("   "); }, {{1, 0}}},
       {"wrong tax number", [](cDeclarante& d) { d.NIF = QStringLiteral("12345678A"); }, {{1, 0}}},
-      {"representative of blanks", [](cDeclarante& d) { d.NIFRepLegal = QStringLiteral("  "); }, {}},
+      {"representative of blanks",
+       [](cDeclarante& d) { d.NIFRepLegal = QStringLiteral("  "); },
+       {}},
       {"wrong representative",
        [](cDeclarante& d) { d.NIFRepLegal = QStringLiteral("1234"); },
        {{2, 12}}},
@@ -153,8 +155,9 @@ TEST_F(DeclaranteTest, AShownCheckNamesTheRepeatedNumberAndLeavesTheArgumentAlon
   bool repetido = false;
   Valor errores = QStringLiteral("untouched");
   EXPECT_FALSE(d.ValidarDeclarante(false, repetido, errores));
-  EXPECT_EQ(filas, (QStringList{QStringLiteral("1- Falta el nombre del municipio"),
-                                QStringLiteral("2- Ya existe un declarante con el NIF 12345678Z")}));
+  EXPECT_EQ(filas,
+            (QStringList{QStringLiteral("1- Falta el nombre del municipio"),
+                         QStringLiteral("2- Ya existe un declarante con el NIF 12345678Z")}));
   EXPECT_EQ(errores, Valor(QStringLiteral("untouched")));
 }
 
@@ -197,8 +200,8 @@ TEST_F(DeclaranteTest, SavedAndLoadedAgainItKeepsPostcodeAndProvince) {
 
 TEST_F(DeclaranteTest, ALoadBufferGivenIsReadWithoutTheLibrary) {
   Kendrum::Matriz b = Kendrum::Matriz::Vector(0, 17);
-  const Valor ranuras[] = {77, "X1234567L", "N", "AV", "D", 5, "A", "1", "2", "D",
-                         "20", "018", "DONOSTIA", "T", "P", "TP", "99999999R"};
+  const Valor ranuras[] = {77,  "X1234567L", "N",   "AV",       "D", 5,   "A",  "1",        "2",
+                           "D", "20",        "018", "DONOSTIA", "T", "P", "TP", "99999999R"};
   for (int i = 0; i <= 16; ++i) b(i) = ranuras[i];
   cDeclarante& d = objDeclarante();
   d.Modo = cDeclarante::kAbierto;
@@ -287,7 +290,8 @@ TEST_F(DeclaranteTest, AListThatCannotBeReadIsRaisedWithItsPlaceAndKeepsTheOldLi
     d.ObtenerUltimosDeclarantes();
     FAIL() << "no fault";
   } catch (const Kendrum::Fallo& f) {
-    EXPECT_TRUE(f.Descripcion().startsWith(QStringLiteral("cDeclarante.ObtenerUltimosDeclarantes\r\n")))
+    EXPECT_TRUE(
+        f.Descripcion().startsWith(QStringLiteral("cDeclarante.ObtenerUltimosDeclarantes\r\n")))
         << f.Descripcion().toStdString();
   }
   EXPECT_EQ(d.vBufferUltimos, Valor(QStringLiteral("old")));

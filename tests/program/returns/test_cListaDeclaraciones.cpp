@@ -207,8 +207,9 @@ TEST_F(DeclaracionesTest, SavingANewReturnThenListingIt) {
   l.DeclAnterior = 0;
   l.GuardarDeclaracion();
   EXPECT_EQ(l.CodDecla, Contar(QStringLiteral("SELECT max(CSCI) FROM TDeclaraciones")));
-  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT COMP || SUST || PERDAD FROM TDeclaraciones")),
-            QStringLiteral("C2"));
+  EXPECT_EQ(
+      bases_.ConsultarMod(QStringLiteral("SELECT COMP || SUST || PERDAD FROM TDeclaraciones")),
+      QStringLiteral("C2"));
 
   l.RellenarDeclaraciones();
   const Kendrum::Matriz& filas = l.BufferDeclaraciones.matriz();
@@ -247,10 +248,16 @@ TEST_F(DeclaracionesTest, ACopyTakesTheRecordsAndLeavesTheSourceAlone) {
   l.CodDecla = origen;
   l.DuplicarDeclaracion();
   EXPECT_GT(l.CodDecla, origen);
-  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(l.CodDecla)), 2);
-  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(origen)), 2);
-  EXPECT_EQ(Contar(QStringLiteral("SELECT PERNUM FROM TDeclaraciones WHERE CSCI = %1").arg(origen)), 3);
-  EXPECT_EQ(Contar(QStringLiteral("SELECT PERNUM FROM TDeclaraciones WHERE CSCI = %1").arg(l.CodDecla)), 6);
+  EXPECT_EQ(
+      Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(l.CodDecla)),
+      2);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(origen)),
+            2);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT PERNUM FROM TDeclaraciones WHERE CSCI = %1").arg(origen)),
+            3);
+  EXPECT_EQ(
+      Contar(QStringLiteral("SELECT PERNUM FROM TDeclaraciones WHERE CSCI = %1").arg(l.CodDecla)),
+      6);
 }
 
 TEST_F(DeclaracionesTest, TotalsAndCountsOfTheCurrentReturn) {

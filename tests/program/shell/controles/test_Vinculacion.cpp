@@ -77,7 +77,8 @@ TEST_F(VinculacionTest, AKeyTheModeDoesNotKnowSetsNothing) {
   EXPECT_EQ(AsignarCampo(1, QStringLiteral("EJERCICIO"), QStringLiteral("2015")),
             Valor(QStringLiteral("2015")));
   EXPECT_EQ(AsignarCampo(1, QString(), QStringLiteral("texto")), Valor(QStringLiteral("TEXTO")));
-  EXPECT_EQ(AsignarCampo(1, QStringLiteral("nombre"), QStringLiteral("x")), Valor(QStringLiteral("X")));
+  EXPECT_EQ(AsignarCampo(1, QStringLiteral("nombre"), QStringLiteral("x")),
+            Valor(QStringLiteral("X")));
   EXPECT_TRUE(Leer(Declarante(), "nombre").toString().isEmpty());
   EXPECT_TRUE(AsignarCampo(2, QStringLiteral("NOMBRE"), QStringLiteral("x")).EsVacio());
   EXPECT_TRUE(AsignarCampo(2, QString(), QStringLiteral("x")).EsVacio());
@@ -90,8 +91,10 @@ TEST_F(VinculacionTest, AKeyTheModeDoesNotKnowSetsNothing) {
 }
 
 TEST_F(VinculacionTest, ReturnKeysStoreTheHeader) {
-  EXPECT_EQ(AsignarCampo(2, QStringLiteral("EJERCICIO"), QStringLiteral("2015")), Valor(int32_t{0}));
-  EXPECT_EQ(AsignarCampo(2, QStringLiteral("EJERCICIO"), QStringLiteral("2016")), Valor(int32_t{2015}));
+  EXPECT_EQ(AsignarCampo(2, QStringLiteral("EJERCICIO"), QStringLiteral("2015")),
+            Valor(int32_t{0}));
+  EXPECT_EQ(AsignarCampo(2, QStringLiteral("EJERCICIO"), QStringLiteral("2016")),
+            Valor(int32_t{2015}));
   EXPECT_EQ(AsignarCampo(2, QStringLiteral("SECDECI"), QStringLiteral("3")), Valor(int32_t{0}));
   EXPECT_EQ(AsignarCampo(2, QStringLiteral("DECLANT"), QStringLiteral("2")), Valor(int32_t{0}));
   EXPECT_EQ(Leer(Declaracion(), "Ejercicio").toInt(), 2016);
@@ -105,8 +108,12 @@ TEST_F(VinculacionTest, APeriodNameGivesItsNumberAndPeriodicity) {
     int periodo;
     const char* periodicidad;
   } casos[] = {
-      {"2\u00BATRIMESTRE", 6, "2"}, {"4.HIRUHILEKOA", 12, "2"}, {"MARZO", 3, "1"},
-      {"abendua", 12, "1"},         {"3\u00BAtrimestre", 9, "2"}, {"TERCERO", 0, "0"},
+      {"2\u00BATRIMESTRE", 6, "2"},
+      {"4.HIRUHILEKOA", 12, "2"},
+      {"MARZO", 3, "1"},
+      {"abendua", 12, "1"},
+      {"3\u00BAtrimestre", 9, "2"},
+      {"TERCERO", 0, "0"},
       {"", 0, "0"},
   };
   int16_t antes = 0;
@@ -176,9 +183,8 @@ TEST_F(VinculacionTest, AChangeIsTheTextAgainstTheFormerValueTrimmedInAnyCase) {
     const char* anterior;
     bool cambia;
   } casos[] = {
-      {"acme", "ACME", false}, {" ACME ", "ACME", false}, {"", "", false},
-      {"", "0", true},         {"012", "12", true},       {"01001", "1001", true},
-      {"ACME", "ACMe ", false}, {"B", "", true},
+      {"acme", "ACME", false}, {" ACME ", "ACME", false}, {"", "", false},          {"", "0", true},
+      {"012", "12", true},     {"01001", "1001", true},   {"ACME", "ACMe ", false}, {"B", "", true},
   };
   for (const auto& caso : casos) {
     for (int32_t modo : {1, 2}) {

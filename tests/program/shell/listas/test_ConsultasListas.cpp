@@ -16,13 +16,17 @@ TEST(ConsultasListas, MeansOfPaymentAndOperationsAreFilteredByTheReturnsMonth) {
   } casos[] = {
       {"MC", 2013, 12, false, ""},
       {"MC", 2014, 1, false,
-       "Select codigo, descas From tmediocobro where valDesde <=201401 and valHasta >201401 ORDER BY codigo"},
+       "Select codigo, descas From tmediocobro where valDesde <=201401"
+       " and valHasta >201401 ORDER BY codigo"},
       {"MC", 2014, 12, true,
-       "Select codigo, deseus From tmediocobro where valDesde <=201412 and valHasta >201412 ORDER BY codigo"},
+       "Select codigo, deseus From tmediocobro where valDesde <=201412"
+       " and valHasta >201412 ORDER BY codigo"},
       {"OPE", 2013, 3, false,
-       "Select codOpe, desC From toperaciones where valDesde <=201303 and valHasta >201303 ORDER BY codOpe"},
+       "Select codOpe, desC From toperaciones where valDesde <=201303"
+       " and valHasta >201303 ORDER BY codOpe"},
       {"OPE", 2014, 9, true,
-       "Select codOpe, desE From toperaciones where valDesde <=201409 and valHasta >201409 ORDER BY codOpe"},
+       "Select codOpe, desE From toperaciones where valDesde <=201409"
+       " and valHasta >201409 ORDER BY codOpe"},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(ConsultaLista(QLatin1String(caso.clave), caso.euskera,
@@ -34,8 +38,9 @@ TEST(ConsultasListas, MeansOfPaymentAndOperationsAreFilteredByTheReturnsMonth) {
 TEST(ConsultasListas, ListsReadWholeKeepTheirTrailingBlanks) {
   EXPECT_EQ(ConsultaLista(QStringLiteral("SI"), false, {}),
             QStringLiteral("Select codSituInm, sitinmc From tsitinm Order By sitinmc "));
-  EXPECT_EQ(ConsultaLista(QStringLiteral("CEM"), true, {}),
-            QStringLiteral("Select PAISINT, PAISEUS From TPaises WHERE PAISINT <> '' Order By PAISEUS "));
+  EXPECT_EQ(
+      ConsultaLista(QStringLiteral("CEM"), true, {}),
+      QStringLiteral("Select PAISINT, PAISEUS From TPaises WHERE PAISINT <> '' Order By PAISEUS "));
   EXPECT_EQ(ConsultaLista(QStringLiteral("PROV"), false, {}),
             QStringLiteral("Select PRO_ID, PRO_CAS From TProvincias Order By PRO_CAS"));
   EXPECT_TRUE(ConsultaLista(QStringLiteral("TIPO"), false, {}).isEmpty());

@@ -116,9 +116,8 @@ TEST_F(ContenedorListaTest, AQuarterIsPreselectedAndACodeWithALeadingZeroIsNot) 
 
 TEST_F(ContenedorListaTest, AnOwnerWithoutTheMemberStillClosesTheList) {
   SinMiembro propietario;
-  Mostrar(&propietario, "TIPO", "", [](frmContenedorLista_718* lista) {
-    Tecla(lista->lsvLista(), Qt::Key_Return);
-  });
+  Mostrar(&propietario, "TIPO", "",
+          [](frmContenedorLista_718* lista) { Tecla(lista->lsvLista(), Qt::Key_Return); });
 }
 
 TEST_F(ContenedorListaTest, ListValueFindsACodeExactlyWithoutShowingTheList) {

@@ -78,7 +78,9 @@ TEST_F(ListasTest, AQueryWithoutRowsIsAnEmptyList) {
   QTreeWidget lista;
   objGeneral().MostrarDatosLista(&lista, Kendrum::Valor::Null());
   EXPECT_EQ(lista.topLevelItemCount(), 0);
-  EXPECT_TRUE(objGeneral().CargarResultado(QStringLiteral("Select PRO_ID From TProvincias WHERE 1 = 0")).EsNulo());
+  EXPECT_TRUE(objGeneral()
+                  .CargarResultado(QStringLiteral("Select PRO_ID From TProvincias WHERE 1 = 0"))
+                  .EsNulo());
 }
 
 TEST_F(ListasTest, ACodeTwiceInOneListIsRefused) {
