@@ -57,6 +57,15 @@ TEST_F(ListasTest, WrittenListsStartWithTheBlankChoice) {
   EXPECT_EQ(Lista(QStringLiteral("TIPO")), (QStringList{"c=", "cS=ORDEZKOA", "cC=OSAGARRIA"}));
 }
 
+TEST_F(ListasTest, MemberStatesCarryTheirIntraCommunityCodeInEitherLanguage) {
+  const QStringList estados = Lista(QStringLiteral("CEM"));
+  EXPECT_TRUE(estados.contains(QStringLiteral("cEL=Grecia")));
+  EXPECT_FALSE(estados.contains(QStringLiteral("cGR=Grecia")));
+  EXPECT_TRUE(estados.filter(QStringLiteral("Andorra")).isEmpty());
+  IdiomaPrueba euskera(kEuskera);
+  EXPECT_TRUE(Lista(QStringLiteral("CEM")).contains(QStringLiteral("cEL=Grezia")));
+}
+
 TEST_F(ListasTest, ListsValidByMonthFollowTheCurrentReturn) {
   Declaracion(2013, 12);
   EXPECT_TRUE(Lista(QStringLiteral("MC")).isEmpty());
