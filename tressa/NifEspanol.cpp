@@ -59,6 +59,11 @@ bool personaSinDniValida(QStringView nif)
     return formaLetraSieteDigitos(nif) && nif[8] == letraDni(valorDe(nif.mid(1, 7)));
 }
 
+bool noResidente(QStringView nif)
+{
+    return nif.mid(1, 2) == u"00";
+}
+
 enum class Control { Digito, Letra, Cualquiera };
 
 bool entidadValida(QStringView nif, Control control)
@@ -105,7 +110,9 @@ bool EsNifEspanolValido(QStringView nif, bool sinLetra)
     case u'K': case u'L': case u'M':
         return personaSinDniValida(nif);
     case u'A': case u'B': case u'E': case u'H':
-        return entidadValida(nif, Control::Digito);
+        // Digits 2 and 3 "00" mark a non-resident entity, which takes the
+        // control letter whatever its entity letter.
+        return entidadValida(nif, noResidente(nif) ? Control::Cualquiera : Control::Digito);
     case u'N': case u'P': case u'Q': case u'R': case u'S': case u'W':
         return entidadValida(nif, Control::Letra);
     case u'C': case u'D': case u'F': case u'G': case u'J': case u'U': case u'V':

@@ -70,6 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNif{"A58818502", false, false},
         CasoNif{"A5881850A", false, false},
         CasoNif{"B1234567D", false, false},
+        // Non-resident entities (digits 2 and 3 "00") take the letter,
+        // whatever their entity letter.
+        CasoNif{"A0012345E", false, true},
+        CasoNif{"B0012345E", false, true},
+        CasoNif{"E0012345E", false, true},
+        CasoNif{"H0012345E", false, true},
+        CasoNif{"A00123455", false, true},
+        CasoNif{"A0012345D", false, false},
+        CasoNif{"B00123454", false, false},
+        CasoNif{"P0012345E", false, true},
+        CasoNif{"C0012345E", false, true},
+        // A zero in only one of those places keeps the entity's own rule.
+        CasoNif{"A0112345D", false, false},
+        CasoNif{"A01123454", false, true},
+        CasoNif{"B1012345C", false, false},
         // Entities that take the control letter.
         CasoNif{"P1234567D", false, true},
         CasoNif{"Q2800000H", false, true},

@@ -39,6 +39,10 @@ QString EnIdioma(const Nombre& nombre) {
   return QString::fromUtf16(BaseIdioma == 0 ? nombre.castellano : nombre.euskera);
 }
 
+bool EsNombre(const QString& texto, const Nombre& nombre) {
+  return texto == QStringView(nombre.castellano) || texto == QStringView(nombre.euskera);
+}
+
 }  // namespace
 
 Kendrum::Valor NombrePeriodo(int16_t periodo, int16_t periodicidad) {
@@ -58,6 +62,29 @@ QString NombreTipoDecl(const QString& tipo) {
     return castellano ? QStringLiteral("COMPLEMENTARIA") : QStringLiteral("OSAGARRIA");
   if (marca == QStringLiteral("S"))
     return castellano ? QStringLiteral("SUSTITUTIVA") : QStringLiteral("ORDEZKOA");
+  return QString();
+}
+
+int16_t NumeroPeriodo(const QString& nombre) {
+  for (size_t i = 0; i < kTrimestres.size(); ++i)
+    if (EsNombre(nombre, kTrimestres[i])) return static_cast<int16_t>(3 * (i + 1));
+  for (size_t i = 0; i < kMeses.size(); ++i)
+    if (EsNombre(nombre, kMeses[i])) return static_cast<int16_t>(i + 1);
+  return 0;
+}
+
+int32_t PeriodicidadPeriodo(const QString& nombre) {
+  for (const Nombre& trimestre : kTrimestres)
+    if (EsNombre(nombre, trimestre)) return 2;
+  for (const Nombre& mes : kMeses)
+    if (EsNombre(nombre, mes)) return 1;
+  return 0;
+}
+
+QString CodigoTipoDecl(const QString& nombre) {
+  const QString tipo = nombre.toUpper();
+  if (tipo == u"COMPLEMENTARIA" || tipo == u"OSAGARRIA") return QStringLiteral("C");
+  if (tipo == u"SUSTITUTIVA" || tipo == u"ORDEZKOA") return QStringLiteral("S");
   return QString();
 }
 

@@ -1,6 +1,8 @@
 #include "program/shell/fallos/DescripcionError.h"
 
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/ventanas/RegistroModelos.h"
 
 #include <array>
 
@@ -36,4 +38,16 @@ QString DescripcionError(const qint16& CodigoValidacion, qint32 BaseIdioma,
     else if (CodigoValidacion == CodigoEjercicioFueraDeRango)
         texto += QStringLiteral(" %1 - %2").arg(EjercicioMinimo).arg(EjercicioMaximo);
     return texto;
+}
+
+QString DescripcionError(const qint16& CodigoValidacion)
+{
+    return DescripcionError(CodigoValidacion, BaseIdioma,
+                            CodigoValidacion == CodigoDeclaranteRepetido ? NIFDeclaranteActual()
+                                                                         : QString());
+}
+
+QString NIFDeclaranteActual()
+{
+    return LeerPropiedad(RegistroModelos::Obtener(QStringLiteral("objDeclarante")), "NIF").toString();
 }

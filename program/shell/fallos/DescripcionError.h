@@ -18,3 +18,10 @@ inline constexpr qint16 CodigoEjercicioFueraDeRango = 10; // followed by the yea
 // of the current declarant; code 10 with " 2009 - 2017".
 QString DescripcionError(const qint16& CodigoValidacion, qint32 BaseIdioma,
                          const QString& NIFDeclarante);
+
+// The same in the current language, code 8 naming the tax number of the
+// current declarant.
+QString DescripcionError(const qint16& CodigoValidacion);
+
+// The NIF of the current declarant, read by name from "objDeclarante".
+QString NIFDeclaranteActual();

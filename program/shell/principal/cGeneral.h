@@ -1,11 +1,14 @@
 #pragma once
-// The program's general state: the interface language (and, with the main
-// window and the lookup lists, their own members). One shared instance,
-// objGeneral().
+// The program's general state: the interface language, the main window's
+// menu state and the lookup lists. One shared instance, objGeneral().
 
 #include <QString>
 
 #include <cstdint>
+
+#include "library/data/Valor.h"
+
+class QTreeWidget;
 
 // The language offset of a language code: 10000 for "E" exactly (Basque), 0
 // for any other code.
@@ -33,6 +36,23 @@ class cGeneral {
   // Counts the declarants into ContadorDeclarantes.
   void InicializarContadores();
   int32_t ContadorDeclarantes = 0;
+
+  // The lookup lists and code descriptions (cGeneral_Listas.cpp). A fault of
+  // the library or of the list passes to the caller.
+
+  // Fills `lsvLista` with the list its Tag names (any case); a key that names
+  // no list, or a query without rows, adds nothing.
+  void InicializarListas(QTreeWidget* lsvLista);
+  // The rows of a SELECT on the reference database; null when there are none.
+  Kendrum::Valor CargarResultado(const QString& Cadena);
+  // Adds one entry per data row of the table (code in column 0, text in
+  // column 1); a null table adds nothing.
+  void MostrarDatosLista(QTreeWidget* lst, const Kendrum::Valor& vResultado);
+  // Description of a street type, name of a province, in the current
+  // language and upper case; empty text for an unknown code.
+  QString ObtenerVia(const QString& strSiglas);
+  QString ObtenerProvincia(const QString& strProvincia);
+  bool ValidaNifCif(const QString& Cadena, bool blnSinLetra);
 
  private:
   void RecalcularMenu();

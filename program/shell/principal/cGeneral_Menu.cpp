@@ -7,23 +7,22 @@
 
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
-#include "library/store/cDeclarante.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroModelos.h"
 
 namespace {
 
 // The four newest declarants (key, tax number, name; rows from 1), null when
-// there is none. Read from the library until the declarant model, which
-// keeps them as vBufferUltimos, takes this over.
+// there is none, as the declarant model reads and keeps them.
 Kendrum::Valor UltimosDeclarantes() {
-  auto declarante =
-      Kendrum::Registro::Crear<Kendrum::cDeclarante>(QStringLiteral("Kendrum.cDeclarante"));
-  declarante->mdbmod = RutaMdbMod;
-  return declarante->ObtenerUltimosDeclarantes();
+  QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
+  LlamarPorNombre(declarante, "ObtenerUltimosDeclarantes");
+  return LeerPropiedad(declarante, "vBufferUltimos").value<Kendrum::Valor>();
 }
 
 // A menu caption shows "&" as a mnemonic unless it is doubled.

@@ -86,6 +86,36 @@ TEST(NombreTipoDecl, ComplementaryAndSubstitutive) {
   }
 }
 
+TEST(NumeroPeriodo, EveryNameReadsBackInEitherLanguageWhateverTheCurrentOne) {
+  for (const CasoPeriodo& caso : kPeriodos) {
+    if (!caso.castellano || caso.periodicidad == 0 || caso.periodicidad == 7) continue;
+    for (const char* nombre : {caso.castellano, caso.euskera}) {
+      for (int32_t base : {kCastellano, kEuskera}) {
+        IdiomaPrueba idioma(base);
+        EXPECT_EQ(NumeroPeriodo(QString::fromUtf8(nombre)), caso.periodo) << nombre;
+        EXPECT_EQ(PeriodicidadPeriodo(QString::fromUtf8(nombre)), caso.periodicidad) << nombre;
+      }
+    }
+  }
+}
+
+TEST(NumeroPeriodo, AnythingButAnExactNameIsZero) {
+  for (const char* nombre : {"", "marzo", "1ºtrimestre", " MARZO", "MARZO ", "1oTRIMESTRE",
+                             "1°TRIMESTRE", "1 HIRUHILEKOA", "3"}) {
+    EXPECT_EQ(NumeroPeriodo(QString::fromUtf8(nombre)), 0) << nombre;
+    EXPECT_EQ(PeriodicidadPeriodo(QString::fromUtf8(nombre)), 0) << nombre;
+  }
+}
+
+TEST(CodigoTipoDecl, ReadsTheTypeNameInAnyCaseAndEitherLanguage) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"COMPLEMENTARIA", "C"}, {"complementaria", "C"}, {"OSAGARRIA", "C"}, {"SUSTITUTIVA", "S"},
+      {"Ordezkoa", "S"},       {"", ""},                {"C", ""},          {" SUSTITUTIVA", ""},
+  };
+  for (const auto& [nombre, codigo] : casos)
+    EXPECT_EQ(CodigoTipoDecl(QString::fromUtf8(nombre)), QString::fromUtf8(codigo)) << nombre;
+}
+
 TEST(FormatoDosDigitos, BelowTenGetsALeadingZero) {
   EXPECT_EQ(FormatoDosDigitos(0), QStringLiteral("00"));
   EXPECT_EQ(FormatoDosDigitos(7), QStringLiteral("07"));

@@ -1,6 +1,8 @@
 #include "program/shell/fallos/DescripcionError.h"
 
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/ventanas/RegistroModelos.h"
+#include "tests/program/shell/IdiomaPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,23 @@ TEST(DescripcionError, LanguageFollowsTheOffsetOfEachCall)
     EXPECT_EQ(vasco, TablaCadenas::Texto(10157));
     EXPECT_NE(vasco, castellano);
     EXPECT_EQ(Mensaje(5, Castellano), castellano);
+}
+
+TEST(DescripcionError, WithoutATaxNumberCode8NamesTheCurrentDeclarants)
+{
+    QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
+    const QVariant antes = LeerPropiedad(declarante, "NIF");
+    EscribirPropiedad(declarante, "NIF", QStringLiteral("B12345674"));
+    {
+        IdiomaPrueba idioma(kCastellano);
+        EXPECT_EQ(DescripcionError(8), QStringLiteral("Ya existe un declarante con el NIF B12345674"));
+        EXPECT_EQ(DescripcionError(1), Mensaje(1, Castellano));
+    }
+    {
+        IdiomaPrueba idioma(kEuskera);
+        EXPECT_EQ(DescripcionError(8), Mensaje(8, Euskera, QStringLiteral("B12345674")));
+    }
+    EscribirPropiedad(declarante, "NIF", antes);
 }
 
 } // namespace

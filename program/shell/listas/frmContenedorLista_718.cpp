@@ -1,0 +1,122 @@
+#include "program/shell/listas/frmContenedorLista_718.h"
+
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+#include <exception>
+
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/SeleccionLista.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/listas/ElementosLista.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+
+frmContenedorLista_718::frmContenedorLista_718(QWidget* propietario)
+    : QDialog(propietario, Qt::Dialog | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("frmContenedorLista_718"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  lsvLista_ = new QTreeWidget(this);
+  lsvLista_->setObjectName(QStringLiteral("lsvLista"));
+  lsvLista_->setRootIsDecorated(false);
+  lsvLista_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lsvLista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lsvLista_->installEventFilter(this);
+  connect(lsvLista_, &QTreeWidget::itemClicked, this, [this] { Elegir(); });
+  AplicarEstilo(this);
+}
+
+namespace {
+// The shared window while it is loaded.
+QPointer<frmContenedorLista_718>& Compartida() {
+  static QPointer<frmContenedorLista_718> instancia;
+  return instancia;
+}
+}  // namespace
+
+frmContenedorLista_718* frmContenedorLista_718::Instancia() {
+  if (!Compartida()) Compartida() = new frmContenedorLista_718(VentanaPropietaria());
+  return Compartida();
+}
+
+void frmContenedorLista_718::closeEvent(QCloseEvent* evento) {
+  // The window goes when it closes; the next use loads a new one.
+  if (Compartida() == this) Compartida() = nullptr;
+  QDialog::closeEvent(evento);
+}
+
+void frmContenedorLista_718::InicializarLista(const QString& clave) {
+  lsvLista_->clear();
+  lsvLista_->setFont(font());
+  PonerTag(lsvLista_, clave);
+  objGeneral().InicializarListas(lsvLista_);
+}
+
+QString frmContenedorLista_718::ListValue(const QString& strValue) const {
+  for (int i = 0; i < lsvLista_->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* elemento = lsvLista_->topLevelItem(i);
+    if (CodigoElemento(elemento) == strValue) return elemento->text(0).toUpper();
+  }
+  return QString();
+}
+
+void frmContenedorLista_718::RedimensionarLista(const QString& strNombreColumna,
+                                                int16_t intAnchoColumna, int16_t intAnchoLista,
+                                                int16_t intAltoLista, const QString& strRegAct) {
+  strRegAct_ = strRegAct;
+  lsvLista_->setColumnCount(1);
+  lsvLista_->setHeaderLabels({strNombreColumna});
+  lsvLista_->setColumnWidth(0, Pixeles(intAnchoColumna));
+  const int ancho = Pixeles(intAnchoColumna + intAnchoLista);
+  const int alto = Pixeles(intAltoLista);
+  lsvLista_->setGeometry(0, 0, ancho, alto);
+  resize(ancho, alto);
+}
+
+void frmContenedorLista_718::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  for (int i = 0; i < lsvLista_->topLevelItemCount(); ++i) {
+    if (CodigoElemento(lsvLista_->topLevelItem(i)) == strRegAct_) {
+      SeleccionarElemento(lsvLista_, i + 1);
+      break;
+    }
+  }
+  lsvLista_->setFocus();
+}
+
+void frmContenedorLista_718::Elegir() {
+  // The owner's faults, or an owner without SelValorLista, do not keep the
+  // list open: the choice is over either way.
+  try {
+    LlamarPorNombre(frmFormulario.data(), "SelValorLista", lsvLista_);
+  } catch (const std::exception&) {
+  }
+  close();
+}
+
+bool frmContenedorLista_718::Tecla(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Elegir();
+      return true;
+    case Qt::Key_Escape:
+      close();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void frmContenedorLista_718::keyPressEvent(QKeyEvent* evento) {
+  if (!Tecla(evento->key())) QDialog::keyPressEvent(evento);
+}
+
+bool frmContenedorLista_718::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == lsvLista_ && evento->type() == QEvent::KeyPress)
+    return Tecla(static_cast<QKeyEvent*>(evento)->key());
+  return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The pop-up code list: shown under a field's picker button, it lets the user
+// choose a code and hands the choice to its owner, any window or control with
+// a member SelValorLista(QTreeWidget*), called by name. Owners use its one
+// shared instance: set frmFormulario, place the window, call InicializarLista
+// and RedimensionarLista, and show it modally. An owner that only needs the
+// description of a code calls InicializarLista and ListValue.
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+class QTreeWidget;
+
+class frmContenedorLista_718 : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmContenedorLista_718(QWidget* propietario = nullptr);
+
+  // The shared window, loaded on first use; it unloads when it closes.
+  static frmContenedorLista_718* Instancia();
+
+  // The window or control whose SelValorLista receives the choice.
+  QPointer<QObject> frmFormulario;
+  // A text the owner parks here; the window never reads it.
+  QString OldValue;
+
+  QTreeWidget* lsvLista() const { return lsvLista_; }
+
+  // Empties the list, sets its Tag to `clave` unchanged and fills it with
+  // the list that key names.
+  void InicializarLista(const QString& clave);
+  // The text, upper-cased, of the first entry whose code is `strValue`
+  // (case counts); empty text when none is.
+  QString ListValue(const QString& strValue) const;
+  // One column named `strNombreColumna`, sizes in twips: the column's width,
+  // the extra width of the window, the list's height; `strRegAct` is the
+  // current code, selected when the window is shown.
+  void RedimensionarLista(const QString& strNombreColumna, int16_t intAnchoColumna,
+                          int16_t intAnchoLista, int16_t intAltoLista, const QString& strRegAct);
+
+ protected:
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  // The choice: the owner's SelValorLista, then the window closes.
+  void Elegir();
+  // Enter chooses and Esc closes, wherever the focus is; true when the key
+  // was one of the two.
+  bool Tecla(int tecla);
+
+  QTreeWidget* lsvLista_ = nullptr;
+  QString strRegAct_;
+};

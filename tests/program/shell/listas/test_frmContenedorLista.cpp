@@ -1,0 +1,139 @@
+#include "program/shell/listas/frmContenedorLista_718.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/listas/ElementosLista.h"
+#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/program/shell/Modales.h"
+#include "tests/support/BasesPrueba.h"
+
+namespace {
+
+// An owner of the list: any object with SelValorLista taking the list view.
+class Propietario : public QWidget {
+  Q_OBJECT
+ public:
+  QStringList elegidos;
+  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista) {
+    elegidos << Tag(lsvLista).toUpper() + u':' + CodigoElemento(lsvLista->currentItem()) + u'=' +
+                    lsvLista->currentItem()->text(0);
+  }
+};
+
+class SinMiembro : public QWidget {
+  Q_OBJECT
+};
+
+class ContenedorListaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RutaMdbLec = bases_.lec(); }
+
+  // Opens the shared list for `propietario` on `clave` with the current code
+  // and runs `accion` on it once it shows.
+  void Mostrar(QObject* propietario, const char* clave, const char* actual,
+               std::function<void(frmContenedorLista_718*)> accion) {
+    frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
+    lista->frmFormulario = propietario;
+    lista->InicializarLista(QLatin1String(clave));
+    lista->RedimensionarLista(QLatin1String(clave), 2000, 250, 1500, QLatin1String(actual));
+    Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [accion](QWidget* w) {
+      accion(static_cast<frmContenedorLista_718*>(w));
+    });
+    QPointer<frmContenedorLista_718> vigilada(lista);
+    lista->exec();
+    QApplication::processEvents();
+    EXPECT_TRUE(!vigilada || !vigilada->isVisible());
+  }
+
+  static void Tecla(QWidget* destino, int tecla) {
+    QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(destino, &pulsada);
+  }
+
+  Prueba::BasesPrueba bases_;
+  IdiomaPrueba idioma_{kCastellano};
+};
+
+TEST_F(ContenedorListaTest, EnterHandsTheCurrentCodeBackToTheOwner) {
+  Propietario propietario;
+  QString preseleccionado;
+  Mostrar(&propietario, "Tipo", "C", [&](frmContenedorLista_718* lista) {
+    preseleccionado = CodigoElemento(lista->lsvLista()->currentItem());
+    Tecla(lista->lsvLista(), Qt::Key_Return);
+  });
+  EXPECT_EQ(preseleccionado, QStringLiteral("C"));
+  EXPECT_EQ(propietario.elegidos, QStringList{QStringLiteral("TIPO:C=COMPLEMENTARIA")});
+}
+
+TEST_F(ContenedorListaTest, AClickChoosesTheEntryClicked) {
+  Propietario propietario;
+  Mostrar(&propietario, "PERIODO", "3", [&](frmContenedorLista_718* lista) {
+    QTreeWidget* arbol = lista->lsvLista();
+    QTreeWidgetItem* abril = arbol->topLevelItem(3);
+    const QPoint punto = arbol->visualItemRect(abril).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent raton(tipo, punto, arbol->viewport()->mapToGlobal(punto), Qt::LeftButton,
+                        tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(arbol->viewport(), &raton);
+    }
+  });
+  EXPECT_EQ(propietario.elegidos, QStringList{QStringLiteral("PERIODO:4=ABRIL")});
+}
+
+TEST_F(ContenedorListaTest, EscapeClosesWithoutCallingTheOwner) {
+  Propietario propietario;
+  Mostrar(&propietario, "TIPO", "S",
+          [&](frmContenedorLista_718* lista) { Tecla(lista->lsvLista(), Qt::Key_Escape); });
+  EXPECT_TRUE(propietario.elegidos.isEmpty());
+}
+
+TEST_F(ContenedorListaTest, AQuarterIsPreselectedAndACodeWithALeadingZeroIsNot) {
+  Propietario propietario;
+  QString trimestre;
+  Mostrar(&propietario, "PERIODO", "2T", [&](frmContenedorLista_718* lista) {
+    trimestre = lista->lsvLista()->currentItem()->text(0);
+    Tecla(lista, Qt::Key_Enter);
+  });
+  EXPECT_EQ(trimestre, QString::fromUtf8("2\u00BATRIMESTRE"));
+  EXPECT_EQ(propietario.elegidos.size(), 1);
+
+  bool ninguno = false;
+  Mostrar(&propietario, "PERIODO", "03", [&](frmContenedorLista_718* lista) {
+    ninguno = lista->lsvLista()->selectedItems().isEmpty();
+    Tecla(lista, Qt::Key_Escape);
+  });
+  EXPECT_TRUE(ninguno);
+}
+
+TEST_F(ContenedorListaTest, AnOwnerWithoutTheMemberStillClosesTheList) {
+  SinMiembro propietario;
+  Mostrar(&propietario, "TIPO", "",
+          [](frmContenedorLista_718* lista) { Tecla(lista->lsvLista(), Qt::Key_Return); });
+}
+
+TEST_F(ContenedorListaTest, ListValueFindsACodeExactlyWithoutShowingTheList) {
+  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
+  lista->InicializarLista(QStringLiteral("tipo"));
+  EXPECT_EQ(Tag(lista->lsvLista()), QStringLiteral("tipo"));
+  EXPECT_EQ(lista->ListValue(QStringLiteral("S")), QStringLiteral("SUSTITUTIVA"));
+  EXPECT_TRUE(lista->ListValue(QStringLiteral("s")).isEmpty());
+  EXPECT_TRUE(lista->ListValue(QString()).isEmpty());
+  lista->InicializarLista(QStringLiteral("PROV"));
+  EXPECT_EQ(lista->lsvLista()->topLevelItemCount() > 50, true);
+  EXPECT_EQ(lista->ListValue(QStringLiteral("20")), QStringLiteral("GIPUZKOA"));
+  EXPECT_TRUE(lista->ListValue(QStringLiteral("S")).isEmpty());
+  EXPECT_FALSE(lista->isVisible());
+}
+
+}  // namespace
+
+#include "test_frmContenedorLista.moc"
