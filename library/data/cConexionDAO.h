@@ -7,6 +7,7 @@
 // statements are reused by their SQL text.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <cstdint>
@@ -84,6 +85,12 @@ class cConexionDAO : public Objeto {
     int nivel_;
     bool terminada_ = false;
   };
+
+  // The quick check of a database before a program works with it: opens
+  // `ruta` (keeping its handle) and raises, naming the file, fault 3027 when
+  // it is read-only, 3049 when it is damaged and 3078 when it lacks one of
+  // `tablas`. Nothing in the file is changed.
+  static void ComprobarBase(const QString& ruta, const QStringList& tablas);
 
   // Really closes every handle of this thread (before a backup or a restore
   // replaces a file, and at exit). Open recordsets are finished first.
