@@ -37,7 +37,8 @@ class cConexionDAO : public Objeto {
   void InicializaBD(const QString& sdbname);
   // Opens an existing database file read/write into the selected slot. A
   // missing file is a fault naming it and nothing is created; a file that is
-  // not a database fails here.
+  // not a database, or that another copy of the program holds locked, fails
+  // here with the fault of a database file (FalloSqlite.h).
   void AbrirBD(const QString& m_dbname);
   // Finishes every recordset still open on the selected database. The handle
   // stays cached for the next open.
