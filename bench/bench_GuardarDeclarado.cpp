@@ -31,6 +31,7 @@ void Guardar(benchmark::State& state, bool enTransaccion) {
   for (auto _ : state) {
     state.PauseTiming();
     auto bases = std::make_unique<Prueba::BasesPrueba>();
+    bases->CrearDeclaraciones({1});
     cConexionDAO& conexion = ConexionGlobal();
     conexion.mdb(bd718mod);
     conexion.InicializaBD(bases->mod());

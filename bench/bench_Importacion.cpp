@@ -65,6 +65,7 @@ void Ejecutar(benchmark::State& state, bool importar) {
   for (auto _ : state) {
     state.PauseTiming();
     auto bases = std::make_unique<Prueba::BasesPrueba>();
+    bases->CrearDeclaraciones({1});
     state.ResumeTiming();
 
     QFile fichero(ruta);

@@ -11,8 +11,30 @@ Fallo::Fallo(long numero, QString origen, QString descripcion, QString archivoAy
       contextoAyuda_(contextoAyuda),
       texto_(QStringLiteral("%1: %2").arg(numero_).arg(descripcion_).toStdString()) {}
 
+Fallo& Fallo::ConBaseDatos(QString ruta, QString tabla) {
+  baseDatos_ = std::move(ruta);
+  tabla_ = std::move(tabla);
+  return *this;
+}
+
 Fallo Fallo::ConPrefijo(const QString& prefijo) const {
-  return Fallo(numero_, origen_, prefijo + descripcion_, archivoAyuda_, contextoAyuda_);
+  return Fallo(numero_, origen_, prefijo + descripcion_, archivoAyuda_, contextoAyuda_)
+      .ConBaseDatos(baseDatos_, tabla_);
+}
+
+bool EsFalloDeBase(long numero) {
+  switch (numero) {
+    case FalloDiscoLleno:
+    case FalloBaseSoloLectura:
+    case FalloDisco:
+    case FalloBaseOcupada:
+    case FalloBaseDatos:
+    case FalloTablaNoEncontrada:
+    case FalloDeclaracionNoExiste:
+      return true;
+    default:
+      return false;
+  }
 }
 
 QString DescripcionClasica(long numero) {

@@ -19,9 +19,25 @@ enum NumeroFallo : long {
   FalloArgumento = 5,              // invalid procedure call or argument
   FalloCrearObjeto = 429,          // cannot create object by name
   FalloSinRegistroActual = 3021,   // no current row
-  FalloBaseDatos = 3049,           // the database cannot be opened or is damaged
   FalloSql = 3075,                 // an SQL statement failed
 };
+
+// Faults of a database file itself, which a user can meet and mend (another
+// copy of the program, a full disk, a damaged file). Each names its file
+// (BaseDatos()); the program shows its own text for them, while the
+// description keeps the engine's text and the statement for the fault log.
+enum NumeroFalloBase : long {
+  FalloDiscoLleno = 3026,         // not enough space on disk
+  FalloBaseSoloLectura = 3027,    // the database is read-only
+  FalloDisco = 3043,              // disk or network error
+  FalloBaseOcupada = 3045,        // file already in use (another copy holds it)
+  FalloBaseDatos = 3049,          // the file is no database or is damaged
+  FalloTablaNoEncontrada = 3078,  // a table is missing (Tabla())
+  FalloDeclaracionNoExiste = 3167,  // the target return was deleted meanwhile
+};
+
+// True for the numbers of NumeroFalloBase.
+bool EsFalloDeBase(long numero);
 
 class Fallo : public std::exception {
  public:
@@ -33,6 +49,12 @@ class Fallo : public std::exception {
   const QString& Descripcion() const { return descripcion_; }
   const QString& ArchivoAyuda() const { return archivoAyuda_; }
   long ContextoAyuda() const { return contextoAyuda_; }
+  // The database file a fault of NumeroFalloBase concerns, and the table it
+  // misses; empty for other faults.
+  const QString& BaseDatos() const { return baseDatos_; }
+  const QString& Tabla() const { return tabla_; }
+  // Names the database file (and the missing table) of the fault.
+  Fallo& ConBaseDatos(QString ruta, QString tabla = {});
 
   const char* what() const noexcept override { return texto_.c_str(); }
 
@@ -46,6 +68,8 @@ class Fallo : public std::exception {
   QString descripcion_;
   QString archivoAyuda_;
   long contextoAyuda_;
+  QString baseDatos_;
+  QString tabla_;
   std::string texto_;
 };
 

@@ -3,27 +3,25 @@
 #include <sqlite3.h>
 
 #include "library/data/Conversiones.h"
-#include "library/data/Fallo.h"
+#include "library/data/FalloSqlite.h"
 
 namespace Kendrum {
 
 Sentencia::Sentencia(sqlite3* base, const QString& sql) : base_(base), sql_(sql) {
   const QByteArray texto = sql.toUtf8();
-  if (sqlite3_prepare_v3(base_, texto.constData(), static_cast<int>(texto.size()),
-                         SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
-    const QString error = QString::fromUtf8(sqlite3_errmsg(base_));
+  const int r = sqlite3_prepare_v3(base_, texto.constData(), static_cast<int>(texto.size()),
+                                   SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+  if (r != SQLITE_OK) {
+    Fallo fallo = FalloSqlite(base_, r, sql_);
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
-    throw Fallo(FalloSql, kOrigenKendrum, QStringLiteral("%1 [%2]").arg(error, sql_));
+    throw fallo;
   }
 }
 
 Sentencia::~Sentencia() { sqlite3_finalize(stmt_); }
 
-void Sentencia::Fallar() const {
-  throw Fallo(FalloSql, kOrigenKendrum,
-              QStringLiteral("%1 [%2]").arg(QString::fromUtf8(sqlite3_errmsg(base_)), sql_));
-}
+void Sentencia::Fallar(int codigo) const { throw FalloSqlite(base_, codigo, sql_); }
 
 namespace {
 
@@ -88,7 +86,7 @@ void Sentencia::Enlazar(const QVariantList& valores) {
         }
       }
     }
-    if (r != SQLITE_OK) Fallar();
+    if (r != SQLITE_OK) Fallar(r);
   }
 }
 
@@ -96,9 +94,9 @@ bool Sentencia::Paso() {
   const int r = sqlite3_step(stmt_);
   if (r == SQLITE_ROW) return true;
   if (r == SQLITE_DONE) return false;
-  const QString error = QString::fromUtf8(sqlite3_errmsg(base_));
+  Fallo fallo = FalloSqlite(base_, r, sql_);
   sqlite3_reset(stmt_);
-  throw Fallo(FalloSql, kOrigenKendrum, QStringLiteral("%1 [%2]").arg(error, sql_));
+  throw fallo;
 }
 
 void Sentencia::Reiniciar() { sqlite3_reset(stmt_); }

@@ -25,7 +25,8 @@ class Sentencia {
 
   // Binds the values to the "?" placeholders in order.
   void Enlazar(const QVariantList& valores);
-  // Runs one step; true when it gave a row. A fault of SQLite is fault 3075.
+  // Runs one step; true when it gave a row. A failure is the fault
+  // FalloSqlite gives.
   bool Paso();
   // Makes it ready to run again (bindings are kept until the next Enlazar).
   void Reiniciar();
@@ -43,7 +44,7 @@ class Sentencia {
   bool enUso = false;
 
  private:
-  [[noreturn]] void Fallar() const;
+  [[noreturn]] void Fallar(int codigo) const;
 
   sqlite3* base_;
   sqlite3_stmt* stmt_ = nullptr;

@@ -1,5 +1,6 @@
 #include "library/data/cConexionDAO.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
@@ -14,6 +15,7 @@
 #include <set>
 
 #include "library/data/Fallo.h"
+#include "library/data/FalloSqlite.h"
 #include "library/data/Sentencia.h"
 
 namespace Kendrum {
@@ -24,6 +26,7 @@ namespace {
 
 constexpr long FalloArchivoBaseNoEncontrado = 3024;  // could not find file
 constexpr long FalloFormatoBase = 3343;              // unrecognised database format
+constexpr long FalloObjetoNoValido = 3420;           // object invalid or no longer set
 
 // One open database file of this thread: its handle, its prepared statements
 // by SQL text, its open recordsets and its transaction depth.
@@ -114,7 +117,8 @@ Manejador* Buscar(const QString& ruta) {
 
 Manejador& Seleccionado(const QString& ruta) {
   Manejador* m = Buscar(ruta);
-  if (!m) throw Fallo(FalloBaseDatos, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
+  if (!m)
+    throw Fallo(FalloObjetoNoValido, kOrigenKendrum, QStringLiteral("Base de datos no abierta."));
   return *m;
 }
 
@@ -130,7 +134,7 @@ Manejador& Abrir(const QString& ruta) {
   m->nombreConexion = QStringLiteral("m718-%1-%2")
                           .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()))
                           .arg(++Estado().siguiente);
-  bool abierta = false;
+  int codigo = SQLITE_OK;
   QString error;
   {
     QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m->nombreConexion);
@@ -138,8 +142,7 @@ Manejador& Abrir(const QString& ruta) {
     base.setDatabaseName(QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded) +
                          QStringLiteral("?mode=rw"));
     base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-    abierta = base.open();
-    if (abierta) {
+    if (base.open()) {
       const QVariant v = base.driver()->handle();
       if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
         m->nativa = *static_cast<sqlite3* const*>(v.constData());
@@ -147,20 +150,26 @@ Manejador& Abrir(const QString& ruta) {
       // at its first query. Savepoint journals stay in memory; the database's
       // own journal stays on disk with full syncs. A page cache of up to 32 MB
       // keeps the reads of a large return's rows off the disk.
-      abierta = m->nativa &&
-                sqlite3_exec(m->nativa,
-                             "SELECT count(*) FROM sqlite_master; PRAGMA synchronous=FULL; "
-                             "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768;",
-                             nullptr, nullptr, nullptr) == SQLITE_OK;
-      if (!abierta) error = m->nativa ? QString::fromUtf8(sqlite3_errmsg(m->nativa))
-                                      : QStringLiteral("driver without handle");
+      codigo = m->nativa ? sqlite3_exec(m->nativa,
+                                        "SELECT count(*) FROM sqlite_master; "
+                                        "PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY; "
+                                        "PRAGMA cache_size=-32768;",
+                                        nullptr, nullptr, nullptr)
+                         : SQLITE_ERROR;
+      if (codigo != SQLITE_OK)
+        error = m->nativa ? QString::fromUtf8(sqlite3_errmsg(m->nativa))
+                          : QStringLiteral("driver without handle");
     } else {
+      codigo = base.lastError().nativeErrorCode().toInt();
+      if (codigo == SQLITE_OK) codigo = SQLITE_CANTOPEN;
       error = base.lastError().text();
     }
-    if (!abierta) base.close();
+    if (codigo != SQLITE_OK) base.close();
   }
-  if (!abierta) {
+  if (codigo != SQLITE_OK) {
     QSqlDatabase::removeDatabase(m->nombreConexion);
+    const Fallo fallo = FalloSqlite(codigo, error, ruta, {});
+    if (EsFalloDeBase(fallo.Numero())) throw fallo;
     throw Fallo(FalloFormatoBase, kOrigenKendrum,
                 QStringLiteral("No se puede abrir la base de datos '%1': %2").arg(ruta, error));
   }
@@ -249,6 +258,37 @@ QString cConexionDAO::VersionDatos() const {
 
 int64_t cConexionDAO::UltimoInsertado() const {
   return sqlite3_last_insert_rowid(Seleccionado(RutaSeleccionada()).nativa);
+}
+
+void cConexionDAO::ComprobarBase(const QString& ruta, const QStringList& tablas) {
+  const QString absoluta = RutaAbsoluta(ruta);
+  Manejador& m = Abrir(absoluta);
+  const auto fallo = [&](long numero, const QString& detalle, const QString& tabla = {}) {
+    return Fallo(numero, kOrigenKendrum, QStringLiteral("'%1': %2").arg(absoluta, detalle))
+        .ConBaseDatos(absoluta, tabla);
+  };
+  // A file marked read-only stays so also for a user whom the system would
+  // let write (the administrator): every save would otherwise change it.
+  constexpr auto kEscritura = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  if (sqlite3_db_readonly(m.nativa, "main") == 1 || !(QFile::permissions(absoluta) & kEscritura))
+    throw fallo(FalloBaseSoloLectura, QStringLiteral("archivo de solo lectura"));
+
+  std::shared_ptr<Sentencia> s = m.Preparar(QStringLiteral("PRAGMA quick_check"));
+  s->Enlazar({});
+  QStringList problemas;
+  while (s->Paso()) problemas << s->Columna(0).toString();
+  s->Reiniciar();
+  if (problemas != QStringList{QStringLiteral("ok")})
+    throw fallo(FalloBaseDatos, QStringLiteral("quick_check: ") + problemas.join(u'\n'));
+
+  s = m.Preparar(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
+  s->Enlazar({});
+  QStringList existentes;
+  while (s->Paso()) existentes << s->Columna(0).toString();
+  s->Reiniciar();
+  for (const QString& tabla : tablas)
+    if (!existentes.contains(tabla.toLower()))
+      throw fallo(FalloTablaNoEncontrada, QStringLiteral("no such table: ") + tabla, tabla);
 }
 
 void cConexionDAO::CerrarTodas() {

@@ -7,6 +7,7 @@
 // statements are reused by their SQL text.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <cstdint>
@@ -36,7 +37,8 @@ class cConexionDAO : public Objeto {
   void InicializaBD(const QString& sdbname);
   // Opens an existing database file read/write into the selected slot. A
   // missing file is a fault naming it and nothing is created; a file that is
-  // not a database fails here.
+  // not a database, or that another copy of the program holds locked, fails
+  // here with the fault of a database file (FalloSqlite.h).
   void AbrirBD(const QString& m_dbname);
   // Finishes every recordset still open on the selected database. The handle
   // stays cached for the next open.
@@ -84,6 +86,12 @@ class cConexionDAO : public Objeto {
     int nivel_;
     bool terminada_ = false;
   };
+
+  // The quick check of a database before a program works with it: opens
+  // `ruta` (keeping its handle) and raises, naming the file, fault 3027 when
+  // it is read-only, 3049 when it is damaged and 3078 when it lacks one of
+  // `tablas`. Nothing in the file is changed.
+  static void ComprobarBase(const QString& ruta, const QStringList& tablas);
 
   // Really closes every handle of this thread (before a backup or a restore
   // replaces a file, and at exit). Open recordsets are finished first.

@@ -8,10 +8,14 @@ namespace Kendrum {
 
 namespace {
 
+// A record goes in only while its return exists: the check and the insert are
+// one statement, so a return deleted by another copy of the program never
+// receives a record that no list would show.
 const QString kInsertar = QStringLiteral(
     "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
     "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    "SELECT ?1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? "
+    "WHERE EXISTS (SELECT 1 FROM TDeclaraciones WHERE CSCI = ?1)");
 const QString kModificar = QStringLiteral(
     "UPDATE tOperadores SET NIF = ?, NREP = ?, NOMBRE = ?, PAIS = ?, CNIPR = ?, NIFDPR = ?, "
     "CDTL = ?, CDO = ?, FDE = ?, FDO = ?, TIPOIMP = ?, BIMP = ?, CUOTA = ?, IMPTF = ?, "
@@ -53,7 +57,12 @@ int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
   parametros << csci;
   parametros.append(std::move(columnas));
   cConexionDAO& conexion = ConexionGlobal();
-  conexion.execute(kInsertar, 0, parametros);
+  if (conexion.execute(kInsertar, 0, parametros) == 0)
+    throw Fallo(FalloDeclaracionNoExiste, kOrigenKendrum,
+                QStringLiteral("'%1': no existe la declaración %2")
+                    .arg(conexion.RutaSeleccionada())
+                    .arg(csci))
+        .ConBaseDatos(conexion.RutaSeleccionada());
   // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every
   // key the table ever had: the row just inserted holds the highest one.
   return static_cast<int32_t>(conexion.UltimoInsertado());

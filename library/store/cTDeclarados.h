@@ -37,7 +37,8 @@ class cTDeclarados {
 
   // User database.
   // Inserts the record into return `csci` (the key property is not used) and
-  // answers its new key.
+  // answers its new key. A return that no longer exists is fault 3167 and
+  // nothing is inserted.
   int32_t Insertar() const;
   // Rewrites the record (CSCI, CSDO); a key pair without a row is the fault
   // 3021 (no current row), so a vanished record is never reported as saved.
@@ -53,7 +54,8 @@ class cTDeclarados {
   void EliminarDeclarado() const;
 
   // Inserts a row into return `csci` from the 17 column values NIF to NODEREG
-  // in table order, bound as given; answers the new key.
+  // in table order, bound as given; answers the new key. A return that no
+  // longer exists is fault 3167 and nothing is inserted.
   static int32_t InsertarFila(int32_t csci, QVariantList columnas);
 
   // Reference database.

@@ -150,7 +150,8 @@ Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec,
     return l.errores;
   } catch (const Fallo& f) {
     throw Fallo(f.Numero(), QStringLiteral("Importacion.ValidarDeclarado"), f.Descripcion(),
-                f.ArchivoAyuda(), f.ContextoAyuda());
+                f.ArchivoAyuda(), f.ContextoAyuda())
+        .ConBaseDatos(f.BaseDatos(), f.Tabla());
   }
 }
 

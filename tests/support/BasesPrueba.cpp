@@ -63,6 +63,13 @@ void BasesPrueba::EjecutarMod(const QString& sql) const {
   });
 }
 
+void BasesPrueba::CrearDeclaraciones(std::initializer_list<int> claves) const {
+  for (const int clave : claves)
+    EjecutarMod(QStringLiteral("INSERT INTO TDeclaraciones (CSCI, CSDE, EJERCICIO, PERNUM) "
+                               "VALUES (%1, 1, 2014, 1)")
+                    .arg(clave));
+}
+
 QString BasesPrueba::ConsultarMod(const QString& sql) const {
   return ConBase(mod_, [&](QSqlDatabase& base) {
     QSqlQuery q(base);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+
 namespace Prueba {
 
 // The folder of the built program (executables, Tablas/, Ayuda/).
@@ -25,6 +27,9 @@ class BasesPrueba {
   // A path in the temporary folder.
   QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
 
+  // Adds empty returns with these keys to the user database copy: records
+  // are stored only into a return that exists.
+  void CrearDeclaraciones(std::initializer_list<int> claves) const;
   // Runs SQL directly on the user database copy (fixtures, checks).
   void EjecutarMod(const QString& sql) const;
   // The first column of the first row of a query on the user database copy.

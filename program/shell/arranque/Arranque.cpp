@@ -10,12 +10,18 @@
 #include <memory>
 
 #include "library/data/Fallo.h"
+#include "library/data/Registro.h"
+#include "library/data/TablasUsuario.h"
+#include "library/data/cConexionDAO.h"
+#include "library/data/cDatosGenerales.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/fallos/MensajesLibreria.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/fallos/Relanzar.h"
+#include "program/shell/fallos/TextoFalloBase.h"
+#include "program/shell/fallos/frmGestErrores_718.h"
 #include "program/shell/arranque/VersionPrograma.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/arranque/frmInicio_718.h"
@@ -45,6 +51,30 @@ void ExigirArchivo(const QString& ruta) {
                 QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
 }
 
+// The message about a user database that fails its check is shown in the
+// user's language when that can still be read from it; in Spanish otherwise.
+void IdiomaSiSePuede() {
+  try {
+    auto datos =
+        Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+    datos->mdbmod = RutaMdbMod;
+    BaseIdioma = OffsetIdioma(datos->ObtenerIdioma());
+  } catch (const Fallo&) {
+    BaseIdioma = 0;
+  }
+}
+
+// What start-up tells about its fault: a fault of a database file in the
+// interface language, naming the file, with its technical detail in the
+// fault log; any other as its number and description.
+QString TextoArranque(const Fallo& f) {
+  if (!Kendrum::EsFalloDeBase(f.Numero()))
+    return QStringLiteral("%1 - %2").arg(f.Numero()).arg(f.Descripcion().trimmed());
+  frmGestErrores_718::ErrorADisco(QStringLiteral("General"), QStringLiteral("General.Main"),
+                                  f.Descripcion());
+  return QStringLiteral("%1 - %2").arg(f.Numero()).arg(TextoFalloBase(f, BaseIdioma));
+}
+
 }  // namespace
 
 Lugares LugaresDelSistema() {
@@ -72,6 +102,17 @@ void InicializarTodo(const Lugares& lugares) {
   });
 }
 
+void ComprobarBaseUsuario() {
+  ConLugarDelante(QStringLiteral("General.ComprobarBaseUsuario"), [] {
+    try {
+      Kendrum::cConexionDAO::ComprobarBase(RutaMdbMod, Kendrum::TablasUsuario());
+    } catch (const Fallo&) {
+      IdiomaSiSePuede();
+      throw;
+    }
+  });
+}
+
 void LeerPreferencias() { objGeneral().LeerIdioma(); }
 
 void MostrarInicio() {
@@ -87,6 +128,7 @@ void Main(const Lugares& lugares) {
     CrearMutex(lugares.temporal);
     ObtenerVersionPrograma();
     InicializarTodo(lugares);
+    ComprobarBaseUsuario();
     LeerPreferencias();
     MostrarInicio();
     principal = new MDI718;
@@ -104,7 +146,7 @@ int Arrancar(const Lugares& lugares) {
     return 0;
   } catch (const Fallo& f) {
     delete principal;
-    const QString texto = QStringLiteral("%1 - %2").arg(f.Numero()).arg(f.Descripcion().trimmed());
+    const QString texto = TextoArranque(f);
     qCritical("%s", qUtf8Printable(texto));
     QMessageBox::critical(nullptr, TablaCadenas::Texto(BaseIdioma + 102), texto);
     return 1;

@@ -28,6 +28,11 @@ QString RutaTablasDe(const QString& carpetaPrograma);
 // is fault 53 naming it, so that nothing ever creates an empty one.
 void InicializarTodo(const Lugares& lugares);
 
+// The quick check of the user database before anything works with it: a
+// read-only or damaged file, or one that lacks a table, is the fault of a
+// database file naming it, and the file is left as it was.
+void ComprobarBaseUsuario();
+
 // Loads the stored preferences (the language).
 void LeerPreferencias();
 
@@ -43,6 +48,8 @@ void Traspaso();
 void Main(const Lugares& lugares);
 
 // Runs Main; a fault is shown in a message box with its number and its
-// description (and written to the error stream). Returns 0 when the program
+// description (and written to the error stream); the fault of a database
+// file with its text in the interface language, its description going to
+// the fault log. Returns 0 when the program
 // is up and running, 1 when start-up failed.
 int Arrancar(const Lugares& lugares);

@@ -2,7 +2,11 @@
 
 #include <QMessageBox>
 
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/Puntero.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/TextoFalloBase.h"
 #include "program/shell/fallos/frmGestErrores_718.h"
 
 namespace {
@@ -31,4 +35,12 @@ void InformarFallo(const QString& formulario, const QString& evento, const QStri
                           formulario + kCrLf + evento + kCrLf + descripcion + kCrLf + kCrLf +
                               f.Descripcion());
   }
+}
+
+void InformarFalloBase(const QString& formulario, const QString& evento,
+                       const Kendrum::Fallo& fallo) {
+  PunteroNormal();
+  frmGestErrores_718::ErrorADisco(formulario, evento, fallo.Descripcion());
+  MostrarMensaje(TextoFalloBase(fallo, BaseIdioma), TablaCadenas::Texto(BaseIdioma + 102),
+                 kMensajeAviso);
 }

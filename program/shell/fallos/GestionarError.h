@@ -35,9 +35,17 @@ void GestionarError(const QString& formulario, const QString& Evento, const QStr
 // fails, a plain message box shows both faults instead.
 void InformarFallo(const QString& formulario, const QString& evento, const QString& descripcion);
 
+// A fault of a database file (Kendrum::EsFalloDeBase), which the user can
+// mend: its description, with the engine's text and the statement, goes to
+// the fault log, and the user is told in the interface language what
+// happened to which file.
+void InformarFalloBase(const QString& formulario, const QString& evento,
+                       const Kendrum::Fallo& fallo);
+
 // The top-level convention of every window event, menu and toolbar command:
 // a fault leaving `cuerpo` goes to GestionarError with the window's name and
-// the handler's location text, and the handler ends normally.
+// the handler's location text (InformarFalloBase for a fault of a database
+// file), and the handler ends normally.
 template <class F>
 void AtenderEvento(const QString& formulario, const QString& evento, F&& cuerpo) {
   QString descripcion;
@@ -45,6 +53,10 @@ void AtenderEvento(const QString& formulario, const QString& evento, F&& cuerpo)
     cuerpo();
     return;
   } catch (const Kendrum::Fallo& f) {
+    if (Kendrum::EsFalloDeBase(f.Numero())) {
+      InformarFalloBase(formulario, evento, f);
+      return;
+    }
     descripcion = f.Descripcion();
   } catch (const std::exception& e) {
     descripcion = FalloInterno(e).Descripcion();

@@ -12,5 +12,6 @@ Fallo FalloConLugarYSalto(const Fallo& fallo, const QString& lugar) {
 
 Fallo FalloConLugarDelante(const Fallo& fallo, const QString& lugar) {
   return Fallo(fallo.Numero(), fallo.Origen(), lugar + u' ' + fallo.Descripcion() + kSalto,
-               fallo.ArchivoAyuda(), fallo.ContextoAyuda());
+               fallo.ArchivoAyuda(), fallo.ContextoAyuda())
+      .ConBaseDatos(fallo.BaseDatos(), fallo.Tabla());
 }

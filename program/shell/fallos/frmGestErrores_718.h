@@ -19,6 +19,10 @@ class frmGestErrores_718 : public QDialog {
   // Writes the log, fills the window and shows it modally; returns when the
   // user has closed it. Each call makes a new, collapsed window.
   static void Mostrar(const QString& formulario, const QString& Evento, const QString& DescError);
+  // Writes the log file and returns its path, also when it could not be
+  // written: a failed log never keeps the fault from being shown.
+  static QString ErrorADisco(const QString& formulario, const QString& Evento,
+                             const QString& DescError);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -30,10 +34,6 @@ class frmGestErrores_718 : public QDialog {
   void cmdMas_Click();
   void Image1_DragDrop();
   void Rellenar(const QString& formulario, const QString& Evento, const QString& DescError);
-  // Writes the log file and returns its path, also when it could not be
-  // written: a failed log never keeps the fault from being shown.
-  static QString ErrorADisco(const QString& formulario, const QString& Evento,
-                             const QString& DescError);
   static QString NombrePC();
   static QString pathTemporal();
 

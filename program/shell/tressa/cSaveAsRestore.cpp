@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 
+#include "library/data/TablasUsuario.h"
 #include "library/data/cConexionDAO.h"
 
 namespace Tressa {
@@ -26,13 +27,6 @@ namespace {
 
 // The table that marks a file as a copy made here, holding the schema tag.
 const QString kTablaSello = QStringLiteral("tCopiaSeguridad");
-
-// The tables every user database holds.
-const QStringList kTablasUsuario = {
-    QStringLiteral("TDeclarante"), QStringLiteral("TDeclaraciones"), QStringLiteral("tOperadores"),
-    QStringLiteral("tdpfe"),       QStringLiteral("tdpfr"),          QStringLiteral("tdpbi"),
-    QStringLiteral("tdpdoi"),      QStringLiteral("tGeneral"),
-};
 
 QString Texto(int32_t idioma, const char* castellano, const char* euskera) {
   return QString::fromUtf8(idioma == 0 ? castellano : euskera);
@@ -129,6 +123,16 @@ bool CopiarBase(const QString& origen, const QString& destino,
     return false;
   }
   nuevo.close();  // VACUUM INTO writes into the empty file by its name
+  // A journal that a failed write left belongs to the copy and goes with it.
+  // Declared after `nuevo`, so the journals go first and then `nuevo` removes
+  // the copy itself unless it was renamed.
+  struct Diarios {
+    QString copia;
+    ~Diarios() {
+      for (const char* sufijo : {"-journal", "-wal", "-shm"})
+        QFile::remove(copia + QLatin1String(sufijo));
+    }
+  } diarios{nuevo.fileName()};
   {
     Conexion fuente(origen, true);
     if (!fuente.abierta() ||
@@ -194,7 +198,7 @@ QString MotivoRechazoCopia(const QString& archivo, const QString& etiqueta, int3
     return Texto(idioma, "la base de datos está dañada", "datu-basea hondatuta dago");
   const QStringList tablas = copia.Columna(
       QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
-  for (const QString& tabla : kTablasUsuario)
+  for (const QString& tabla : Kendrum::TablasUsuario())
     if (!tablas.contains(tabla.toLower()))
       return Texto(idioma, "le falta la tabla %1", "%1 taula falta zaio").arg(tabla);
   QVariant sello;

@@ -29,6 +29,7 @@ struct CasoComprobacion {
 
 inline void ComprobarCasos(const std::vector<CasoComprobacion>& casos) {
   BasesPrueba bases;
+  bases.CrearDeclaraciones({1});
   for (const CasoComprobacion& c : casos) {
     SCOPED_TRACE(c.nombre);
     Matriz buffer = BufferValido(QString::fromLatin1(c.libro), 1, c.ejercicio, c.periodo);

@@ -23,6 +23,7 @@ namespace {
 class DatosPropiosTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    bases.CrearDeclaraciones({5, 6, 8});
     ConexionGlobal().mdb(bd718mod);
     ConexionGlobal().InicializaBD(bases.mod());
   }

@@ -51,7 +51,8 @@ TEST_F(FallosAnidadosTest, BothLocationsComeBeforeTheEngineText) {
       llamada();
       ADD_FAILURE() << lugares << ": the missing table must be a fault";
     } catch (const Fallo& f) {
-      EXPECT_EQ(f.Numero(), FalloSql) << f.what();
+      EXPECT_EQ(f.Numero(), FalloTablaNoEncontrada) << f.what();
+      EXPECT_TRUE(f.Tabla() == "tOperadores" || f.Tabla() == "TDeclarante") << f.what();
       EXPECT_TRUE(f.Descripcion().startsWith(lugares)) << f.what();
       EXPECT_TRUE(f.Descripcion().contains("no such table")) << f.what();
     }

@@ -18,6 +18,8 @@ namespace {
 
 class DeclaradoTest : public ::testing::Test {
  protected:
+  void SetUp() override { bases.CrearDeclaraciones({1, 3, 7, 8}); }
+
   std::unique_ptr<cDeclarado> Nuevo(int16_t ejercicio = 2014) {
     auto d = Registro::Crear<cDeclarado>(QStringLiteral("Kendrum.cDeclarado"));
     d->mdbmod = bases.mod();

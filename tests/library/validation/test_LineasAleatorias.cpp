@@ -80,6 +80,7 @@ void ComprobarErrores(const Matriz& m, const QString& linea) {
 
 TEST(LineasAleatorias, NoLineCrashesTheChecks) {
   Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
   SesionImportacion sesion(bases.mod());
   for (const QString& linea : LineasGeneradas()) {
     for (const bool importar : {false, true}) {

@@ -70,6 +70,7 @@ void Ejecutar(const QString& ruta, const QString& sql) {
 
 TEST(SesionImportacion, ImportRunCommitsAtTheEnd) {
   Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
   SesionImportacion sesion(bases.mod());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Emitida()), 0);
   EXPECT_EQ(Registros(bases), 0);  // not committed yet
@@ -82,6 +83,7 @@ TEST(SesionImportacion, ImportRunCommitsAtTheEnd) {
 
 TEST(SesionImportacion, RunStoppedByAFaultKeepsTheLinesBefore) {
   Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
   SesionImportacion sesion(bases.mod());
   EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Emitida()), 0);
   EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Recibida()), 0);
@@ -92,6 +94,7 @@ TEST(SesionImportacion, RunStoppedByAFaultKeepsTheLinesBefore) {
 
 TEST(SesionImportacion, FaultLeavingTheRunCommits) {
   Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
   try {
     SesionImportacion sesion(bases.mod());
     EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Emitida()), 0);
@@ -107,6 +110,7 @@ TEST(SesionImportacion, FaultLeavingTheRunCommits) {
 TEST(SesionImportacion, AFailedSaveLeavesNoHalfRecordInTheRun) {
   for (const bool borrable : {true, false}) {
     Prueba::BasesPrueba bases;
+    bases.CrearDeclaraciones({7});
     Ejecutar(bases.mod(), QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON tdpfr "
                                          "BEGIN SELECT RAISE(ABORT, 'forzado'); END"));
     if (!borrable)
@@ -128,6 +132,7 @@ TEST(SesionImportacion, AFailedSaveLeavesNoHalfRecordInTheRun) {
 
 TEST(SesionImportacion, MissingUserDatabaseStartsNoRun) {
   Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
   EXPECT_THROW(SesionImportacion(bases.Ruta("missing.mdb")), Fallo);
   EXPECT_FALSE(QFileInfo::exists(bases.Ruta("missing.mdb")));
 }
@@ -147,6 +152,7 @@ TEST(SesionImportacion, DISABLED_HijoQueMuere) {
 
 TEST(SesionImportacion, ProcessDeathUndoesTheRun) {
   Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
   QProcess hijo;
   QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
   entorno.insert(QStringLiteral("M718_SESION_HIJO"), bases.mod() + u'|' + bases.lec());
@@ -168,6 +174,7 @@ TEST(SesionImportacion, ProcessDeathUndoesTheRun) {
 
 TEST(SesionImportacion, CountriesAreReadOncePerRunAndDatabase) {
   Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
   const QString otra = bases.Ruta("otra718Lec.mdb");
   ASSERT_TRUE(QFile::copy(bases.lec(), otra));
   const QString francesa = Prueba::Emitida().En(76, "FR");

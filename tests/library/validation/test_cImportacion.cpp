@@ -50,6 +50,8 @@ struct Salida {
 
 class cImportacionTest : public ::testing::Test {
  protected:
+  void SetUp() override { bases_.CrearDeclaraciones({7}); }
+
   std::unique_ptr<cImportacion> Nuevo(const Entrada& e) {
     auto imp = Registro::Crear<cImportacion>(QStringLiteral("Kendrum.cImportacion"));
     imp->setMdbmod(bases_.mod());

@@ -200,18 +200,51 @@ void GuardarIdioma(const QString& base, const QString& codigo) {
   Ejecutar(base, QStringLiteral("UPDATE tGeneral SET Idioma = ?"), {codigo});
 }
 
-TEST(Arrancar, AFailedUpgradeEndsStartUpWithEveryLocationOfTheFault) {
-  Instalacion instalacion;
-  Ejecutar(instalacion.Tablas() + QStringLiteral("718Mod.mdb"), QStringLiteral("DROP TABLE tdpfe"));
-  IdiomaPrueba idioma(kCastellano);
-  CajaDeMensaje caja;
-  EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
-  EXPECT_TRUE(caja.texto().contains(QStringLiteral(" - General.Main General.Traspaso cTraspaso.Traspaso ")))
-      << caja.texto().toStdString();
-  EXPECT_TRUE(caja.texto().contains(QStringLiteral("tdpfe"))) << caja.texto().toStdString();
-  EXPECT_EQ(MDI718::Instancia(), nullptr);
-  for (const QWidget* ventana : QApplication::topLevelWidgets())
-    EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));
+// The fault log of start-up goes to the installation's temporary folder for
+// the length of a test; answers the text of the one log written.
+class RegistroDeArranque {
+ public:
+  explicit RegistroDeArranque(const Instalacion& instalacion)
+      : carpeta_(instalacion.lugares().temporal), anterior_(qgetenv("TMPDIR")) {
+    qputenv("TMPDIR", carpeta_.toUtf8());
+  }
+  ~RegistroDeArranque() { qputenv("TMPDIR", anterior_); }
+  QByteArray Texto() const {
+    const QStringList logs = QDir(carpeta_).entryList({QStringLiteral("Error*.log")});
+    if (logs.size() != 1) return {};
+    QFile f(QDir(carpeta_).filePath(logs.first()));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+
+ private:
+  QString carpeta_;
+  QByteArray anterior_;
+};
+
+TEST(Arrancar, AUserDatabaseWithoutATableEndsStartUpNamingTheTableAndTheFile) {
+  for (const auto& [idioma, texto] :
+       {std::pair{"C", "A la base de datos %1 le falta la tabla tdpfe."},
+        std::pair{"E", "%1 datu-baseari tdpfe taula falta zaio."}}) {
+    SCOPED_TRACE(idioma);
+    Instalacion instalacion;
+    const QString ruta = instalacion.Tablas() + QStringLiteral("718Mod.mdb");
+    GuardarIdioma(ruta, QString::fromLatin1(idioma));
+    Ejecutar(ruta, QStringLiteral("DROP TABLE tdpfe"));
+    RegistroDeArranque registro(instalacion);
+    IdiomaPrueba enCastellano(kCastellano);
+    CajaDeMensaje caja;
+    EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+    EXPECT_TRUE(caja.texto().startsWith(QStringLiteral("3078 - ") + QString::fromUtf8(texto).arg(ruta)))
+        << caja.texto().toStdString();
+    EXPECT_FALSE(caja.texto().contains(QStringLiteral("General.Main"))) << caja.texto().toStdString();
+    // Where the fault arose is for the log.
+    EXPECT_TRUE(registro.Texto().contains("General.Main General.ComprobarBaseUsuario"))
+        << registro.Texto().toStdString();
+    EXPECT_EQ(MDI718::Instancia(), nullptr);
+    for (const QWidget* ventana : QApplication::topLevelWidgets())
+      EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));
+  }
 }
 
 TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas) {
@@ -221,11 +254,16 @@ TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas)
   ASSERT_TRUE(danada.open(QIODevice::WriteOnly));
   danada.write("esto no es una base de datos");
   danada.close();
+  RegistroDeArranque registro(instalacion);
   IdiomaPrueba idioma(kCastellano);
   CajaDeMensaje caja;
   EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
-  EXPECT_TRUE(caja.texto().contains(QStringLiteral(" - General.Main "))) << caja.texto().toStdString();
-  EXPECT_TRUE(caja.texto().contains(ruta)) << caja.texto().toStdString();
+  EXPECT_EQ(caja.texto(), QStringLiteral("3049 - La base de datos %1 está dañada. Restaure una "
+                                         "copia de seguridad.")
+                              .arg(ruta));
+  EXPECT_TRUE(registro.Texto().contains(" - General.Main ") ||
+              registro.Texto().contains("General.Main General.ComprobarBaseUsuario"))
+      << registro.Texto().toStdString();
   ASSERT_TRUE(danada.open(QIODevice::ReadOnly));
   EXPECT_EQ(danada.readAll(), QByteArray("esto no es una base de datos"));
   EXPECT_EQ(MDI718::Instancia(), nullptr);

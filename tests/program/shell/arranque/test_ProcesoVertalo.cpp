@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -11,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "tests/program/shell/DanarBase.h"
 #include "tests/support/BasesPrueba.h"
 
 namespace {
@@ -106,39 +111,109 @@ quint16 PuertoLibre() {
 
 constexpr quint32 kTeclaIntro = 0xff0d;
 
+// Starts the copy on the "vnc" platform and, since the start-up message waits
+// for its button, presses Enter once its error stream holds `marca`, until the
+// program has ended; answers the error stream. A program still running after
+// twenty seconds is killed and the test fails.
+QString FallarArranque(const CopiaPrograma& copia, QProcess& proceso, const char* marca) {
+  const quint16 puerto = PuertoLibre();
+  copia.Iniciar(proceso, QStringLiteral("vnc:port=%1").arg(puerto));
+  EXPECT_TRUE(proceso.waitForStarted(5000));
+  TecladoRemoto teclado;
+  EXPECT_TRUE(teclado.Conectar(puerto, 10000));
+  QByteArray errores;
+  for (int intento = 0; intento < 40 && proceso.state() != QProcess::NotRunning; ++intento) {
+    proceso.waitForReadyRead(250);
+    errores += proceso.readAllStandardError();
+    if (errores.contains(marca)) teclado.Pulsar(kTeclaIntro);
+    proceso.waitForFinished(250);
+  }
+  errores += proceso.readAllStandardError();
+  if (proceso.state() != QProcess::NotRunning) {
+    proceso.kill();
+    proceso.waitForFinished();
+    ADD_FAILURE() << "still running: " << errores.toStdString();
+  }
+  return QString::fromUtf8(errores);
+}
+
+QByteArray Contenido(const QString& ruta) {
+  QFile f(ruta);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
 TEST(ProcesoVertalo, AMissingDatabaseIsReportedAndNothingIsCreated) {
   for (const char* falta : {"718Mod.mdb", "718Lec.mdb"}) {
     const QString presente = QString::fromLatin1(falta) == QStringLiteral("718Mod.mdb")
                                  ? QStringLiteral("718Lec.mdb")
                                  : QStringLiteral("718Mod.mdb");
     CopiaPrograma copia({presente});
-    const quint16 puerto = PuertoLibre();
     QProcess proceso;
-    copia.Iniciar(proceso, QStringLiteral("vnc:port=%1").arg(puerto));
-    ASSERT_TRUE(proceso.waitForStarted(5000));
-    TecladoRemoto teclado;
-    ASSERT_TRUE(teclado.Conectar(puerto, 10000));
-    // The message waits for its button: Enter until the program has ended.
-    QByteArray errores;
-    for (int intento = 0; intento < 40 && proceso.state() != QProcess::NotRunning; ++intento) {
-      proceso.waitForReadyRead(250);
-      errores += proceso.readAllStandardError();
-      if (errores.contains("53 - ")) teclado.Pulsar(kTeclaIntro);
-      proceso.waitForFinished(250);
-    }
-    errores += proceso.readAllStandardError();
-    if (proceso.state() != QProcess::NotRunning) {
-      proceso.kill();
-      proceso.waitForFinished();
-      FAIL() << "still running: " << errores.toStdString();
-    }
-    const QString mensaje = QString::fromUtf8(errores);
+    QString mensaje;
+    ASSERT_NO_FATAL_FAILURE(mensaje = FallarArranque(copia, proceso, "53 - "));
     EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(proceso.exitCode(), 0);
     EXPECT_TRUE(mensaje.contains(QStringLiteral("53 - General.Main General.InicializarTodo")))
         << mensaje.toStdString();
     EXPECT_TRUE(mensaje.contains(copia.Tablas() + QString::fromLatin1(falta))) << mensaje.toStdString();
     EXPECT_EQ(QDir(copia.Tablas()).entryList(QDir::Files), QStringList{presente});
+  }
+}
+
+TEST(ProcesoVertalo, ADamagedReadOnlyOrTablelessUserDatabaseIsNamedAndLeftAsItWas) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const QString&)> preparar;
+    const char* marca;  // the fault number as the message starts
+    const char* texto;  // a piece of the message
+  } casos[] = {
+      {"damaged", [](const QString& mod) { Prueba::DanarBase(mod); }, "3049 - ",
+       "está dañada. Restaure una copia de seguridad"},
+      {"read-only",
+       [](const QString& mod) {
+         QFile::setPermissions(mod, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+       },
+       "3027 - ", "es de solo lectura"},
+      {"without a table",
+       [](const QString& mod) {
+         {
+           QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sin-tabla"));
+           base.setDatabaseName(mod);
+           ASSERT_TRUE(base.open());
+           ASSERT_TRUE(QSqlQuery(base).exec(QStringLiteral("DROP TABLE tOperadores")));
+         }
+         QSqlDatabase::removeDatabase(QStringLiteral("sin-tabla"));
+       },
+       "3078 - ", "le falta la tabla tOperadores"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    CopiaPrograma copia({QStringLiteral("718Mod.mdb"), QStringLiteral("718Lec.mdb")});
+    const QString mod = copia.Tablas() + QStringLiteral("718Mod.mdb");
+    ASSERT_NO_FATAL_FAILURE(caso.preparar(mod));
+    const QByteArray antes = Contenido(mod);
+    const QStringList archivos = QDir(copia.Tablas()).entryList(QDir::Files);
+
+    QProcess proceso;
+    QString mensaje;
+    ASSERT_NO_FATAL_FAILURE(mensaje = FallarArranque(copia, proceso, caso.marca));
+    EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(proceso.exitCode(), 0);
+    EXPECT_TRUE(mensaje.contains(QString::fromLatin1(caso.marca) + QStringLiteral("La base de datos ")) ||
+                mensaje.contains(QString::fromLatin1(caso.marca) + QStringLiteral("A la base de datos ")))
+        << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.contains(mod)) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.contains(QString::fromUtf8(caso.texto))) << mensaje.toStdString();
+    for (const char* tecnico : {"SELECT", "PRAGMA", "UPDATE", "quick_check", "General.Main"})
+      EXPECT_FALSE(mensaje.contains(QString::fromLatin1(tecnico))) << mensaje.toStdString();
+    EXPECT_EQ(Contenido(mod), antes) << "the database changed";
+    EXPECT_EQ(QDir(copia.Tablas()).entryList(QDir::Files), archivos);
+    // The technical detail is in the fault log.
+    const QStringList logs = QDir(copia.Temporal()).entryList({QStringLiteral("Error*.log")});
+    ASSERT_EQ(logs.size(), 1);
+    const QByteArray registro = Contenido(QDir(copia.Temporal()).filePath(logs.first()));
+    EXPECT_TRUE(registro.contains("General.ComprobarBaseUsuario")) << registro.toStdString();
   }
 }
 
