@@ -119,9 +119,9 @@ TEST_F(Comandos, AFaultWhileRecomputingTheMenusLeavesHelpAboutAndExitOn) {
   RutaMdbMod = danada;
   bool error = false;
   CuandoAparezca(QStringLiteral("frmAbout_718"), [&](QWidget* v) {
-    CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&](QWidget* e) {
-      error = true;
-      QFile::remove(Hijo<QLineEdit>(e, QStringLiteral("txtError_2"))->text());
+    // A damaged database is told in plain words, naming the file.
+    CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&](QWidget* e) {
+      error = Hijo<QPlainTextEdit>(e, QStringLiteral("txtMensaje"))->toPlainText().contains(danada);
       Hijo<QPushButton>(e, QStringLiteral("cmdAceptar"))->click();
     });
     Hijo<QPushButton>(v, QStringLiteral("cmdAceptar"))->click();
