@@ -11,6 +11,7 @@
 
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/fallos/MensajesLibreria.h"
@@ -72,7 +73,11 @@ void InicializarTodo(const Lugares& lugares) {
   });
 }
 
-void LeerPreferencias() { objGeneral().LeerIdioma(); }
+void LeerPreferencias() {
+  objActOnline().ObtenerURLAct();
+  objGeneral().LeerIdioma();
+  objActOnline().LeerActOnline();
+}
 
 void MostrarInicio() {
   frmInicio_718 inicio;

@@ -28,10 +28,12 @@ QString RutaTablasDe(const QString& carpetaPrograma);
 // is fault 53 naming it, so that nothing ever creates an empty one.
 void InicializarTodo(const Lugares& lugares);
 
-// Loads the stored preferences (the language).
+// Loads the stored preferences: the address of the version service, the
+// language and the update-at-start flag.
 void LeerPreferencias();
 
-// Shows the splash for its minimum time, upgrades the user database while it
+// Shows the splash for its minimum time (running the update check when the
+// stored flag is 1), upgrades the user database while it
 // shows, and closes it.
 void MostrarInicio();
 

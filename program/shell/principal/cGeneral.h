@@ -3,7 +3,9 @@
 // window and the lookup lists, their own members). One shared instance,
 // objGeneral().
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -32,6 +34,10 @@ class cGeneral {
   // Counts the declarants into ContadorDeclarantes.
   void InicializarContadores();
   int32_t ContadorDeclarantes = 0;
+
+  // The file-choice control in use, stored by the window that adds it; others
+  // read its "RutaFichero" through it. Empty once that window is gone.
+  QPointer<QWidget> ctlSelFichero;
 
  private:
   QString mvarIDI;
