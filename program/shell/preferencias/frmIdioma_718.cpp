@@ -24,10 +24,10 @@
 namespace {
 
 constexpr uint32_t kVerdeOscuro = 16384;  // 0x004000
-constexpr int kAncho = 6300;              // twips
+constexpr int kAncho = 7500;              // twips
 constexpr int kAlto = 3420;
 constexpr int kArribaLinea = 3330;
-constexpr int kAltoInfo = 660;
+constexpr int kAltoInfo = 720;
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, const QRect& lugar) {
   auto* etiqueta = new QLabel(texto, padre);
@@ -128,6 +128,7 @@ frmIdioma_718::frmIdioma_718(QWidget* propietario) : QDialog(propietario) {
   txtVerInfo_ = new QPlainTextEdit(this);
   txtVerInfo_->setObjectName(QStringLiteral("txtVerInfo"));
   txtVerInfo_->setReadOnly(true);
+  txtVerInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtVerInfo_->setPlainText(QStringLiteral("Admite importación de declaraciones con formato estatal.\r\n"
                                            "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\r\n"));
   txtVerInfo_->setGeometry(RectanguloTwips(240, kArribaLinea + 15 + 50, kAncho - 480, kAltoInfo));

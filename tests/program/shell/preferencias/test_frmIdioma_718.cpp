@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "program/resources/TablaCadenas.h"
@@ -103,6 +104,35 @@ TEST_F(IdiomaVentana, AStoredFlagShowsNoWindow) {
       EXPECT_FALSE(w->isVisible() && w->objectName() == QStringLiteral("frmIdioma_718"));
     ventana_.reset();
   }
+}
+
+TEST_F(IdiomaVentana, AFaultStoringTheLanguageGoesToTheErrorWindowAndLeavesTheWindowOpen) {
+  QTemporaryDir temporal;  // the error log goes to the temporary folder
+  const QByteArray temporalAnterior = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temporal.path().toUtf8());
+  QString error;
+  bool abiertaTrasElFallo = false;
+  CuandoAparezca(QStringLiteral("frmIdioma_718"), [&](QWidget* w) {
+    const QString base = RutaMdbMod;
+    RutaMdbMod = bases_.Ruta(QStringLiteral("no-existe.mdb"));
+    CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&](QWidget* v) {
+      error = Hijo<QPlainTextEdit>(v, QStringLiteral("txtError_3"))->toPlainText();
+      v->close();
+    });
+    Hijo<QPushButton>(w, QStringLiteral("cmdEuskara"))->click();
+    abiertaTrasElFallo = w->isVisible();
+    RutaMdbMod = base;
+    w->close();
+  });
+  Abrir("C", 0);
+  ventana_.reset();
+  objActOnline().ActOnline = -2;
+  ventana_ = std::make_unique<MDI718>();
+  ventana_->Form_Activate();
+  qputenv("TMPDIR", temporalAnterior);
+  EXPECT_TRUE(abiertaTrasElFallo);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(IdiomaGuardado(), QStringLiteral("C"));
 }
 
 TEST(frmIdioma_718, FixedTextsAndTheInformationBoxThatGrowsTheWindow) {
