@@ -11,13 +11,16 @@
 
 QByteArray PaginaPresentacion(const QString& direccion) {
   const QString atributo = direccion.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
-  return (QStringLiteral("<HTML> ") + QStringLiteral(" <BODY ONLOAD='document.formulario.submit();'> ") +
-          QStringLiteral(" <FORM NAME='formulario' action='") + atributo + QStringLiteral("' method=post> ") +
-          QStringLiteral(" </FORM></BODY> </HTML>"))
+  return (QStringLiteral("<HTML> ") +
+          QStringLiteral(" <BODY ONLOAD='document.formulario.submit();'> ") +
+          QStringLiteral(" <FORM NAME='formulario' action='") + atributo +
+          QStringLiteral("' method=post> ") + QStringLiteral(" </FORM></BODY> </HTML>"))
       .toUtf8();
 }
 
-QString RutaPaginaPresentacion() { return QDir(QDir::tempPath()).filePath(QStringLiteral("temphtm.HTM")); }
+QString RutaPaginaPresentacion() {
+  return QDir(QDir::tempPath()).filePath(QStringLiteral("temphtm.HTM"));
+}
 
 void AbrirURLPresentacion(QWidget* /*ventana*/) {
   const QString direccion = objSelFichero().RecogerRutaURL().trimmed();

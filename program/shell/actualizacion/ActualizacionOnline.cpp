@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -29,7 +29,8 @@ void EsperarUnSegundo() {
 // Whether the user asked from the preferences window, which is then on screen.
 bool DesdePreferencias() {
   for (const QWidget* ventana : QApplication::topLevelWidgets())
-    if (ventana->objectName() == QStringLiteral("frmPreferencias_718") && ventana->isVisible()) return true;
+    if (ventana->objectName() == QStringLiteral("frmPreferencias_718") && ventana->isVisible())
+      return true;
   return false;
 }
 
@@ -76,7 +77,8 @@ int32_t DescargarVersion() {
 
 int32_t DescargarFichero(const QString& direccion, const QString& ruta) {
   const cActOnline& act = objActOnline();
-  if (DescargarAArchivo(direccion, ruta, act.PlazoDescargaMs, act.TamanoMaximo) && QFileInfo(ruta).isFile())
+  if (DescargarAArchivo(direccion, ruta, act.PlazoDescargaMs, act.TamanoMaximo) &&
+      QFileInfo(ruta).isFile())
     return kVersionDescargada;
   return kVersionNoDescargada;
 }

@@ -11,11 +11,13 @@
 bool EsDireccionWeb(const QString& direccion) {
   const QUrl url(direccion.trimmed());
   const QString esquema = url.scheme().toLower();
-  return url.isValid() && (esquema == QStringLiteral("http") || esquema == QStringLiteral("https")) &&
+  return url.isValid() &&
+         (esquema == QStringLiteral("http") || esquema == QStringLiteral("https")) &&
          !url.host().isEmpty();
 }
 
-bool DescargarAArchivo(const QString& direccion, const QString& ruta, int32_t plazoMs, int64_t maximo) {
+bool DescargarAArchivo(const QString& direccion, const QString& ruta, int32_t plazoMs,
+                       int64_t maximo) {
   if (!EsDireccionWeb(direccion)) return false;
   QNetworkAccessManager red;
   QNetworkRequest peticion(QUrl(direccion.trimmed()));

@@ -11,7 +11,8 @@
 // than `maximo` bytes. Window events keep running meanwhile. The file is
 // written only when the whole answer arrived without error; a failed
 // download leaves whatever was at `ruta` untouched. True when written.
-bool DescargarAArchivo(const QString& direccion, const QString& ruta, int32_t plazoMs, int64_t maximo);
+bool DescargarAArchivo(const QString& direccion, const QString& ruta, int32_t plazoMs,
+                       int64_t maximo);
 
 // Whether `direccion` is a complete http or https address: the only kind of
 // address from outside data that the program downloads or opens.

@@ -72,22 +72,26 @@ FrmVersionCheck_718::FrmVersionCheck_718(QWidget* propietario) : QDialog(propiet
   grande.setPointSizeF(grande.pointSizeF() * 1.3);
   titulo->setFont(grande);
   rejilla->addWidget(titulo, 0, 0, 1, 2);
-  rejilla->addWidget(Etiqueta(this, "LblArchivo", QStringLiteral("Fitxategia / Fichero")), 1, 0, 1, 2);
+  rejilla->addWidget(Etiqueta(this, "LblArchivo", QStringLiteral("Fitxategia / Fichero")), 1, 0, 1,
+                     2);
   TxtPath_ = CajaLectura(this, "TxtPath");
   rejilla->addWidget(TxtPath_, 2, 0, 1, 2);
-  rejilla->addWidget(Etiqueta(this, "lblTitulo3", QStringLiteral("Bertsioa / Versión")), 3, 0, 1, 2);
+  rejilla->addWidget(Etiqueta(this, "lblTitulo3", QStringLiteral("Bertsioa / Versión")), 3, 0, 1,
+                     2);
   rejilla->addWidget(Etiqueta(this, "LblAct", QStringLiteral("Oraingoa / Actual")), 4, 0);
   rejilla->addWidget(Etiqueta(this, "LblDisp", QStringLiteral("Erabilgarria / Disponible")), 4, 1);
   LblActual_ = Etiqueta(this, "LblActual", QString());
   LblDisponible_ = Etiqueta(this, "LblDisponible", QString());
   rejilla->addWidget(LblActual_, 5, 0);
   rejilla->addWidget(LblDisponible_, 5, 1);
-  rejilla->addWidget(Etiqueta(this, "LblUrl", QStringLiteral("Deskarga helbidea / Dirección de descarga")), 6, 0,
-                     1, 2);
+  rejilla->addWidget(
+      Etiqueta(this, "LblUrl", QStringLiteral("Deskarga helbidea / Dirección de descarga")), 6, 0,
+      1, 2);
   TxtUrl_ = CajaLectura(this, "TxtUrl");
   TxtUrl_->installEventFilter(this);
   rejilla->addWidget(TxtUrl_, 7, 0, 1, 2);
-  rejilla->addWidget(Etiqueta(this, "LblInfo", QStringLiteral("Argibideak / Información")), 8, 0, 1, 2);
+  rejilla->addWidget(Etiqueta(this, "LblInfo", QStringLiteral("Argibideak / Información")), 8, 0, 1,
+                     2);
   TxtInfo_ = new QPlainTextEdit(this);
   TxtInfo_->setObjectName(QStringLiteral("TxtInfo"));
   TxtInfo_->setReadOnly(true);

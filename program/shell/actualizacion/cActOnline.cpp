@@ -7,7 +7,8 @@
 namespace {
 
 std::unique_ptr<Kendrum::cDatosGenerales> DatosGenerales() {
-  return Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+  return Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(
+      QStringLiteral("Kendrum.cDatosGenerales"));
 }
 
 }  // namespace

@@ -34,18 +34,22 @@ frmSinConexion_718::frmSinConexion_718(QWidget* propietario)
   auto* columna = new QVBoxLayout(this);
   columna->setContentsMargins(Pixeles(240), Pixeles(240), Pixeles(240), Pixeles(240));
   columna->setSpacing(Pixeles(150));
-  auto* titulo = Etiqueta(this, "lblTitulo", QStringLiteral("Konexio akatsa / Fallo en la conexión"));
+  auto* titulo =
+      Etiqueta(this, "lblTitulo", QStringLiteral("Konexio akatsa / Fallo en la conexión"));
   QFont negrita = titulo->font();
   negrita.setBold(true);
   titulo->setFont(negrita);
   columna->addWidget(titulo);
-  columna->addWidget(Etiqueta(this, "lblTituloC",
-                              QStringLiteral("No dispone de conexión a Internet en estos momentos o el "
-                                             "servidor se encuentra inactivo")));
-  columna->addWidget(Etiqueta(this, "lblTituloE",
-                              QStringLiteral("Momentu honetan ez daukazu Interneterako konexiorik edo "
-                                             "zerbitzaria ez dago atzigarri")));
-  ChkNoPreg_ = new QCheckBox(QStringLiteral("Berriro kontsulta ez egin / No volver a consultar"), this);
+  columna->addWidget(
+      Etiqueta(this, "lblTituloC",
+               QStringLiteral("No dispone de conexión a Internet en estos momentos o el "
+                              "servidor se encuentra inactivo")));
+  columna->addWidget(
+      Etiqueta(this, "lblTituloE",
+               QStringLiteral("Momentu honetan ez daukazu Interneterako konexiorik edo "
+                              "zerbitzaria ez dago atzigarri")));
+  ChkNoPreg_ =
+      new QCheckBox(QStringLiteral("Berriro kontsulta ez egin / No volver a consultar"), this);
   ChkNoPreg_->setObjectName(QStringLiteral("ChkNoPreg"));
   columna->addWidget(ChkNoPreg_);
   auto* continuar = new QPushButton(QStringLiteral("Aurrera jarraitu... Continuar..."), this);

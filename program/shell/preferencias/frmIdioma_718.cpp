@@ -100,7 +100,8 @@ frmIdioma_718::frmIdioma_718(QWidget* propietario) : QDialog(propietario) {
   marco->setBorderColor(ColorClasico(0x808080));
   marco->setGeometry(RectanguloTwips(1380, 720, kAncho - 1620, 1140));
   const int mitad = (kAncho - 1620) / 2;
-  Etiqueta(this, "lblIdioma", QStringLiteral("Hizkuntza / Idioma"), RectanguloTwips(1500, 810, mitad - 180, 300))
+  Etiqueta(this, "lblIdioma", QStringLiteral("Hizkuntza / Idioma"),
+           RectanguloTwips(1500, 810, mitad - 180, 300))
       ->setAlignment(Qt::AlignCenter);
   Etiqueta(this, "lblIdioma2", QStringLiteral("Hizkuntza / Idioma"),
            RectanguloTwips(1380 + mitad + 60, 810, mitad - 180, 300))
@@ -129,8 +130,9 @@ frmIdioma_718::frmIdioma_718(QWidget* propietario) : QDialog(propietario) {
   txtVerInfo_->setObjectName(QStringLiteral("txtVerInfo"));
   txtVerInfo_->setReadOnly(true);
   txtVerInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  txtVerInfo_->setPlainText(QStringLiteral("Admite importación de declaraciones con formato estatal.\r\n"
-                                           "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\r\n"));
+  txtVerInfo_->setPlainText(
+      QStringLiteral("Admite importación de declaraciones con formato estatal.\r\n"
+                     "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\r\n"));
   txtVerInfo_->setGeometry(RectanguloTwips(240, kArribaLinea + 15 + 50, kAncho - 480, kAltoInfo));
   txtVerInfo_->hide();
 
@@ -147,7 +149,8 @@ frmIdioma_718::frmIdioma_718(QWidget* propietario) : QDialog(propietario) {
                   [this, marcada] { chkActOnline_Click(marcada); });
   });
   connect(cmdVerInf_, &QToolButton::clicked, this, [this] {
-    AtenderEvento(objectName(), QStringLiteral("frmIdioma_718.cmdVerInf_Click"), [this] { cmdVerInf_Click(); });
+    AtenderEvento(objectName(), QStringLiteral("frmIdioma_718.cmdVerInf_Click"),
+                  [this] { cmdVerInf_Click(); });
   });
   Form_Load();
 }
@@ -169,7 +172,8 @@ void frmIdioma_718::Form_Load() {
 
 bool frmIdioma_718::event(QEvent* evento) {
   if (evento->type() == QEvent::WindowActivate)
-    AtenderEvento(objectName(), QStringLiteral("frmIdioma_718.Form_Activate"), [this] { setFocus(); });
+    AtenderEvento(objectName(), QStringLiteral("frmIdioma_718.Form_Activate"),
+                  [this] { setFocus(); });
   return QDialog::event(evento);
 }
 

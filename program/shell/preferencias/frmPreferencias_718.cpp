@@ -39,7 +39,8 @@ frmPreferencias_718::frmPreferencias_718(QWidget* propietario) : QDialog(propiet
   setWindowTitle(QStringLiteral("Preferencias"));
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
 
-  auto* marco = Control<Forma>(this, "shpMarco2_Borde", RectanguloTwips(30, 30, kAncho - 60, kAlto - 60));
+  auto* marco =
+      Control<Forma>(this, "shpMarco2_Borde", RectanguloTwips(30, 30, kAncho - 60, kAlto - 60));
   marco->lower();
   lblTitulo_ = Control<QLabel>(this, "lblTitulo", RectanguloTwips(240, 180, kAncho - 480, 390));
   QFont grande = lblTitulo_->font();
@@ -47,9 +48,12 @@ frmPreferencias_718::frmPreferencias_718(QWidget* propietario) : QDialog(propiet
   grande.setPointSizeF(grande.pointSizeF() * 1.3);
   lblTitulo_->setFont(grande);
   Control<Forma>(this, "shpMarco1_Actualizaciones", RectanguloTwips(240, 720, kAncho - 480, 1080));
-  lblActualizaciones_ = Control<QLabel>(this, "lblActualizaciones", RectanguloTwips(360, 780, kAncho - 720, 300));
-  chkActOnline_ = Control<QCheckBox>(this, "chkActOnline", RectanguloTwips(360, 1110, kAncho - 720, 300));
-  lblActAhora_ = Control<QLabel>(this, "lblActAhora", RectanguloTwips(360, 1440, kAncho - 720, 300));
+  lblActualizaciones_ =
+      Control<QLabel>(this, "lblActualizaciones", RectanguloTwips(360, 780, kAncho - 720, 300));
+  chkActOnline_ =
+      Control<QCheckBox>(this, "chkActOnline", RectanguloTwips(360, 1110, kAncho - 720, 300));
+  lblActAhora_ =
+      Control<QLabel>(this, "lblActAhora", RectanguloTwips(360, 1440, kAncho - 720, 300));
   lblActAhora_->setTextFormat(Qt::RichText);
   lblActAhora_->setCursor(Qt::PointingHandCursor);
   Control<Forma>(this, "shpMarco1_Idioma", RectanguloTwips(240, 1920, kAncho - 480, 1020));
@@ -58,12 +62,15 @@ frmPreferencias_718::frmPreferencias_718(QWidget* propietario) : QDialog(propiet
   optEusk_ = Control<QRadioButton>(this, "optEusk", RectanguloTwips(2580, 2340, 2100, 300));
   optCast_->setText(QStringLiteral("Castellano"));
   optEusk_->setText(QStringLiteral("Euskera"));
-  cmdAceptar_ = Control<QPushButton>(this, "cmdAceptar", RectanguloTwips(kAncho / 2 - 1560, 3090, 1500, 405));
-  cmdCancelar_ = Control<QPushButton>(this, "cmdCancelar", RectanguloTwips(kAncho / 2 + 60, 3090, 1500, 405));
+  cmdAceptar_ =
+      Control<QPushButton>(this, "cmdAceptar", RectanguloTwips(kAncho / 2 - 1560, 3090, 1500, 405));
+  cmdCancelar_ =
+      Control<QPushButton>(this, "cmdCancelar", RectanguloTwips(kAncho / 2 + 60, 3090, 1500, 405));
   cmdAceptar_->setDefault(true);
 
   const auto atender = [this](const char* evento, auto cuerpo) {
-    AtenderEvento(objectName(), QStringLiteral("frmPreferencias_718.") + QString::fromLatin1(evento), cuerpo);
+    AtenderEvento(objectName(),
+                  QStringLiteral("frmPreferencias_718.") + QString::fromLatin1(evento), cuerpo);
   };
   // Marking an option, by the user or by CargarPreferencias, sets the choice.
   connect(optCast_, &QRadioButton::toggled, this, [this](bool marcada) {
@@ -92,7 +99,8 @@ void frmPreferencias_718::CargarPreferencias() {
 void frmPreferencias_718::AñadirCaptions() {
   lblTitulo_->setText(TablaCadenas::Texto(BaseIdioma + 108));
   lblActualizaciones_->setText(TablaCadenas::Texto(BaseIdioma + 109));
-  lblActAhora_->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(TablaCadenas::Texto(BaseIdioma + 110).toHtmlEscaped()));
+  lblActAhora_->setText(QStringLiteral("<a href=\"#\">%1</a>")
+                            .arg(TablaCadenas::Texto(BaseIdioma + 110).toHtmlEscaped()));
   chkActOnline_->setText(TablaCadenas::Texto(BaseIdioma + 111));
   lblIdioma_->setText(TablaCadenas::Texto(BaseIdioma + 112));
   cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));

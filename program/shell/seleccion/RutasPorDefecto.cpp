@@ -11,7 +11,9 @@ QString LR(int32_t ejercicio) { return QStringLiteral("LR") + QString::number(ej
 
 QString EnTelematica(const QString& nombre) { return RutaTelematica + u'/' + nombre; }
 
-QString EnPrograma(const QString& nombre) { return QCoreApplication::applicationDirPath() + u'/' + nombre; }
+QString EnPrograma(const QString& nombre) {
+  return QCoreApplication::applicationDirPath() + u'/' + nombre;
+}
 
 }  // namespace
 
@@ -20,12 +22,15 @@ QString RutaPorDefectoDeclaracion(int32_t ejercicio) {
 }
 
 QString RutaPorDefectoEnvioTelematico(int32_t ejercicio, int16_t periodo) {
-  return EnTelematica(LR(ejercicio) + u'_' + QStringLiteral("%1").arg(periodo, 2, 10, QLatin1Char('0')) +
+  return EnTelematica(LR(ejercicio) + u'_' +
+                      QStringLiteral("%1").arg(periodo, 2, 10, QLatin1Char('0')) +
                       QStringLiteral(".txt"));
 }
 
 QString RutaPorDefectoDetalles() { return EnTelematica(QStringLiteral("Detalles.txt")); }
 
-QString RutaPorDefectoSoporte(int32_t ejercicio) { return EnPrograma(LR(ejercicio) + QStringLiteral(".txt")); }
+QString RutaPorDefectoSoporte(int32_t ejercicio) {
+  return EnPrograma(LR(ejercicio) + QStringLiteral(".txt"));
+}
 
 QString RutaPorDefectoValidacion() { return EnPrograma(LR(2017)); }

@@ -7,8 +7,8 @@
 
 QString cSelFichero::RecogerRutaURL() {
   return ConLugarYSalto(QStringLiteral("cSelFichero.RecogerRutaURL"), [] {
-    auto datos =
-        Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+    auto datos = Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(
+        QStringLiteral("Kendrum.cDatosGenerales"));
     datos->mdblec = RutaMdbLec;
     return datos->RecogerRutaURL();
   });

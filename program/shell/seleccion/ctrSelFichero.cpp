@@ -36,7 +36,8 @@ ctrSelFichero::ctrSelFichero(QWidget* contenedor) : QWidget(contenedor) {
   lblRuta_ = new QLineEdit(this);
   lblRuta_->setObjectName(QStringLiteral("lblRuta"));
   lblRuta_->setReadOnly(true);
-  lblRuta_->setGeometry(Pixeles(60), Pixeles(60), width() - Pixeles(kAnchoBoton + 180), height() - Pixeles(120));
+  lblRuta_->setGeometry(Pixeles(60), Pixeles(60), width() - Pixeles(kAnchoBoton + 180),
+                        height() - Pixeles(120));
   cmdExplorar_ = new QPushButton(QStringLiteral("..."), this);
   cmdExplorar_->setObjectName(QStringLiteral("cmdExplorar"));
   cmdExplorar_->setGeometry(width() - Pixeles(kAnchoBoton + 60), Pixeles(60), Pixeles(kAnchoBoton),
@@ -73,7 +74,8 @@ void ctrSelFichero::cmdExplorar_Click() {
       cdbExplorador.setDirectory(actual.absolutePath());
       cdbExplorador.selectFile(actual.fileName());
     }
-    if (cdbExplorador.exec() != QDialog::Accepted || cdbExplorador.selectedFiles().isEmpty()) return;
+    if (cdbExplorador.exec() != QDialog::Accepted || cdbExplorador.selectedFiles().isEmpty())
+      return;
     lblRuta_->setText(cdbExplorador.selectedFiles().constFirst());
     if (QWidget* anfitrion = Anfitrion(QStringLiteral("frmValidacionFichero_718"))) {
       QCoreApplication::processEvents();

@@ -57,8 +57,10 @@ frmSelFichero_718::frmSelFichero_718(QWidget* propietario) : QDialog(propietario
   cmdCancelar_ = new QPushButton(this);
   cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
   const int arribaBotones = kAltoSinMarco - kAltoBoton - 240;
-  cmdAceptar_->setGeometry(RectanguloTwips(kAncho / 2 - kAnchoBoton - 60, arribaBotones, kAnchoBoton, kAltoBoton));
-  cmdCancelar_->setGeometry(RectanguloTwips(kAncho / 2 + 60, arribaBotones, kAnchoBoton, kAltoBoton));
+  cmdAceptar_->setGeometry(
+      RectanguloTwips(kAncho / 2 - kAnchoBoton - 60, arribaBotones, kAnchoBoton, kAltoBoton));
+  cmdCancelar_->setGeometry(
+      RectanguloTwips(kAncho / 2 + 60, arribaBotones, kAnchoBoton, kAltoBoton));
   connect(cmdAceptar_, &QPushButton::clicked, this, [this] {
     AtenderEvento(objectName(), QStringLiteral("frmSelFichero_718.cmdAceptar_Click"),
                   [this] { cmdAceptar_Click(); });
@@ -72,7 +74,8 @@ frmSelFichero_718::frmSelFichero_718(QWidget* propietario) : QDialog(propietario
   cmdCancelar_->setText(TablaCadenas::Texto(BaseIdioma + 107));
   setWindowTitle(lblTitulo_->text());
   AplicarEstilo(this);
-  control_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"), QStringLiteral("ctrSelFichero"), this);
+  control_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
+                                      QStringLiteral("ctrSelFichero"), this);
   objGeneral().ctlSelFichero = control_;
   control_->move(Pixeles(50), Pixeles(kArribaControl));
   control_->show();
@@ -82,7 +85,8 @@ frmSelFichero_718::frmSelFichero_718(QWidget* propietario) : QDialog(propietario
   fraIndCol->lower();
   const int alto = kAltoSinMarco + kAltoMarco;
   setFixedSize(Pixeles(kAncho), Pixeles(alto));
-  for (QPushButton* boton : {cmdAceptar_, cmdCancelar_}) boton->move(boton->x(), boton->y() + Pixeles(kAltoMarco));
+  for (QPushButton* boton : {cmdAceptar_, cmdCancelar_})
+    boton->move(boton->x(), boton->y() + Pixeles(kAltoMarco));
   shpMarco1->setGeometry(RectanguloTwips(60, 60, kAncho - 120, alto - 120));
   shpMarco1->lower();
 }

@@ -18,10 +18,10 @@ class ServidorPrueba : public QObject {
  public:
   // How the server answers.
   enum class Modo {
-    kResponder,          // 200 with the body and its length
-    kSinLongitud,        // 200 with the body, its end marked by closing
-    kCallar,             // reads the request and never answers
-    kNoEncontrado,       // 404
+    kResponder,     // 200 with the body and its length
+    kSinLongitud,   // 200 with the body, its end marked by closing
+    kCallar,        // reads the request and never answers
+    kNoEncontrado,  // 404
   };
 
   ServidorPrueba() {
@@ -62,11 +62,13 @@ class ServidorPrueba : public QObject {
         s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         break;
       case Modo::kResponder:
-        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                 QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
+        s->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+            QByteArray::number(cuerpo.size()) + "\r\n\r\n" + cuerpo);
         break;
       case Modo::kSinLongitud:
-        s->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + cuerpo);
+        s->write("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" +
+                 cuerpo);
         break;
     }
     s->disconnectFromHost();
@@ -76,7 +78,8 @@ class ServidorPrueba : public QObject {
 };
 
 // A version file in the service's form.
-inline QByteArray VersionIni(const char* version, const char* url = "https://www.example.org/718/descarga",
+inline QByteArray VersionIni(const char* version,
+                             const char* url = "https://www.example.org/718/descarga",
                              const char* descripcion = "Nueva versión") {
   return QByteArray("[informacion]\r\ncurrentversion=") + version + "\r\ndownloadurl=" + url +
          "\r\ndescripcion=" + QString::fromUtf8(descripcion).toLatin1() + "\r\n";

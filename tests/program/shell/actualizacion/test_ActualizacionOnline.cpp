@@ -18,8 +18,8 @@ using Prueba::CuandoAparezca;
 using Prueba::Hijo;
 using Prueba::Pulsar;
 using Prueba::ServidorPrueba;
-using Prueba::VersionIni;
 using Prueba::VentanasVistas;
+using Prueba::VersionIni;
 
 // Answers the no-connection window with Continuar and counts it.
 void ContestarSinConexion(int* veces) {
@@ -150,11 +150,13 @@ TEST_F(ActualizacionPrueba, TheAddressNamesTheProgramAndTheInterfaceLanguage) {
     ComprobarActualizacion();
     ASSERT_FALSE(servidor_.peticiones.isEmpty());
     EXPECT_EQ(servidor_.peticiones.last(),
-              QStringLiteral("GET /version.asp?Programa=718&idioma=%1 HTTP/1.1").arg(QLatin1String(letra)));
+              QStringLiteral("GET /version.asp?Programa=718&idioma=%1 HTTP/1.1")
+                  .arg(QLatin1String(letra)));
   }
 }
 
-TEST_F(ActualizacionPrueba, FromThePreferencesWindowAnEqualVersionShowsTheWindowWithDownloadDisabled) {
+TEST_F(ActualizacionPrueba,
+       FromThePreferencesWindowAnEqualVersionShowsTheWindowWithDownloadDisabled) {
   objGeneral().LeerIdioma();
   servidor_.cuerpo = VersionIni("1.17.1");
   bool visto = false, habilitado = true;
@@ -164,7 +166,8 @@ TEST_F(ActualizacionPrueba, FromThePreferencesWindowAnEqualVersionShowsTheWindow
       habilitado = Hijo<QPushButton>(w, QStringLiteral("CmdActualizar"))->isEnabled();
       Pulsar(w, "CmdContinuar");
     });
-    emit Hijo<QLabel>(preferencias, QStringLiteral("lblActAhora"))->linkActivated(QStringLiteral("#"));
+    emit Hijo<QLabel>(preferencias, QStringLiteral("lblActAhora"))
+        ->linkActivated(QStringLiteral("#"));
     Pulsar(preferencias, "cmdCancelar");
   });
   MostrarPreferencias(nullptr);
@@ -206,7 +209,8 @@ TEST_F(ActualizacionPrueba, CompararVersionTakesThreePartsAndComparesThemAsText)
     GuardarVersion(caso.contenido);
     EXPECT_EQ(CompararVersion(), caso.resultado) << caso.contenido.toStdString();
     EXPECT_EQ(act.ComVer, caso.comVer) << caso.contenido.toStdString();
-    EXPECT_EQ(act.ActVer1 + u'.' + act.ActVer2 + u'.' + act.ActVer3, QString::fromLatin1(caso.disponible));
+    EXPECT_EQ(act.ActVer1 + u'.' + act.ActVer2 + u'.' + act.ActVer3,
+              QString::fromLatin1(caso.disponible));
   }
 }
 

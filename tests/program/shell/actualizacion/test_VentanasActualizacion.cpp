@@ -73,7 +73,8 @@ TEST_F(ActualizacionPrueba, TheVersionWindowShowsTheProgramFileAndBothVersions) 
   EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Actualizar versión"));
   EXPECT_EQ(Hijo<QLineEdit>(&ventana, QStringLiteral("TxtPath"))->text(), act.ActFile);
   EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("LblActual"))->text(), QStringLiteral("1.17.1"));
-  EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("LblDisponible"))->text(), QStringLiteral("1.18.0"));
+  EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("LblDisponible"))->text(),
+            QStringLiteral("1.18.0"));
   EXPECT_FALSE(Hijo<QPushButton>(&ventana, QStringLiteral("CmdActualizar"))->isEnabled());
   Pulsar(&ventana, "CmdContinuar");
   EXPECT_EQ(ventana.result(), QDialog::Accepted);
@@ -121,7 +122,8 @@ TEST_F(ActualizacionPrueba, TheNoConnectionBoxShowsAndStoresTheFlag) {
 // Sets the submission page's address in the reference database.
 void GuardarDireccionPresentacion(const QString& base, const QString& direccion) {
   {
-    QSqlDatabase conexion = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lec"));
+    QSqlDatabase conexion =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lec"));
     conexion.setDatabaseName(base);
     ASSERT_TRUE(conexion.open());
     QSqlQuery consulta(conexion);
@@ -136,15 +138,17 @@ TEST_F(ActualizacionPrueba, TheSubmissionPageIsWrittenEscapedInTheTemporaryFolde
   GuardarDireccionPresentacion(bases_.lec(), QStringLiteral("https://h.example/p?a=1&b='x'<y>"));
   ExploradorPrueba explorador;
   AbrirURLPresentacion(nullptr);
-  EXPECT_EQ(RutaPaginaPresentacion(), QDir(temporal_.path()).filePath(QStringLiteral("temphtm.HTM")));
+  EXPECT_EQ(RutaPaginaPresentacion(),
+            QDir(temporal_.path()).filePath(QStringLiteral("temphtm.HTM")));
   ASSERT_EQ(explorador.abiertas.size(), 1);
   EXPECT_EQ(explorador.abiertas.first(), QUrl::fromLocalFile(RutaPaginaPresentacion()));
   QFile pagina(RutaPaginaPresentacion());
   ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
-  EXPECT_EQ(pagina.readAll(),
-            QByteArray("<HTML>  <BODY ONLOAD='document.formulario.submit();'>  <FORM NAME='formulario' "
-                       "action='https://h.example/p?a=1&amp;b=&#39;x&#39;&lt;y&gt;' method=post>  "
-                       "</FORM></BODY> </HTML>"));
+  EXPECT_EQ(
+      pagina.readAll(),
+      QByteArray("<HTML>  <BODY ONLOAD='document.formulario.submit();'>  <FORM NAME='formulario' "
+                 "action='https://h.example/p?a=1&amp;b=&#39;x&#39;&lt;y&gt;' method=post>  "
+                 "</FORM></BODY> </HTML>"));
 }
 
 TEST_F(ActualizacionPrueba, ASubmissionAddressThatIsNoWebAddressOpensNothing) {

@@ -24,8 +24,12 @@ class IdiomaVentana : public PrincipalPrueba {
     PrincipalPrueba::TearDown();
     objActOnline() = cActOnline();
   }
-  int Guardado() const { return bases_.ConsultarMod(QStringLiteral("SELECT ActOnline FROM tGeneral")).toInt(); }
-  QString IdiomaGuardado() const { return bases_.ConsultarMod(QStringLiteral("SELECT Idioma FROM tGeneral")); }
+  int Guardado() const {
+    return bases_.ConsultarMod(QStringLiteral("SELECT ActOnline FROM tGeneral")).toInt();
+  }
+  QString IdiomaGuardado() const {
+    return bases_.ConsultarMod(QStringLiteral("SELECT Idioma FROM tGeneral"));
+  }
 };
 
 TEST_F(IdiomaVentana, NeverChosenShowsTheBoxTickedAndStoresOneEvenWhenClosedWithTheCloseBox) {
@@ -83,7 +87,8 @@ TEST_F(IdiomaVentana, EachButtonStoresTheLanguageAndRecaptionsTheMainWindow) {
     bool menusApagados = false;
     CuandoAparezca(QStringLiteral("frmIdioma_718"), [&](QWidget* w) {
       // While it is up only help and exit are on.
-      menusApagados = !Elemento("mnuPreferencias")->isEnabled() && Elemento("mnuConInd")->isEnabled();
+      menusApagados =
+          !Elemento("mnuPreferencias")->isEnabled() && Elemento("mnuConInd")->isEnabled();
       Hijo<QPushButton>(w, QString::fromLatin1(caso.boton))->click();
     });
     Abrir(caso.antes, -1);
@@ -137,14 +142,18 @@ TEST_F(IdiomaVentana, AFaultStoringTheLanguageGoesToTheErrorWindowAndLeavesTheWi
 
 TEST(frmIdioma_718, FixedTextsAndTheInformationBoxThatGrowsTheWindow) {
   frmIdioma_718 ventana;
-  EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblTitulo"))->text(), QStringLiteral("DECLARACIÓN / AITORPENA 718"));
-  EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblVersion"))->text(), QStringLiteral("v") + VersionPrograma);
+  EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblTitulo"))->text(),
+            QStringLiteral("DECLARACIÓN / AITORPENA 718"));
+  EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblVersion"))->text(),
+            QStringLiteral("v") + VersionPrograma);
   EXPECT_EQ(Hijo<QCheckBox>(&ventana, QStringLiteral("chkActOnline"))->text().replace(u'\n', u' '),
-            QStringLiteral("¿desea que se le informe sobre la existencia de actualizaciones cada vez que se "
-                           "inicie el programa?"));
+            QStringLiteral(
+                "¿desea que se le informe sobre la existencia de actualizaciones cada vez que se "
+                "inicie el programa?"));
   auto* info = Hijo<QPlainTextEdit>(&ventana, QStringLiteral("txtVerInfo"));
-  EXPECT_EQ(info->toPlainText(), QStringLiteral("Admite importación de declaraciones con formato estatal.\n"
-                                                "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\n"));
+  EXPECT_EQ(info->toPlainText(),
+            QStringLiteral("Admite importación de declaraciones con formato estatal.\n"
+                           "Aukera ematen du formatu estataleko aitorpenak inportatzeko.\n"));
   ventana.show();
   EXPECT_FALSE(info->isVisible());
   const int alto = ventana.height();

@@ -43,7 +43,8 @@ TEST_F(Preferencias, AceptarStoresBothAndSwitchesTheMainWindowsLanguageAtOnce) {
     Abrir(caso.antes);
     bool marcadaAlAbrir = false;
     CuandoAparezca(QStringLiteral("frmPreferencias_718"), [&](QWidget* w) {
-      const char* guardada = QString::fromLatin1(caso.antes) == QStringLiteral("C") ? "optCast" : "optEusk";
+      const char* guardada =
+          QString::fromLatin1(caso.antes) == QStringLiteral("C") ? "optCast" : "optEusk";
       marcadaAlAbrir = Hijo<QRadioButton>(w, QString::fromLatin1(guardada))->isChecked();
       Hijo<QRadioButton>(w, QString::fromLatin1(caso.opcion))->click();
       Hijo<QCheckBox>(w, QStringLiteral("chkActOnline"))->setChecked(caso.casilla);
@@ -77,14 +78,22 @@ TEST_F(Preferencias, CaptionsFollowTheLanguageAndTheTitleDoesNot) {
     const int base = BaseIdioma;
     frmPreferencias_718 ventana;
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Preferencias"));
-    for (const auto& [nombre, id] : {std::pair{"lblTitulo", 108}, std::pair{"lblActualizaciones", 109},
-                                     std::pair{"lblIdioma", 112}})
-      EXPECT_EQ(Hijo<QLabel>(&ventana, QString::fromLatin1(nombre))->text(), TablaCadenas::Texto(base + id));
-    EXPECT_TRUE(Hijo<QLabel>(&ventana, QStringLiteral("lblActAhora"))->text().contains(TablaCadenas::Texto(base + 110)));
-    EXPECT_EQ(Hijo<QCheckBox>(&ventana, QStringLiteral("chkActOnline"))->text(), TablaCadenas::Texto(base + 111));
-    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdAceptar"))->text(), TablaCadenas::Texto(base + 106));
-    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdCancelar"))->text(), TablaCadenas::Texto(base + 107));
-    EXPECT_EQ(Hijo<QRadioButton>(&ventana, QStringLiteral("optEusk"))->text(), QStringLiteral("Euskera"));
+    for (const auto& [nombre, id] :
+         {std::pair{"lblTitulo", 108}, std::pair{"lblActualizaciones", 109},
+          std::pair{"lblIdioma", 112}})
+      EXPECT_EQ(Hijo<QLabel>(&ventana, QString::fromLatin1(nombre))->text(),
+                TablaCadenas::Texto(base + id));
+    EXPECT_TRUE(Hijo<QLabel>(&ventana, QStringLiteral("lblActAhora"))
+                    ->text()
+                    .contains(TablaCadenas::Texto(base + 110)));
+    EXPECT_EQ(Hijo<QCheckBox>(&ventana, QStringLiteral("chkActOnline"))->text(),
+              TablaCadenas::Texto(base + 111));
+    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdAceptar"))->text(),
+              TablaCadenas::Texto(base + 106));
+    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdCancelar"))->text(),
+              TablaCadenas::Texto(base + 107));
+    EXPECT_EQ(Hijo<QRadioButton>(&ventana, QStringLiteral("optEusk"))->text(),
+              QStringLiteral("Euskera"));
   }
 }
 

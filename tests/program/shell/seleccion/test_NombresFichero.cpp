@@ -21,7 +21,8 @@ TEST(NombreFicheroNumerado, NamesEachPartBeforeTheExtension) {
       {"LR12.txt", 1, "LR12_00.txt"},
   };
   for (const auto& caso : casos)
-    EXPECT_EQ(NombreFicheroNumerado(QString::fromUtf8(caso.ruta), caso.parte), QString::fromUtf8(caso.nombre))
+    EXPECT_EQ(NombreFicheroNumerado(QString::fromUtf8(caso.ruta), caso.parte),
+              QString::fromUtf8(caso.nombre))
         << caso.ruta << " " << caso.parte;
 }
 
@@ -39,7 +40,8 @@ TEST(NombreFichero, TheNameUpToItsFirstPoint) {
       {"LR12.txt", ""},
   };
   for (const auto& caso : casos)
-    EXPECT_EQ(NombreFichero(QString::fromUtf8(caso.ruta)), QString::fromUtf8(caso.nombre)) << caso.ruta;
+    EXPECT_EQ(NombreFichero(QString::fromUtf8(caso.ruta)), QString::fromUtf8(caso.nombre))
+        << caso.ruta;
 }
 
 }  // namespace

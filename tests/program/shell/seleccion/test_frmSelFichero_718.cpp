@@ -32,7 +32,9 @@ class SeleccionFichero : public ::testing::Test {
     frmSelFichero_718 ventana;
     ventana.exec();
   }
-  static QString Mostrada(QWidget* w) { return Hijo<QLineEdit>(w, QStringLiteral("lblRuta"))->text(); }
+  static QString Mostrada(QWidget* w) {
+    return Hijo<QLineEdit>(w, QStringLiteral("lblRuta"))->text();
+  }
 };
 
 TEST_F(SeleccionFichero, AcceptingWithoutBrowsingReturnsThePathOfferedWhichBecomesTheNextDefault) {
@@ -74,8 +76,10 @@ TEST_F(SeleccionFichero, CaptionsInTheInterfaceLanguageAndTheControlStored) {
     frmSelFichero_718 ventana;
     EXPECT_EQ(ventana.lblTitulo()->text(), TablaCadenas::Texto(base + 289));
     EXPECT_EQ(ventana.labelDescripcionRuta()->text(), TablaCadenas::Texto(base + 290));
-    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdAceptar"))->text(), TablaCadenas::Texto(base + 106));
-    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdCancelar"))->text(), TablaCadenas::Texto(base + 107));
+    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdAceptar"))->text(),
+              TablaCadenas::Texto(base + 106));
+    EXPECT_EQ(Hijo<QPushButton>(&ventana, QStringLiteral("cmdCancelar"))->text(),
+              TablaCadenas::Texto(base + 107));
     QWidget* control = ventana.findChild<QWidget*>(QStringLiteral("ctrSelFichero"));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(objGeneral().ctlSelFichero, control);
@@ -127,15 +131,17 @@ TEST_F(SeleccionFichero, OnlyTheFileValidationWindowHearsOfEachChoice) {
   for (const char* nombre : {"frmValidacionFichero_718", "frmImpDeclarados_718"}) {
     Prueba::AnfitrionPrueba anfitrion(nombre);
     auto* marco = new QWidget(&anfitrion);
-    QWidget* control =
-        RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"), QStringLiteral("ctrSelFichero"), marco);
+    QWidget* control = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
+                                                QStringLiteral("ctrSelFichero"), marco);
     anfitrion.show();
     for (int vez = 1; vez <= 2; ++vez) {
       ContestarDialogo(dir.filePath(QStringLiteral("LR17_%1.txt").arg(vez)));
       Hijo<QPushButton>(control, QStringLiteral("cmdExplorar"))->click();
     }
-    EXPECT_EQ(control->property("RutaFichero").toString(), dir.filePath(QStringLiteral("LR17_2.txt")));
-    EXPECT_EQ(anfitrion.llamadas, QString::fromLatin1(nombre) == QStringLiteral("frmValidacionFichero_718") ? 2 : 0)
+    EXPECT_EQ(control->property("RutaFichero").toString(),
+              dir.filePath(QStringLiteral("LR17_2.txt")));
+    EXPECT_EQ(anfitrion.llamadas,
+              QString::fromLatin1(nombre) == QStringLiteral("frmValidacionFichero_718") ? 2 : 0)
         << nombre;
   }
 }
