@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
@@ -27,6 +28,7 @@ class PrincipalPrueba : public ::testing::Test {
   void TearDown() override {
     ventana_.reset();
     BaseIdioma = 0;
+    objActOnline() = cActOnline();
   }
 
   // Stores the language, then loads and activates the main window. The

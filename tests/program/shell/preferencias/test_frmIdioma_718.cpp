@@ -20,10 +20,6 @@ using Prueba::Hijo;
 
 class IdiomaVentana : public PrincipalPrueba {
  protected:
-  void TearDown() override {
-    PrincipalPrueba::TearDown();
-    objActOnline() = cActOnline();
-  }
   int Guardado() const {
     return bases_.ConsultarMod(QStringLiteral("SELECT ActOnline FROM tGeneral")).toInt();
   }

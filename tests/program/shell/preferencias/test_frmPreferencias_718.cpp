@@ -17,10 +17,6 @@ using Prueba::Hijo;
 
 class Preferencias : public PrincipalPrueba {
  protected:
-  void TearDown() override {
-    PrincipalPrueba::TearDown();
-    objActOnline() = cActOnline();
-  }
   QString Guardado() const {
     return bases_.ConsultarMod(QStringLiteral("SELECT Idioma FROM tGeneral")) + u'/' +
            bases_.ConsultarMod(QStringLiteral("SELECT ActOnline FROM tGeneral"));
