@@ -18,8 +18,9 @@ class cGeneral {
   // The language code, "C" Spanish or "E" Basque; empty until LeerIdioma.
   // Reading it also sets BaseIdioma from it.
   QString IDI();
-  // Keeps the code, stores it in the user database at once, then sets
-  // BaseIdioma from it. A library fault reaches the caller.
+  // Stores the code in the user database at once, then keeps it and sets
+  // BaseIdioma from it. A library fault reaches the caller and changes
+  // nothing.
   void setIDI(const QString& vData);
 
   // Reads the stored language and assigns it to IDI, so it is also written

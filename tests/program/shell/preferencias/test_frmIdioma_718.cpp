@@ -134,6 +134,8 @@ TEST_F(IdiomaVentana, AFaultStoringTheLanguageGoesToTheErrorWindowAndLeavesTheWi
   EXPECT_TRUE(abiertaTrasElFallo);
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(IdiomaGuardado(), QStringLiteral("C"));
+  EXPECT_EQ(objGeneral().IDI(), QStringLiteral("C"));
+  EXPECT_EQ(BaseIdioma, 0);
 }
 
 TEST(frmIdioma_718, FixedTextsAndTheInformationBoxThatGrowsTheWindow) {
