@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace Prueba {
 
 class ExploradorPrueba : public QObject {
@@ -23,9 +25,15 @@ class ExploradorPrueba : public QObject {
   }
 
   QList<QUrl> abiertas;
+  // Also writes each address to the error stream, for a test whose process
+  // ends before it could look at the list.
+  bool anunciar = false;
 
  public slots:
-  void Abrir(const QUrl& url) { abiertas << url; }
+  void Abrir(const QUrl& url) {
+    abiertas << url;
+    if (anunciar) std::fprintf(stderr, "abierta %s\n", qPrintable(url.toString()));
+  }
 };
 
 }  // namespace Prueba

@@ -85,6 +85,7 @@ TEST_F(ActualizacionPrueba, ADoubleClickOnTheAddressOpensItAndEndsTheProgram) {
   EXPECT_EXIT(
       {
         ExploradorPrueba explorador;
+        explorador.anunciar = true;
         objActOnline().ActDownloadURL = QStringLiteral("https://www.example.org/d");
         FrmVersionCheck_718 ventana(nullptr);
         ventana.show();
@@ -92,11 +93,9 @@ TEST_F(ActualizacionPrueba, ADoubleClickOnTheAddressOpensItAndEndsTheProgram) {
         QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(url, &doble);
-        // Reached only when the program went on.
-        std::fprintf(stderr, "abiertas=%d\n", static_cast<int>(explorador.abiertas.size()));
-        std::exit(3);
+        std::exit(3);  // reached only when the program went on
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(0), "abierta https://www.example.org/d");
 }
 
 TEST_F(ActualizacionPrueba, TheNoConnectionBoxShowsAndStoresTheFlag) {
