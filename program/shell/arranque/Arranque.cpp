@@ -15,6 +15,7 @@
 #include "library/data/cConexionDAO.h"
 #include "library/data/cDatosGenerales.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/fallos/MensajesLibreria.h"
@@ -113,7 +114,11 @@ void ComprobarBaseUsuario() {
   });
 }
 
-void LeerPreferencias() { objGeneral().LeerIdioma(); }
+void LeerPreferencias() {
+  objActOnline().ObtenerURLAct();
+  objGeneral().LeerIdioma();
+  objActOnline().LeerActOnline();
+}
 
 void MostrarInicio() {
   frmInicio_718 inicio;

@@ -33,10 +33,12 @@ void InicializarTodo(const Lugares& lugares);
 // database file naming it, and the file is left as it was.
 void ComprobarBaseUsuario();
 
-// Loads the stored preferences (the language).
+// Loads the stored preferences: the address of the version service, the
+// language and the update-at-start flag.
 void LeerPreferencias();
 
-// Shows the splash for its minimum time, upgrades the user database while it
+// Shows the splash for its minimum time (running the update check when the
+// stored flag is 1), upgrades the user database while it
 // shows, and closes it.
 void MostrarInicio();
 

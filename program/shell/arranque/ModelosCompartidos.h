@@ -4,6 +4,10 @@
 // these instances, never to copies. Each program folder declares the accessors
 // of its own models in its own header, so that no folder includes a higher one.
 
+class cActOnline;
 class cGeneral;
+class cSelFichero;
 
 cGeneral& objGeneral();
+cActOnline& objActOnline();
+cSelFichero& objSelFichero();

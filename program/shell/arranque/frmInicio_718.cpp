@@ -10,7 +10,10 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Forma.h"
+#include "program/shell/actualizacion/ActualizacionOnline.h"
+#include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Twips.h"
 
 namespace {
@@ -115,7 +118,16 @@ void frmInicio_718::Form_Load() {
   AplicarEstilo(this);
   PonerTextos();
   repaint();
-  const QDeadlineTimer plazo(kTiempoMinimoMs);
+  QDeadlineTimer plazo(kTiempoMinimoMs);
+  if (objActOnline().ActOnline == 1) {
+    // The longer minimum counts from before the check, not after it.
+    plazo = QDeadlineTimer(kTiempoConComprobacionMs);
+    LblAct_->setText(QStringLiteral("Eguneratzen / Buscando actualización ..."));
+    LblAct_->show();
+    repaint();
+    ComprobarActualizacion();
+    LblAct_->hide();
+  }
   EsperarHasta(plazo);
 }
 

@@ -14,11 +14,14 @@ class frmInicio_718 : public QWidget {
  public:
   // The shortest time the splash stays on screen.
   static constexpr int kTiempoMinimoMs = 3000;
+  // The shortest time when the update check runs while the splash shows.
+  static constexpr int kTiempoConComprobacionMs = 4000;
 
   explicit frmInicio_718(QWidget* padre = nullptr);
 
-  // Shows the window at once with its style and texts, then returns when it
-  // has been on screen for its minimum time, painting it meanwhile.
+  // Shows the window at once with its style and texts, runs the update check
+  // when the stored flag asks for it, then returns when it has been on screen
+  // for its minimum time, painting it meanwhile.
   void Form_Load();
 
   // Shows `texto` in the status line and paints it at once.

@@ -30,3 +30,16 @@ QByteArray AWindows1252(const QString& texto) {
   }
   return bytes;
 }
+
+QString DeWindows1252(const QByteArray& bytes) {
+  QString texto;
+  texto.reserve(bytes.size());
+  for (const char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    if (u >= 0x80 && u < 0xA0)
+      texto.append(QChar(kBloque80[u - 0x80] != 0 ? kBloque80[u - 0x80] : char16_t{0xFFFD}));
+    else
+      texto.append(QChar(static_cast<char16_t>(u)));
+  }
+  return texto;
+}

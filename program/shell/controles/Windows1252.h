@@ -8,3 +8,7 @@
 // Each character as its Windows-1252 byte; a character the page lacks
 // becomes "?".
 QByteArray AWindows1252(const QString& texto);
+
+// Each byte as the character the page gives it; a byte the page leaves unused
+// becomes U+FFFD.
+QString DeWindows1252(const QByteArray& bytes);

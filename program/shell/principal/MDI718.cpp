@@ -9,10 +9,12 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/ventanas/CerrarFormularios.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/IconoPrograma.h"
+#include "program/shell/preferencias/frmIdioma_718.h"
 #include "program/shell/principal/cGeneral.h"
 
 namespace {
@@ -50,6 +52,11 @@ void MDI718::AñadirCaptions() {
 void MDI718::Form_Activate() {
   if (!PrimeraActivacion) return;
   PrimeraActivacion = false;
+  // The user never chose a language: ask once.
+  if (objActOnline().ActOnline < 0) {
+    frmIdioma_718 idioma(this);
+    idioma.exec();
+  }
   objGeneral().HabilitarMenu();
 }
 

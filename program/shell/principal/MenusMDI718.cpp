@@ -13,6 +13,7 @@
 #include "program/shell/controles/TeclasAcceso.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/preferencias/frmPreferencias_718.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ MenusMDI718::MenusMDI718(QMainWindow* ventana) : QObject(ventana), ventana_(vent
   AlPulsar("mnuDescripAsisOnline", [this] { mnuDescripAsisOnline_Click(); });
   AlPulsar("mnuConInd", [this] { mnuConInd_Click(); });
   AlPulsar("mnuAcerca", [this] { mnuAcerca_Click(); });
+  AlPulsar("mnuPreferencias", [this] { MostrarPreferencias(ventana_); });
   clicsBarra_[QStringLiteral("Ayuda")] = [this] { mnuConInd_Click(); };
   clicsBarra_[QStringLiteral("Salir")] = [this] { mnuSalir_Click(); };
 

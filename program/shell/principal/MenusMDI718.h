@@ -7,8 +7,8 @@
 // Commands whose windows come later are created but not yet connected:
 // mnuNueDec, mnuAbrDec, mnuEliDec and the toolbar buttons "Nuevo", "Abrir"
 // and "Eliminar" (declarant window and declarant list), mnuD1 to mnuD4
-// (returns window), mnuValFichero (file-validation window) and
-// mnuPreferencias (preferences window). Each is wired where its window lands.
+// (returns window) and mnuValFichero (file-validation window). Each is wired
+// where its window lands.
 
 #include <QObject>
 #include <QString>

@@ -14,8 +14,9 @@ QString cGeneral::IDI() {
 }
 
 void cGeneral::setIDI(const QString& vData) {
-  mvarIDI = vData;
+  // Stored first, so that a language the database refused is not kept.
   ModificarIdioma(vData);
+  mvarIDI = vData;
   BaseIdioma = OffsetIdioma(vData);
 }
 

@@ -2,7 +2,9 @@
 // The program's general state: the interface language, the main window's
 // menu state and the lookup lists. One shared instance, objGeneral().
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -19,8 +21,9 @@ class cGeneral {
   // The language code, "C" Spanish or "E" Basque; empty until LeerIdioma.
   // Reading it also sets BaseIdioma from it.
   QString IDI();
-  // Keeps the code, stores it in the user database at once, then sets
-  // BaseIdioma from it. A library fault reaches the caller.
+  // Stores the code in the user database at once, then keeps it and sets
+  // BaseIdioma from it. A library fault reaches the caller and changes
+  // nothing.
   void setIDI(const QString& vData);
 
   // Reads the stored language and assigns it to IDI, so it is also written
@@ -53,6 +56,10 @@ class cGeneral {
   QString ObtenerVia(const QString& strSiglas);
   QString ObtenerProvincia(const QString& strProvincia);
   bool ValidaNifCif(const QString& Cadena, bool blnSinLetra);
+
+  // The file-choice control in use, stored by the window that adds it; others
+  // read its "RutaFichero" through it. Empty once that window is gone.
+  QPointer<QWidget> ctlSelFichero;
 
  private:
   void RecalcularMenu();

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "program/shell/actualizacion/cActOnline.h"
+#include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -26,12 +28,17 @@ class PrincipalPrueba : public ::testing::Test {
   void TearDown() override {
     ventana_.reset();
     BaseIdioma = 0;
+    objActOnline() = cActOnline();
   }
 
-  // Stores the language, then loads and activates the main window.
-  void Abrir(const char* idioma = "C") {
-    bases_.EjecutarMod(QStringLiteral("UPDATE tGeneral SET Idioma = '%1'").arg(QLatin1String(idioma)));
-    objGeneral().LeerIdioma();
+  // Stores the language, then loads and activates the main window. The
+  // update-at-start flag is stored as chosen (0), so that neither the
+  // language window nor the network comes up unless a test asks for it.
+  void Abrir(const char* idioma = "C", int actOnline = 0) {
+    bases_.EjecutarMod(QStringLiteral("UPDATE tGeneral SET Idioma = '%1', ActOnline = %2")
+                           .arg(QLatin1String(idioma))
+                           .arg(actOnline));
+    LeerPreferencias();
     ventana_ = std::make_unique<MDI718>();
     ventana_->Form_Activate();
   }

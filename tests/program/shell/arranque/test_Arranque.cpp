@@ -196,8 +196,10 @@ void Ejecutar(const QString& base, const QString& sql, const QVariantList& valor
   QSqlDatabase::removeDatabase(QStringLiteral("directa"));
 }
 
+// Stores the language, and the update-at-start flag as chosen (0) so that
+// start-up meets neither the language window nor the network.
 void GuardarIdioma(const QString& base, const QString& codigo) {
-  Ejecutar(base, QStringLiteral("UPDATE tGeneral SET Idioma = ?"), {codigo});
+  Ejecutar(base, QStringLiteral("UPDATE tGeneral SET Idioma = ?, ActOnline = 0"), {codigo});
 }
 
 // The fault log of start-up goes to the installation's temporary folder for

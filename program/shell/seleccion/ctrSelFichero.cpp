@@ -1,0 +1,87 @@
+#include "program/shell/seleccion/ctrSelFichero.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "library/data/Fallo.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/Forma.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroControles.h"
+
+VERTALO_REGISTRAR_CONTROL(ctrSelFichero, "Vertalo.ctrSelFichero")
+
+namespace {
+
+constexpr int kAncho = 7000;  // twips
+constexpr int kAlto = 480;
+constexpr int kAnchoBoton = 480;
+
+}  // namespace
+
+ctrSelFichero::ctrSelFichero(QWidget* contenedor) : QWidget(contenedor) {
+  resize(Pixeles(kAncho), Pixeles(kAlto));
+  shpMarcoExplorador_ = new Forma(this);
+  shpMarcoExplorador_->setObjectName(QStringLiteral("shpMarcoExplorador"));
+  shpMarcoExplorador_->setBorderColor(QColor(0x80, 0x80, 0x80));
+  shpMarcoExplorador_->setGeometry(rect());
+  // A read-only box, so that a long path can be scrolled through, never cut.
+  lblRuta_ = new QLineEdit(this);
+  lblRuta_->setObjectName(QStringLiteral("lblRuta"));
+  lblRuta_->setReadOnly(true);
+  lblRuta_->setGeometry(Pixeles(60), Pixeles(60), width() - Pixeles(kAnchoBoton + 180),
+                        height() - Pixeles(120));
+  cmdExplorar_ = new QPushButton(QStringLiteral("..."), this);
+  cmdExplorar_->setObjectName(QStringLiteral("cmdExplorar"));
+  cmdExplorar_->setGeometry(width() - Pixeles(kAnchoBoton + 60), Pixeles(60), Pixeles(kAnchoBoton),
+                            height() - Pixeles(120));
+  connect(cmdExplorar_, &QPushButton::clicked, this, &ctrSelFichero::cmdExplorar_Click);
+
+  AplicarEstilo(this);
+  cSelFichero& sel = objSelFichero();
+  sel.cancelar = false;
+  lblRuta_->setText(sel.RutaPorDefecto);
+  sel.RutaFichero = sel.RutaPorDefecto;
+}
+
+QString ctrSelFichero::RutaFichero() const { return lblRuta_->text(); }
+
+QWidget* ctrSelFichero::Anfitrion(const QString& nombre) const {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (w->objectName() == nombre) return w;
+  return nullptr;
+}
+
+void ctrSelFichero::cmdExplorar_Click() {
+  try {
+    const QFileInfo actual(lblRuta_->text());
+    QFileDialog cdbExplorador(this);
+    cdbExplorador.setObjectName(QStringLiteral("cdbExplorador"));
+    cdbExplorador.setOption(QFileDialog::DontUseNativeDialog);
+    cdbExplorador.setAcceptMode(QFileDialog::AcceptOpen);
+    // The chosen file is often one still to be written.
+    cdbExplorador.setFileMode(QFileDialog::AnyFile);
+    cdbExplorador.setNameFilters(
+        {QStringLiteral("All Files (*)"), QStringLiteral("Text Document (*.dat *.txt)")});
+    if (!lblRuta_->text().isEmpty()) {
+      cdbExplorador.setDirectory(actual.absolutePath());
+      cdbExplorador.selectFile(actual.fileName());
+    }
+    if (cdbExplorador.exec() != QDialog::Accepted || cdbExplorador.selectedFiles().isEmpty())
+      return;
+    lblRuta_->setText(cdbExplorador.selectedFiles().constFirst());
+    if (QWidget* anfitrion = Anfitrion(QStringLiteral("frmValidacionFichero_718"))) {
+      QCoreApplication::processEvents();
+      LlamarPorNombre(anfitrion, "HabilitarDVD");
+    }
+  } catch (const Kendrum::Fallo& f) {
+    QMessageBox::critical(this, QString(), f.Descripcion());
+  }
+}
