@@ -17,7 +17,7 @@ class cGeneral {
   // Reading it also sets BaseIdioma from it.
   QString IDI();
   // Keeps the code, stores it in the user database at once, then sets
-  // BaseIdioma from it. A library fault reaches the caller.
+  // BaseIdioma and Qt's own texts from it. A library fault reaches the caller.
   void setIDI(const QString& vData);
 
   // Reads the stored language and assigns it to IDI, so it is also written
