@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QScreen>
+#include <QSplitter>
 #include <QTreeView>
 
 #include "program/shell/arranque/TextosQt.h"
@@ -55,6 +56,12 @@ class ColumnasEnIdioma : public QIdentityProxyModel {
 
 QTreeView* VistaDetalle(QFileDialog& dialogo) { return dialogo.findChild<QTreeView*>(); }
 
+// The splitter between the list of places (left) and the listing.
+QSplitter* Division(QFileDialog& dialogo) {
+  auto* division = dialogo.findChild<QSplitter*>();
+  return division && division->count() > 1 ? division : nullptr;
+}
+
 }  // namespace
 
 DialogoArchivo::DialogoArchivo(QWidget* propietario, int32_t idioma, const QString& titulo,
@@ -68,6 +75,11 @@ DialogoArchivo::DialogoArchivo(QWidget* propietario, int32_t idioma, const QStri
     // screen scrolls instead of being cut.
     vista->header()->setStretchLastSection(false);
     vista->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
+  if (QSplitter* division = Division(*this)) {
+    // Width the dialog gains goes to the listing.
+    division->setStretchFactor(0, 0);
+    division->setStretchFactor(1, 1);
   }
   const QFontMetrics medidas(font());
   resize(qMax(sizeHint().width(), 110 * medidas.averageCharWidth()),
@@ -85,7 +97,22 @@ void DialogoArchivo::AjustarAncho() {
   QTreeView* vista = VistaDetalle(*this);
   if (!vista || !isVisible()) return;
   vista->header()->resizeSections(QHeaderView::ResizeToContents);
-  const int falta = vista->header()->length() - vista->viewport()->width();
+  int falta = vista->header()->length() - vista->viewport()->width();
+  // The places beside the listing ("Computer", the home folder) show whole
+  // too; room they do not need goes to a listing that lacks it.
+  QSplitter* division = Division(*this);
+  auto* lugares = division ? qobject_cast<QAbstractItemView*>(division->widget(0)) : nullptr;
+  if (lugares) {
+    const int necesita = lugares->sizeHintForColumn(0) + 2 * lugares->frameWidth();
+    lugares->setMinimumWidth(necesita);
+    QList<int> anchos = division->sizes();
+    const int sobra = anchos[0] - necesita;
+    const int cede = sobra < 0 ? sobra : qMin(sobra, qMax(falta, 0));
+    anchos[0] -= cede;
+    anchos[1] += cede;
+    division->setSizes(anchos);
+    falta -= cede;
+  }
   if (falta <= 0) return;
   const QScreen* pantalla = screen();
   const int maximo = pantalla ? pantalla->availableGeometry().width() : width() + falta;

@@ -10,10 +10,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,10 @@ TEST_F(DialogoArchivoPrueba, OpensWideEnoughForWholeNamesSizesTypesAndDates) {
       archivo.close();
       InstalarTextosQt(idioma.base);
       DialogoArchivo dialogo(nullptr, idioma.base, QStringLiteral("t"), carpeta);
+      // A place with a long name, as a user's home folder may have.
+      const QString lugar = Ruta(QStringLiteral("copias de la asesoría"));
+      ASSERT_TRUE(QDir().mkpath(lugar));
+      dialogo.setSidebarUrls({QUrl::fromLocalFile(lugar)});
       dialogo.show();
       ASSERT_EQ(Fila(dialogo, caso.nombre).size(), 4);
       QTreeView* vista = Vista(dialogo);
@@ -156,6 +162,11 @@ TEST_F(DialogoArchivoPrueba, OpensWideEnoughForWholeNamesSizesTypesAndDates) {
       // No column is cut: a listing wider than the screen scrolls.
       for (int c = 0; c < 4; ++c)
         EXPECT_GE(vista->header()->sectionSize(c), lista->sizeHintForColumn(c)) << c;
+      // Nor are the places beside it.
+      const auto* lugares =
+          qobject_cast<const QAbstractItemView*>(dialogo.findChild<QSplitter*>()->widget(0));
+      ASSERT_NE(lugares, nullptr);
+      EXPECT_GE(lugares->viewport()->width(), lugares->sizeHintForColumn(0));
     }
   }
 }
