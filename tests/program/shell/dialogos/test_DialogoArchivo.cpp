@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -60,15 +61,21 @@ const Idioma kIdiomas[] = {
 };
 
 // A folder holding one sub-folder and one long-named copy of 5000 bytes.
+// Qt's file dialog keeps its places and history in the user's settings: the
+// tests keep theirs apart.
 class DialogoArchivoPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
     ASSERT_TRUE(QDir(carpeta_.path()).mkdir(QStringLiteral("Copias")));
     QFile copia(Ruta(kCopia));
     ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
     copia.write(QByteArray(5000, 'x'));
   }
-  void TearDown() override { InstalarTextosQt(kCastellano); }
+  void TearDown() override {
+    InstalarTextosQt(kCastellano);
+    QStandardPaths::setTestModeEnabled(false);
+  }
 
   QString Ruta(const QString& nombre) const { return QDir(carpeta_.path()).filePath(nombre); }
 
