@@ -17,6 +17,11 @@ constexpr int kColumnaTamano = 1;
 constexpr int kColumnaTipo = 2;
 constexpr int kColumnaFecha = 3;
 
+// The first size, in characters and lines of the dialog's font, fits a usual
+// listing (names of some forty characters) before Qt has read the folder.
+constexpr int kCaracteresDeAncho = 110;
+constexpr int kLineasDeAlto = 28;
+
 // Writes the size, type and date columns in the interface language: Qt writes
 // them in the system's (dates, sizes) and in the mime database's language
 // (types), whatever the program shows.
@@ -82,8 +87,8 @@ DialogoArchivo::DialogoArchivo(QWidget* propietario, int32_t idioma, const QStri
     division->setStretchFactor(1, 1);
   }
   const QFontMetrics medidas(font());
-  resize(qMax(sizeHint().width(), 110 * medidas.averageCharWidth()),
-         qMax(sizeHint().height(), 28 * medidas.height()));
+  resize(qMax(sizeHint().width(), kCaracteresDeAncho * medidas.averageCharWidth()),
+         qMax(sizeHint().height(), kLineasDeAlto * medidas.height()));
   if (auto* archivos = findChild<QFileSystemModel*>())
     connect(archivos, &QFileSystemModel::directoryLoaded, this, &DialogoArchivo::AjustarAncho);
 }

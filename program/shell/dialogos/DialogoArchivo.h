@@ -20,7 +20,8 @@ class DialogoArchivo : public QFileDialog {
   void showEvent(QShowEvent* evento) override;
 
  private:
-  // Widens the dialog on screen, within the screen, until every column of
-  // the listed folder fits; Qt lists a folder after the dialog is built.
+  // Once the dialog is on screen, widens it (no wider than the screen) until
+  // the listed folder's columns and the places beside them show whole; Qt
+  // reads a folder after the dialog is built, so this runs again then.
   void AjustarAncho();
 };
