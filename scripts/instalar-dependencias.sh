@@ -6,6 +6,7 @@ set -euo pipefail
 PAQUETES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite libgl-dev
+  qt6-translations-l10n qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 libsqlite3-dev fonts-liberation poppler-utils
   xvfb xauth

@@ -26,6 +26,7 @@
 #include "program/shell/arranque/VersionPrograma.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/arranque/frmInicio_718.h"
+#include "program/shell/arranque/TextosQt.h"
 
 using Kendrum::Fallo;
 
@@ -146,6 +147,9 @@ void Main(const Lugares& lugares) {
 
 int Arrancar(const Lugares& lugares) {
   InstalarMensajesLibreria();
+  // Spanish until the stored language is read, so that a fault met before it
+  // is told with Spanish buttons too.
+  InstalarTextosQt(BaseIdioma);
   try {
     Main(lugares);
     return 0;

@@ -3,6 +3,7 @@
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/TextosQt.h"
 
 int32_t OffsetIdioma(const QString& codigo) {
   return codigo == QStringLiteral("E") ? 10000 : 0;
@@ -18,6 +19,7 @@ void cGeneral::setIDI(const QString& vData) {
   ModificarIdioma(vData);
   mvarIDI = vData;
   BaseIdioma = OffsetIdioma(vData);
+  InstalarTextosQt(BaseIdioma);
 }
 
 void cGeneral::LeerIdioma() {

@@ -22,8 +22,8 @@ class cGeneral {
   // Reading it also sets BaseIdioma from it.
   QString IDI();
   // Stores the code in the user database at once, then keeps it and sets
-  // BaseIdioma from it. A library fault reaches the caller and changes
-  // nothing.
+  // BaseIdioma and Qt's own texts from it. A library fault reaches the
+  // caller and changes nothing.
   void setIDI(const QString& vData);
 
   // Reads the stored language and assigns it to IDI, so it is also written

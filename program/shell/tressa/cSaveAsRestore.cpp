@@ -20,6 +20,7 @@
 
 #include "library/data/TablasUsuario.h"
 #include "library/data/cConexionDAO.h"
+#include "program/shell/dialogos/DialogoArchivo.h"
 
 namespace Tressa {
 
@@ -257,11 +258,10 @@ namespace {
 
 QString ElegirArchivo(QWidget* propietario, int32_t idioma, bool guardar, const QString& carpeta,
                       const QString& nombre, const QString& filtro) {
-  QFileDialog dialogo(propietario,
-                      guardar ? Texto(idioma, "Crear copia de seguridad", "Segurtasun kopia sortu")
-                              : Texto(idioma, "Restaurar copia de seguridad",
-                                      "Segurtasun kopia leheneratu"),
-                      carpeta);
+  const QString titulo =
+      guardar ? Texto(idioma, "Crear copia de seguridad", "Segurtasun kopia sortu")
+              : Texto(idioma, "Restaurar copia de seguridad", "Segurtasun kopia leheneratu");
+  DialogoArchivo dialogo(propietario, idioma, titulo, carpeta);
   dialogo.setObjectName(guardar ? QStringLiteral("dlgCrearCopia")
                                 : QStringLiteral("dlgRestaurarCopia"));
   dialogo.setOption(QFileDialog::DontUseNativeDialog);

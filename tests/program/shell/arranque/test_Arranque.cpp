@@ -4,11 +4,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -152,16 +157,19 @@ class CajaDeMensaje {
     QObject::connect(&reloj_, &QTimer::timeout, [this] {
       if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texto_ = caja->text();
+        if (!caja->buttons().isEmpty()) boton_ = caja->buttons().constFirst()->text();
         caja->accept();
       }
     });
     reloj_.start(20);
   }
   const QString& texto() const { return texto_; }
+  const QString& boton() const { return boton_; }
 
  private:
   QTimer reloj_;
   QString texto_;
+  QString boton_;
 };
 
 TEST(Arrancar, AMissingDatabaseEndsStartUpWithItsNumberAndPathAndCreatesNothing) {
@@ -177,6 +185,7 @@ TEST(Arrancar, AMissingDatabaseEndsStartUpWithItsNumberAndPathAndCreatesNothing)
     EXPECT_TRUE(caja.texto().startsWith(QStringLiteral("53 - General.Main General.InicializarTodo ")))
         << caja.texto().toStdString();
     EXPECT_TRUE(caja.texto().contains(ruta)) << caja.texto().toStdString();
+    EXPECT_EQ(caja.boton(), QStringLiteral("Aceptar"));  // Qt's own button, in Spanish
     EXPECT_EQ(QDir(instalacion.Tablas()).entryList(QDir::Files), QStringList{presente});
     EXPECT_EQ(MDI718::Instancia(), nullptr);
   }
@@ -276,7 +285,8 @@ TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
     const char* guardado;
     int32_t base;
     int titulo;
-  } casos[] = {{"C", kCastellano, 127}, {"E", kEuskera, 10127}};
+    const char* deshacer;  // Qt's own text, first of a text box's context menu
+  } casos[] = {{"C", kCastellano, 127, "&Deshacer"}, {"E", kEuskera, 10127, "&Desegin"}};
   for (const auto& caso : casos) {
     Instalacion instalacion;
     GuardarIdioma(instalacion.Tablas() + QStringLiteral("718Mod.mdb"), QString::fromLatin1(caso.guardado));
@@ -290,6 +300,9 @@ TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
     ASSERT_NE(principal, nullptr);
     EXPECT_TRUE(principal->isVisible());
     EXPECT_EQ(principal->windowTitle(), TablaCadenas::Texto(caso.titulo));
+    QLineEdit caja;
+    const std::unique_ptr<QMenu> menu(caja.createStandardContextMenu());
+    EXPECT_EQ(menu->actions().value(0)->text().section(u'\t', 0, 0), QString::fromUtf8(caso.deshacer));
     EXPECT_TRUE(QFileInfo(instalacion.Telematica()).isDir());
     for (const QWidget* ventana : QApplication::topLevelWidgets())
       EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));

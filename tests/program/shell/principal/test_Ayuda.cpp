@@ -7,7 +7,12 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
+#include <cstdint>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "program/resources/TablaCadenas.h"
 
 namespace {
 
@@ -72,6 +77,38 @@ TEST(Ayuda, BothLanguagesHaveTheSamePagesAndEveryLinkLeadsToOne) {
             << pagina.toStdString() << " -> " << destino.toStdString();
       }
     }
+  }
+}
+
+QString Pagina(const QString& ruta) {
+  QFile f(CarpetaAyuda() + ruta);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+  return QString::fromUtf8(f.readAll()).simplified();
+}
+
+QString Negrita(int id) { return QStringLiteral("<b>%1</b>").arg(TablaCadenas::Texto(id)); }
+
+// The pages name the buttons the windows have: the declarant window ends with
+// Aceptar (the discard question's title is no button), and the details panel
+// prints or saves its listing.
+TEST(Ayuda, PagesNameTheButtonsTheWindowsHave) {
+  struct Caso {
+    const char* pagina;
+    int32_t idioma;
+    std::vector<int> nombra;
+    std::vector<int> noNombra;
+  } casos[] = {
+      {"/Ayuda/declarante.htm", 0, {106}, {208}},
+      {"/Laguntza/aitortzailea.htm", 10000, {106}, {208}},
+      {"/Ayuda/declaracion.htm", 0, {441, 201, 213}, {}},
+      {"/Laguntza/aitorpena.htm", 10000, {441, 201, 213}, {}},
+  };
+  for (const Caso& c : casos) {
+    const QString html = Pagina(QString::fromLatin1(c.pagina));
+    for (int id : c.nombra)
+      EXPECT_TRUE(html.contains(Negrita(c.idioma + id))) << c.pagina << " " << id;
+    for (int id : c.noNombra)
+      EXPECT_FALSE(html.contains(Negrita(c.idioma + id))) << c.pagina << " " << id;
   }
 }
 
