@@ -1,8 +1,10 @@
 // The submission file of a large return, written as the program writes it:
 // rows read one by one through the library, built, encoded and saved through
 // a temporary file. At least 200,000 records per second, and memory that does
-// not grow with the return (the counter rss_kB, the growth of the resident
-// memory while writing, stays flat from 100,000 to 1,000,000 records).
+// not grow with the return: the counter rss_kB, the growth of the resident
+// memory while writing, stays flat from 100,000 to 1,000,000 records. It is
+// taken after one pass that is not measured, in which the library's page
+// cache (at most 32 MB) fills as it does for any large return.
 #include <benchmark/benchmark.h>
 
 #include "bench/PrincipalBench.h"
@@ -51,6 +53,7 @@ void BM_FicheroEnvioUnico(benchmark::State& estado) {
                          .NIF = QStringLiteral("12345678Z"), .nombre = QStringLiteral("DECLARANTE")};
   const DeclaracionEnvio declaracion{.CodDecla = d.csci, .SECDECI = 1};
   const QString ruta = d.bases.Ruta(QStringLiteral("LR15.txt"));
+  GrabarDeclaracionesParaEnvioFicheroUnico(envio, declaracion, ruta);
   double crecimiento = 0;
   for (auto _ : estado) {
     const double antes = MemoriaResidente();

@@ -16,7 +16,7 @@ constexpr double kLimite64 = 9223372036854775808.0;
 // `digitos` (no sign) padded on the left to `ancho`, "-" ahead when negative.
 void AnadirDigitos(QString& linea, QStringView digitos, bool negativo, int ancho, QChar relleno) {
   if (negativo) linea.append(u'-');
-  for (qsizetype k = digitos.size(); k < ancho; ++k) linea.append(relleno);
+  if (digitos.size() < ancho) linea.resize(linea.size() + ancho - digitos.size(), relleno);
   linea.append(digitos);
 }
 
@@ -47,7 +47,7 @@ void AnadirNumero(QString& linea, int64_t valor, int ancho, QChar relleno) {
 void AnadirTexto(QString& linea, QStringView texto, int ancho, QChar relleno) {
   const QStringView cabe = texto.first(std::min<qsizetype>(texto.size(), ancho));
   linea.append(cabe);
-  for (qsizetype k = cabe.size(); k < ancho; ++k) linea.append(relleno);
+  if (cabe.size() < ancho) linea.resize(linea.size() + ancho - cabe.size(), relleno);
 }
 
 QString FormatoNumero(double valor, int16_t ancho, QChar relleno) {

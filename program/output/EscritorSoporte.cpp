@@ -59,14 +59,16 @@ class Fichero {
   // a fault building it is raised again naming the file and the record.
   template <class F>
   void Registro(int32_t numero, F&& generar) {
-    const QByteArray bytes = Kendrum::ConLugar(Texto(541).arg(ruta_).arg(numero), [&] {
-      QByteArray b = AWindows1252(generar());
-      if (b.size() != kLongitudRegistro)
-        throw Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo, Texto(544).arg(b.size()));
-      return b;
-    });
+    QByteArray bytes;
+    try {
+      bytes = AWindows1252(generar());
+      if (bytes.size() != kLongitudRegistro)
+        throw Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo, Texto(544).arg(bytes.size()));
+    } catch (const Fallo& f) {
+      throw f.ConPrefijo(Texto(541).arg(ruta_).arg(numero));
+    }
+    bytes.append("\r\n", 2);
     Escribir(bytes);
-    Escribir(QByteArrayLiteral("\r\n"));
     if (++pendientes_ == kLineasPorAviso) Avisar();
   }
 

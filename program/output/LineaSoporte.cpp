@@ -1,6 +1,6 @@
 #include "program/output/LineaSoporte.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
@@ -20,18 +20,34 @@ CampoSoporte CampoDeclarado(const char16_t* nombre) {
   return {nombre, Kendrum::Importacion::PosicionDeclarado(nombre)};
 }
 
+namespace {
+
+// Digits with an optional "-" ahead, at most 18 of them: the usual cell, read
+// exactly (counts have 18 digits) and at once (every record has many).
+std::optional<int64_t> Entero(QStringView celda) {
+  const bool negativo = !celda.isEmpty() && celda.front() == u'-';
+  const QStringView cifras = negativo ? celda.sliced(1) : celda;
+  if (cifras.isEmpty() || cifras.size() > 18) return std::nullopt;
+  int64_t n = 0;
+  for (QChar c : cifras) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return negativo ? -n : n;
+}
+
+}  // namespace
+
 int64_t NumeroCelda(const QString& celda) {
-  // Whole numbers, the usual cell, are read exactly: counts have 18 digits.
-  bool entero = false;
-  const qlonglong n = celda.toLongLong(&entero);
-  if (entero) return n;
+  if (celda.isEmpty()) return 0;
+  if (const auto n = Entero(celda)) return *n;
   return CamposSoporte::Redondear(Kendrum::LeerNumero(celda).value_or(0));
 }
 
 void LineaSoporte::Empezar(const CampoSoporte& campo) {
   // The builders write their fields in the order of the record.
   Q_ASSERT(texto_.size() < campo.lugar.posicion);
-  texto_.resize(campo.lugar.posicion - 1, u' ');
+  if (texto_.size() < campo.lugar.posicion - 1) texto_.resize(campo.lugar.posicion - 1, u' ');
 }
 
 void LineaSoporte::Comprobar(const CampoSoporte& campo) {
@@ -57,7 +73,8 @@ void LineaSoporte::Numero(const CampoSoporte& campo, int64_t valor) {
 
 void LineaSoporte::Cifras(const CampoSoporte& campo, QStringView cifras) {
   Empezar(campo);
-  for (qsizetype k = cifras.size(); k < campo.lugar.longitud; ++k) texto_.append(u'0');
+  if (cifras.size() < campo.lugar.longitud)
+    texto_.resize(texto_.size() + campo.lugar.longitud - cifras.size(), u'0');
   texto_.append(cifras);
   Comprobar(campo);
 }

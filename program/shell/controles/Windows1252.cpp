@@ -20,13 +20,15 @@ char Byte(char16_t c) {
 }  // namespace
 
 QByteArray AWindows1252(const QString& texto) {
-  QByteArray bytes;
-  bytes.reserve(texto.size());
-  for (int i = 0; i < texto.size(); ++i) {
+  // Written through the pointer: the submission files pass every record here.
+  QByteArray bytes(texto.size(), Qt::Uninitialized);
+  char* destino = bytes.data();
+  for (qsizetype i = 0; i < texto.size(); ++i) {
     const QChar c = texto.at(i);
     // A character outside the basic plane is two UTF-16 units but one "?".
     if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ++i;
-    bytes.append(Byte(c.unicode()));
+    *destino++ = Byte(c.unicode());
   }
+  bytes.truncate(destino - bytes.data());
   return bytes;
 }
