@@ -49,8 +49,9 @@ void BM_FicheroEnvioUnico(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
   Datos& d = Unica(registros);
   RutaMdbMod = d.bases.mod();
-  const DatosEnvio envio{.Ejercicio = 2015, .Periodo = 1, .Periodicidad = 1, .ModoPresentacion = 1,
-                         .NIF = QStringLiteral("12345678Z"), .nombre = QStringLiteral("DECLARANTE")};
+  const DatosEnvio envio{.Ejercicio = 2015, .Periodo = 1, .Periodicidad = 1,
+                         .ModoPresentacion = 1, .NIF = QStringLiteral("12345678Z"),
+                         .nombre = QStringLiteral("DECLARANTE")};
   const DeclaracionEnvio declaracion{.CodDecla = d.csci, .SECDECI = 1};
   const QString ruta = d.bases.Ruta(QStringLiteral("LR15.txt"));
   GrabarDeclaracionesParaEnvioFicheroUnico(envio, declaracion, ruta);

@@ -118,7 +118,8 @@ QString NombreFicheroNumerado(const QString& ruta, int16_t parte) {
 QString ImporteConSigno(const QString& importe) {
   if (importe.isEmpty()) return QStringLiteral("0");
   if (importe.front() == u'N' || importe.front() == u'n')
-    return u'-' + Kendrum::TextoNumero(Kendrum::Importacion::NumeroInicial(QStringView(importe).sliced(1)));
+    return u'-' + Kendrum::TextoNumero(
+                      Kendrum::Importacion::NumeroInicial(QStringView(importe).sliced(1)));
   return importe;
 }
 

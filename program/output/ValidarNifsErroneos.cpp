@@ -21,7 +21,9 @@ int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla) {
   auto datos =
       Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
   datos->mdblec = RutaMdbLec;
-  const auto valido = [&](const QString& nif) { return nif.isEmpty() || datos->ValidaNifCif(nif, false); };
+  const auto valido = [&](const QString& nif) {
+    return nif.isEmpty() || datos->ValidaNifCif(nif, false);
+  };
   if (!valido(envio.NIF)) return 451;
   if (!valido(envio.NIFRepLegal)) return 452;
   auto exportacion =

@@ -23,7 +23,12 @@ QByteArray AWindows1252(const QString& texto) {
   // Written through the pointer: the submission files pass every record here.
   QByteArray bytes(texto.size(), Qt::Uninitialized);
   char* destino = bytes.data();
+  const char16_t* unidades = reinterpret_cast<const char16_t*>(texto.utf16());
   for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (unidades[i] < 0x80) {
+      *destino++ = static_cast<char>(unidades[i]);
+      continue;
+    }
     const QChar c = texto.at(i);
     // A character outside the basic plane is two UTF-16 units but one "?".
     if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ++i;

@@ -3,12 +3,11 @@
 // program's, a return of many records in them (books in turn, own data for
 // each), and the lines of a written file.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QString>
-
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "bench/DeclaracionGrande.h"
@@ -30,15 +29,22 @@ class EscritorPrueba : public ::testing::Test {
   }
 
   static DatosEnvio Envio() {
-    return {.Ejercicio = 2015, .Periodo = 1, .Periodicidad = 1, .ModoPresentacion = 0,
-            .NIF = QStringLiteral("12345678Z"), .nombre = QStringLiteral("DECLARANTE"),
-            .NombrePd = QStringLiteral("CONTACTO"), .TelefonoPd = QStringLiteral("944000000")};
+    return {.Ejercicio = 2015,
+            .Periodo = 1,
+            .Periodicidad = 1,
+            .ModoPresentacion = 0,
+            .NIF = QStringLiteral("12345678Z"),
+            .nombre = QStringLiteral("DECLARANTE"),
+            .NombrePd = QStringLiteral("CONTACTO"),
+            .TelefonoPd = QStringLiteral("944000000")};
   }
 
   // The folder the files go to, empty at the start.
   QString Carpeta() const { return bases_.Ruta(QStringLiteral("telematica")); }
   QString Ruta(const char* nombre) const { return Carpeta() + u'/' + QString::fromUtf8(nombre); }
-  QStringList Ficheros() const { return QDir(Carpeta()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+  QStringList Ficheros() const {
+    return QDir(Carpeta()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+  }
 
   // The lines of a written file, each checked to be 500 bytes ended by CR LF.
   static std::vector<QByteArray> Lineas(const QString& ruta) {
@@ -58,9 +64,13 @@ class EscritorPrueba : public ::testing::Test {
   // from the `desde`-th (from 0) in key order.
   QString Suma(int csci, const char* columna, int desde, int cuantos) const {
     return bases_.ConsultarMod(
-        QStringLiteral("SELECT coalesce(sum(%1), 0) FROM (SELECT %1 FROM tOperadores WHERE CSCI = %2 "
-                       "ORDER BY CSDO LIMIT %3 OFFSET %4)")
-            .arg(QString::fromUtf8(columna)).arg(csci).arg(cuantos).arg(desde));
+        QStringLiteral(
+            "SELECT coalesce(sum(%1), 0) FROM (SELECT %1 FROM tOperadores WHERE CSCI = %2 "
+            "ORDER BY CSDO LIMIT %3 OFFSET %4)")
+            .arg(QString::fromUtf8(columna))
+            .arg(csci)
+            .arg(cuantos)
+            .arg(desde));
   }
 
   Prueba::BasesPrueba bases_;

@@ -18,7 +18,7 @@ TEST(CamposSoporte, FormatoNumeroRoundsHalvesAwayFromZeroAndNeverShortens) {
       {0, 8, "00000000"},
       {123456789, 4, "123456789"},
       {1234.9999999, 6, "001235"},
-      {2.5, 3, "003"},    // the library's zero-fill would give 002
+      {2.5, 3, "003"},  // the library's zero-fill would give 002
       {3.5, 3, "004"},
       {-2.5, 3, "-003"},
       {-12, 4, "-0012"},
@@ -85,7 +85,8 @@ TEST(CamposSoporte, LetraSoporte) {
 TEST(CamposSoporte, NombreFichero) {
   EXPECT_EQ(NombreFichero(QString()), QString());
   EXPECT_EQ(NombreFichero(QStringLiteral("LR12.txt")), QString());
-  EXPECT_EQ(NombreFichero(QStringLiteral("C:\\telematica\\LR12_03.txt")), QStringLiteral("LR12_03"));
+  EXPECT_EQ(NombreFichero(QStringLiteral("C:\\telematica\\LR12_03.txt")),
+            QStringLiteral("LR12_03"));
   EXPECT_EQ(NombreFichero(QStringLiteral("/home/u/telematica/LR12.a.txt")), QStringLiteral("LR12"));
   EXPECT_EQ(NombreFichero(QStringLiteral("/home/u/envio")), QStringLiteral("envio"));
 }
@@ -106,7 +107,8 @@ TEST(CamposSoporte, NombreFicheroNumerado) {
       {"envio.txt", 1, "envio_00.txt"},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(NombreFicheroNumerado(QString::fromUtf8(c.ruta), c.parte), QString::fromUtf8(c.esperado))
+    EXPECT_EQ(NombreFicheroNumerado(QString::fromUtf8(c.ruta), c.parte),
+              QString::fromUtf8(c.esperado))
         << c.ruta << " part " << c.parte;
 }
 
@@ -127,7 +129,8 @@ TEST(CamposSoporte, ImporteConSigno) {
       {"0000000000150", "0000000000150"},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(ImporteConSigno(QString::fromUtf8(c.importe)), QString::fromUtf8(c.esperado)) << c.importe;
+    EXPECT_EQ(ImporteConSigno(QString::fromUtf8(c.importe)), QString::fromUtf8(c.esperado))
+        << c.importe;
 }
 
 TEST(CamposSoporte, RedondearBeyond64BitsIsAnOverflow) {

@@ -20,13 +20,17 @@ TEST_F(FicheroEnvioValidado, EveryLineValidatesAndTheTotalsAreTheReturns) {
   const DeclaracionEnvio d = Declaracion(70);
   // Records as the editor saves them: without cash-criterion data for a key
   // that has none, and book U by a foreign operator.
-  bases_.EjecutarMod(QStringLiteral("UPDATE tdpfe SET MC = '', MC_CC = '', FMC = 0, IC = 0, MAR = ''"));
-  bases_.EjecutarMod(QStringLiteral("UPDATE tdpfr SET MP = '', MP_CC = '', FMP = 0, IP = 0, MAR = ''"));
-  bases_.EjecutarMod(QStringLiteral("UPDATE tOperadores SET NIF = '', PAIS = 'FR', CNIPR = 2, "
-                                    "NIFDPR = 'FRAB123456789' WHERE CDTL = 'U'"));
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE tdpfe SET MC = '', MC_CC = '', FMC = 0, IC = 0, MAR = ''"));
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE tdpfr SET MP = '', MP_CC = '', FMP = 0, IP = 0, MAR = ''"));
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE tOperadores SET NIF = '', PAIS = 'FR', CNIPR = 2, "
+                     "NIFDPR = 'FRAB123456789' WHERE CDTL = 'U'"));
   bases_.EjecutarMod(QStringLiteral("UPDATE tdpdoi SET CD = 'D'"));
   const QString ruta = Ruta("LR15_01.txt");
-  ASSERT_TRUE(GrabarDeclaracionesParaEnvioFicheroTelematico(Envio(), d, ruta, [](int32_t) { return true; }));
+  ASSERT_TRUE(GrabarDeclaracionesParaEnvioFicheroTelematico(Envio(), d, ruta,
+                                                            [](int32_t) { return true; }));
   const std::vector<QByteArray> lineas = Lineas(ruta);
   ASSERT_EQ(lineas.size(), 71u);
 
@@ -56,8 +60,9 @@ TEST_F(FicheroEnvioValidado, EveryLineValidatesAndTheTotalsAreTheReturns) {
     rechazar = imp->RechazarDeclaracion();
     exisDte = imp->ExisDte();
     EXPECT_EQ(resultado, ResultadoLinea::Correcto)
-        << "line " << k + 1 << " fault " << (errores.EsMatriz() ? errores.matriz()(0, 0).Texto().toStdString() : "")
-        << " " << (errores.EsMatriz() ? errores.matriz()(1, 0).Texto().toStdString() : "");
+        << "line " << k + 1 << " fault "
+        << (errores.EsMatriz() ? errores.matriz()(0, 0).Texto().toStdString() : "") << " "
+        << (errores.EsMatriz() ? errores.matriz()(1, 0).Texto().toStdString() : "");
   }
   sesion.Terminar();
 

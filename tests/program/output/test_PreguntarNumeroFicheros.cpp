@@ -23,9 +23,9 @@ TEST(PreguntarNumeroFicheros, AnnouncesTheFilesAndAnswersTheChoice) {
       Prueba::Hijo<QPushButton>(v, QString::fromLatin1(c.boton))->click();
     });
     EXPECT_EQ(PreguntarNumeroFicheros(3), c.esperada) << c.boton;
-    EXPECT_TRUE(texto.startsWith(QStringLiteral(
-        "El número de ficheros que generará el programa para este envío son: 3\n"
-        "Asegúrese de enviar todos telemáticamente.\nSi lo desea")))
+    EXPECT_TRUE(texto.startsWith(
+        QStringLiteral("El número de ficheros que generará el programa para este envío son: 3\n"
+                       "Asegúrese de enviar todos telemáticamente.\nSi lo desea")))
         << texto.toStdString();
   }
 }

@@ -15,9 +15,14 @@ namespace Elemento = Kendrum::Importacion::Elemento;
 namespace {
 
 DatosEnvio Envio(int32_t ejercicio = 2014) {
-  return {.Ejercicio = ejercicio, .Periodo = 3, .Periodicidad = 1, .ModoPresentacion = 0,
-          .NIF = QStringLiteral("12345678Z"), .nombre = QStringLiteral("DECLARANTE DE PRUEBA"),
-          .NombrePd = QStringLiteral("PERSONA DE CONTACTO"), .TelefonoPd = QStringLiteral("944000000")};
+  return {.Ejercicio = ejercicio,
+          .Periodo = 3,
+          .Periodicidad = 1,
+          .ModoPresentacion = 0,
+          .NIF = QStringLiteral("12345678Z"),
+          .nombre = QStringLiteral("DECLARANTE DE PRUEBA"),
+          .NombrePd = QStringLiteral("PERSONA DE CONTACTO"),
+          .TelefonoPd = QStringLiteral("944000000")};
 }
 
 DatosFichero Fichero() {
@@ -80,16 +85,25 @@ TEST(RegistrosEnvio, DeclarantRecordCases) {
       {"fourth quarter", trimestral, Fichero(), Linea(base).En(115, "12").En(136, "4T")},
       {"quarter without code", trimestreRaro, Fichero(), Linea(base).En(115, "05").En(136, "  ")},
       {"complementary of sequence 1", complementaria, deAnterior,
-       Linea(base).En(5, "2012").En(111, "2012").En(115, "06").En(121, "C")
-           .En(123, "7182012060001").En(136, "06")},
-      {"substitutive", Envio(), sustitutiva,
-       Linea(base).En(122, "S").En(123, "7182014030012")},
+       Linea(base)
+           .En(5, "2012")
+           .En(111, "2012")
+           .En(115, "06")
+           .En(121, "C")
+           .En(123, "7182012060001")
+           .En(136, "06")},
+      {"substitutive", Envio(), sustitutiva, Linea(base).En(122, "S").En(123, "7182014030012")},
       {"signs", Envio(), signos,
-       Linea(base).En(147, "N00000000000123456").En(165, " 00000000000000000")
+       Linea(base)
+           .En(147, "N00000000000123456")
+           .En(165, " 00000000000000000")
            .En(183, " 99999999999999999")},
       {"no records", Envio(), vacio,
-       Linea(base).En(138, "000000000").En(147, " 00000000000000000")
-           .En(165, " 00000000000000000").En(183, " 00000000000000000")},
+       Linea(base)
+           .En(138, "000000000")
+           .En(147, " 00000000000000000")
+           .En(165, " 00000000000000000")
+           .En(183, " 00000000000000000")},
       {"no telephone", sinTelefono, Fichero(), Linea(base).En(59, "000000000")},
       {"telephone with blanks", telefonoConBlancos, Fichero(), Linea(base).En(59, "000000000")},
       {"legal representative", conRepresentante, Fichero(), Linea(base).En(391, "00000001R")},
@@ -103,7 +117,8 @@ TEST(RegistrosEnvio, DeclarantRecordCases) {
 TEST(RegistrosEnvio, DeclarantValueWiderThanItsFieldNamesTheField) {
   DatosEnvio diezCifras = Envio();
   diezCifras.TelefonoPd = QStringLiteral("9440000001");
-  EXPECT_TRUE(Fallo([&] { GenerarRegistroDeclarante(diezCifras, Fichero()); }).contains(u"TELEFONO"));
+  EXPECT_TRUE(
+      Fallo([&] { GenerarRegistroDeclarante(diezCifras, Fichero()); }).contains(u"TELEFONO"));
   DatosFichero secuencia = Fichero();
   secuencia.secuencia = 10001;
   EXPECT_TRUE(Fallo([&] { GenerarRegistroDeclarante(Envio(), secuencia); }).contains(u"DECLNUM"));
@@ -222,25 +237,44 @@ TEST(RegistrosEnvio, DeclaredRecordsOfEachBookAndYearGate) {
   };
   const Caso casos[] = {
       {"issued 2011", 2011, Emitida(),
-       Prueba::Comun("E", "2011").En(101, "20140115").En(109, "20140115")
-           .En(236, "00000001").En(244, "01").En(366, "00000").En(371, " 0000000000000")},
+       Prueba::Comun("E", "2011")
+           .En(101, "20140115")
+           .En(109, "20140115")
+           .En(236, "00000001")
+           .En(244, "01")
+           .En(366, "00000")
+           .En(371, " 0000000000000")},
       {"issued 2013", 2013, e2013,
-       Prueba::Emitida("2013").En(101, "20140115").En(109, "20140115").En(385, "1")
-           .En(386, "1234567AB1234C0001XY").En(411, "000000000005000").En(426, "2012")
+       Prueba::Emitida("2013")
+           .En(101, "20140115")
+           .En(109, "20140115")
+           .En(385, "1")
+           .En(386, "1234567AB1234C0001XY")
+           .En(411, "000000000005000")
+           .En(426, "2012")
            .En(430, "000000000000700")},
       {"issued 2014 with cash mark", 2014, e2014,
-       Prueba::Emitida("2014", "F").En(445, "20140301").En(453, "N000000001234").En(466, "C")
-           .En(467, "ES0000").En(499, "=S")},
+       Prueba::Emitida("2014", "F")
+           .En(445, "20140301")
+           .En(453, "N000000001234")
+           .En(466, "C")
+           .En(467, "ES0000")
+           .En(499, "=S")},
       {"received 2014 with cash mark", 2014, r2014,
-       Prueba::Recibida("2014").En(350, "20140401").En(358, "N000000001234").En(371, "T")
-           .En(372, "ES1111").En(404, "=S")},
+       Prueba::Recibida("2014")
+           .En(350, "20140401")
+           .En(358, "N000000001234")
+           .En(371, "T")
+           .En(372, "ES1111")
+           .En(404, "=S")},
       {"received 2014 positive payment", 2014, rPositiva,
        Prueba::Recibida("2014").En(358, "0000000001234")},
       {"received 2013 with 18-digit count", 2013, r2013,
-       Prueba::Recibida("2013", "S").En(101, "20140115").En(109, "20140115")
+       Prueba::Recibida("2013", "S")
+           .En(101, "20140115")
+           .En(109, "20140115")
            .En(236, "123456789012345678")},
-      {"investment goods", 2014, bien,
-       Prueba::Bien("2014").En(293, "N0000000000050")},
+      {"investment goods", 2014, bien, Prueba::Bien("2014").En(293, "N0000000000050")},
       {"intra-community", 2014, intra,
        Prueba::Intracomunitaria("2014").En(18, "         ").En(236, "AD").En(350, "OFICINA")},
       {"other book, negative amounts", 2014, negativa,

@@ -29,11 +29,14 @@ TEST_F(ValidarNifs, FirstFailingTaxNumberGivesItsMessage) {
       {"a declared record", "12345678Z", "", "11111111A", 453},
   };
   for (const Caso& c : casos) {
-    bases_.EjecutarMod(QStringLiteral("UPDATE tOperadores SET NIF = '12345678Z' WHERE CSCI = %1").arg(csci));
+    bases_.EjecutarMod(
+        QStringLiteral("UPDATE tOperadores SET NIF = '12345678Z' WHERE CSCI = %1").arg(csci));
     if (c.declarado)
-      bases_.EjecutarMod(QStringLiteral("UPDATE tOperadores SET NIF = '%2' WHERE CSDO = (SELECT CSDO "
-                                        "FROM tOperadores WHERE CSCI = %1 ORDER BY CSDO LIMIT 1 OFFSET 3)")
-                             .arg(csci).arg(QString::fromUtf8(c.declarado)));
+      bases_.EjecutarMod(
+          QStringLiteral("UPDATE tOperadores SET NIF = '%2' WHERE CSDO = (SELECT CSDO "
+                         "FROM tOperadores WHERE CSCI = %1 ORDER BY CSDO LIMIT 1 OFFSET 3)")
+              .arg(csci)
+              .arg(QString::fromUtf8(c.declarado)));
     DatosEnvio envio = Envio();
     envio.NIF = QString::fromUtf8(c.declarante);
     envio.NIFRepLegal = QString::fromUtf8(c.representante);
@@ -53,7 +56,8 @@ TEST_F(ValidarNifs, AFailureIsShownInAStandardMessageBox) {
     caja->button(QMessageBox::Ok)->click();
   });
   EXPECT_FALSE(ValidarNifsErroneos(envio, csci));
-  EXPECT_EQ(texto, QStringLiteral("El NIF del declarante es erróneo o carece de dígito de control"));
+  EXPECT_EQ(texto,
+            QStringLiteral("El NIF del declarante es erróneo o carece de dígito de control"));
   EXPECT_TRUE(ValidarNifsErroneos(Envio(), csci));
 }
 
