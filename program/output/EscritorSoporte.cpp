@@ -24,6 +24,7 @@ namespace {
 
 constexpr long kFalloAccesoFichero = 75;  // path/file access error
 constexpr int32_t kLineasPorAviso = 1000;
+constexpr qsizetype kBloque = 64 * 1024;  // bytes gathered before each write
 constexpr int32_t kMaximoFicheros = 99;   // the part takes two digits of the sequence
 
 QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
@@ -51,6 +52,7 @@ class Fichero {
  public:
   Fichero(const QString& ruta, const SeguimientoEscritura& seguimiento)
       : ruta_(ruta), fichero_(ruta), seguimiento_(seguimiento) {
+    bloque_.reserve(kBloque + kLongitudRegistro + 2);
     if (seguimiento_.alEmpezarFichero) seguimiento_.alEmpezarFichero(ruta_);
     if (!fichero_.open(QIODevice::WriteOnly)) FalloFichero(ruta_, fichero_.errorString());
   }
@@ -59,36 +61,41 @@ class Fichero {
   // a fault building it is raised again naming the file and the record.
   template <class F>
   void Registro(int32_t numero, F&& generar) {
-    QByteArray bytes;
     try {
-      bytes = AWindows1252(generar());
-      if (bytes.size() != kLongitudRegistro)
-        throw Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo, Texto(544).arg(bytes.size()));
+      const qsizetype bytes = AnadirWindows1252(bloque_, generar());
+      if (bytes != kLongitudRegistro)
+        throw Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo, Texto(544).arg(bytes));
     } catch (const Fallo& f) {
       throw f.ConPrefijo(Texto(541).arg(ruta_).arg(numero));
     }
-    bytes.append("\r\n", 2);
-    Escribir(bytes);
+    bloque_.append("\r\n", 2);
+    if (bloque_.size() >= kBloque) Escribir();
     if (++pendientes_ == kLineasPorAviso) Avisar();
   }
 
   // Keeps the first line's place for the declarant record, which counts and
   // sums the rows after it, and goes back to it once they are written.
-  void ReservarPrimeraLinea() { Escribir(QByteArray(kLongitudRegistro, ' ') + "\r\n"); }
+  void ReservarPrimeraLinea() {
+    bloque_.fill(' ', kLongitudRegistro);
+    bloque_.append("\r\n", 2);
+  }
   void VolverAPrimeraLinea() {
+    Escribir();
     if (!fichero_.seek(0)) FalloFichero(ruta_, fichero_.errorString());
   }
 
   // Renames the temporary file to its name; without this the destructor
   // removes it.
   void Terminar() {
+    Escribir();
     if (!fichero_.commit()) FalloFichero(ruta_, fichero_.errorString());
     Avisar();
   }
 
  private:
-  void Escribir(const QByteArray& bytes) {
-    if (fichero_.write(bytes) != bytes.size()) FalloFichero(ruta_, fichero_.errorString());
+  void Escribir() {
+    if (fichero_.write(bloque_) != bloque_.size()) FalloFichero(ruta_, fichero_.errorString());
+    bloque_.resize(0);
   }
   void Avisar() {
     if (seguimiento_.alAvanzar && pendientes_ > 0) seguimiento_.alAvanzar(pendientes_);
@@ -97,6 +104,7 @@ class Fichero {
 
   QString ruta_;
   QSaveFile fichero_;
+  QByteArray bloque_;
   const SeguimientoEscritura& seguimiento_;
   int32_t pendientes_ = 0;
 };

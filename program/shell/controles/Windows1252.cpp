@@ -20,9 +20,16 @@ char Byte(char16_t c) {
 }  // namespace
 
 QByteArray AWindows1252(const QString& texto) {
+  QByteArray bytes;
+  AnadirWindows1252(bytes, texto);
+  return bytes;
+}
+
+qsizetype AnadirWindows1252(QByteArray& bytes, const QString& texto) {
   // Written through the pointer: the submission files pass every record here.
-  QByteArray bytes(texto.size(), Qt::Uninitialized);
-  char* destino = bytes.data();
+  const qsizetype inicio = bytes.size();
+  bytes.resize(inicio + texto.size());
+  char* destino = bytes.data() + inicio;
   const char16_t* unidades = reinterpret_cast<const char16_t*>(texto.utf16());
   for (qsizetype i = 0; i < texto.size(); ++i) {
     if (unidades[i] < 0x80) {
@@ -35,5 +42,5 @@ QByteArray AWindows1252(const QString& texto) {
     *destino++ = Byte(c.unicode());
   }
   bytes.truncate(destino - bytes.data());
-  return bytes;
+  return bytes.size() - inicio;
 }

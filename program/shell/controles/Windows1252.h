@@ -8,3 +8,7 @@
 // Each character as its Windows-1252 byte; a character the page lacks
 // becomes "?".
 QByteArray AWindows1252(const QString& texto);
+
+// The same bytes appended to `destino`, for a file built in one buffer;
+// answers how many were appended.
+qsizetype AnadirWindows1252(QByteArray& destino, const QString& texto);
