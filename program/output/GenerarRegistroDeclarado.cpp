@@ -1,5 +1,7 @@
 #include "program/output/RegistrosEnvio.h"
 
+#include "library/data/Fallo.h"
+#include "library/store/DeclaradosFichero.h"
 #include "program/output/LineaSoporte.h"
 
 namespace {
@@ -147,6 +149,7 @@ void Intracomunitaria(LineaSoporte& l, const std::vector<QString>& f) {
 }  // namespace
 
 QString GenerarRegistroDeclarado(const DatosEnvio& envio, const std::vector<QString>& fila) {
+  if (fila.size() < Kendrum::kColumnasFichero) Kendrum::LanzarFallo(Kendrum::FalloSubindice);
   LineaSoporte l;
   Comun(l, envio, fila);
   // The book code is compared exactly: a lower-case code has no book part.

@@ -50,7 +50,7 @@ QString GenerarRegistroDeclarante(const DatosEnvio& envio, const DatosFichero& f
 // of TablaDeclaradosFichero, as the library's row reader gives them), with the
 // book part of its book code and of the year gates 2012 and 2014; a code
 // that is none of the seven books leaves the book part blank. A value wider
-// than its field is fault 6 naming the field.
+// than its field is fault 6 naming the field; a shorter row is fault 9.
 QString GenerarRegistroDeclarado(const DatosEnvio& envio, const std::vector<QString>& fila);
 
 // Adds the row's BIMP, CUOTA and IMPTF to the sums of its file.

@@ -311,6 +311,15 @@ TEST(RegistrosEnvio, DeclaredValueWiderThanItsFieldNamesTheField) {
   EXPECT_TRUE(Fallo([&] { GenerarRegistroDeclarado(Envio(), cobro); }).contains(u"PFE_IC"));
 }
 
+TEST(RegistrosEnvio, AShortRowIsASubscriptFault) {
+  try {
+    GenerarRegistroDeclarado(Envio(), std::vector<QString>(58));
+    FAIL() << "no fault";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_EQ(f.Numero(), Kendrum::FalloSubindice);
+  }
+}
+
 TEST(RegistrosEnvio, SumarTotales) {
   TotalesFichero t;
   SumarTotales(t, Fila("E"));
