@@ -1,5 +1,6 @@
 #include "program/output/CamposSoporte.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "library/data/Conversiones.h"
@@ -13,11 +14,15 @@ namespace {
 // Below 2^63: every double there is a whole number that fits 64 bits.
 constexpr double kLimite64 = 9223372036854775808.0;
 
-// `digitos` (no sign) padded on the left to `ancho`, "-" ahead when negative.
-void AnadirDigitos(QString& linea, QStringView digitos, bool negativo, int ancho, QChar relleno) {
-  if (negativo) linea.append(u'-');
-  if (digitos.size() < ancho) linea.resize(linea.size() + ancho - digitos.size(), relleno);
-  linea.append(digitos);
+// Unsigned, so that the lowest 64-bit value has its digits too.
+uint64_t Absoluto(int64_t valor) {
+  return valor < 0 ? 0 - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
+}
+
+int NumeroCifras(uint64_t n) {
+  int cifras = 1;
+  for (; n >= 10; n /= 10) ++cifras;
+  return cifras;
 }
 
 qsizetype UltimoSeparador(const QString& ruta) {
@@ -32,34 +37,36 @@ int64_t Redondear(double valor) {
   return static_cast<int64_t>(redondeado);
 }
 
-void AnadirNumero(QString& linea, int64_t valor, int ancho, QChar relleno) {
-  char16_t cifras[20];
-  int inicio = 20;
-  // Unsigned, so that the lowest 64-bit value has its digits too.
-  uint64_t resto = valor < 0 ? 0 - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
-  do {
-    cifras[--inicio] = static_cast<char16_t>(u'0' + resto % 10);
-    resto /= 10;
-  } while (resto != 0);
-  AnadirDigitos(linea, QStringView(cifras + inicio, 20 - inicio), valor < 0, ancho, relleno);
+int LongitudNumero(int64_t valor, int ancho) {
+  return (valor < 0 ? 1 : 0) + std::max(ancho, NumeroCifras(Absoluto(valor)));
 }
 
-void AnadirTexto(QString& linea, QStringView texto, int ancho, QChar relleno) {
-  const QStringView cabe = texto.first(std::min<qsizetype>(texto.size(), ancho));
-  linea.append(cabe);
-  if (cabe.size() < ancho) linea.resize(linea.size() + ancho - cabe.size(), relleno);
+void EscribirNumero(QChar* destino, int64_t valor, int ancho, QChar relleno) {
+  uint64_t resto = Absoluto(valor);
+  const int cifras = NumeroCifras(resto);
+  if (valor < 0) *destino++ = u'-';
+  for (int k = cifras; k < ancho; ++k) *destino++ = relleno;
+  for (int k = cifras - 1; k >= 0; --k, resto /= 10)
+    destino[k] = QChar(static_cast<char16_t>(u'0' + resto % 10));
+}
+
+void EscribirTexto(QChar* destino, QStringView texto, int ancho, QChar relleno) {
+  const qsizetype cabe = std::min<qsizetype>(texto.size(), ancho);
+  std::copy_n(texto.data(), cabe, destino);
+  std::fill(destino + cabe, destino + ancho, relleno);
 }
 
 QString FormatoNumero(double valor, int16_t ancho, QChar relleno) {
-  QString texto;
   const double redondeado = std::round(valor);
   if (std::fabs(redondeado) < kLimite64) {
-    AnadirNumero(texto, static_cast<int64_t>(redondeado), ancho, relleno);
-  } else {
-    AnadirDigitos(texto, QString::number(std::fabs(redondeado), 'f', 0), redondeado < 0, ancho,
-                  relleno);
+    const int64_t entero = static_cast<int64_t>(redondeado);
+    QString texto(LongitudNumero(entero, ancho), Qt::Uninitialized);
+    EscribirNumero(texto.data(), entero, ancho, relleno);
+    return texto;
   }
-  return texto;
+  const QString cifras = QString::number(std::fabs(redondeado), 'f', 0);
+  return (redondeado < 0 ? QStringLiteral("-") : QString()) +
+         QString(std::max<qsizetype>(ancho - cifras.size(), 0), relleno) + cifras;
 }
 
 QString FormatoImporte(double valor, int16_t ancho, QChar relleno) {
@@ -67,9 +74,10 @@ QString FormatoImporte(double valor, int16_t ancho, QChar relleno) {
 }
 
 QString FormatoTexto(QString& texto, int16_t ancho, QChar relleno) {
-  if (texto.size() > ancho) texto.truncate(std::max<int16_t>(ancho, 0));
-  QString campo;
-  AnadirTexto(campo, texto, ancho, relleno);
+  const int16_t longitud = std::max<int16_t>(ancho, 0);
+  if (texto.size() > longitud) texto.truncate(longitud);
+  QString campo(longitud, Qt::Uninitialized);
+  EscribirTexto(campo.data(), texto, longitud, relleno);
   return campo;
 }
 

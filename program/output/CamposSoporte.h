@@ -53,10 +53,13 @@ QString NombreFicheroNumerado(const QString& ruta, int16_t parte);
 // text comes back unchanged.
 QString ImporteConSigno(const QString& importe);
 
-// The same number and text fields appended to a line being built, so that a
-// record is built without a temporary text per field.
-void AnadirNumero(QString& linea, int64_t valor, int ancho, QChar relleno);
-void AnadirTexto(QString& linea, QStringView texto, int ancho, QChar relleno);
+// The same number and text fields written in place, so that a record is
+// built without a text per field: the characters FormatoNumero gives for the
+// whole number `valor`, how many they are, and FormatoTexto's `ancho`
+// characters (the text is not cut in the caller's variable).
+int LongitudNumero(int64_t valor, int ancho);
+void EscribirNumero(QChar* destino, int64_t valor, int ancho, QChar relleno);
+void EscribirTexto(QChar* destino, QStringView texto, int ancho, QChar relleno);
 
 // A whole number rounded from `valor` as FormatoNumero rounds it; beyond the
 // 64-bit range it is an overflow fault (6).

@@ -34,12 +34,10 @@ struct Campos {
 // The number of the earlier return: "718", the year, the period and its
 // sequence, as the current return's own number is built; 0 for none.
 QString DeclaracionAnterior(const DatosEnvio& envio, int32_t declAnterior) {
+  using CamposSoporte::FormatoNumero;
   if (declAnterior == 0) return QStringLiteral("0");
-  QString cifras = QStringLiteral("718");
-  CamposSoporte::AnadirNumero(cifras, envio.Ejercicio, 0, u'0');
-  CamposSoporte::AnadirNumero(cifras, envio.Periodo, 2, u'0');
-  CamposSoporte::AnadirNumero(cifras, declAnterior, 4, u'0');
-  return cifras;
+  return QStringLiteral("718") + FormatoNumero(envio.Ejercicio, 0, u'0') +
+         FormatoNumero(envio.Periodo, 2, u'0') + FormatoNumero(declAnterior, 4, u'0');
 }
 
 }  // namespace

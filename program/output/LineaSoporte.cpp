@@ -1,5 +1,6 @@
 #include "program/output/LineaSoporte.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "library/data/Conversiones.h"
@@ -8,9 +9,6 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/Relanzar.h"
-
-using CamposSoporte::AnadirNumero;
-using CamposSoporte::AnadirTexto;
 
 CampoSoporte CampoDeclarante(const char16_t* nombre) {
   return {nombre, Kendrum::Importacion::PosicionDeclarante(nombre)};
@@ -44,39 +42,47 @@ int64_t NumeroCelda(const QString& celda) {
   return CamposSoporte::Redondear(Kendrum::LeerNumero(celda).value_or(0));
 }
 
-void LineaSoporte::Empezar(const CampoSoporte& campo) {
-  // The builders write their fields in the order of the record.
-  Q_ASSERT(texto_.size() < campo.lugar.posicion);
-  if (texto_.size() < campo.lugar.posicion - 1) texto_.resize(campo.lugar.posicion - 1, u' ');
-}
+namespace {
 
-void LineaSoporte::Comprobar(const CampoSoporte& campo) {
-  const qsizetype inicio = campo.lugar.posicion - 1;
-  if (texto_.size() - inicio <= campo.lugar.longitud) return;
-  const QString valor = texto_.mid(inicio);
+[[noreturn]] void Desbordado(const CampoSoporte& campo, const QString& valor) {
   throw Kendrum::Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo,
                        TablaCadenas::Texto(BaseIdioma + 540)
                            .arg(valor, QString::fromUtf16(campo.nombre))
                            .arg(campo.lugar.longitud));
 }
 
+// The digits of a number that did not fit, for the message.
+QString TextoEntero(int64_t valor) {
+  QString texto(CamposSoporte::LongitudNumero(valor, 0), Qt::Uninitialized);
+  CamposSoporte::EscribirNumero(texto.data(), valor, 0, u'0');
+  return texto;
+}
+
+}  // namespace
+
+LineaSoporte::LineaSoporte() : texto_(kLongitudRegistro, u' '), datos_(texto_.data()) {}
+
+bool LineaSoporte::NumeroEn(QChar* destino, int64_t valor, int ancho) {
+  if (CamposSoporte::LongitudNumero(valor, ancho) > ancho) return false;
+  CamposSoporte::EscribirNumero(destino, valor, ancho, u'0');
+  return true;
+}
+
 void LineaSoporte::Texto(const CampoSoporte& campo, QStringView valor, QChar relleno) {
-  Empezar(campo);
-  AnadirTexto(texto_, valor, campo.lugar.longitud, relleno);
+  CamposSoporte::EscribirTexto(En(campo), valor, campo.lugar.longitud, relleno);
 }
 
 void LineaSoporte::Numero(const CampoSoporte& campo, int64_t valor) {
-  Empezar(campo);
-  AnadirNumero(texto_, valor, campo.lugar.longitud, u'0');
-  Comprobar(campo);
+  if (!NumeroEn(En(campo), valor, campo.lugar.longitud))
+    Desbordado(campo, TextoEntero(valor));
 }
 
 void LineaSoporte::Cifras(const CampoSoporte& campo, QStringView cifras) {
-  Empezar(campo);
-  if (cifras.size() < campo.lugar.longitud)
-    texto_.resize(texto_.size() + campo.lugar.longitud - cifras.size(), u'0');
-  texto_.append(cifras);
-  Comprobar(campo);
+  const int ancho = campo.lugar.longitud;
+  if (cifras.size() > ancho) Desbordado(campo, cifras.toString());
+  QChar* destino = En(campo);
+  std::fill(destino, destino + ancho - cifras.size(), QChar(u'0'));
+  std::copy(cifras.begin(), cifras.end(), destino + ancho - cifras.size());
 }
 
 void LineaSoporte::Importe(const CampoSoporte& campo, int64_t valor) {
@@ -84,13 +90,10 @@ void LineaSoporte::Importe(const CampoSoporte& campo, int64_t valor) {
 }
 
 void LineaSoporte::ImporteConSigno(const CampoSoporte& campo, int64_t valor, QChar relleno) {
-  Empezar(campo);
-  texto_.append(valor < 0 ? QChar(u'N') : relleno);
-  AnadirNumero(texto_, valor < 0 ? -valor : valor, campo.lugar.longitud - 1, u'0');
-  Comprobar(campo);
-}
-
-QString LineaSoporte::Terminar() {
-  texto_.resize(kLongitudRegistro, u' ');
-  return texto_;
+  const QChar signo = valor < 0 ? QChar(u'N') : relleno;
+  const int64_t absoluto = valor < 0 ? -valor : valor;
+  QChar* destino = En(campo);
+  if (!NumeroEn(destino + 1, absoluto, campo.lugar.longitud - 1))
+    Desbordado(campo, signo + TextoEntero(absoluto));
+  *destino = signo;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // One submission record being built, field by field, at the places the
-// library's record format gives: a field starts at its own position, blanks
-// fill the positions no field took, and a value wider than its field stops
-// the record with a fault that names the field, instead of shifting every
-// later field.
+// library's record format gives: every field is written at its own position
+// in a line of blanks, so the positions no field took stay blank, and a value
+// wider than its field stops the record with a fault that names the field,
+// instead of shifting every later field.
 
 #include <QString>
 #include <QStringView>
@@ -30,7 +30,9 @@ int64_t NumeroCelda(const QString& celda);
 
 class LineaSoporte {
  public:
-  LineaSoporte() { texto_.reserve(kLongitudRegistro); }
+  LineaSoporte();
+  LineaSoporte(const LineaSoporte&) = delete;
+  LineaSoporte& operator=(const LineaSoporte&) = delete;
 
   // Left-aligned, padded with `relleno`, cut to the field's width.
   void Texto(const CampoSoporte& campo, QStringView valor, QChar relleno = u' ');
@@ -44,14 +46,14 @@ class LineaSoporte {
   // the absolute value in the rest of the field.
   void ImporteConSigno(const CampoSoporte& campo, int64_t valor, QChar relleno = u' ');
 
-  // The record, blanks to its last position.
-  QString Terminar();
+  // The record.
+  QString Terminar() { return std::move(texto_); }
 
  private:
-  // Blanks up to the field's first position.
-  void Empezar(const CampoSoporte& campo);
-  // A fault when the field took more than its width.
-  void Comprobar(const CampoSoporte& campo);
+  QChar* En(const CampoSoporte& campo) { return datos_ + campo.lugar.posicion - 1; }
+  // Writes `valor` in `ancho` characters at `destino` when it fits.
+  bool NumeroEn(QChar* destino, int64_t valor, int ancho);
 
   QString texto_;
+  QChar* datos_;
 };
