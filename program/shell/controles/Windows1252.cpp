@@ -26,20 +26,31 @@ QByteArray AWindows1252(const QString& texto) {
 }
 
 qsizetype AnadirWindows1252(QByteArray& bytes, const QString& texto) {
-  // Written through the pointer: the submission files pass every record here.
+  // Written through the pointer, plain characters eight at a time: the
+  // submission files pass every record here.
+  constexpr qsizetype kTramo = 8;
   const qsizetype inicio = bytes.size();
-  bytes.resize(inicio + texto.size());
+  const qsizetype n = texto.size();
+  bytes.resize(inicio + n);
   char* destino = bytes.data() + inicio;
   const char16_t* unidades = reinterpret_cast<const char16_t*>(texto.utf16());
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    if (unidades[i] < 0x80) {
-      *destino++ = static_cast<char>(unidades[i]);
-      continue;
+  qsizetype i = 0;
+  while (i < n) {
+    if (i + kTramo <= n) {
+      char16_t todas = 0;
+      for (qsizetype k = 0; k < kTramo; ++k) todas |= unidades[i + k];
+      if (todas < 0x80) {
+        for (qsizetype k = 0; k < kTramo; ++k) destino[k] = static_cast<char>(unidades[i + k]);
+        destino += kTramo;
+        i += kTramo;
+        continue;
+      }
     }
-    const QChar c = texto.at(i);
+    const QChar c(unidades[i]);
     // A character outside the basic plane is two UTF-16 units but one "?".
-    if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ++i;
+    if (c.isHighSurrogate() && i + 1 < n && QChar(unidades[i + 1]).isLowSurrogate()) ++i;
     *destino++ = Byte(c.unicode());
+    ++i;
   }
   bytes.truncate(destino - bytes.data());
   return bytes.size() - inicio;
