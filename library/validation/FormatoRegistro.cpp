@@ -1,10 +1,12 @@
 #include "library/store/LecturaBuffer.h"
 #include "library/validation/FormatoRegistro.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "library/data/Fallo.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/Lectura.h"
 
@@ -112,6 +114,13 @@ constexpr Definicion kIntracomunitarias[] = {
     {u"PDOI_OFOD", 350, 135, Lectura::Recortado},
 };
 
+// The cash-criterion mark is written in two characters and read in the
+// second, the element that the split names PFE_MAR for both books.
+constexpr Definicion kMarcas[] = {
+    {u"PFE_MAR", 499, 2, Lectura::Tal},
+    {u"PFR_MAR", 404, 2, Lectura::Tal},
+};
+
 struct Tablas {
   std::vector<Campo> declarante = Campos(kDeclarante);
   std::vector<Campo> comunes = Campos(kComunes);
@@ -160,15 +169,31 @@ void Llenar(Matriz& campos, const QString& linea, const std::vector<Campo>& defi
 }
 
 // The cash-criterion mark: "S" for a state-layout record with a cash key,
-// otherwise the one character at `posicion`.
-QString Marca(const QString& linea, const Matriz& campos, bool estatal, int posicion) {
+// otherwise the last character of the mark's place `marca`.
+QString Marca(const QString& linea, const Matriz& campos, bool estatal, const Definicion& marca) {
   const QString cdo = campos(Elemento::CDO, 0).Texto();
   if (estatal && Almacen::EsClaveCobroPago(cdo))
     return QStringLiteral("S");
-  return Trozo(linea, posicion, 1).toString();
+  return Trozo(linea, marca.posicion + marca.longitud - 1, 1).toString();
+}
+
+// The first field of `tablas` named `nombre`.
+PosicionCampo Buscar(std::initializer_list<std::span<const Definicion>> tablas,
+                     QStringView nombre) {
+  for (std::span<const Definicion> tabla : tablas)
+    for (const Definicion& d : tabla)
+      if (nombre == QStringView(d.nombre)) return {d.posicion, d.longitud};
+  LanzarFallo(FalloArgumento, nombre.toString());
 }
 
 }  // namespace
+
+PosicionCampo PosicionDeclarante(QStringView nombre) { return Buscar({kDeclarante}, nombre); }
+
+PosicionCampo PosicionDeclarado(QStringView nombre) {
+  return Buscar({kComunes, kEmitidas, kRecibidas, kBienesInversion, kIntracomunitarias, kMarcas},
+                nombre);
+}
 
 std::vector<std::pair<int, QString>> NombresDeclarado() {
   const Tablas& t = LasTablas();
@@ -207,13 +232,13 @@ Matriz DesglosarRegistroDeclarado(const QString& linea, bool estatal) {
       if (ejercicio >= 2012) Llenar(campos, linea, t.emitidas, 6, 11, primero);
       if (ejercicio >= 2014) {
         Llenar(campos, linea, t.emitidas, 11, 15, primero);
-        Poner(campos, Elemento::PFE_MAR, Marca(linea, campos, estatal, 500), t.marca);
+        Poner(campos, Elemento::PFE_MAR, Marca(linea, campos, estatal, kMarcas[0]), t.marca);
       }
     } else {
       Llenar(campos, linea, t.recibidas, 0, 4, primero);
       if (ejercicio >= 2014) {
         Llenar(campos, linea, t.recibidas, 4, 8, primero);
-        Poner(campos, Elemento::PFR_MAR, Marca(linea, campos, estatal, 405), t.marca);
+        Poner(campos, Elemento::PFR_MAR, Marca(linea, campos, estatal, kMarcas[1]), t.marca);
       }
     }
   } else if (libro == u"I" || libro == u"J") {

@@ -7,6 +7,7 @@
 // declarant record (type "1") and 37 for a declared record (type "2").
 
 #include <QString>
+#include <QStringView>
 
 #include <utility>
 #include <vector>
@@ -50,6 +51,24 @@ inline constexpr int PFR_FMP = 26;
 inline constexpr int PFR_MP = 28;
 inline constexpr int PFR_MAR = 30;
 }  // namespace Elemento
+
+// Where a field lies in a record: its first position (from 1) and its width.
+struct PosicionCampo {
+  int posicion;
+  int longitud;
+};
+
+// The place of a named field of a declarant record, or of a declared record
+// (the common part and every book part), as the splits below read it; the
+// writers of records place their fields there. "PFE_MAR" and "PFR_MAR" are
+// the two characters of the cash-criterion mark of issued and received
+// invoices, of which a reader takes the second. A name the record does not
+// have is fault 5.
+PosicionCampo PosicionDeclarante(QStringView nombre);
+PosicionCampo PosicionDeclarado(QStringView nombre);
+
+// The stamp "718" that ends every declarant record; no split reads it.
+inline constexpr PosicionCampo kSelloDeclarante{498, 3};
 
 // Elements 1 to 23 of a declarant record. The line is read as it is: neither
 // its type nor its length is checked; positions past its end read as "".

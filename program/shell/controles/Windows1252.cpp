@@ -21,13 +21,7 @@ char Byte(char16_t c) {
 
 QByteArray AWindows1252(const QString& texto) {
   QByteArray bytes;
-  bytes.reserve(texto.size());
-  for (int i = 0; i < texto.size(); ++i) {
-    const QChar c = texto.at(i);
-    // A character outside the basic plane is two UTF-16 units but one "?".
-    if (c.isHighSurrogate() && i + 1 < texto.size() && texto.at(i + 1).isLowSurrogate()) ++i;
-    bytes.append(Byte(c.unicode()));
-  }
+  AnadirWindows1252(bytes, texto);
   return bytes;
 }
 
@@ -42,4 +36,35 @@ QString DeWindows1252(const QByteArray& bytes) {
       texto.append(QChar(static_cast<char16_t>(u)));
   }
   return texto;
+}
+
+qsizetype AnadirWindows1252(QByteArray& bytes, const QString& texto) {
+  // Written through the pointer, plain characters eight at a time: the
+  // submission files pass every record here.
+  constexpr qsizetype kTramo = 8;
+  const qsizetype inicio = bytes.size();
+  const qsizetype n = texto.size();
+  bytes.resize(inicio + n);
+  char* destino = bytes.data() + inicio;
+  const char16_t* unidades = reinterpret_cast<const char16_t*>(texto.utf16());
+  qsizetype i = 0;
+  while (i < n) {
+    if (i + kTramo <= n) {
+      char16_t todas = 0;
+      for (qsizetype k = 0; k < kTramo; ++k) todas |= unidades[i + k];
+      if (todas < 0x80) {
+        for (qsizetype k = 0; k < kTramo; ++k) destino[k] = static_cast<char>(unidades[i + k]);
+        destino += kTramo;
+        i += kTramo;
+        continue;
+      }
+    }
+    const QChar c(unidades[i]);
+    // A character outside the basic plane is two UTF-16 units but one "?".
+    if (c.isHighSurrogate() && i + 1 < n && QChar(unidades[i + 1]).isLowSurrogate()) ++i;
+    *destino++ = Byte(c.unicode());
+    ++i;
+  }
+  bytes.truncate(destino - bytes.data());
+  return bytes.size() - inicio;
 }

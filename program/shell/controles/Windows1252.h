@@ -12,3 +12,7 @@ QByteArray AWindows1252(const QString& texto);
 // Each byte as the character the page gives it; a byte the page leaves unused
 // becomes U+FFFD.
 QString DeWindows1252(const QByteArray& bytes);
+
+// The same bytes appended to `destino`, for a file built in one buffer;
+// answers how many were appended.
+qsizetype AnadirWindows1252(QByteArray& destino, const QString& texto);

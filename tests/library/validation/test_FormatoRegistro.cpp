@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "library/data/Fallo.h"
 #include "library/validation/FormatoRegistro.h"
 #include "tests/library/validation/ImprimirValor.h"
 #include "tests/support/LineasPrueba.h"
@@ -173,3 +174,37 @@ TEST(FormatoRegistro, ShortLinesReadEmpty) {
 }
 
 }  // namespace
+
+TEST(FormatoRegistro, FieldPlacesByName) {
+  struct Caso {
+    bool declarante;
+    const char16_t* nombre;
+    int posicion;
+    int longitud;
+  };
+  const Caso casos[] = {
+      {true, u"TIPOREG", 1, 1},     {true, u"DECLNUM", 117, 4},   {true, u"TOTALFAC", 183, 18},
+      {true, u"BLANCOS", 201, 190}, {true, u"NIFREP", 391, 9},    {false, u"NOMBRE", 36, 40},
+      {false, u"NODEREG", 218, 18}, {false, u"PFE_IC", 453, 13},  {false, u"PFE_MAR", 499, 2},
+      {false, u"PFR_NOFAC", 236, 18}, {false, u"PFR_MAR", 404, 2}, {false, u"PDOI_CP", 340, 10},
+      {false, u"PBI_IDBIEN", 315, 17},
+  };
+  for (const Caso& c : casos) {
+    const PosicionCampo p = c.declarante ? PosicionDeclarante(c.nombre) : PosicionDeclarado(c.nombre);
+    const std::string at = QString::fromUtf16(c.nombre).toStdString();
+    EXPECT_EQ(p.posicion, c.posicion) << at;
+    EXPECT_EQ(p.longitud, c.longitud) << at;
+  }
+}
+
+TEST(FormatoRegistro, UnknownFieldNameIsAFault) {
+  EXPECT_THROW(PosicionDeclarante(u"PFE_NOFAC"), Fallo);
+  EXPECT_THROW(PosicionDeclarado(u"NUMREG"), Fallo);
+}
+
+TEST(FormatoRegistro, CashMarkIsReadInTheSecondCharacterOfItsPlace) {
+  const Matriz e = DesglosarRegistroDeclarado(Prueba::Emitida("2014").En(499, "=S"), false);
+  EXPECT_EQ(e(Elemento::PFE_MAR, 0), Valor(QStringLiteral("S")));
+  const Matriz r = DesglosarRegistroDeclarado(Prueba::Recibida("2014").En(404, "=S"), false);
+  EXPECT_EQ(r(Elemento::PFR_MAR, 0), Valor(QStringLiteral("S")));
+}

@@ -34,7 +34,7 @@ int Blancos(const QString& texto, bool alPrincipio)
     return n;
 }
 
-TEST(TablaCadenas, HoldsItems101To499Without247InBothLanguages)
+TEST(TablaCadenas, HoldsItems101To499Without247AndTheProgramsOwnInBothLanguages)
 {
     std::set<int> esperados;
     for (int id = 101; id <= 499; ++id) {
@@ -43,7 +43,12 @@ TEST(TablaCadenas, HoldsItems101To499Without247InBothLanguages)
             esperados.insert(id + Euskera);
         }
     }
-    EXPECT_EQ(esperados.size(), 2u * 398u);
+    // The program's own messages: the submission files.
+    for (int id = 540; id <= 544; ++id) {
+        esperados.insert(id);
+        esperados.insert(id + Euskera);
+    }
+    EXPECT_EQ(esperados.size(), 2u * 403u);
     EXPECT_EQ(IdsConTexto(), esperados);
 }
 

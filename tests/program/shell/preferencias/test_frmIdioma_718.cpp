@@ -92,7 +92,7 @@ TEST_F(IdiomaVentana, EachButtonStoresTheLanguageAndRecaptionsTheMainWindow) {
     EXPECT_EQ(IdiomaGuardado(), QString::fromLatin1(caso.codigo));
     EXPECT_EQ(BaseIdioma, caso.base);
     EXPECT_EQ(ventana_->windowTitle(), TablaCadenas::Texto(caso.titulo));
-    EXPECT_EQ(Menu("mnuUtilidades")->title(), TablaCadenas::Texto(caso.base + 117));
+    EXPECT_EQ(Menu("mnuUtilidades")->title().remove(u'&'), TablaCadenas::Texto(caso.base + 117));
     EXPECT_TRUE(Elemento("mnuPreferencias")->isEnabled());
     ventana_.reset();
   }

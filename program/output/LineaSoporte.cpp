@@ -1,0 +1,99 @@
+#include "program/output/LineaSoporte.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "library/data/Conversiones.h"
+#include "library/data/Fallo.h"
+#include "program/output/CamposSoporte.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/Relanzar.h"
+
+CampoSoporte CampoDeclarante(const char16_t* nombre) {
+  return {nombre, Kendrum::Importacion::PosicionDeclarante(nombre)};
+}
+
+CampoSoporte CampoDeclarado(const char16_t* nombre) {
+  return {nombre, Kendrum::Importacion::PosicionDeclarado(nombre)};
+}
+
+namespace {
+
+// Digits with an optional "-" ahead, at most 18 of them: the usual cell, read
+// exactly (counts have 18 digits) and at once (every record has many).
+std::optional<int64_t> Entero(QStringView celda) {
+  const bool negativo = !celda.isEmpty() && celda.front() == u'-';
+  const QStringView cifras = negativo ? celda.sliced(1) : celda;
+  if (cifras.isEmpty() || cifras.size() > 18) return std::nullopt;
+  int64_t n = 0;
+  for (QChar c : cifras) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return negativo ? -n : n;
+}
+
+}  // namespace
+
+int64_t NumeroCelda(const QString& celda) {
+  if (celda.isEmpty()) return 0;
+  if (const auto n = Entero(celda)) return *n;
+  return CamposSoporte::Redondear(Kendrum::LeerNumero(celda).value_or(0));
+}
+
+namespace {
+
+[[noreturn]] void Desbordado(const CampoSoporte& campo, const QString& valor) {
+  throw Kendrum::Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo,
+                       TablaCadenas::Texto(BaseIdioma + 540)
+                           .arg(valor, QString::fromUtf16(campo.nombre))
+                           .arg(campo.lugar.longitud));
+}
+
+// The digits of a number that did not fit, for the message.
+QString TextoEntero(int64_t valor) {
+  QString texto(CamposSoporte::LongitudNumero(valor, 0), Qt::Uninitialized);
+  CamposSoporte::EscribirNumero(texto.data(), valor, 0, u'0');
+  return texto;
+}
+
+}  // namespace
+
+LineaSoporte::LineaSoporte() : texto_(kLongitudRegistro, u' '), datos_(texto_.data()) {}
+
+bool LineaSoporte::NumeroEn(QChar* destino, int64_t valor, int ancho) {
+  if (CamposSoporte::LongitudNumero(valor, ancho) > ancho) return false;
+  CamposSoporte::EscribirNumero(destino, valor, ancho, u'0');
+  return true;
+}
+
+void LineaSoporte::Texto(const CampoSoporte& campo, QStringView valor, QChar relleno) {
+  CamposSoporte::EscribirTexto(En(campo), valor, campo.lugar.longitud, relleno);
+}
+
+void LineaSoporte::Numero(const CampoSoporte& campo, int64_t valor) {
+  if (!NumeroEn(En(campo), valor, campo.lugar.longitud))
+    Desbordado(campo, TextoEntero(valor));
+}
+
+void LineaSoporte::Cifras(const CampoSoporte& campo, QStringView cifras) {
+  const int ancho = campo.lugar.longitud;
+  if (cifras.size() > ancho) Desbordado(campo, cifras.toString());
+  QChar* destino = En(campo);
+  std::fill(destino, destino + ancho - cifras.size(), QChar(u'0'));
+  std::copy(cifras.begin(), cifras.end(), destino + ancho - cifras.size());
+}
+
+void LineaSoporte::Importe(const CampoSoporte& campo, int64_t valor) {
+  Numero(campo, valor < 0 ? -valor : valor);
+}
+
+void LineaSoporte::ImporteConSigno(const CampoSoporte& campo, int64_t valor, QChar relleno) {
+  const QChar signo = valor < 0 ? QChar(u'N') : relleno;
+  const int64_t absoluto = valor < 0 ? -valor : valor;
+  QChar* destino = En(campo);
+  if (!NumeroEn(destino + 1, absoluto, campo.lugar.longitud - 1))
+    Desbordado(campo, signo + TextoEntero(absoluto));
+  *destino = signo;
+}

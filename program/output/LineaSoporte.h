@@ -1,0 +1,59 @@
+#pragma once
+// One submission record being built, field by field, at the places the
+// library's record format gives: every field is written at its own position
+// in a line of blanks, so the positions no field took stay blank, and a value
+// wider than its field stops the record with a fault that names the field,
+// instead of shifting every later field.
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+#include "library/validation/FormatoRegistro.h"
+
+// Characters of every submission record.
+inline constexpr int kLongitudRegistro = 500;
+
+// A field of the record format: its name, for the messages, and its place.
+struct CampoSoporte {
+  const char16_t* nombre;
+  Kendrum::Importacion::PosicionCampo lugar;
+};
+
+CampoSoporte CampoDeclarante(const char16_t* nombre);
+CampoSoporte CampoDeclarado(const char16_t* nombre);
+
+// A cell of the file rows read as a whole number: the empty text and a text
+// that is no number give 0; a fraction is rounded half away from zero.
+int64_t NumeroCelda(const QString& celda);
+
+class LineaSoporte {
+ public:
+  LineaSoporte();
+  LineaSoporte(const LineaSoporte&) = delete;
+  LineaSoporte& operator=(const LineaSoporte&) = delete;
+
+  // Left-aligned, padded with `relleno`, cut to the field's width.
+  void Texto(const CampoSoporte& campo, QStringView valor, QChar relleno = u' ');
+  // Zero-padded digits; "-" ahead of them for a value below zero.
+  void Numero(const CampoSoporte& campo, int64_t valor);
+  // Digits given as text, zero-padded on the left.
+  void Cifras(const CampoSoporte& campo, QStringView cifras);
+  // The digits of the absolute value, zero-padded: an amount without sign.
+  void Importe(const CampoSoporte& campo, int64_t valor);
+  // A sign position ("N" below zero, otherwise `relleno`), then the digits of
+  // the absolute value in the rest of the field.
+  void ImporteConSigno(const CampoSoporte& campo, int64_t valor, QChar relleno = u' ');
+
+  // The record.
+  QString Terminar() { return std::move(texto_); }
+
+ private:
+  QChar* En(const CampoSoporte& campo) { return datos_ + campo.lugar.posicion - 1; }
+  // Writes `valor` in `ancho` characters at `destino` when it fits.
+  bool NumeroEn(QChar* destino, int64_t valor, int ancho);
+
+  QString texto_;
+  QChar* datos_;
+};

@@ -1,0 +1,17 @@
+#include "program/output/PreguntarNumeroFicheros.h"
+
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+
+namespace {
+
+const QString& Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
+
+}  // namespace
+
+bool PreguntarNumeroFicheros(int32_t ficheros) {
+  const QString mensaje =
+      Texto(332) + QString::number(ficheros) + u'\n' + Texto(333) + u'\n' + Texto(334);
+  return MostrarMensaje(mensaje, Texto(335), kMensajePregunta) == 0;
+}

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "library/data/Fallo.h"
+#include "program/output/LineaSoporte.h"
+
+namespace {
+
+TEST(LineaSoporte, NumeroCelda) {
+  struct Caso {
+    const char* celda;
+    int64_t esperado;
+  };
+  const Caso casos[] = {
+      {"", 0},
+      {"0", 0},
+      {"123", 123},
+      {"-45", -45},
+      {"123456789012345678", 123456789012345678},
+      {"12.5", 13},
+      {"-12.5", -13},
+      {"0.49", 0},
+      {"abc", 0},
+      {"1e3", 1000},
+      {" 7 ", 7},
+      {"1 2", 0},
+      {"-", 0},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(NumeroCelda(QString::fromUtf8(c.celda)), c.esperado) << c.celda;
+}
+
+TEST(LineaSoporte, FieldsLandAtTheirPlacesInALineOfBlanks) {
+  LineaSoporte l;
+  l.ImporteConSigno(CampoDeclarado(u"PFE_IC"), -7, u'0');
+  l.Texto(CampoDeclarado(u"CDTL"), u"EXTRA");
+  const QString linea = l.Terminar();
+  QString esperada(500, u' ');
+  esperada.replace(452, 13, QStringLiteral("N000000000007"));
+  esperada[98] = u'E';
+  EXPECT_EQ(linea, esperada);
+}
+
+TEST(LineaSoporte, AFieldThatDoesNotFitNamesItselfAndItsValue) {
+  LineaSoporte l;
+  try {
+    l.Numero(CampoDeclarado(u"PBI_PAD"), -12);
+    FAIL() << "no fault";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_EQ(f.Numero(), Kendrum::FalloDesbordamiento);
+    EXPECT_EQ(f.Descripcion(),
+              QStringLiteral("El valor «-12» no cabe en el campo PBI_PAD, de 3 caracteres."));
+  }
+}
+
+}  // namespace
