@@ -25,10 +25,6 @@ int NumeroCifras(uint64_t n) {
   return cifras;
 }
 
-qsizetype UltimoSeparador(const QString& ruta) {
-  return std::max(ruta.lastIndexOf(u'\\'), ruta.lastIndexOf(u'/'));
-}
-
 }  // namespace
 
 int64_t Redondear(double valor) {
@@ -104,23 +100,6 @@ QString LetraSoporte(int32_t modoPresentacion) {
     case 2: return QStringLiteral("C");
     default: return {};
   }
-}
-
-QString NombreFichero(const QString& ruta) {
-  const qsizetype separador = UltimoSeparador(ruta);
-  if (separador < 0) return {};
-  const QString nombre = ruta.mid(separador + 1);
-  return nombre.left(nombre.indexOf(u'.'));
-}
-
-QString NombreFicheroNumerado(const QString& ruta, int16_t parte) {
-  // A bare file name has an empty folder and is its own file name.
-  const qsizetype separador = UltimoSeparador(ruta);
-  const QString nombre = ruta.mid(separador + 1);
-  const qsizetype punto = nombre.indexOf(u'.');
-  const QString extension = punto < 0 ? QString() : nombre.mid(punto);
-  return ruta.left(separador + 1) + nombre.left(punto) + u'_' +
-         FormatoNumero(parte - 1, 2, u'0') + extension;
 }
 
 QString ImporteConSigno(const QString& importe) {

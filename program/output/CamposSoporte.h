@@ -40,14 +40,6 @@ Kendrum::Valor CodigoTrimestre(int16_t periodo, int16_t periodicidad);
 // The support letter: 0 "T" (telematic), 1 "D" (DVD), 2 "C" (CD), else "".
 QString LetraSoporte(int32_t modoPresentacion);
 
-// The file name of a path without folder and from its first "." on; the
-// empty text for a path without any folder ("\" and "/" both separate).
-QString NombreFichero(const QString& ruta);
-
-// Part `parte` of a split file: "_" and `parte` - 1 in two digits put before
-// the extension (the file name from its first "."). Part 1 is "_00".
-QString NombreFicheroNumerado(const QString& ruta, int16_t parte);
-
 // A signed amount field as text: "" gives "0"; a first letter "N" or "n"
 // gives "-" and the number the rest begins with, written plainly; any other
 // text comes back unchanged.

@@ -16,6 +16,7 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
+#include "program/shell/seleccion/NombresFichero.h"
 
 using Kendrum::Fallo;
 using Kendrum::LectorDeclaradosFichero;
@@ -172,7 +173,7 @@ bool GrabarDeclaracionesParaEnvioFicheroTelematico(
   for (int16_t k = 1; k <= ficheros; ++k) {
     const DatosFichero marcas =
         k == 1 ? Propios(declaracion, base + k) : Complementaria(declaracion, base + k);
-    GrabarDatosEnFichero(CamposSoporte::NombreFicheroNumerado(ruta, k), kRegistrosPorFichero,
+    GrabarDatosEnFichero(NombreFicheroNumerado(ruta, k), kRegistrosPorFichero,
                          marcas, *filas, envio, seguimiento);
   }
   return true;

@@ -82,36 +82,6 @@ TEST(CamposSoporte, LetraSoporte) {
   EXPECT_EQ(LetraSoporte(-1), QString());
 }
 
-TEST(CamposSoporte, NombreFichero) {
-  EXPECT_EQ(NombreFichero(QString()), QString());
-  EXPECT_EQ(NombreFichero(QStringLiteral("LR12.txt")), QString());
-  EXPECT_EQ(NombreFichero(QStringLiteral("C:\\telematica\\LR12_03.txt")),
-            QStringLiteral("LR12_03"));
-  EXPECT_EQ(NombreFichero(QStringLiteral("/home/u/telematica/LR12.a.txt")), QStringLiteral("LR12"));
-  EXPECT_EQ(NombreFichero(QStringLiteral("/home/u/envio")), QStringLiteral("envio"));
-}
-
-TEST(CamposSoporte, NombreFicheroNumerado) {
-  struct Caso {
-    const char* ruta;
-    int16_t parte;
-    const char* esperado;
-  };
-  const Caso casos[] = {
-      {"C:\\telematica\\LR12_03.txt", 1, "C:\\telematica\\LR12_03_00.txt"},
-      {"C:\\telematica\\LR12_03.txt", 2, "C:\\telematica\\LR12_03_01.txt"},
-      {"C:\\telematica\\LR12_03.txt", 12, "C:\\telematica\\LR12_03_11.txt"},
-      {"C:\\envios.2012\\LR12.txt", 1, "C:\\envios.2012\\LR12_00.txt"},
-      {"C:\\telematica\\envio", 1, "C:\\telematica\\envio_00"},
-      {"/home/u/envios.2012/LR12.tar.txt", 3, "/home/u/envios.2012/LR12_02.tar.txt"},
-      {"envio.txt", 1, "envio_00.txt"},
-  };
-  for (const Caso& c : casos)
-    EXPECT_EQ(NombreFicheroNumerado(QString::fromUtf8(c.ruta), c.parte),
-              QString::fromUtf8(c.esperado))
-        << c.ruta << " part " << c.parte;
-}
-
 TEST(CamposSoporte, ImporteConSigno) {
   struct Caso {
     const char* importe;

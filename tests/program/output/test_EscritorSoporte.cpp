@@ -5,6 +5,7 @@
 
 #include "library/data/Fallo.h"
 #include "program/output/CamposSoporte.h"
+#include "program/shell/seleccion/NombresFichero.h"
 #include "tests/program/output/EscritorPrueba.h"
 
 namespace {
@@ -43,7 +44,7 @@ class EscritorSoporte : public EscritorPrueba {
     EXPECT_EQ(Ficheros().size(), ficherosEsperados) << Ficheros().join(u' ').toStdString();
     for (int k = 1; k <= ficherosEsperados; ++k) {
       const QString parte =
-          ficherosEsperados == 1 ? ruta : CamposSoporte::NombreFicheroNumerado(ruta, k);
+          ficherosEsperados == 1 ? ruta : NombreFicheroNumerado(ruta, k);
       const std::string at = "part " + std::to_string(k);
       const std::vector<QByteArray> lineas = Lineas(parte);
       const int desde = (k - 1) * kRegistrosPorFichero;
