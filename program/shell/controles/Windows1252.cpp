@@ -30,3 +30,12 @@ QByteArray AWindows1252(const QString& texto) {
   }
   return bytes;
 }
+
+QString DeWindows1252(QByteArrayView bytes) {
+  QString texto = QString::fromLatin1(bytes);
+  for (QChar& c : texto) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80 && u <= 0x9F && kBloque80[u - 0x80] != 0) c = QChar(kBloque80[u - 0x80]);
+  }
+  return texto;
+}

@@ -1,0 +1,79 @@
+#include "program/output/PrepararFicheroImportacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "program/output/ArchivosEjecucion.h"
+#include "program/output/cImportacion.h"
+#include "program/shell/dialogos/CursorEspera.h"
+
+namespace {
+
+constexpr qsizetype kLongitudRegistro = 500;
+const QByteArray kFinLinea = QByteArrayLiteral("\r\n");
+
+// A line without its line end (CR LF or LF).
+QByteArray SinFinLinea(QByteArray linea) {
+  if (linea.endsWith('\n')) linea.chop(1);
+  if (linea.endsWith('\r')) linea.chop(1);
+  return linea;
+}
+
+// The length without the blanks around the text; the records pad with
+// blanks only.
+qsizetype LongitudSinBlancos(const QByteArray& linea) {
+  qsizetype inicio = 0, fin = linea.size();
+  while (inicio < fin && linea[inicio] == ' ') ++inicio;
+  while (fin > inicio && linea[fin - 1] == ' ') --fin;
+  return fin - inicio;
+}
+
+// The first line cut into records, the last one with what is left (1 to
+// 500 characters), then the other lines as they are. Single-byte text: a
+// byte is a character.
+void Convertir(const QByteArray& primera, QFile& entrada, QSaveFile& salida) {
+  QByteArrayView resto(primera);
+  while (resto.size() > kLongitudRegistro) {
+    salida.write(resto.first(kLongitudRegistro).toByteArray() + kFinLinea);
+    resto = resto.sliced(kLongitudRegistro);
+  }
+  salida.write(resto.toByteArray() + kFinLinea);
+  while (!entrada.atEnd()) salida.write(SinFinLinea(entrada.readLine()) + kFinLinea);
+}
+
+}  // namespace
+
+QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& estado,
+                                   const QString& carpeta) {
+  const CursorEspera espera;
+  if (rutaElegida.isEmpty() || !QFileInfo(rutaElegida).isFile()) return {};
+  QFile entrada(rutaElegida);
+  AbrirParaLeer(entrada);
+  const QByteArray primera = SinFinLinea(entrada.readLine());
+  if (LongitudSinBlancos(primera) <= kLongitudRegistro) {
+    estado.Estatal = false;
+    return rutaElegida;
+  }
+
+  QSaveFile salida(QDir(carpeta).filePath(QStringLiteral("tmp.txt")));
+  AbrirParaEscribir(salida);
+  Convertir(primera, entrada, salida);
+  Confirmar(salida);
+  estado.Estatal = true;
+  return salida.fileName();
+}
+
+int32_t ContarLineas(const QString& ruta, bool soloRegistros) {
+  QFile archivo(ruta);
+  AbrirParaLeer(archivo);
+  int32_t lineas = 0;
+  char primero = 0;
+  while (!archivo.atEnd()) {
+    const qint64 leidos = archivo.read(&primero, 1);
+    if (primero != '\n') archivo.readLine();
+    if (!soloRegistros || (leidos == 1 && (primero == '1' || primero == '2'))) ++lineas;
+  }
+  return lineas;
+}
