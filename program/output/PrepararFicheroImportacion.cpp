@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
 #include "program/output/ArchivosEjecucion.h"
 #include "program/output/cImportacion.h"
 #include "program/shell/dialogos/CursorEspera.h"
@@ -68,12 +70,21 @@ QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& est
 int32_t ContarLineas(const QString& ruta, bool soloRegistros) {
   QFile archivo(ruta);
   AbrirParaLeer(archivo);
+  // Read in blocks and jump from line end to line end: a file of 100,000
+  // records is counted before its run.
+  constexpr qint64 kBloque = 1 << 20;
   int32_t lineas = 0;
-  char primero = 0;
+  bool inicioLinea = true;
   while (!archivo.atEnd()) {
-    const qint64 leidos = archivo.read(&primero, 1);
-    if (primero != '\n') archivo.readLine();
-    if (!soloRegistros || (leidos == 1 && (primero == '1' || primero == '2'))) ++lineas;
+    const QByteArray bloque = archivo.read(kBloque);
+    const char* p = bloque.constData();
+    const char* const fin = p + bloque.size();
+    while (p < fin) {
+      if (inicioLinea && (!soloRegistros || *p == '1' || *p == '2')) ++lineas;
+      const void* salto = std::memchr(p, '\n', size_t(fin - p));
+      inicioLinea = salto != nullptr;
+      p = salto ? static_cast<const char*>(salto) + 1 : fin;
+    }
   }
   return lineas;
 }

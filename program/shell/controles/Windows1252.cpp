@@ -33,6 +33,11 @@ QByteArray AWindows1252(const QString& texto) {
 
 QString DeWindows1252(QByteArrayView bytes) {
   QString texto = QString::fromLatin1(bytes);
+  // Most text has no byte of the block that Latin-1 reads otherwise; the
+  // count runs without branches, so it costs far less than the fix-up loop.
+  qsizetype bloque = 0;
+  for (char b : bytes) bloque += static_cast<unsigned char>(b) - 0x80u < 0x20u;
+  if (bloque == 0) return texto;
   for (QChar& c : texto) {
     const char16_t u = c.unicode();
     if (u >= 0x80 && u <= 0x9F && kBloque80[u - 0x80] != 0) c = QChar(kBloque80[u - 0x80]);
