@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "library/data/Fallo.h"
+#include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
 
 namespace {
@@ -46,3 +47,12 @@ void Confirmar(QSaveFile& archivo) {
                        QStringLiteral("No se puede escribir el archivo '%1': %2")
                            .arg(QDir::toNativeSeparators(archivo.fileName()), archivo.errorString()));
 }
+
+QByteArray LeerBytesLinea(QFile& entrada) {
+  QByteArray bytes = entrada.readLine();
+  if (bytes.endsWith('\n')) bytes.chop(1);
+  if (bytes.endsWith('\r')) bytes.chop(1);
+  return bytes;
+}
+
+QString LeerLinea(QFile& entrada) { return DeWindows1252(LeerBytesLinea(entrada)); }

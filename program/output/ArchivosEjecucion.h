@@ -1,10 +1,11 @@
 #pragma once
 // Where the import and validation runs leave their files for the user (the
-// converted copy "tmp.txt" and the error file "ErrImp718.txt"), and how they
-// are written.
+// converted copy "tmp.txt" and the error file "ErrImp718.txt"), and how the
+// runs and copies open, read and write their files.
 
 #include <QString>
 
+class QByteArray;
 class QFile;
 class QSaveFile;
 
@@ -22,3 +23,8 @@ void AbrirParaEscribir(QSaveFile& archivo);
 // Renames the complete file into place; a fault naming the file otherwise
 // (a full disk), and the former file stays.
 void Confirmar(QSaveFile& archivo);
+
+// The next line of a record file without its line end (CR LF or LF): as
+// bytes, and as the Windows-1252 text they hold.
+QByteArray LeerBytesLinea(QFile& entrada);
+QString LeerLinea(QFile& entrada);

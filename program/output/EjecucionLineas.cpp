@@ -13,17 +13,8 @@
 #include "program/output/cImportacion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/controles/Windows1252.h"
 
 namespace {
-
-// The next line of a record file, without its line end (CR LF or LF).
-QString LeerLinea(QFile& entrada) {
-  QByteArray bytes = entrada.readLine();
-  if (bytes.endsWith('\n')) bytes.chop(1);
-  if (bytes.endsWith('\r')) bytes.chop(1);
-  return DeWindows1252(bytes);
-}
 
 bool EsFallo(int32_t resultado) { return resultado == 3 || resultado == 4 || resultado == 6; }
 

@@ -16,13 +16,6 @@ namespace {
 constexpr qsizetype kLongitudRegistro = 500;
 const QByteArray kFinLinea = QByteArrayLiteral("\r\n");
 
-// A line without its line end (CR LF or LF).
-QByteArray SinFinLinea(QByteArray linea) {
-  if (linea.endsWith('\n')) linea.chop(1);
-  if (linea.endsWith('\r')) linea.chop(1);
-  return linea;
-}
-
 // The length without the blanks around the text; the records pad with
 // blanks only.
 qsizetype LongitudSinBlancos(const QByteArray& linea) {
@@ -42,7 +35,7 @@ void Convertir(const QByteArray& primera, QFile& entrada, QSaveFile& salida) {
     resto = resto.sliced(kLongitudRegistro);
   }
   salida.write(resto.toByteArray() + kFinLinea);
-  while (!entrada.atEnd()) salida.write(SinFinLinea(entrada.readLine()) + kFinLinea);
+  while (!entrada.atEnd()) salida.write(LeerBytesLinea(entrada) + kFinLinea);
 }
 
 }  // namespace
@@ -53,7 +46,7 @@ QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& est
   if (rutaElegida.isEmpty() || !QFileInfo(rutaElegida).isFile()) return {};
   QFile entrada(rutaElegida);
   AbrirParaLeer(entrada);
-  const QByteArray primera = SinFinLinea(entrada.readLine());
+  const QByteArray primera = LeerBytesLinea(entrada);
   if (LongitudSinBlancos(primera) <= kLongitudRegistro) {
     estado.Estatal = false;
     return rutaElegida;
