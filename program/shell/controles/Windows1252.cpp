@@ -33,10 +33,16 @@ QByteArray AWindows1252(const QString& texto) {
 
 QString DeWindows1252(QByteArrayView bytes) {
   QString texto = QString::fromLatin1(bytes);
-  // Most text has no byte of the block that Latin-1 reads otherwise; the
-  // count runs without branches, so it costs far less than the fix-up loop.
-  qsizetype bloque = 0;
-  for (char b : bytes) bloque += static_cast<unsigned char>(b) - 0x80u < 0x20u;
+  // Most text has no byte of the block that Latin-1 reads otherwise. The
+  // look for one goes in runs of 16 bytes without branches, which the
+  // compiler turns into vector instructions.
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const qsizetype n = bytes.size();
+  unsigned bloque = 0;
+  qsizetype i = 0;
+  for (; i + 16 <= n; i += 16)
+    for (int j = 0; j < 16; ++j) bloque |= (b[i + j] & 0xE0u) == 0x80u;
+  for (; i < n; ++i) bloque |= (b[i] & 0xE0u) == 0x80u;
   if (bloque == 0) return texto;
   for (QChar& c : texto) {
     const char16_t u = c.unicode();
