@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <functional>
 
+// The CD/DVD copy is offered only for files too big for telematic
+// submission: more than 23,997 lines, the declarant record included.
+inline bool OfrecerCopiaDVD(int32_t lineas) { return lineas > 23997; }
+
 // The file the copies read: "tmp.txt" in `carpeta` when the validated file
 // was converted from the state layout (`estatal`), the chosen file when not.
 QString FuenteCopias(const QString& rutaElegida, bool estatal, const QString& carpeta);

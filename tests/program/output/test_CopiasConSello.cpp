@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/output/PrepararFicheroImportacion.h"
 #include "tests/program/output/ArchivosPrueba.h"
 #include "tests/support/LineasPrueba.h"
 
@@ -16,6 +17,14 @@ class CopiaDVD : public ::testing::Test {
   QString Ruta(const char* nombre) const { return carpeta_.filePath(QString::fromUtf8(nombre)); }
   QTemporaryDir carpeta_;
 };
+
+TEST_F(CopiaDVD, IsOfferedFromTheFile23998LinesLong) {
+  QStringList lineas{Prueba::Declarante()};
+  for (int i = 1; i < 23997; ++i) lineas << Prueba::Emitida();
+  EXPECT_FALSE(OfrecerCopiaDVD(ContarLineas(Prueba::EscribirArchivo(Ruta("a.txt"), lineas))));
+  lineas << Prueba::Emitida();
+  EXPECT_TRUE(OfrecerCopiaDVD(ContarLineas(Prueba::EscribirArchivo(Ruta("b.txt"), lineas, "\n"))));
+}
 
 TEST_F(CopiaDVD, StampsTheDeclarantAndCleansEveryLine) {
   const QString declarado = Prueba::Emitida().En(76, "EL").En(36, "A~B{C");
