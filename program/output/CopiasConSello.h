@@ -1,14 +1,17 @@
 #pragma once
-// The stamped copy of a validated record file for a CD or DVD: every line
-// cleaned of the characters a record may not hold (the record keeps its
-// length and its fields their places), and the declarant record ending in
-// "718". The copy is written under a temporary name and put in place only
+// The stamped copies of a validated record file: one file for a CD or DVD,
+// or telematic part files of at most 7,999 declared records each. Every line
+// is cleaned of the characters a record may not hold (the record keeps its
+// length and its fields their places), and every declarant record ends in
+// "718". The files are written under temporary names and put in place only
 // when complete, so a failed copy leaves no part of a file behind.
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+
+class TotalesCalculados;
 
 // The CD/DVD copy is offered only for files too big for telematic
 // submission: more than 23,997 lines, the declarant record included.
@@ -35,3 +38,19 @@ struct AvisosCopia {
 // that names the file; nothing is written then.
 void CopiarFicheroConSelloParaDVD(const QString& fuente, const QString& destino,
                                   const QString& carpeta, const AvisosCopia& avisos = {});
+
+// Copies `fuente` as telematic parts: part k (from 1) goes to
+// `nombreParte(k)`, begins with the file's declarant record rebuilt for the
+// part and holds the next 7,999 lines; countries "EL" are written "GR". The
+// parts' counts and totals come from the validation run's `totales`. The
+// same faults as the CD/DVD copy, also for a part's name; no part is put in
+// place unless all are complete.
+void CopiarFicheroConSelloParaTEL(const QString& fuente,
+                                  const std::function<QString(int16_t parte)>& nombreParte,
+                                  const TotalesCalculados& totales, const QString& carpeta);
+
+// The declarant record of part `parte`: the return's number ends in the
+// part's number; a later part is a complementary return of the first; the
+// count and the three totals are the part's own.
+QString RehacerCabeceraParte(const QString& declarante, int16_t parte,
+                             const TotalesCalculados& totales);
