@@ -36,16 +36,18 @@ void AbrirParaLeer(QFile& archivo) {
 
 void AbrirParaEscribir(QSaveFile& archivo) {
   if (archivo.open(QIODevice::WriteOnly)) return;
-  throw Kendrum::Fallo(kFalloAccesoRuta, kOrigenVertalo,
-                       QStringLiteral("No se puede escribir en la carpeta '%1'.")
-                           .arg(QDir::toNativeSeparators(QFileInfo(archivo.fileName()).absolutePath())));
+  throw Kendrum::Fallo(
+      kFalloAccesoRuta, kOrigenVertalo,
+      QStringLiteral("No se puede escribir en la carpeta '%1'.")
+          .arg(QDir::toNativeSeparators(QFileInfo(archivo.fileName()).absolutePath())));
 }
 
 void Confirmar(QSaveFile& archivo) {
   if (archivo.commit()) return;
-  throw Kendrum::Fallo(kFalloAccesoRuta, kOrigenVertalo,
-                       QStringLiteral("No se puede escribir el archivo '%1': %2")
-                           .arg(QDir::toNativeSeparators(archivo.fileName()), archivo.errorString()));
+  throw Kendrum::Fallo(
+      kFalloAccesoRuta, kOrigenVertalo,
+      QStringLiteral("No se puede escribir el archivo '%1': %2")
+          .arg(QDir::toNativeSeparators(archivo.fileName()), archivo.errorString()));
 }
 
 QByteArray LeerBytesLinea(QFile& entrada) {

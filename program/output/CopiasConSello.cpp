@@ -22,7 +22,6 @@ namespace {
 
 constexpr long kFalloAccesoRuta = 75;  // path/file access error
 constexpr int32_t kLineasPorAviso = 100;
-const QString kConvertido = QStringLiteral("tmp.txt");
 const QString kSello = QStringLiteral("718");
 
 // The path a file has or would have, links resolved where it exists.
@@ -35,8 +34,8 @@ void Escribir(QSaveFile& salida, const QString& linea) {
   salida.write(AWindows1252(linea) + "\r\n");
 }
 
-void ExigirDestino(const QString& destino, const QString& fuente, const QString& carpeta) {
-  if (!DestinoAdmitido(destino, fuente, carpeta))
+void ExigirDestino(const QString& destino, const QString& rutaElegida, const QString& carpeta) {
+  if (!DestinoAdmitido(destino, rutaElegida, carpeta))
     throw Kendrum::Fallo(kFalloAccesoRuta, kOrigenVertalo,
                          QStringLiteral("El fichero '%1' no puede ser el destino de su propia "
                                         "copia.")
@@ -57,17 +56,20 @@ QString ImporteCabecera(double centesimas) {
 }  // namespace
 
 QString FuenteCopias(const QString& rutaElegida, bool estatal, const QString& carpeta) {
-  return estatal ? QDir(carpeta).filePath(kConvertido) : rutaElegida;
+  return estatal ? QDir(carpeta).filePath(kArchivoConvertido) : rutaElegida;
 }
 
-bool DestinoAdmitido(const QString& destino, const QString& fuente, const QString& carpeta) {
+bool DestinoAdmitido(const QString& destino, const QString& rutaElegida, const QString& carpeta) {
   const QString real = RutaReal(destino);
-  return real != RutaReal(fuente) && real != RutaReal(QDir(carpeta).filePath(kConvertido));
+  return real != RutaReal(rutaElegida) &&
+         real != RutaReal(QDir(carpeta).filePath(kArchivoConvertido));
 }
 
-void CopiarFicheroConSelloParaDVD(const QString& fuente, const QString& destino,
-                                  const QString& carpeta, const AvisosCopia& avisos) {
-  ExigirDestino(destino, fuente, carpeta);
+void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal,
+                                  const QString& destino, const QString& carpeta,
+                                  const AvisosCopia& avisos) {
+  ExigirDestino(destino, rutaElegida, carpeta);
+  const QString fuente = FuenteCopias(rutaElegida, estatal, carpeta);
   const UsoTressa<Tressa::cMiscelaneos> tressa;
   const QString blanco = QStringLiteral(" ");
   const int32_t total = ContarLineas(fuente);
@@ -88,9 +90,10 @@ void CopiarFicheroConSelloParaDVD(const QString& fuente, const QString& destino,
   if (avisos.alAvanzar) avisos.alAvanzar(total);
 }
 
-void CopiarFicheroConSelloParaTEL(const QString& fuente,
+void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
                                   const std::function<QString(int16_t parte)>& nombreParte,
                                   const TotalesCalculados& totales, const QString& carpeta) {
+  const QString fuente = FuenteCopias(rutaElegida, estatal, carpeta);
   const UsoTressa<Tressa::cMiscelaneos> tressa;
   const QString blanco = QStringLiteral(" ");
   QFile entrada(fuente);
@@ -100,7 +103,7 @@ void CopiarFicheroConSelloParaTEL(const QString& fuente,
   const auto abrirParte = [&] {
     const auto parte = static_cast<int16_t>(partes.size() + 1);
     const QString nombre = nombreParte(parte);
-    ExigirDestino(nombre, fuente, carpeta);
+    ExigirDestino(nombre, rutaElegida, carpeta);
     partes.push_back(std::make_unique<QSaveFile>(nombre));
     AbrirParaEscribir(*partes.back());
     Escribir(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));

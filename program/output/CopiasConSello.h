@@ -21,9 +21,10 @@ inline bool OfrecerCopiaDVD(int32_t lineas) { return lineas > 23997; }
 // was converted from the state layout (`estatal`), the chosen file when not.
 QString FuenteCopias(const QString& rutaElegida, bool estatal, const QString& carpeta);
 
-// False when `destino` is the copy's own source or the converted "tmp.txt"
-// in `carpeta`: writing there would destroy what is being copied.
-bool DestinoAdmitido(const QString& destino, const QString& fuente, const QString& carpeta);
+// False when `destino` is the validated file or the converted "tmp.txt" in
+// `carpeta`: writing there would destroy what is being copied, or the file
+// the user chose.
+bool DestinoAdmitido(const QString& destino, const QString& rutaElegida, const QString& carpeta);
 
 struct AvisosCopia {
   // Before the first line: the lines of the source.
@@ -33,19 +34,21 @@ struct AvisosCopia {
   std::function<void(int32_t pasos)> alAvanzar;
 };
 
-// Copies `fuente` to `destino`. A destination that is not admitted, a source
+// Copies the validated file `rutaElegida` (its converted form when
+// `estatal`, see FuenteCopias) to `destino`. A destination that is not admitted, a source
 // that cannot be read or a destination that cannot be written is a fault
 // that names the file; nothing is written then.
-void CopiarFicheroConSelloParaDVD(const QString& fuente, const QString& destino,
-                                  const QString& carpeta, const AvisosCopia& avisos = {});
+void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal,
+                                  const QString& destino, const QString& carpeta,
+                                  const AvisosCopia& avisos = {});
 
-// Copies `fuente` as telematic parts: part k (from 1) goes to
+// Copies the validated file as telematic parts: part k (from 1) goes to
 // `nombreParte(k)`, begins with the file's declarant record rebuilt for the
 // part and holds the next 7,999 lines; countries "EL" are written "GR". The
 // parts' counts and totals come from the validation run's `totales`. The
 // same faults as the CD/DVD copy, also for a part's name; no part is put in
 // place unless all are complete.
-void CopiarFicheroConSelloParaTEL(const QString& fuente,
+void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
                                   const std::function<QString(int16_t parte)>& nombreParte,
                                   const TotalesCalculados& totales, const QString& carpeta);
 

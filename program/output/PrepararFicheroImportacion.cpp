@@ -52,7 +52,7 @@ QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& est
     return rutaElegida;
   }
 
-  QSaveFile salida(QDir(carpeta).filePath(QStringLiteral("tmp.txt")));
+  QSaveFile salida(QDir(carpeta).filePath(kArchivoConvertido));
   AbrirParaEscribir(salida);
   Convertir(primera, entrada, salida);
   Confirmar(salida);

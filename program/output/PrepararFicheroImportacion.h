@@ -11,6 +11,9 @@
 
 class cImportacion;
 
+// The converted copy of a state-layout file, in the folder of the runs' files.
+inline const QString kArchivoConvertido = QStringLiteral("tmp.txt");
+
 // The path the run must read: "tmp.txt" in `carpeta` when the chosen file
 // was converted, the chosen path when not, and the empty text when no file
 // exists there (the run state then stays as it was). Sets `estado.Estatal` to

@@ -126,7 +126,8 @@ void cImportacion::AcumularTotales(const QString& linea) {
                                                TotalesCalculados::Facturas};
     for (int parte : {0, int{parte_}}) {
       t.Sumar(parte, TotalesCalculados::Registros, TotalesCalculados::Calculado, 1);
-      for (int i = 0; i < 3; ++i) t.Sumar(parte, campos[i], TotalesCalculados::Calculado, importes[i]);
+      for (int i = 0; i < 3; ++i)
+        t.Sumar(parte, campos[i], TotalesCalculados::Calculado, importes[i]);
     }
     const auto registros = static_cast<int64_t>(
         t.Dato(0, TotalesCalculados::Registros, TotalesCalculados::Calculado));

@@ -66,7 +66,8 @@ TEST(ArchivoErrores, AConvertedFileExplainsTmpOnceAheadOfTheFaults) {
       archivo.Cerrar();
     }
     QByteArray esperado = " \r\n";
-    for (int id = 401; id <= 405; ++id) esperado += TablaCadenas::Texto(idioma + id).toLatin1() + "\r\n";
+    for (int id = 401; id <= 405; ++id)
+      esperado += TablaCadenas::Texto(idioma + id).toLatin1() + "\r\n";
     esperado += QByteArray(150, '*') + "\r\n\r\n";
     const QString mensaje = TablaCadenas::Texto(idioma + 413);
     esperado += LineaError(idioma, 1, "", "9", mensaje).toLatin1() + "\r\n";

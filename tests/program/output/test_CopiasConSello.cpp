@@ -34,7 +34,7 @@ TEST_F(CopiaDVD, StampsTheDeclarantAndCleansEveryLine) {
                                                  "\n");
   std::vector<int32_t> avances;
   int32_t total = -1;
-  CopiarFicheroConSelloParaDVD(fuente, Ruta("dvd.txt"), carpeta_.path(),
+  CopiarFicheroConSelloParaDVD(fuente, false, Ruta("dvd.txt"), carpeta_.path(),
                                {[&](int32_t n) { total = n; },
                                 [&](int32_t n) { avances.push_back(n); }});
 
@@ -48,7 +48,7 @@ TEST_F(CopiaDVD, StampsTheDeclarantAndCleansEveryLine) {
 
 TEST_F(CopiaDVD, AShortDeclarantKeepsItsLengthBeforeTheStamp) {
   const QString fuente = Prueba::EscribirArchivo(Ruta("LR14.txt"), {"1718 CORTO"});
-  CopiarFicheroConSelloParaDVD(fuente, Ruta("dvd.txt"), carpeta_.path());
+  CopiarFicheroConSelloParaDVD(fuente, false, Ruta("dvd.txt"), carpeta_.path());
   EXPECT_EQ(Prueba::LeerBytes(Ruta("dvd.txt")), "1718 CORTO718\r\n");
 }
 
@@ -56,15 +56,23 @@ TEST_F(CopiaDVD, AdvancesEveryHundredLines) {
   QStringList lineas{Prueba::Declarante()};
   for (int i = 0; i < 250; ++i) lineas << Prueba::Emitida();
   std::vector<int32_t> avances;
-  CopiarFicheroConSelloParaDVD(Prueba::EscribirArchivo(Ruta("LR14.txt"), lineas), Ruta("dvd.txt"),
+  CopiarFicheroConSelloParaDVD(Prueba::EscribirArchivo(Ruta("LR14.txt"), lineas), false,
+                               Ruta("dvd.txt"),
                                carpeta_.path(), {{}, [&](int32_t n) { avances.push_back(n); }});
   EXPECT_EQ(avances, (std::vector<int32_t>{100, 100, 100, 251}));
   EXPECT_EQ(Prueba::LeerBytes(Ruta("dvd.txt")).count("\r\n"), 251);
 }
 
-TEST_F(CopiaDVD, AConvertedFileIsCopiedFromTmp) {
+TEST_F(CopiaDVD, AConvertedFileIsCopiedFromTmpAndNeverOntoTheChosenFile) {
   EXPECT_EQ(FuenteCopias(Ruta("elegido.txt"), true, carpeta_.path()), Ruta("tmp.txt"));
   EXPECT_EQ(FuenteCopias(Ruta("elegido.txt"), false, carpeta_.path()), Ruta("elegido.txt"));
+  const QString elegido = Prueba::EscribirArchivo(Ruta("elegido.txt"), {"estatal"});
+  Prueba::EscribirArchivo(Ruta("tmp.txt"), {"1718 CONVERTIDO"});
+  CopiarFicheroConSelloParaDVD(elegido, true, Ruta("dvd.txt"), carpeta_.path());
+  EXPECT_EQ(Prueba::LeerBytes(Ruta("dvd.txt")), "1718 CONVERTIDO718\r\n");
+  EXPECT_THROW(CopiarFicheroConSelloParaDVD(elegido, true, elegido, carpeta_.path()),
+               Kendrum::Fallo);
+  EXPECT_EQ(Prueba::LeerBytes(elegido), "estatal\r\n");
 }
 
 TEST_F(CopiaDVD, ACopyOntoItsOwnSourceOrTmpIsRefusedAndTheSourceStays) {
@@ -75,7 +83,8 @@ TEST_F(CopiaDVD, ACopyOntoItsOwnSourceOrTmpIsRefusedAndTheSourceStays) {
        {fuente, Ruta("sub/../LR14.txt"), Ruta("tmp.txt")}) {
     SCOPED_TRACE(destino.toStdString());
     EXPECT_FALSE(DestinoAdmitido(destino, fuente, carpeta_.path()));
-    EXPECT_THROW(CopiarFicheroConSelloParaDVD(fuente, destino, carpeta_.path()), Kendrum::Fallo);
+    EXPECT_THROW(CopiarFicheroConSelloParaDVD(fuente, false, destino, carpeta_.path()),
+                 Kendrum::Fallo);
   }
   EXPECT_EQ(Prueba::LeerBytes(fuente), antes);
   EXPECT_FALSE(QFile::exists(Ruta("tmp.txt")));
@@ -84,10 +93,11 @@ TEST_F(CopiaDVD, ACopyOntoItsOwnSourceOrTmpIsRefusedAndTheSourceStays) {
 
 TEST_F(CopiaDVD, AFailedCopyLeavesNoFile) {
   const QString fuente = Prueba::EscribirArchivo(Ruta("LR14.txt"), {Prueba::Declarante()});
-  EXPECT_THROW(CopiarFicheroConSelloParaDVD(fuente, Ruta("falta/dvd.txt"), carpeta_.path()),
+  EXPECT_THROW(CopiarFicheroConSelloParaDVD(fuente, false, Ruta("falta/dvd.txt"), carpeta_.path()),
                Kendrum::Fallo);
-  EXPECT_THROW(CopiarFicheroConSelloParaDVD(Ruta("falta.txt"), Ruta("dvd.txt"), carpeta_.path()),
-               Kendrum::Fallo);
+  EXPECT_THROW(
+      CopiarFicheroConSelloParaDVD(Ruta("falta.txt"), false, Ruta("dvd.txt"), carpeta_.path()),
+      Kendrum::Fallo);
   EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files), QStringList{"LR14.txt"});
 }
 
@@ -103,7 +113,7 @@ class CopiaTelematica : public CopiaDVD {
   // given.
   QString Parte(int16_t k) const { return Ruta("envio_") + QString::number(k) + ".txt"; }
   void Copiar(const QString& fuente) {
-    CopiarFicheroConSelloParaTEL(fuente, [&](int16_t k) { return Parte(k); }, totales_,
+    CopiarFicheroConSelloParaTEL(fuente, false, [&](int16_t k) { return Parte(k); }, totales_,
                                  carpeta_.path());
   }
   // Counts and sums of part `parte` as a validation gathers them.

@@ -62,8 +62,8 @@ TEST(PrepararFicheroImportacion, CutsOnlyALongFirstLine) {
 TEST(PrepararFicheroImportacion, ReadsLineFeedLinesAndKeepsTheBytes) {
   QTemporaryDir carpeta;
   const QString primera = QString(QChar(0xD1)) + Repetir('A', 599);  // "Ñ", byte 0xD1
-  const QString elegido =
-      Prueba::EscribirArchivo(carpeta.filePath("e.txt"), {primera, QStringLiteral("2") + QChar(0xE7)}, "\n");
+  const QString elegido = Prueba::EscribirArchivo(
+      carpeta.filePath("e.txt"), {primera, QStringLiteral("2") + QChar(0xE7)}, "\n");
   cImportacion estado;
   PrepararFicheroImportacion(elegido, estado, carpeta.path());
   EXPECT_EQ(Prueba::LeerBytes(carpeta.filePath("tmp.txt")),
@@ -90,7 +90,8 @@ TEST(PrepararFicheroImportacion, ANewConversionReplacesTmpAndAPlainFileLeavesIt)
   PrepararFicheroImportacion(
       Prueba::EscribirArchivo(carpeta.filePath("b.txt"), {Repetir('B', 600)}), estado,
       carpeta.path());
-  const QByteArray segunda = Repetir('B', 500).toLatin1() + "\r\n" + Repetir('B', 100).toLatin1() + "\r\n";
+  const QByteArray segunda =
+      Repetir('B', 500).toLatin1() + "\r\n" + Repetir('B', 100).toLatin1() + "\r\n";
   EXPECT_EQ(Prueba::LeerBytes(tmp), segunda);
 
   const QString plano = Prueba::EscribirArchivo(carpeta.filePath("c.txt"), {k500});
