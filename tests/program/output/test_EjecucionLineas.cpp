@@ -132,6 +132,23 @@ TEST_F(EjecucionLineasPrueba, AValidFileIsValidAndValidationSavesNothing) {
   EXPECT_EQ(Errores(), "");
 }
 
+TEST_F(EjecucionLineasPrueba, UnclassifiedLinesAheadOfTheDeclarantDoNotStopTheValidation) {
+  const QString ruta = Archivo({Linea('0'), Prueba::Declarante(), Linea('0'), Emitida(1)});
+  const FinEjecucion fin = Ejecutar(ModoEjecucion::Validar, ruta);
+  EXPECT_EQ(fin, FinEjecucion::Completa);
+  EXPECT_EQ(recuento_, (Recuento{.lineas = 2, .registros = 2, .correctos = 2}));
+  EXPECT_EQ(Veredicto(fin, recuento_, estado_), VeredictoValidacion::Valido);
+}
+
+TEST_F(EjecucionLineasPrueba, AVerdictLeftByAnEarlierRunDoesNotReachTheNextOne) {
+  estado_.RecDeclaracion = true;
+  estado_.ResultImp = 3;
+  Ejecutar(ModoEjecucion::Importar, Archivo({Prueba::Declarante(), Linea('0'), Emitida(1)}));
+  EXPECT_EQ(recuento_, (Recuento{.lineas = 1, .registros = 1, .correctos = 1}));
+  EXPECT_EQ(Errores(), "");
+  EXPECT_EQ(Guardados(), 1);
+}
+
 TEST_F(EjecucionLineasPrueba, TotalsOneHundredthOffAreNotValid) {
   const QString ruta =
       Archivo({Prueba::Declarante().En(147, " 00000000000100001"), Emitida(1)});
