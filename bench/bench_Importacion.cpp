@@ -1,25 +1,22 @@
-// Import and validation of a generated 100,000-line record file through
-// "Kendrum.cImportacion", one object per line as the program does it, inside
-// one run (SesionImportacion). The file holds a declarant line and correct
-// declared lines of every book, some of them of foreign parties.
+// Import and validation of a generated 100,000-line record file as the
+// program runs it (EjecucionLineas): one Kendrum.cImportacion per line, the
+// run state carried from line to line, the error file written, all inside one
+// run of the library (SesionImportacion). The file holds a declarant line and
+// correct declared lines of every book, some of them of foreign parties.
 #include <benchmark/benchmark.h>
 
 #include "bench/PrincipalBench.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <memory>
 
-#include "library/data/Registro.h"
-#include "library/validation/SesionImportacion.h"
-#include "library/validation/cImportacion.h"
-#include "tests/support/LineasPrueba.h"
+#include "program/output/EjecucionLineas.h"
+#include "program/output/cImportacion.h"
+#include "program/shell/arranque/Globales.h"
 #include "tests/support/BasesPrueba.h"
-
-using namespace Kendrum;
+#include "tests/support/LineasPrueba.h"
 
 namespace {
 
@@ -41,73 +38,40 @@ QString EscribirFichero(const QString& ruta) {
   };
   QFile fichero(ruta);
   if (!fichero.open(QIODevice::WriteOnly)) return {};
-  QTextStream salida(&fichero);
-  salida.setEncoding(QStringConverter::Latin1);
-  salida << QString(Prueba::Declarante()) << "\r\n";
+  fichero.write(QString(Prueba::Declarante()).toLatin1() + "\r\n");
   for (int i = 1; i < kLineas; ++i) {
     Prueba::Linea l = modelos[i % 7];
     l.En(178, QStringLiteral("F-%1").arg(i, 8, 10, QChar(u'0')));
-    salida << QString(l) << "\r\n";
+    fichero.write(QString(l).toLatin1() + "\r\n");
   }
   return ruta;
 }
 
-// The run state the program copies into every new object.
-struct Estado {
-  uint8_t resultado = 0;
-  bool rechazar = false;
-  int16_t exisDte = 0;
-};
-
-void Ejecutar(benchmark::State& state, bool importar) {
+void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   QTemporaryDir carpeta;
   const QString ruta = EscribirFichero(carpeta.filePath(QStringLiteral("LR14.txt")));
   for (auto _ : state) {
     state.PauseTiming();
     auto bases = std::make_unique<Prueba::BasesPrueba>();
     bases->CrearDeclaraciones({1});
+    RutaMdbMod = bases->mod();
+    RutaMdbLec = bases->lec();
+    cImportacion estado;
+    estado.CodDecla = 1;
+    estado.CodDte = 1;
+    estado.Ejercicio = 2014;
+    estado.Periodicidad = 1;
+    estado.Periodo = 1;
+    EjecucionLineas ejecucion(modo, estado, carpeta.path());
     state.ResumeTiming();
 
-    QFile fichero(ruta);
-    fichero.open(QIODevice::ReadOnly);
-    Estado estado;
-    int correctas = 0;
-    {
-      auto sesion = importar ? std::make_unique<SesionImportacion>(bases->mod())
-                             : std::make_unique<SesionImportacion>();
-      while (!fichero.atEnd()) {
-        QString linea = QString::fromLatin1(fichero.readLine()).chopped(2);
-        auto imp = Registro::Crear<cImportacion>(QStringLiteral("Kendrum.cImportacion"));
-        imp->setMdbmod(bases->mod());
-        imp->setMdblec(bases->lec());
-        imp->setEjercicioMax(2017);
-        imp->setEjercicioMin(2009);
-        imp->setDeclaracion(int32_t{1});
-        imp->setResultado(estado.resultado);
-        imp->setRechazarDeclaracion(estado.rechazar);
-        imp->setEjercicio(2014);
-        imp->setPeriodicidad(1);
-        imp->setExisDte(estado.exisDte);
-        imp->setPeriodo(1);
-        imp->setCodDte(1);
-        Valor errores;
-        int32_t sinUso = 0;
-        if (importar) {
-          imp->setEstatal(false);
-          imp->importDeclarado(linea, errores, sinUso);
-        } else {
-          imp->ValDeclaracion(linea, errores, sinUso);
-          estado.exisDte = imp->ExisDte();
-        }
-        estado.resultado = imp->Resultado();
-        estado.rechazar = imp->RechazarDeclaracion();
-        if (estado.resultado == ResultadoLinea::Correcto) ++correctas;
-      }
-      sesion->Terminar();
-    }
+    ejecucion.Ejecutar(ruta);
 
     state.PauseTiming();
-    if (correctas != kLineas) state.SkipWithError("a generated line was not correct");
+    const Recuento& r = ejecucion.recuento();
+    const bool importar = modo == ModoEjecucion::Importar;
+    if (r.correctos != (importar ? kLineas - 1 : kLineas) || r.erroneos != 0)
+      state.SkipWithError("a generated line was not correct");
     const int guardados =
         bases->ConsultarMod(QStringLiteral("SELECT count(*) FROM tOperadores")).toInt();
     if (guardados != (importar ? kLineas - 1 : 0)) state.SkipWithError("wrong number of records");
@@ -117,8 +81,8 @@ void Ejecutar(benchmark::State& state, bool importar) {
   state.SetItemsProcessed(state.iterations() * kLineas);
 }
 
-void BM_ImportarFichero(benchmark::State& state) { Ejecutar(state, true); }
-void BM_ValidarFichero(benchmark::State& state) { Ejecutar(state, false); }
+void BM_ImportarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion::Importar); }
+void BM_ValidarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion::Validar); }
 
 BENCHMARK(BM_ImportarFichero)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidarFichero)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -25,15 +25,22 @@ QByteArray AWindows1252(const QString& texto) {
   return bytes;
 }
 
-QString DeWindows1252(const QByteArray& bytes) {
-  QString texto;
-  texto.reserve(bytes.size());
-  for (const char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    if (u >= 0x80 && u < 0xA0)
-      texto.append(QChar(kBloque80[u - 0x80] != 0 ? kBloque80[u - 0x80] : char16_t{0xFFFD}));
-    else
-      texto.append(QChar(static_cast<char16_t>(u)));
+QString DeWindows1252(QByteArrayView bytes) {
+  QString texto = QString::fromLatin1(bytes);
+  // Most text has no byte of the block that Latin-1 reads otherwise. The
+  // look for one goes in runs of 16 bytes without branches, which the
+  // compiler turns into vector instructions.
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  const qsizetype n = bytes.size();
+  unsigned bloque = 0;
+  qsizetype i = 0;
+  for (; i + 16 <= n; i += 16)
+    for (int j = 0; j < 16; ++j) bloque |= (b[i + j] & 0xE0u) == 0x80u;
+  for (; i < n; ++i) bloque |= (b[i] & 0xE0u) == 0x80u;
+  if (bloque == 0) return texto;
+  for (QChar& c : texto) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80 && u <= 0x9F && kBloque80[u - 0x80] != 0) c = QChar(kBloque80[u - 0x80]);
   }
   return texto;
 }

@@ -1,17 +1,18 @@
 #pragma once
 // Text as the single-byte Windows-1252 code page holds it: the files the
-// program writes for people and for the administration use that page.
+// program writes for people and for the administration, and the record files
+// it reads, use that page.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Each character as its Windows-1252 byte; a character the page lacks
 // becomes "?".
 QByteArray AWindows1252(const QString& texto);
-
-// Each byte as the character the page gives it; a byte the page leaves unused
-// becomes U+FFFD.
-QString DeWindows1252(const QByteArray& bytes);
+// The text of Windows-1252 bytes; a byte the page leaves unused keeps its
+// own value, as Latin-1 reads it.
+QString DeWindows1252(QByteArrayView bytes);
 
 // The same bytes appended to `destino`, for a file built in one buffer;
 // answers how many were appended.

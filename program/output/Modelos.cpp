@@ -1,0 +1,8 @@
+#include "program/output/Modelos.h"
+
+#include "program/output/cImportacion.h"
+
+cImportacion& objImportacion() {
+  static cImportacion instancia;
+  return instancia;
+}
