@@ -1,7 +1,7 @@
 #pragma once
 // A run's surroundings for the output tests: fresh databases named in the
-// program's globals, a run state aimed at return 1 (January 2014, monthly),
-// and a folder for the record and error files.
+// program's globals (holding returns 1 and 7), a run state aimed at return 1
+// (January 2014, monthly), and a folder for the record and error files.
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,6 +19,8 @@ class EjecucionPrueba : public ::testing::Test {
   void SetUp() override {
     RutaMdbMod = bases_.mod();
     RutaMdbLec = bases_.lec();
+    // Records are stored only into a return that exists.
+    bases_.CrearDeclaraciones({1, 7});
     estado_.CodDecla = 1;
     estado_.CodDte = 1;
     estado_.Ejercicio = 2014;
