@@ -6,15 +6,13 @@
 
 namespace {
 
-// The emblem is as wide as it is high.
-constexpr double kProporcionLogo = 1.0;
 const QColor kVerde(0, 122, 61);
 const QColor kRojo(206, 17, 38);
 
 }  // namespace
 
 double DibujarLogo(Hoja& hoja, double x, double y, double alto) {
-  const double ancho = alto * kProporcionLogo;
+  const double ancho = alto;  // a square emblem
   const QRectF marco = hoja.EnDispositivo(QRectF(x, y, ancho, alto));
   QPainter& p = hoja.Pintor();
   p.save();

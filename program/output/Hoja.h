@@ -29,7 +29,8 @@ class Hoja {
   // The drawing width of lines and outlines, in printer dots.
   void Grosor(int puntos);
 
-  // Width and height of a text in the current font, in millimetres.
+  // Width of a text and height of its line in the current font, in
+  // millimetres.
   double AnchoTexto(const QString& texto) const;
   double AltoTexto(const QString& texto) const;
 

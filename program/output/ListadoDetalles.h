@@ -35,7 +35,7 @@ struct CabeceraListado {
 void ImprimirListadoDetalles(QPrinter& impresora, const CabeceraListado& cabecera,
                              const Kendrum::Valor& peticion, const Kendrum::Valor& lineas);
 // The listing drawn on `hoja` from its current page on; answers the number
-// of pages drawn.
+// of pages it numbered.
 int64_t PintarListadoDetalles(Hoja& hoja, const CabeceraListado& cabecera,
                               const Kendrum::Valor& peticion, const Kendrum::Valor& lineas);
 
