@@ -8,6 +8,7 @@
 #include "library/store/cDeclarante.h"
 #include "library/store/cExportacion.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/GestionarError.h"
 
 using Kendrum::CInt;
 using Kendrum::CLng;
@@ -76,6 +77,15 @@ Declaracion BuscarDeclaracion(int32_t codDec, int32_t codDecla) {
   Kendrum::LanzarFallo(Kendrum::FalloSinRegistroActual);
 }
 
+int16_t Periodicidad(const Declaracion& d) {
+  return static_cast<int16_t>(CStr(d(kPeriodicidad)).toShort());
+}
+
+// The earlier return's number; a return that has none may hold no value.
+int32_t Anterior(const Declaracion& d) {
+  return d(kAnterior).Texto().isEmpty() ? 0 : CLng(d(kAnterior));
+}
+
 QString NombreProvincia(const QString& codigo) {
   return Crear<Kendrum::cDatosGenerales>("Kendrum.cDatosGenerales")
       ->ObtenerNombreProvincia(codigo, BaseIdioma)
@@ -86,52 +96,58 @@ QString NombreProvincia(const QString& codigo) {
 
 DatosImpreso CargarDatosImpreso(int32_t codDec, int32_t codDecla,
                                 const QString& fechaPresentacion) {
-  const Kendrum::Matriz b = Declarante(codDec);
-  const Declaracion d = BuscarDeclaracion(codDec, codDecla);
-  DatosImpreso datos;
-  datos.NIF = CStr(b(kNif));
-  datos.nombre = CStr(b(kNombre));
-  datos.Domicilio = CStr(b(kDomicilio));
-  datos.Numero = CLng(b(kNumero));
-  datos.Letra = CStr(b(kLetra));
-  datos.Escal = CStr(b(kEscalera));
-  datos.Piso = CStr(b(kPiso));
-  datos.Mano = CStr(b(kMano));
-  datos.Telefono = CStr(b(kTelefono));
-  datos.Municipio = CStr(b(kMunicipio));
-  datos.CPost = (CStr(b(kProvincia)) + CStr(b(kRestoPostal))).toInt();
-  datos.Provincia = NombreProvincia(CStr(b(kProvincia)));
-  datos.Ejercicio = CLng(d(kEjercicio));
-  datos.Periodo = CInt(d(kPeriodo));
-  datos.Periodicidad = static_cast<int16_t>(CStr(d(kPeriodicidad)).toShort());
-  datos.FechaPresentacion = fechaPresentacion;
-  datos.NoDeclarados = CLng(d(kRegistros));
-  datos.Complementaria = CStr(d(kComplementaria));
-  datos.Sustitutiva = CStr(d(kSustitutiva));
-  datos.DeclAnterior = d(kAnterior).Texto().isEmpty() ? 0 : CLng(d(kAnterior));
-  datos.Totales =
-      Crear<Kendrum::cExportacion>("Kendrum.cExportacion")->ObtenerTotalesPorDeclaracion(codDecla);
-  return datos;
+  return ConLugarYSalto(QStringLiteral("Imprimir.CargarDatosImpreso"), [&] {
+    const Kendrum::Matriz b = Declarante(codDec);
+    const Declaracion d = BuscarDeclaracion(codDec, codDecla);
+    DatosImpreso datos;
+    datos.NIF = CStr(b(kNif));
+    datos.nombre = CStr(b(kNombre));
+    datos.Domicilio = CStr(b(kDomicilio));
+    datos.Numero = CLng(b(kNumero));
+    datos.Letra = CStr(b(kLetra));
+    datos.Escal = CStr(b(kEscalera));
+    datos.Piso = CStr(b(kPiso));
+    datos.Mano = CStr(b(kMano));
+    datos.Telefono = CStr(b(kTelefono));
+    datos.Municipio = CStr(b(kMunicipio));
+    datos.CPost = (CStr(b(kProvincia)) + CStr(b(kRestoPostal))).toInt();
+    datos.Provincia = NombreProvincia(CStr(b(kProvincia)));
+    datos.Ejercicio = CLng(d(kEjercicio));
+    datos.Periodo = CInt(d(kPeriodo));
+    datos.Periodicidad = Periodicidad(d);
+    datos.FechaPresentacion = fechaPresentacion;
+    datos.NoDeclarados = CLng(d(kRegistros));
+    datos.Complementaria = CStr(d(kComplementaria));
+    datos.Sustitutiva = CStr(d(kSustitutiva));
+    datos.DeclAnterior = Anterior(d);
+    datos.Totales = Crear<Kendrum::cExportacion>("Kendrum.cExportacion")
+                        ->ObtenerTotalesPorDeclaracion(codDecla);
+    return datos;
+  });
 }
 
 CabeceraListado CargarCabeceraListado(int32_t codDec, int32_t codDecla) {
-  const Kendrum::Matriz b = Declarante(codDec);
-  const Declaracion d = BuscarDeclaracion(codDec, codDecla);
-  CabeceraListado c;
-  c.NIF = CStr(b(kNif));
-  c.nombre = CStr(b(kNombre));
-  c.Ejercicio = CLng(d(kEjercicio));
-  c.Periodo = CInt(d(kPeriodo));
-  c.Periodicidad = static_cast<int16_t>(CStr(d(kPeriodicidad)).toShort());
-  c.SECDECI = CLng(d(kSecuencia));
-  c.Complementaria = CStr(d(kComplementaria));
-  c.Sustitutiva = CStr(d(kSustitutiva));
-  c.DeclAnterior = d(kAnterior).Texto().isEmpty() ? 0 : CLng(d(kAnterior));
-  c.Momento = QDateTime::currentDateTime();
-  return c;
+  return ConLugarYSalto(QStringLiteral("Imprimir.CargarCabeceraListado"), [&] {
+    const Kendrum::Matriz b = Declarante(codDec);
+    const Declaracion d = BuscarDeclaracion(codDec, codDecla);
+    CabeceraListado c;
+    c.NIF = CStr(b(kNif));
+    c.nombre = CStr(b(kNombre));
+    c.Ejercicio = CLng(d(kEjercicio));
+    c.Periodo = CInt(d(kPeriodo));
+    c.Periodicidad = Periodicidad(d);
+    c.SECDECI = CLng(d(kSecuencia));
+    c.Complementaria = CStr(d(kComplementaria));
+    c.Sustitutiva = CStr(d(kSustitutiva));
+    c.DeclAnterior = Anterior(d);
+    c.Momento = QDateTime::currentDateTime();
+    return c;
+  });
 }
 
 Kendrum::Valor LineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion, bool fichero) {
-  return Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
-      ->ImprimirDetalles(codDecla, peticion, fichero);
+  return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.ImprimirDetalles"), [&] {
+    return Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
+        ->ImprimirDetalles(codDecla, peticion, fichero);
+  });
 }

@@ -88,6 +88,8 @@ TEST_F(CargaDatosTest, AReturnOfAnotherDeclarantIsNoCurrentRow) {
     FAIL() << "the declarant has no such return";
   } catch (const Kendrum::Fallo& f) {
     EXPECT_EQ(f.Numero(), Kendrum::FalloSinRegistroActual);
+    EXPECT_TRUE(f.Descripcion().startsWith(QStringLiteral("Imprimir.CargarDatosImpreso")))
+        << f.Descripcion().toStdString();
   }
 }
 
