@@ -177,4 +177,18 @@ TEST_F(GrabarDetallesTest, AFileThatCannotBeWrittenIsAFaultNamingIt) {
   EXPECT_FALSE(QFile::exists(ruta));
 }
 
+TEST_F(GrabarDetallesTest, AFaultHalfWayLeavesTheOldFileWhole) {
+  {
+    QFile viejo(Ruta());
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("old contents\r\n");
+  }
+  std::vector<LineaDetalle> lineas = LineasDeSeccion("exp", 3);
+  Kendrum::Valor valor = Lineas(lineas);
+  valor.matriz()(5, 2) = QStringLiteral("no es un importe");
+  EXPECT_THROW(GrabarDetalles(Ruta(), cabecera_, Peticion({{"exp", 0, 2, "3"}}), valor),
+               Kendrum::Fallo);
+  EXPECT_EQ(Leer(Ruta()), QByteArray("old contents\r\n"));
+}
+
 }  // namespace
