@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 
-#include <benchmark/benchmark.h>
-
 #include <functional>
+
+#include <benchmark/benchmark.h>
 
 inline int EjecutarBenchmarks(int argc, char** argv, const std::function<void()>& alTerminar = {}) {
   QCoreApplication app(argc, argv);

@@ -1,14 +1,13 @@
 // Deleting a 100,000-record return through "Kendrum.cDeclaraciones": its own
 // data, its records and the return, in one transaction, in under 2 seconds.
-#include <benchmark/benchmark.h>
-
-#include "bench/PrincipalBench.h"
-
 #include <QCoreApplication>
 
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/DeclaracionGrande.h"
+#include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/store/cDeclaraciones.h"
 #include "tests/support/BasesPrueba.h"

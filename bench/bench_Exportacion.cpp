@@ -3,10 +3,6 @@
 // 200,000 rows per second, and memory that does not grow with the return
 // (the counter rss_kB stays flat from 10,000 to 300,000 records; the whole
 // table at once, for comparison, takes hundreds of megabytes).
-#include <benchmark/benchmark.h>
-
-#include "bench/PrincipalBench.h"
-
 #include <QCoreApplication>
 #include <QFile>
 
@@ -14,7 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/DeclaracionGrande.h"
+#include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/store/cExportacion.h"
 #include "tests/support/BasesPrueba.h"

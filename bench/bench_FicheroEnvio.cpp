@@ -5,16 +5,15 @@
 // memory while writing, stays flat from 100,000 to 1,000,000 records. It is
 // taken after one pass that is not measured, in which the library's page
 // cache (at most 32 MB) fills as it does for any large return.
-#include <benchmark/benchmark.h>
-
-#include "bench/PrincipalBench.h"
-
 #include <QFile>
 
 #include <map>
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/DeclaracionGrande.h"
+#include "bench/PrincipalBench.h"
 #include "program/output/EscritorSoporte.h"
 #include "program/shell/arranque/Globales.h"
 #include "tests/support/BasesPrueba.h"
@@ -49,8 +48,11 @@ void BM_FicheroEnvioUnico(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
   Datos& d = Unica(registros);
   RutaMdbMod = d.bases.mod();
-  const DatosEnvio envio{.Ejercicio = 2015, .Periodo = 1, .Periodicidad = 1,
-                         .ModoPresentacion = 1, .NIF = QStringLiteral("12345678Z"),
+  const DatosEnvio envio{.Ejercicio = 2015,
+                         .Periodo = 1,
+                         .Periodicidad = 1,
+                         .ModoPresentacion = 1,
+                         .NIF = QStringLiteral("12345678Z"),
                          .nombre = QStringLiteral("DECLARANTE")};
   const DeclaracionEnvio declaracion{.CodDecla = d.csci, .SECDECI = 1};
   const QString ruta = d.bases.Ruta(QStringLiteral("LR15.txt"));

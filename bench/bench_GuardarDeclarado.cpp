@@ -2,15 +2,14 @@
 // object per record as the line import does, over the four books in turn.
 // Inside one outer transaction (the import's run) and, for comparison, with
 // each save its own transaction committed to disk.
-#include <benchmark/benchmark.h>
-
-#include "bench/PrincipalBench.h"
-
 #include <QCoreApplication>
 
 #include <memory>
 #include <optional>
 
+#include <benchmark/benchmark.h>
+
+#include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/BuffersDeclarado.h"
@@ -24,10 +23,9 @@ namespace {
 
 void Guardar(benchmark::State& state, bool enTransaccion) {
   const int registros = static_cast<int>(state.range(0));
-  const Matriz modelos[] = {Prueba::BufferValido(QStringLiteral("E"), 1),
-                            Prueba::BufferValido(QStringLiteral("R"), 1),
-                            Prueba::BufferValido(QStringLiteral("I"), 1),
-                            Prueba::BufferValido(QStringLiteral("U"), 1)};
+  const Matriz modelos[] = {
+      Prueba::BufferValido(QStringLiteral("E"), 1), Prueba::BufferValido(QStringLiteral("R"), 1),
+      Prueba::BufferValido(QStringLiteral("I"), 1), Prueba::BufferValido(QStringLiteral("U"), 1)};
   for (auto _ : state) {
     state.PauseTiming();
     auto bases = std::make_unique<Prueba::BasesPrueba>();

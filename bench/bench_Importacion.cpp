@@ -3,15 +3,14 @@
 // run state carried from line to line, the error file written, all inside one
 // run of the library (SesionImportacion). The file holds a declarant line and
 // correct declared lines of every book, some of them of foreign parties.
-#include <benchmark/benchmark.h>
-
-#include "bench/PrincipalBench.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
+#include "bench/PrincipalBench.h"
 #include "program/output/EjecucionLineas.h"
 #include "program/output/cImportacion.h"
 #include "program/shell/arranque/Globales.h"
@@ -26,12 +25,20 @@ constexpr int kLineas = 100'000;
 // the seven books, each with an invoice number of its own.
 QString EscribirFichero(const QString& ruta) {
   const Prueba::Linea modelos[] = {
-      Prueba::Emitida().En(100, "Z").En(445, "20140310").En(453, "0000000121000").En(466, "T")
+      Prueba::Emitida()
+          .En(100, "Z")
+          .En(445, "20140310")
+          .En(453, "0000000121000")
+          .En(466, "T")
           .En(467, "ES7620770024003102575766"),
       Prueba::Emitida("2014", "F"),
       Prueba::Recibida().En(76, "FR").En(78, "2").En(79, "FRAB123456789").En(18, "         "),
-      Prueba::Recibida("2014", "S").En(100, "1").En(350, "20140320").En(358, "0000000002500")
-          .En(371, "C").En(372, "ES7620770024003102575766"),
+      Prueba::Recibida("2014", "S")
+          .En(100, "1")
+          .En(350, "20140320")
+          .En(358, "0000000002500")
+          .En(371, "C")
+          .En(372, "ES7620770024003102575766"),
       Prueba::Bien(),
       Prueba::Bien("2014", "J"),
       Prueba::Intracomunitaria(),

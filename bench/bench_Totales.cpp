@@ -2,15 +2,14 @@
 // through "Kendrum.cDeclaraciones" as the returns window asks for them, and
 // the three sums of the submission file: each under 300 ms. Every iteration
 // starts on a fresh handle, so nothing kept from the last one is reused.
-#include <benchmark/benchmark.h>
-
-#include "bench/PrincipalBench.h"
-
 #include <QCoreApplication>
 
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 #include "bench/DeclaracionGrande.h"
+#include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/cDeclaraciones.h"

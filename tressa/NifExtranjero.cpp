@@ -1,11 +1,11 @@
 #include "tressa/NifExtranjero.h"
 
-#include "tressa/NifEspanol.h"
-
 #include <QString>
 
 #include <array>
 #include <string_view>
+
+#include "tressa/NifEspanol.h"
 
 namespace Tressa {
 namespace {
@@ -14,8 +14,8 @@ namespace {
 // 'x' a digit or capital letter, 'p' a capital letter, '+' or '*'; any other
 // character stands for itself. A country's shapes are separated by '|'.
 struct Formato {
-    std::u16string_view pais;
-    std::u16string_view formas;
+  std::u16string_view pais;
+  std::u16string_view formas;
 };
 
 constexpr std::array kFormatos = {
@@ -52,58 +52,48 @@ constexpr std::array kFormatos = {
     Formato{u"SK", u"dddddddddd"},
 };
 
-bool casa(QChar c, char16_t forma)
-{
-    const bool digito = c >= u'0' && c <= u'9';
-    const bool letra = c >= u'A' && c <= u'Z';
-    switch (forma) {
+bool casa(QChar c, char16_t forma) {
+  const bool digito = c >= u'0' && c <= u'9';
+  const bool letra = c >= u'A' && c <= u'Z';
+  switch (forma) {
     case u'd':
-        return digito;
+      return digito;
     case u'l':
-        return letra;
+      return letra;
     case u'x':
-        return digito || letra;
+      return digito || letra;
     case u'p':
-        return letra || c == u'+' || c == u'*';
+      return letra || c == u'+' || c == u'*';
     default:
-        return c == forma;
-    }
+      return c == forma;
+  }
 }
 
-bool tieneForma(QStringView numero, std::u16string_view forma)
-{
-    if (std::size_t(numero.size()) != forma.size())
-        return false;
-    for (std::size_t i = 0; i < forma.size(); ++i)
-        if (!casa(numero[qsizetype(i)], forma[i]))
-            return false;
-    return true;
+bool tieneForma(QStringView numero, std::u16string_view forma) {
+  if (std::size_t(numero.size()) != forma.size()) return false;
+  for (std::size_t i = 0; i < forma.size(); ++i)
+    if (!casa(numero[qsizetype(i)], forma[i])) return false;
+  return true;
 }
 
 }  // namespace
 
-bool EsNifExtranjeroValido(QStringView numero, QStringView pais)
-{
-    numero = numero.trimmed();
-    if (numero.isEmpty())
-        return false;
-    const QString codigo = pais.trimmed().toString().toUpper();
-    if (codigo == u"ES")
-        return EsNifEspanolValido(numero, false);
-    for (const Formato& formato : kFormatos) {
-        if (codigo != QStringView(formato.pais))
-            continue;
-        std::u16string_view resto = formato.formas;
-        for (;;) {
-            const std::size_t barra = resto.find(u'|');
-            if (tieneForma(numero, resto.substr(0, barra)))
-                return true;
-            if (barra == std::u16string_view::npos)
-                return false;
-            resto.remove_prefix(barra + 1);
-        }
+bool EsNifExtranjeroValido(QStringView numero, QStringView pais) {
+  numero = numero.trimmed();
+  if (numero.isEmpty()) return false;
+  const QString codigo = pais.trimmed().toString().toUpper();
+  if (codigo == u"ES") return EsNifEspanolValido(numero, false);
+  for (const Formato& formato : kFormatos) {
+    if (codigo != QStringView(formato.pais)) continue;
+    std::u16string_view resto = formato.formas;
+    for (;;) {
+      const std::size_t barra = resto.find(u'|');
+      if (tieneForma(numero, resto.substr(0, barra))) return true;
+      if (barra == std::u16string_view::npos) return false;
+      resto.remove_prefix(barra + 1);
     }
-    return false;
+  }
+  return false;
 }
 
 }  // namespace Tressa

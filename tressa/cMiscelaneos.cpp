@@ -6,31 +6,26 @@
 
 namespace Tressa {
 
-bool cMiscelaneos::ValidaNifCif(const QString& nif, bool blnSinLetra) const
-{
-    return EsNifEspanolValido(nif, blnSinLetra);
+bool cMiscelaneos::ValidaNifCif(const QString& nif, bool blnSinLetra) const {
+  return EsNifEspanolValido(nif, blnSinLetra);
 }
 
-bool cMiscelaneos::ValidarNIFExtranjero(const QString& numero, const QString& pais) const
-{
-    return EsNifExtranjeroValido(numero, pais);
+bool cMiscelaneos::ValidarNIFExtranjero(const QString& numero, const QString& pais) const {
+  return EsNifExtranjeroValido(numero, pais);
 }
 
-QString cMiscelaneos::ValidarCaracErrEnImp(const QString& linea, const QString& reemplazo) const
-{
-    return LimpiarCaracteresRegistro(linea, reemplazo);
+QString cMiscelaneos::ValidarCaracErrEnImp(const QString& linea, const QString& reemplazo) const {
+  return LimpiarCaracteresRegistro(linea, reemplazo);
 }
 
-int16_t cMiscelaneos::CaracterAceptable(int16_t& keyCode) const
-{
-    keyCode = FiltrarTecla(keyCode);
-    return keyCode;
+int16_t cMiscelaneos::CaracterAceptable(int16_t& keyCode) const {
+  keyCode = FiltrarTecla(keyCode);
+  return keyCode;
 }
 
-QString cMiscelaneos::HaciendaFiscalidad() const
-{
-    return m_idioma == 0 ? QStringLiteral("Departamento de Hacienda y Finanzas")
-                         : QStringLiteral("Ogasun eta Finantza Saila");
+QString cMiscelaneos::HaciendaFiscalidad() const {
+  return m_idioma == 0 ? QStringLiteral("Departamento de Hacienda y Finanzas")
+                       : QStringLiteral("Ogasun eta Finantza Saila");
 }
 
 }  // namespace Tressa

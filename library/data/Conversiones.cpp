@@ -15,7 +15,7 @@ namespace {
 // the digits make an exact whole number and one division by an exact power
 // of ten rounds correctly, as the general parser would.
 std::optional<double> LeerNumeroSencillo(const QString& texto, bool& sencillo) {
-  static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+  static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   sencillo = false;
   const QChar* p = texto.constData();
@@ -62,17 +62,26 @@ std::optional<double> LeerNumero(const QString& texto) {
   const int n = t.size();
   if (t[i] == u'+' || t[i] == u'-') ++i;
   int digitos = 0;
-  while (i < n && t[i].isDigit() && t[i].unicode() < 128) { ++i; ++digitos; }
+  while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
+    ++i;
+    ++digitos;
+  }
   if (i < n && t[i] == u'.') {
     ++i;
-    while (i < n && t[i].unicode() >= '0' && t[i].unicode() <= '9') { ++i; ++digitos; }
+    while (i < n && t[i].unicode() >= '0' && t[i].unicode() <= '9') {
+      ++i;
+      ++digitos;
+    }
   }
   if (digitos == 0) return std::nullopt;
   if (i < n && (t[i] == u'e' || t[i] == u'E')) {
     int j = i + 1;
     if (j < n && (t[j] == u'+' || t[j] == u'-')) ++j;
     int exp = 0;
-    while (j < n && t[j].unicode() >= '0' && t[j].unicode() <= '9') { ++j; ++exp; }
+    while (j < n && t[j].unicode() >= '0' && t[j].unicode() <= '9') {
+      ++j;
+      ++exp;
+    }
     if (exp == 0) return std::nullopt;
     i = j;
   }

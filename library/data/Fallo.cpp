@@ -39,14 +39,22 @@ bool EsFalloDeBase(long numero) {
 
 QString DescripcionClasica(long numero) {
   switch (numero) {
-    case FalloArgumento: return QStringLiteral("Invalid procedure call or argument");
-    case FalloDesbordamiento: return QStringLiteral("Overflow");
-    case FalloSubindice: return QStringLiteral("Subscript out of range");
-    case FalloTipo: return QStringLiteral("Type mismatch");
-    case FalloArchivoNoEncontrado: return QStringLiteral("File not found");
-    case FalloCrearObjeto: return QStringLiteral("ActiveX component can't create object");
-    case FalloSinRegistroActual: return QStringLiteral("No current record.");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case FalloArgumento:
+      return QStringLiteral("Invalid procedure call or argument");
+    case FalloDesbordamiento:
+      return QStringLiteral("Overflow");
+    case FalloSubindice:
+      return QStringLiteral("Subscript out of range");
+    case FalloTipo:
+      return QStringLiteral("Type mismatch");
+    case FalloArchivoNoEncontrado:
+      return QStringLiteral("File not found");
+    case FalloCrearObjeto:
+      return QStringLiteral("ActiveX component can't create object");
+    case FalloSinRegistroActual:
+      return QStringLiteral("No current record.");
+    default:
+      return QStringLiteral("Application-defined or object-defined error");
   }
 }
 

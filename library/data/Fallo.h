@@ -12,14 +12,14 @@ namespace Kendrum {
 
 // Classic fault numbers the code raises or tests.
 enum NumeroFallo : long {
-  FalloDesbordamiento = 6,         // overflow
-  FalloSubindice = 9,              // subscript out of range
-  FalloTipo = 13,                  // type mismatch
-  FalloArchivoNoEncontrado = 53,   // file not found
-  FalloArgumento = 5,              // invalid procedure call or argument
-  FalloCrearObjeto = 429,          // cannot create object by name
-  FalloSinRegistroActual = 3021,   // no current row
-  FalloSql = 3075,                 // an SQL statement failed
+  FalloDesbordamiento = 6,        // overflow
+  FalloSubindice = 9,             // subscript out of range
+  FalloTipo = 13,                 // type mismatch
+  FalloArchivoNoEncontrado = 53,  // file not found
+  FalloArgumento = 5,             // invalid procedure call or argument
+  FalloCrearObjeto = 429,         // cannot create object by name
+  FalloSinRegistroActual = 3021,  // no current row
+  FalloSql = 3075,                // an SQL statement failed
 };
 
 // Faults of a database file itself, which a user can meet and mend (another
@@ -27,12 +27,12 @@ enum NumeroFallo : long {
 // (BaseDatos()); the program shows its own text for them, while the
 // description keeps the engine's text and the statement for the fault log.
 enum NumeroFalloBase : long {
-  FalloDiscoLleno = 3026,         // not enough space on disk
-  FalloBaseSoloLectura = 3027,    // the database is read-only
-  FalloDisco = 3043,              // disk or network error
-  FalloBaseOcupada = 3045,        // file already in use (another copy holds it)
-  FalloBaseDatos = 3049,          // the file is no database or is damaged
-  FalloTablaNoEncontrada = 3078,  // a table is missing (Tabla())
+  FalloDiscoLleno = 3026,           // not enough space on disk
+  FalloBaseSoloLectura = 3027,      // the database is read-only
+  FalloDisco = 3043,                // disk or network error
+  FalloBaseOcupada = 3045,          // file already in use (another copy holds it)
+  FalloBaseDatos = 3049,            // the file is no database or is damaged
+  FalloTablaNoEncontrada = 3078,    // a table is missing (Tabla())
   FalloDeclaracionNoExiste = 3167,  // the target return was deleted meanwhile
 };
 

@@ -119,9 +119,19 @@ bool ValidarFecha(const QString& fecha, bool) {
   double ultimo = 29;
   if (*mes == static_cast<int>(*mes)) {
     switch (static_cast<int>(*mes)) {
-      case 4: case 6: case 9: case 11: ultimo = 30; break;
-      case 2: ultimo = (static_cast<long long>(*anio) % 4 == 0 && *anio == static_cast<long long>(*anio)) ? 29 : 28; break;
-      default: ultimo = 31;
+      case 4:
+      case 6:
+      case 9:
+      case 11:
+        ultimo = 30;
+        break;
+      case 2:
+        ultimo = (static_cast<long long>(*anio) % 4 == 0 && *anio == static_cast<long long>(*anio))
+                     ? 29
+                     : 28;
+        break;
+      default:
+        ultimo = 31;
     }
   }
   return !(*dia < 1 || *dia > ultimo);

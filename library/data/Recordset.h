@@ -58,9 +58,9 @@ class Recordset {
   std::vector<QString> nombres_;
   bool enMemoria_ = false;
   std::vector<std::vector<QVariant>> filas_;
-  int posicion_ = 0;       // index of the current row
-  int vistas_ = 0;         // rows seen while streaming
-  bool finStream_ = false; // the query has no more rows
+  int posicion_ = 0;        // index of the current row
+  int vistas_ = 0;          // rows seen while streaming
+  bool finStream_ = false;  // the query has no more rows
 };
 
 }  // namespace Kendrum

@@ -7,7 +7,7 @@ namespace Kendrum {
 namespace {
 
 struct Tablas {
-  QHash<QString, Registro::Fabrica> porNombre;    // as registered
+  QHash<QString, Registro::Fabrica> porNombre;      // as registered
   QHash<QString, Registro::Fabrica> sinMayusculas;  // by the lower-case name
 };
 

@@ -48,10 +48,9 @@ class Registro {
 #define KENDRUM_REGISTRAR_CONCAT2(a, b) a##b
 #define KENDRUM_REGISTRAR_CONCAT(a, b) KENDRUM_REGISTRAR_CONCAT2(a, b)
 // Registers class `Clase` under the name `nombre` at load time.
-#define KENDRUM_REGISTRAR(Clase, nombre)                                            \
-  namespace {                                                                       \
-  const bool KENDRUM_REGISTRAR_CONCAT(registrado_, __LINE__) =                      \
-      ::Kendrum::Registro::Registrar(QStringLiteral(nombre), [] {                   \
-        return std::unique_ptr<::Kendrum::Objeto>(std::make_unique<Clase>());      \
-      });                                                                           \
+#define KENDRUM_REGISTRAR(Clase, nombre)                                                       \
+  namespace {                                                                                  \
+  const bool KENDRUM_REGISTRAR_CONCAT(registrado_, __LINE__) = ::Kendrum::Registro::Registrar( \
+      QStringLiteral(nombre),                                                                  \
+      [] { return std::unique_ptr<::Kendrum::Objeto>(std::make_unique<Clase>()); });           \
   }

@@ -116,8 +116,9 @@ QVariant Sentencia::Columna(int k) const {
     case SQLITE_FLOAT:
       return QVariant(sqlite3_column_double(stmt_, k));
     case SQLITE_TEXT:
-      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
-                                        sqlite3_column_bytes(stmt_, k)));
+      return QVariant(
+          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k)),
+                            sqlite3_column_bytes(stmt_, k)));
     case SQLITE_BLOB:
       return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, k)),
                                  sqlite3_column_bytes(stmt_, k)));

@@ -8,8 +8,9 @@ namespace Kendrum {
 
 inline const QStringList& TablasUsuario() {
   static const QStringList tablas = {
-      QStringLiteral("TDeclarante"), QStringLiteral("TDeclaraciones"), QStringLiteral("tOperadores"),
-      QStringLiteral("tdpfe"),       QStringLiteral("tdpfr"),          QStringLiteral("tdpbi"),
+      QStringLiteral("TDeclarante"), QStringLiteral("TDeclaraciones"),
+      QStringLiteral("tOperadores"), QStringLiteral("tdpfe"),
+      QStringLiteral("tdpfr"),       QStringLiteral("tdpbi"),
       QStringLiteral("tdpdoi"),      QStringLiteral("tGeneral"),
   };
   return tablas;

@@ -48,34 +48,51 @@ Kendrum::Matriz& Valor::matriz() {
 
 QString Valor::Texto() const {
   switch (tipo()) {
-    case Tipo::Vacio: return QString();
-    case Tipo::Nulo: LanzarFallo(FalloUsoNulo);
-    case Tipo::Booleano: return std::get<bool>(dato_) ? QStringLiteral("True") : QStringLiteral("False");
-    case Tipo::Entero16: return QString::number(std::get<int16_t>(dato_));
-    case Tipo::Entero32: return QString::number(std::get<int32_t>(dato_));
-    case Tipo::Entero64: return QString::number(std::get<int64_t>(dato_));
-    case Tipo::Real: return TextoNumero(std::get<double>(dato_));
-    case Tipo::Texto: return std::get<QString>(dato_);
-    case Tipo::Matriz: break;
+    case Tipo::Vacio:
+      return QString();
+    case Tipo::Nulo:
+      LanzarFallo(FalloUsoNulo);
+    case Tipo::Booleano:
+      return std::get<bool>(dato_) ? QStringLiteral("True") : QStringLiteral("False");
+    case Tipo::Entero16:
+      return QString::number(std::get<int16_t>(dato_));
+    case Tipo::Entero32:
+      return QString::number(std::get<int32_t>(dato_));
+    case Tipo::Entero64:
+      return QString::number(std::get<int64_t>(dato_));
+    case Tipo::Real:
+      return TextoNumero(std::get<double>(dato_));
+    case Tipo::Texto:
+      return std::get<QString>(dato_);
+    case Tipo::Matriz:
+      break;
   }
   LanzarFallo(FalloTipo);
 }
 
 double Valor::Real() const {
   switch (tipo()) {
-    case Tipo::Vacio: return 0;
-    case Tipo::Nulo: LanzarFallo(FalloUsoNulo);
-    case Tipo::Booleano: return std::get<bool>(dato_) ? -1 : 0;
-    case Tipo::Entero16: return std::get<int16_t>(dato_);
-    case Tipo::Entero32: return std::get<int32_t>(dato_);
-    case Tipo::Entero64: return static_cast<double>(std::get<int64_t>(dato_));
-    case Tipo::Real: return std::get<double>(dato_);
+    case Tipo::Vacio:
+      return 0;
+    case Tipo::Nulo:
+      LanzarFallo(FalloUsoNulo);
+    case Tipo::Booleano:
+      return std::get<bool>(dato_) ? -1 : 0;
+    case Tipo::Entero16:
+      return std::get<int16_t>(dato_);
+    case Tipo::Entero32:
+      return std::get<int32_t>(dato_);
+    case Tipo::Entero64:
+      return static_cast<double>(std::get<int64_t>(dato_));
+    case Tipo::Real:
+      return std::get<double>(dato_);
     case Tipo::Texto: {
       const auto d = LeerNumero(std::get<QString>(dato_));
       if (!d) LanzarFallo(FalloTipo);
       return *d;
     }
-    case Tipo::Matriz: break;
+    case Tipo::Matriz:
+      break;
   }
   LanzarFallo(FalloTipo);
 }
@@ -85,9 +102,12 @@ int16_t Valor::Entero16() const { return AEntero16(Real()); }
 
 int64_t Valor::Entero64() const {
   switch (tipo()) {
-    case Tipo::Entero16: return std::get<int16_t>(dato_);
-    case Tipo::Entero32: return std::get<int32_t>(dato_);
-    case Tipo::Entero64: return std::get<int64_t>(dato_);
+    case Tipo::Entero16:
+      return std::get<int16_t>(dato_);
+    case Tipo::Entero32:
+      return std::get<int32_t>(dato_);
+    case Tipo::Entero64:
+      return std::get<int64_t>(dato_);
     case Tipo::Texto: {
       // Long whole numbers (18-digit invoice numbers) must not pass through a
       // double, which would lose their last digits.
@@ -108,7 +128,8 @@ int64_t Valor::Entero64() const {
 
 bool Valor::Booleano() const {
   switch (tipo()) {
-    case Tipo::Booleano: return std::get<bool>(dato_);
+    case Tipo::Booleano:
+      return std::get<bool>(dato_);
     case Tipo::Texto: {
       const QString t = Recortar(std::get<QString>(dato_));
       if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
@@ -123,14 +144,22 @@ bool Valor::Booleano() const {
 QVariant Valor::aQVariant() const {
   switch (tipo()) {
     case Tipo::Vacio:
-    case Tipo::Nulo: return QVariant();
-    case Tipo::Booleano: return QVariant(std::get<bool>(dato_));
-    case Tipo::Entero16: return QVariant(static_cast<int>(std::get<int16_t>(dato_)));
-    case Tipo::Entero32: return QVariant(static_cast<int>(std::get<int32_t>(dato_)));
-    case Tipo::Entero64: return QVariant(static_cast<qlonglong>(std::get<int64_t>(dato_)));
-    case Tipo::Real: return QVariant(std::get<double>(dato_));
-    case Tipo::Texto: return QVariant(std::get<QString>(dato_));
-    case Tipo::Matriz: break;
+    case Tipo::Nulo:
+      return QVariant();
+    case Tipo::Booleano:
+      return QVariant(std::get<bool>(dato_));
+    case Tipo::Entero16:
+      return QVariant(static_cast<int>(std::get<int16_t>(dato_)));
+    case Tipo::Entero32:
+      return QVariant(static_cast<int>(std::get<int32_t>(dato_)));
+    case Tipo::Entero64:
+      return QVariant(static_cast<qlonglong>(std::get<int64_t>(dato_)));
+    case Tipo::Real:
+      return QVariant(std::get<double>(dato_));
+    case Tipo::Texto:
+      return QVariant(std::get<QString>(dato_));
+    case Tipo::Matriz:
+      break;
   }
   LanzarFallo(FalloTipo);
 }
@@ -138,15 +167,20 @@ QVariant Valor::aQVariant() const {
 Valor Valor::DeQVariant(const QVariant& v) {
   if (v.isNull()) return Valor::Null();
   switch (v.typeId()) {
-    case QMetaType::Bool: return Valor(v.toBool());
+    case QMetaType::Bool:
+      return Valor(v.toBool());
     case QMetaType::Int:
-    case QMetaType::Short: return Valor(static_cast<int32_t>(v.toInt()));
+    case QMetaType::Short:
+      return Valor(static_cast<int32_t>(v.toInt()));
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong: return Valor(static_cast<int64_t>(v.toLongLong()));
+    case QMetaType::ULongLong:
+      return Valor(static_cast<int64_t>(v.toLongLong()));
     case QMetaType::Double:
-    case QMetaType::Float: return Valor(v.toDouble());
-    default: return Valor(v.toString());
+    case QMetaType::Float:
+      return Valor(v.toDouble());
+    default:
+      return Valor(v.toString());
   }
 }
 

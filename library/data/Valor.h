@@ -50,8 +50,7 @@ class Valor {
   // takes this way; anything else (a literal 0 included, which would convert
   // to a text through a null pointer) goes through the constructors.
   template <class T>
-    requires std::same_as<std::remove_cvref_t<T>, QString>
-  Valor& operator=(T&& s) {
+  requires std::same_as<std::remove_cvref_t<T>, QString> Valor& operator=(T&& s) {
     dato_ = std::forward<T>(s);
     return *this;
   }

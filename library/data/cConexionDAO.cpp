@@ -9,10 +9,9 @@
 #include <QThread>
 #include <QUrl>
 
-#include <sqlite3.h>
-
 #include <map>
 #include <set>
+#include <sqlite3.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/FalloSqlite.h"
@@ -342,7 +341,8 @@ void cConexionDAO::Transaccion::Confirmar() {
                                "transacción de '%1'.")
                     .arg(ruta_));
   }
-  m.Ejecutar(nivel_ == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE m718_%1").arg(nivel_));
+  m.Ejecutar(nivel_ == 0 ? QStringLiteral("COMMIT")
+                         : QStringLiteral("RELEASE m718_%1").arg(nivel_));
   m.nivelTransaccion = nivel_;
   terminada_ = true;
 }

@@ -12,7 +12,6 @@ namespace Kendrum {
 
 KENDRUM_REGISTRAR(cDatosGenerales, "Kendrum.cDatosGenerales")
 
-
 int32_t cDatosGenerales::NumeroDeclarantes() {
   return EnBase(bd718mod, mdbmod, [] {
     auto rs = ConexionGlobal().openRecordset(QStringLiteral("SELECT COUNT(*) FROM TDeclarante"));
@@ -23,9 +22,8 @@ int32_t cDatosGenerales::NumeroDeclarantes() {
 }
 
 Valor cDatosGenerales::CargarResultado(const QString& strCadena) {
-  return EnBase(bd718lec, mdblec, [&] {
-    return General::ConsultaAArray(strCadena, General::kModoTabla);
-  });
+  return EnBase(bd718lec, mdblec,
+                [&] { return General::ConsultaAArray(strCadena, General::kModoTabla); });
 }
 
 namespace {
@@ -57,8 +55,8 @@ QString cDatosGenerales::ObtenerNombreProvincia(const QString& strCod, int32_t l
 
 QString cDatosGenerales::ObtenerDesClave(const QString& strCod, const QString& strMoneda,
                                          int32_t lngIdioma) {
-  return Describir(mdblec, &cTLecMDB::datTClaveCod, strCod, lngIdioma,
-                   &cTLecMDB::ObtenerDesClave, strMoneda);
+  return Describir(mdblec, &cTLecMDB::datTClaveCod, strCod, lngIdioma, &cTLecMDB::ObtenerDesClave,
+                   strMoneda);
 }
 
 QString cDatosGenerales::ObtenerDesPais(const QString& strCodPais, int32_t lngIdioma) {

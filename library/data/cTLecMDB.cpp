@@ -6,9 +6,8 @@
 
 namespace Kendrum {
 
-QString cTLecMDB::Descripcion(const QString& tabla, const QString& clave,
-                              const QString& columnaCas, const QString& columnaEus,
-                              const QString& codigo) const {
+QString cTLecMDB::Descripcion(const QString& tabla, const QString& clave, const QString& columnaCas,
+                              const QString& columnaEus, const QString& codigo) const {
   // Table and column names come from this class only; the code is bound.
   const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                           .arg(datTIdioma == 0 ? columnaCas : columnaEus, tabla, clave);
@@ -35,8 +34,8 @@ QString cTLecMDB::ObtenerDescriVia() const {
 }
 
 QString cTLecMDB::ObtenerDesPais() const {
-  return Descripcion(QStringLiteral("TPaises"), QStringLiteral("codigo"),
-                     QStringLiteral("PAISCAS"), QStringLiteral("PAISEUS"), datTPaisCod);
+  return Descripcion(QStringLiteral("TPaises"), QStringLiteral("codigo"), QStringLiteral("PAISCAS"),
+                     QStringLiteral("PAISEUS"), datTPaisCod);
 }
 
 QString cTLecMDB::ObtenerMC() const {

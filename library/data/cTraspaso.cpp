@@ -17,7 +17,7 @@ constexpr long FalloElementoNoEncontrado = 3265;  // item not found in this coll
 
 struct Columna {
   QString nombre;
-  QString tipo;  // with its default: number columns 0, text columns none
+  QString tipo;          // with its default: number columns 0, text columns none
   QString valorInicial;  // what the existing rows get
 };
 
@@ -84,9 +84,9 @@ void AnadirColumnas(cConexionDAO& conexion, const QString& tabla, const QList<Co
 // databases made before it get it here.
 void AnadirIndiceTotales(cConexionDAO& conexion) {
   try {
-    conexion.execute(QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS tOperadores_Totales "
-        "ON tOperadores (CSCI, CDTL, BIMP, CUOTA, IMPTF, BASEIMPCOSTE)"));
+    conexion.execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS tOperadores_Totales "
+                       "ON tOperadores (CSCI, CDTL, BIMP, CUOTA, IMPTF, BASEIMPCOSTE)"));
   } catch (const Fallo&) {
     // Without it every total is still right, only slower.
     MostrarMensajeCritico(

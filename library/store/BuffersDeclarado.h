@@ -40,8 +40,22 @@ enum : int {
 // Own-data slots of the save form, books E and F.
 namespace SlotGuardarFE {
 enum : int {
-  NOFAC = 21, NOREG, IIA, IFR, TRE, CRE, SDI, REFCAT, IPM, EJERMET, IPPTDI,
-  FMC, IC, MC, MC_CC, MAR,
+  NOFAC = 21,
+  NOREG,
+  IIA,
+  IFR,
+  TRE,
+  CRE,
+  SDI,
+  REFCAT,
+  IPM,
+  EJERMET,
+  IPPTDI,
+  FMC,
+  IC,
+  MC,
+  MC_CC,
+  MAR,
 };
 }
 // Books R and S.
@@ -61,8 +75,23 @@ enum : int { TOI = 21, CD, CEM, PDE, DESBIEN, DOI, POI, CP, OFOD };
 // form holds; slot 17 stays empty.
 namespace SlotCargar {
 enum : int {
-  NIF = 0, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA,
-  IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG,
+  NIF = 0,
+  NREP,
+  NOMBRE,
+  PAIS,
+  CNIPR,
+  NIFDPR,
+  CDTL,
+  CDO,
+  FDE,
+  FDO,
+  TIPOIMP,
+  BIMP,
+  CUOTA,
+  IMPTF,
+  BASEIMPCOSTE,
+  IDFACTURA,
+  NODEREG,
 };
 }
 
@@ -71,8 +100,22 @@ enum : int {
 // unlike the save form.
 namespace SlotCargarFE {
 enum : int {
-  NOFAC = 0, NOREG, IIA, IFR, TRE, CRE, SDI, REFCAT, IPM, EJERMET, IPPTDI, MC, MC_CC, FMC,
-  IC, MAR,
+  NOFAC = 0,
+  NOREG,
+  IIA,
+  IFR,
+  TRE,
+  CRE,
+  SDI,
+  REFCAT,
+  IPM,
+  EJERMET,
+  IPPTDI,
+  MC,
+  MC_CC,
+  FMC,
+  IC,
+  MAR,
 };
 }
 namespace SlotCargarDOI {

@@ -101,7 +101,7 @@ std::unique_ptr<cTDatosPropios> Intracomunitarias(const Matriz& b) {
 
 // The four tables in the order their rows are deleted.
 const cTDatosPropios::SentenciasTabla* const kTablas[] = {&cTDpdoi::Sql(), &cTDpbi::Sql(),
-                                                         &cTDpfe::Sql(), &cTDpfr::Sql()};
+                                                          &cTDpfe::Sql(), &cTDpfr::Sql()};
 
 }  // namespace
 

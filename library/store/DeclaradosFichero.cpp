@@ -49,8 +49,13 @@ enum Propia : int8_t { kComun = -1, kFe = 0, kFr = 1, kBi = 2, kDoi = 3 };
 constexpr std::array<int8_t, kColumnasFichero> kTablaDeColumna = [] {
   std::array<int8_t, kColumnasFichero> t{};
   for (int k = 0; k < kColumnasFichero; ++k)
-    t[k] = k < 19 ? kComun : k < 30 ? kFe : k < 34 ? kFr : k < 40 ? kBi : k < 49 ? kDoi
-         : k < 54 ? kFe : kFr;
+    t[k] = k < 19   ? kComun
+           : k < 30 ? kFe
+           : k < 34 ? kFr
+           : k < 40 ? kBi
+           : k < 49 ? kDoi
+           : k < 54 ? kFe
+                    : kFr;
   return t;
 }();
 

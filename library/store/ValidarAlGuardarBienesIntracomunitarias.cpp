@@ -13,13 +13,17 @@ using namespace Almacen;
 void cTDpbi::Validar(const Matriz& b, Matriz& errores) const {
   namespace S = SlotGuardarBI;
   auto anadir = [&](int16_t campo, int16_t codigo) { AnadirErrorControl(errores, campo, codigo); };
-  if (!Numerico(b, S::PAD)) anadir(20, 34);
-  else if (Numero(b, S::PAD) > 100) anadir(20, 33);
+  if (!Numerico(b, S::PAD))
+    anadir(20, 34);
+  else if (Numero(b, S::PAD) > 100)
+    anadir(20, 33);
   if (!Numerico(b, S::RAD)) anadir(21, 39);
   if (Texto(b, S::IDBIEN).isEmpty()) anadir(22, 38);
   if (!Numerico(b, S::RADE)) anadir(23, 35);
-  if (!Numerico(b, S::FIU)) anadir(24, 40);
-  else if (!Fecha(b, S::FIU)) anadir(24, 42);
+  if (!Numerico(b, S::FIU))
+    anadir(24, 40);
+  else if (!Fecha(b, S::FIU))
+    anadir(24, 42);
 }
 
 void cTDpdoi::Validar(const Matriz& b, Matriz& errores) const {

@@ -76,16 +76,22 @@ void cTDeclarados::Validar(const Matriz& b, Matriz& errores) const {
   const QString& claves = mes < 201201 ? kClavesHasta2011 : kClavesDesde2012;
   if (!claves.contains(Texto(b, S::CDO))) anadir(9, 65);
 
-  if (!Numerico(b, S::FDE)) anadir(10, 55);
-  else if (!Fecha(b, S::FDE)) anadir(10, 56);
+  if (!Numerico(b, S::FDE))
+    anadir(10, 55);
+  else if (!Fecha(b, S::FDE))
+    anadir(10, 56);
   else if (!cdtl.isEmpty() && LibroDeFacturas(cdtl) && Numero(b, S::FDE) == 0 && mes < 201201)
     anadir(10, 73);
 
-  if (!Numerico(b, S::FDO)) anadir(11, 57);
-  else if (!Fecha(b, S::FDO)) anadir(11, 58);
+  if (!Numerico(b, S::FDO))
+    anadir(11, 57);
+  else if (!Fecha(b, S::FDO))
+    anadir(11, 58);
 
-  if (!Numerico(b, S::TIPOIMP)) anadir(12, 59);
-  else if (Numero(b, S::TIPOIMP) > 10000) anadir(12, 66);
+  if (!Numerico(b, S::TIPOIMP))
+    anadir(12, 59);
+  else if (Numero(b, S::TIPOIMP) > 10000)
+    anadir(12, 66);
 
   if (!Numerico(b, S::BIMP)) anadir(13, 60);
   if (!Numerico(b, S::CUOTA)) anadir(14, 61);

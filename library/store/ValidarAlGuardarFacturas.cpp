@@ -26,22 +26,30 @@ void cTDpfe::Validar(const Matriz& b, Matriz& errores) const {
   const QString mc = Texto(b, S::MC);
   const bool mcEnBlanco = EnBlanco(b, S::MC);
   const bool cuentaEnBlanco = EnBlanco(b, S::MC_CC);
-  if (clave && fmc == 0) anadir(20, 113);
-  else if (!clave && fmc > 0) anadir(20, 129);
-  if (clave && ic == 0) anadir(20, 112);
-  else if (!clave && ic > 0) anadir(20, 129);
-  if (clave && mcEnBlanco) anadir(20, 114);
-  else if (!clave && !mcEnBlanco) anadir(20, 129);
+  if (clave && fmc == 0)
+    anadir(20, 113);
+  else if (!clave && fmc > 0)
+    anadir(20, 129);
+  if (clave && ic == 0)
+    anadir(20, 112);
+  else if (!clave && ic > 0)
+    anadir(20, 129);
+  if (clave && mcEnBlanco)
+    anadir(20, 114);
+  else if (!clave && !mcEnBlanco)
+    anadir(20, 129);
   if (clave && ConCuenta(mc) && cuentaEnBlanco) anadir(20, 110);
-  if (!clave && (!mcEnBlanco || fmc > 0 || ic > 0 ||
-                 (!cuentaEnBlanco && !mc.isEmpty() && !ConCuenta(mc))))
+  if (!clave &&
+      (!mcEnBlanco || fmc > 0 || ic > 0 || (!cuentaEnBlanco && !mc.isEmpty() && !ConCuenta(mc))))
     anadir(20, 129);
   if (mcEnBlanco && !cuentaEnBlanco) anadir(21, 111);
 
   if (!Numerico(b, S::NOFAC)) anadir(20, 47);
   if (!Numerico(b, S::NOREG)) anadir(21, 48);
-  if (!Numerico(b, S::TRE)) anadir(22, 50);
-  else if (Numero(b, S::TRE) > 10000) anadir(22, 87);
+  if (!Numerico(b, S::TRE))
+    anadir(22, 50);
+  else if (Numero(b, S::TRE) > 10000)
+    anadir(22, 87);
   if (!Numerico(b, S::CRE)) anadir(23, 51);
 
   // The property and cash fields exist from exercise 2012.
@@ -78,12 +86,18 @@ void cTDpfr::Validar(const Matriz& b, Matriz& errores) const {
   const QString mp = Texto(b, S::MP);
   const bool mpEnBlanco = EnBlanco(b, S::MP);
   const bool cuentaEnBlanco = EnBlanco(b, S::MP_CC);
-  if (clave && fmp == 0) anadir(20, 118);
-  else if (!clave && fmp > 0) anadir(20, 128);
-  if (clave && ip == 0) anadir(20, 117);
-  else if (!clave && ip > 0) anadir(20, 128);
-  if (clave && mpEnBlanco) anadir(20, 119);
-  else if (!clave && !mpEnBlanco) anadir(20, 128);
+  if (clave && fmp == 0)
+    anadir(20, 118);
+  else if (!clave && fmp > 0)
+    anadir(20, 128);
+  if (clave && ip == 0)
+    anadir(20, 117);
+  else if (!clave && ip > 0)
+    anadir(20, 128);
+  if (clave && mpEnBlanco)
+    anadir(20, 119);
+  else if (!clave && !mpEnBlanco)
+    anadir(20, 128);
   if (clave && ConCuenta(mp) && cuentaEnBlanco) anadir(20, 115);
   if (mpEnBlanco && !cuentaEnBlanco) anadir(21, 116);
 

@@ -14,8 +14,7 @@ namespace {
 
 cTDeclaraciones Cabecera(int32_t lngCodDecla, int32_t lngSecDeci, int32_t lngEjercicio,
                          int32_t lngDeclarante, int16_t intPeriodo, const QString& intPerdad,
-                         const QString& strSust, const QString& strCompl,
-                         const Valor& lngDeclAnt) {
+                         const QString& strSust, const QString& strCompl, const Valor& lngDeclAnt) {
   cTDeclaraciones t;
   t.datTDeclaraciones_CodDecla = lngCodDecla;
   t.datTDeclaraciones_Secdeci = lngSecDeci;
@@ -69,8 +68,7 @@ bool cDeclaraciones::BorrarTodas(int32_t lngDeclarante) {
     const Valor lista = cTDeclaraciones().ObtenerDeclaraciones(lngDeclarante);
     if (!lista.EsNulo()) {
       const Matriz& tabla = lista.matriz();
-      for (int fila = 1; fila <= tabla.UBound(2); ++fila)
-        BorrarDeclaracion(CLng(tabla(0, fila)));
+      for (int fila = 1; fila <= tabla.UBound(2); ++fila) BorrarDeclaracion(CLng(tabla(0, fila)));
     }
     transaccion.Confirmar();
     return true;
@@ -83,8 +81,8 @@ int32_t cDeclaraciones::DuplicarDeclaracion(int32_t lngCodDecla, int32_t lngSecD
                                             const QString& strSust, const QString& strCompl,
                                             const Valor& lngDeclAnt) {
   return ConLugar(QStringLiteral("cDeclaraciones.DuplicarDeclaracion "), [&] {
-    cTDeclaraciones t = Cabecera(lngCodDecla, lngSecDeci, lngEjercicio, lngDeclarante,
-                                 intPeriodo, intPerdad, strSust, strCompl, lngDeclAnt);
+    cTDeclaraciones t = Cabecera(lngCodDecla, lngSecDeci, lngEjercicio, lngDeclarante, intPeriodo,
+                                 intPerdad, strSust, strCompl, lngDeclAnt);
     return EnBase(bd718mod, mdbmod, [&] {
       // The new return exists only with all its records: a failed copy undoes
       // the insert too.
@@ -103,8 +101,8 @@ int32_t cDeclaraciones::GuardarDeclaracion(int32_t lngCodDecla, int32_t lngSecDe
                                            const QString& strSust, const QString& strCompl,
                                            const Valor& lngDeclAnt) {
   return ConLugar(QStringLiteral("cDeclaraciones.GuardarDeclaracion "), [&] {
-    cTDeclaraciones t = Cabecera(lngCodDecla, lngSecDeci, lngEjercicio, lngDeclarante,
-                                 intPeriodo, intPerdad, strSust, strCompl, lngDeclAnt);
+    cTDeclaraciones t = Cabecera(lngCodDecla, lngSecDeci, lngEjercicio, lngDeclarante, intPeriodo,
+                                 intPerdad, strSust, strCompl, lngDeclAnt);
     return EnBase(bd718mod, mdbmod, [&] {
       if (lngCodDecla >= 1) return t.Modificar();
       // The new key is read back as the highest one, inside the insert's
@@ -156,7 +154,8 @@ bool cDeclaraciones::DeclaracionExiste(int32_t lngDeclarante, int32_t lngEjercic
 
 Valor cDeclaraciones::ObtenerResumen(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cDeclaraciones.ObtenerResumen "), [&] {
-    return EnBase(bd718mod, mdbmod, [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerResumen(); });
+    return EnBase(bd718mod, mdbmod,
+                  [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerResumen(); });
   });
 }
 

@@ -17,8 +17,8 @@ class cTDeclarados;
 
 class cDeclarado : public Objeto {
  public:
-  QString mdbmod;              // path of the user database
-  QString mdblec;              // path of the reference database (checks only)
+  QString mdbmod;                // path of the user database
+  QString mdblec;                // path of the reference database (checks only)
   int16_t EjercicioDestino = 0;  // exercise of the target return (own-data year gates)
 
   // Checks the save form when asked and, when that finds no fault, inserts

@@ -22,7 +22,8 @@ void cDeclarante::CargarDeclarante(int32_t lngCSDE, Valor& vBufferResultado) {
     t.datTDeclarante_CSDE = lngCSDE;
     t.Seleccionar();
     // The postal code is a number: 1001 is "01001", province "01".
-    const QString postal = General::FormatearCeros(t.datTDeclarante_codpostald, 5, QStringLiteral("0"));
+    const QString postal =
+        General::FormatearCeros(t.datTDeclarante_codpostald, 5, QStringLiteral("0"));
     Matriz b = Matriz::Vector(0, kUltimaRanuraCarga);
     b(0) = lngCSDE;
     b(1) = t.datTDeclarante_dni_cifd;

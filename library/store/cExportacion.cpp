@@ -20,7 +20,8 @@ Valor cExportacion::ObtenerTotalesPorDeclaracion(int32_t lngCodDecl) {
 
 Valor cExportacion::ObtenerDeclaradosParaFichero(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cExportacion.ObtenerDeclaradosParaFichero "), [&] {
-    return EnBase(bd718mod, mdbmod, [&] { return Kendrum::ObtenerDeclaradosParaFichero(lngDeclaracion); });
+    return EnBase(bd718mod, mdbmod,
+                  [&] { return Kendrum::ObtenerDeclaradosParaFichero(lngDeclaracion); });
   });
 }
 

@@ -16,7 +16,7 @@ QString Marcas(qsizetype n) {
 }  // namespace
 
 cTDatosPropios::SentenciasTabla::SentenciasTabla(const QString& clase, const QString& nombre,
-                             const QStringList& columnas) {
+                                                 const QStringList& columnas) {
   const QString lista = columnas.join(QStringLiteral(", "));
   QStringList asignaciones;
   for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
@@ -26,8 +26,9 @@ cTDatosPropios::SentenciasTabla::SentenciasTabla(const QString& clase, const QSt
                  .arg(nombre, lista, Marcas(columnas.size() + 2));
   modificar = QStringLiteral("UPDATE %1 SET %2 WHERE CSDO = ? AND CSCI = ?")
                   .arg(nombre, asignaciones.join(QStringLiteral(", ")));
-  duplicar = QStringLiteral("INSERT INTO %1 (CSCI, CSDO, %2) SELECT ?, ?, %2 FROM %1 "
-                            "WHERE CSCI = ? AND CSDO = ?")
+  duplicar = QStringLiteral(
+                 "INSERT INTO %1 (CSCI, CSDO, %2) SELECT ?, ?, %2 FROM %1 "
+                 "WHERE CSCI = ? AND CSDO = ?")
                  .arg(nombre, lista);
   borrar = QStringLiteral("DELETE FROM %1 WHERE CSDO = ? AND CSCI = ?").arg(nombre);
   borrarDeclaracion = QStringLiteral("DELETE FROM %1 WHERE CSCI = ?").arg(nombre);
@@ -35,9 +36,8 @@ cTDatosPropios::SentenciasTabla::SentenciasTabla(const QString& clase, const QSt
 
 Valor cTDatosPropios::CargarDatos(int32_t csdo) const {
   const SentenciasTabla& t = Sentencias();
-  return ConLugar(t.lugarCargar, [&] {
-    return General::ConsultaAArray(t.cargar, General::kModoFila, {csdo});
-  });
+  return ConLugar(t.lugarCargar,
+                  [&] { return General::ConsultaAArray(t.cargar, General::kModoFila, {csdo}); });
 }
 
 bool cTDatosPropios::InsertarDatos(int32_t csdo, int32_t csci) const {

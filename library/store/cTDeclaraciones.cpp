@@ -13,9 +13,12 @@ namespace {
 Valor Tipado(const Valor& v, Valor::Tipo tipo) {
   if (v.EsNulo()) return v;
   switch (tipo) {
-    case Valor::Tipo::Entero16: return Valor(CInt(v));
-    case Valor::Tipo::Entero32: return Valor(CLng(v));
-    default: return Valor(CStr(v));
+    case Valor::Tipo::Entero16:
+      return Valor(CInt(v));
+    case Valor::Tipo::Entero32:
+      return Valor(CLng(v));
+    default:
+      return Valor(CStr(v));
   }
 }
 
@@ -31,7 +34,7 @@ Valor cTDeclaraciones::ObtenerDeclaraciones(int32_t lngDeclarante) {
                        "FROM TDeclaraciones d WHERE d.CSDE = ? ORDER BY d.EJERCICIO, d.CSCI"),
         0, {lngDeclarante});
     using T = Valor::Tipo;
-    static constexpr T kTipos[] = {T::Entero32, T::Entero32, T::Texto, T::Texto, T::Entero32,
+    static constexpr T kTipos[] = {T::Entero32, T::Entero32, T::Texto,    T::Texto,   T::Entero32,
                                    T::Entero16, T::Texto,    T::Entero32, T::Entero32};
     constexpr int kColumnas = 9;
     Matriz tabla = Matriz::Tabla(0, kColumnas - 1, 0, 0);

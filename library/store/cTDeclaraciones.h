@@ -14,15 +14,15 @@ namespace Kendrum {
 
 class cTDeclaraciones {
  public:
-  int32_t datTDeclaraciones_CodDecla = 0;  // CSCI
-  int32_t datTDeclaraciones_CodDecr = 0;   // CSDE
-  int32_t datTDeclaraciones_Secdeci = 0;   // SECDECI
-  int32_t datTDeclaraciones_Ejercicio = 0; // EJERCICIO
-  int32_t datTDeclaraciones_DAnt = 0;      // DANT
-  int16_t datTDeclaraciones_Periodo = 0;   // PERNUM
-  QString datTDeclaraciones_Periodicidad;  // PERDAD
-  QString datTDeclaraciones_Sustitutiva;   // SUST
-  QString datTDeclaraciones_Complementaria;// COMP
+  int32_t datTDeclaraciones_CodDecla = 0;    // CSCI
+  int32_t datTDeclaraciones_CodDecr = 0;     // CSDE
+  int32_t datTDeclaraciones_Secdeci = 0;     // SECDECI
+  int32_t datTDeclaraciones_Ejercicio = 0;   // EJERCICIO
+  int32_t datTDeclaraciones_DAnt = 0;        // DANT
+  int16_t datTDeclaraciones_Periodo = 0;     // PERNUM
+  QString datTDeclaraciones_Periodicidad;    // PERDAD
+  QString datTDeclaraciones_Sustitutiva;     // SUST
+  QString datTDeclaraciones_Complementaria;  // COMP
 
   // The declarant's returns by year, then key, each with its record count
   // (TablaDeclaraciones); null when none.

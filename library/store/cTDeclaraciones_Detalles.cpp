@@ -38,11 +38,14 @@ const Seccion* BuscarSeccion(const Valor& clave) {
 // Columns 0 to 3 build the identification text, 4 to 9 fill slots 2 to 7.
 const QString kSelect = QStringLiteral(
     "SELECT a.CNIPR, a.NIF, a.NIFDPR, a.NOMBRE, a.CDTL, a.CDO, a.FDE, a.BIMP, a.CUOTA, a.IMPTF");
-const QString kFiltro = QStringLiteral(
-    " WHERE a.CSCI = ? AND a.CDTL = ? ORDER BY a.CSDO LIMIT ? OFFSET ?");
+const QString kFiltro =
+    QStringLiteral(" WHERE a.CSCI = ? AND a.CDTL = ? ORDER BY a.CSDO LIMIT ? OFFSET ?");
 const QString kSqlComun = kSelect + QStringLiteral(" FROM tOperadores a") + kFiltro;
-const QString kSqlConCD = kSelect + QStringLiteral(
-    ", b.CD FROM tOperadores a LEFT JOIN tdpfr b ON b.CSDO = a.CSDO AND +b.CSCI = a.CSCI") + kFiltro;
+const QString kSqlConCD =
+    kSelect +
+    QStringLiteral(
+        ", b.CD FROM tOperadores a LEFT JOIN tdpfr b ON b.CSDO = a.CSDO AND +b.CSCI = a.CSCI") +
+    kFiltro;
 
 constexpr int kColumnaCD = 10;
 

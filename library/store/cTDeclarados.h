@@ -60,8 +60,8 @@ class cTDeclarados {
 
   // Reference database.
   // The checks on save of the common part (ValidarAlGuardarDeclarado.cpp):
-  // starts `errores` afresh and adds a fault per failed check (field number, code). `buffer` is the save form
-  // as the caller built it; the book key is this object's.
+  // starts `errores` afresh and adds a fault per failed check (field number, code). `buffer` is the
+  // save form as the caller built it; the book key is this object's.
   void Validar(const Matriz& buffer, Matriz& errores) const;
   // True when some TPaises row has that code.
   bool ComprobarExistPais(const QString& pais) const;

@@ -28,20 +28,28 @@ QString PatronPrefijo(const QString& prefijo) {
 }  // namespace
 
 QVariantList cTDeclarante::Columnas() const {
-  return {TextoGuardado(datTDeclarante_dni_cifd), TextoGuardado(datTDeclarante_nombred),
-          TextoGuardado(datTDeclarante_viad),     TextoGuardado(datTDeclarante_domiciliod),
-          datTDeclarante_numerod,                 TextoGuardado(datTDeclarante_letrad),
-          TextoGuardado(datTDeclarante_escalerad), TextoGuardado(datTDeclarante_pisod),
-          TextoGuardado(datTDeclarante_manod),    datTDeclarante_codpostald,
-          TextoGuardado(datTDeclarante_municipiod), TextoGuardado(datTDeclarante_telefonod),
-          TextoGuardado(datTDeclarante_nombrepd), TextoGuardado(datTDeclarante_telefonopd),
+  return {TextoGuardado(datTDeclarante_dni_cifd),
+          TextoGuardado(datTDeclarante_nombred),
+          TextoGuardado(datTDeclarante_viad),
+          TextoGuardado(datTDeclarante_domiciliod),
+          datTDeclarante_numerod,
+          TextoGuardado(datTDeclarante_letrad),
+          TextoGuardado(datTDeclarante_escalerad),
+          TextoGuardado(datTDeclarante_pisod),
+          TextoGuardado(datTDeclarante_manod),
+          datTDeclarante_codpostald,
+          TextoGuardado(datTDeclarante_municipiod),
+          TextoGuardado(datTDeclarante_telefonod),
+          TextoGuardado(datTDeclarante_nombrepd),
+          TextoGuardado(datTDeclarante_telefonopd),
           TextoGuardado(datTDeclarante_dnirepd)};
 }
 
 bool cTDeclarante::Insertar() {
-  ConexionGlobal().execute(QStringLiteral("INSERT INTO TDeclarante (") + kColumnas +
-                               QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           0, Columnas());
+  ConexionGlobal().execute(
+      QStringLiteral("INSERT INTO TDeclarante (") + kColumnas +
+          QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      0, Columnas());
   return true;
 }
 
@@ -110,7 +118,8 @@ Valor cTDeclarante::ObtenerDeclarantes() {
 Valor cTDeclarante::ObtenerUltimosDeclarantes() {
   return ConLugar(QStringLiteral("cTDeclarante.ObtenerUltimosDeclarantes "), [] {
     return General::ConsultaAArray(
-        QStringLiteral("SELECT CSDE, dni_cifd, nombred FROM TDeclarante ORDER BY CSDE DESC LIMIT 4"),
+        QStringLiteral(
+            "SELECT CSDE, dni_cifd, nombred FROM TDeclarante ORDER BY CSDE DESC LIMIT 4"),
         General::kModoTabla);
   });
 }
@@ -118,7 +127,8 @@ Valor cTDeclarante::ObtenerUltimosDeclarantes() {
 int32_t cTDeclarante::ExisteNif() {
   if (datTDeclarante_dni_cifd.isEmpty()) return 0;
   auto rs = ConexionGlobal().openRecordset(
-      QStringLiteral("SELECT CSDE FROM TDeclarante WHERE dni_cifd LIKE ? ESCAPE '\\' ORDER BY CSDE"),
+      QStringLiteral(
+          "SELECT CSDE FROM TDeclarante WHERE dni_cifd LIKE ? ESCAPE '\\' ORDER BY CSDE"),
       0, {PatronPrefijo(General::QuitarComillas(datTDeclarante_dni_cifd))});
   const int32_t clave = rs->EsFin() ? 0 : CLng(rs->ValorCampo(0));
   rs->Close();

@@ -15,9 +15,9 @@ const cTDatosPropios::SentenciasTabla& cTDpdoi::Sql() {
 
 QVariantList cTDpdoi::Valores() const {
   using General::QuitarComillas;
-  return {QuitarComillas(TOI),     QuitarComillas(CD),  QuitarComillas(CEM),
-          PDE,                     QuitarComillas(DESBIEN), QuitarComillas(DOI),
-          QuitarComillas(POI),     QuitarComillas(CP),  QuitarComillas(OFOD)};
+  return {QuitarComillas(TOI),     QuitarComillas(CD),  QuitarComillas(CEM), PDE,
+          QuitarComillas(DESBIEN), QuitarComillas(DOI), QuitarComillas(POI), QuitarComillas(CP),
+          QuitarComillas(OFOD)};
 }
 
 }  // namespace Kendrum

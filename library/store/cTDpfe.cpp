@@ -7,10 +7,9 @@ namespace Kendrum {
 KENDRUM_REGISTRAR(cTDpfe, "Kendrum.cTDpfe")
 
 const cTDatosPropios::SentenciasTabla& cTDpfe::Sql() {
-  static const SentenciasTabla sql(
-      QStringLiteral("cTDpfe"), QStringLiteral("tdpfe"),
-      {"NOFAC", "NOREG", "IIA", "IFR", "TRE", "CRE", "SDI", "REFCAT", "IPM", "EJERMET", "IPPTDI",
-       "MC", "MC_CC", "FMC", "IC", "MAR"});
+  static const SentenciasTabla sql(QStringLiteral("cTDpfe"), QStringLiteral("tdpfe"),
+                                   {"NOFAC", "NOREG", "IIA", "IFR", "TRE", "CRE", "SDI", "REFCAT",
+                                    "IPM", "EJERMET", "IPPTDI", "MC", "MC_CC", "FMC", "IC", "MAR"});
   return sql;
 }
 

@@ -20,15 +20,53 @@ namespace Kendrum::Importacion {
 
 enum class Caso : uint8_t {
   // common part
-  EJERCICIO, NIF, NREP, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA, IMPTF,
+  EJERCICIO,
+  NIF,
+  NREP,
+  PAIS,
+  CNIPR,
+  NIFDPR,
+  CDTL,
+  CDO,
+  FDE,
+  FDO,
+  TIPOIMP,
+  BIMP,
+  CUOTA,
+  IMPTF,
   BASEIMPCOSTE,
   // issued and received invoices
-  PFE_NOFAC, PFE_NOREG, PFE_TRE, PFE_CRE, PFE_SDI, PFE_IPM, PFE_EJERMET, PFE_IPPTDI, PFR_NOFAC,
-  PFR_NOREG, PFR_CD,
+  PFE_NOFAC,
+  PFE_NOREG,
+  PFE_TRE,
+  PFE_CRE,
+  PFE_SDI,
+  PFE_IPM,
+  PFE_EJERMET,
+  PFE_IPPTDI,
+  PFR_NOFAC,
+  PFR_NOREG,
+  PFR_CD,
   // their cash-criterion data
-  PFE_FMC, PFE_IC, PFE_MC, PFE_MC_CC, PFR_FMP, PFR_IP, PFR_MP, PFR_MP_CC, PFE_MAR,
+  PFE_FMC,
+  PFE_IC,
+  PFE_MC,
+  PFE_MC_CC,
+  PFR_FMP,
+  PFR_IP,
+  PFR_MP,
+  PFR_MP_CC,
+  PFE_MAR,
   // investment goods and intra-community operations
-  PBI_PAD, PBI_RAD, PBI_RADE, PBI_FIU, PBI_IDBIEN, PDOI_TOI, PDOI_CD, PDOI_CEM, PDOI_PDE,
+  PBI_PAD,
+  PBI_RAD,
+  PBI_RADE,
+  PBI_FIU,
+  PBI_IDBIEN,
+  PDOI_TOI,
+  PDOI_CD,
+  PDOI_CEM,
+  PDOI_PDE,
   PDOI_DESBIEN,
 };
 
@@ -38,10 +76,10 @@ struct LineaDeclarado {
 
   // The split record; the import preparation writes into it, through Poner.
   Matriz& campos;
-  const QString& mdblec;   // reference database
-  const int32_t ejercicio; // exercise of the target return
-  const int16_t periodo;   // period month of the target return
-  const int16_t modo;      // kModoImportar or kModoValidar
+  const QString& mdblec;    // reference database
+  const int32_t ejercicio;  // exercise of the target return
+  const int16_t periodo;    // period month of the target return
+  const int16_t modo;       // kModoImportar or kModoValidar
 
   Matriz errores = NuevosErrores();
   int16_t contador = 0;

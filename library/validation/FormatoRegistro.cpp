@@ -1,4 +1,3 @@
-#include "library/store/LecturaBuffer.h"
 #include "library/validation/FormatoRegistro.h"
 
 #include <initializer_list>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "library/data/Fallo.h"
+#include "library/store/LecturaBuffer.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/Lectura.h"
 
@@ -50,30 +50,41 @@ std::vector<Campo> Campos(std::span<const Definicion> definiciones) {
 }
 
 constexpr Definicion kDeclarante[] = {
-    {u"TIPOREG", 1, 1, Lectura::Tal},        {u"MODELO", 2, 3, Lectura::Tal},
-    {u"EJERCICIO", 5, 4, Lectura::Tal},      {u"NIFDTE", 9, 9, Lectura::Recortado},
-    {u"NOMBRE", 18, 40, Lectura::Recortado}, {u"TS", 58, 1, Lectura::Recortado},
-    {u"TELEFONO", 59, 9, Lectura::Recortado}, {u"NOMBREPC", 68, 40, Lectura::Recortado},
-    {u"DECLMOD", 108, 3, Lectura::Tal},      {u"DECLEJE", 111, 4, Lectura::Tal},
-    {u"DECLPER", 115, 2, Lectura::Tal},      {u"DECLNUM", 117, 4, Lectura::Tal},
-    {u"DECLCOM", 121, 1, Lectura::Recortado}, {u"DECLSUS", 122, 1, Lectura::Recortado},
-    {u"DECLIDA", 123, 13, Lectura::Tal},     {u"PERIODO", 136, 2, Lectura::Recortado},
-    {u"NUMREG", 138, 9, Lectura::Tal},       {u"TOTALBI", 147, 18, Lectura::Signo},
-    {u"TOTALCUO", 165, 18, Lectura::Signo},  {u"TOTALFAC", 183, 18, Lectura::Signo},
-    {u"BLANCOS", 201, 190, Lectura::SignoRecortado}, {u"NIFREP", 391, 9, Lectura::Recortado},
+    {u"TIPOREG", 1, 1, Lectura::Tal},
+    {u"MODELO", 2, 3, Lectura::Tal},
+    {u"EJERCICIO", 5, 4, Lectura::Tal},
+    {u"NIFDTE", 9, 9, Lectura::Recortado},
+    {u"NOMBRE", 18, 40, Lectura::Recortado},
+    {u"TS", 58, 1, Lectura::Recortado},
+    {u"TELEFONO", 59, 9, Lectura::Recortado},
+    {u"NOMBREPC", 68, 40, Lectura::Recortado},
+    {u"DECLMOD", 108, 3, Lectura::Tal},
+    {u"DECLEJE", 111, 4, Lectura::Tal},
+    {u"DECLPER", 115, 2, Lectura::Tal},
+    {u"DECLNUM", 117, 4, Lectura::Tal},
+    {u"DECLCOM", 121, 1, Lectura::Recortado},
+    {u"DECLSUS", 122, 1, Lectura::Recortado},
+    {u"DECLIDA", 123, 13, Lectura::Tal},
+    {u"PERIODO", 136, 2, Lectura::Recortado},
+    {u"NUMREG", 138, 9, Lectura::Tal},
+    {u"TOTALBI", 147, 18, Lectura::Signo},
+    {u"TOTALCUO", 165, 18, Lectura::Signo},
+    {u"TOTALFAC", 183, 18, Lectura::Signo},
+    {u"BLANCOS", 201, 190, Lectura::SignoRecortado},
+    {u"NIFREP", 391, 9, Lectura::Recortado},
     {u"BLANCOS", 400, 98, Lectura::SignoRecortado},
 };
 
 constexpr Definicion kComunes[] = {
-    {u"TIPOREG", 1, 1, Lectura::Recortado},   {u"MODELO", 2, 3, Lectura::Recortado},
-    {u"EJERCICIO", 5, 4, Lectura::Recortado}, {u"NIFDTE", 9, 9, Lectura::Recortado},
-    {u"NIF", 18, 9, Lectura::Recortado},      {u"NREP", 27, 9, Lectura::Recortado},
-    {u"NOMBRE", 36, 40, Lectura::Recortado},  {u"PAIS", 76, 2, Lectura::Recortado},
-    {u"CNIPR", 78, 1, Lectura::Recortado},    {u"NIFDPR", 79, 20, Lectura::RecortadoDerecha},
-    {u"CDTL", 99, 1, Lectura::Recortado},     {u"CDO", 100, 1, Lectura::Recortado},
-    {u"FDE", 101, 8, Lectura::Recortado},     {u"FDO", 109, 8, Lectura::Recortado},
-    {u"TIPOIMP", 117, 5, Lectura::Tal},       {u"BIMP", 122, 14, Lectura::Signo},
-    {u"CUOTA", 136, 14, Lectura::Signo},      {u"IMPTF", 150, 14, Lectura::Signo},
+    {u"TIPOREG", 1, 1, Lectura::Recortado},     {u"MODELO", 2, 3, Lectura::Recortado},
+    {u"EJERCICIO", 5, 4, Lectura::Recortado},   {u"NIFDTE", 9, 9, Lectura::Recortado},
+    {u"NIF", 18, 9, Lectura::Recortado},        {u"NREP", 27, 9, Lectura::Recortado},
+    {u"NOMBRE", 36, 40, Lectura::Recortado},    {u"PAIS", 76, 2, Lectura::Recortado},
+    {u"CNIPR", 78, 1, Lectura::Recortado},      {u"NIFDPR", 79, 20, Lectura::RecortadoDerecha},
+    {u"CDTL", 99, 1, Lectura::Recortado},       {u"CDO", 100, 1, Lectura::Recortado},
+    {u"FDE", 101, 8, Lectura::Recortado},       {u"FDO", 109, 8, Lectura::Recortado},
+    {u"TIPOIMP", 117, 5, Lectura::Tal},         {u"BIMP", 122, 14, Lectura::Signo},
+    {u"CUOTA", 136, 14, Lectura::Signo},        {u"IMPTF", 150, 14, Lectura::Signo},
     {u"BASEIMPCOSTE", 164, 14, Lectura::Signo}, {u"IDFACTURA", 178, 40, Lectura::Recortado},
     {u"NODEREG", 218, 18, Lectura::Recortado},
 };
@@ -81,29 +92,29 @@ constexpr Definicion kComunes[] = {
 // Issued invoices: 22 to 27 always, 28 to 32 from 2012, 33 to 36 from 2014
 // (the mark, element 37, follows its own rule).
 constexpr Definicion kEmitidas[] = {
-    {u"PFE_NOFAC", 236, 8, Lectura::Tal},     {u"PFE_NOREG", 244, 2, Lectura::Tal},
+    {u"PFE_NOFAC", 236, 8, Lectura::Tal},      {u"PFE_NOREG", 244, 2, Lectura::Tal},
     {u"PFE_IIA", 246, 80, Lectura::Recortado}, {u"PFE_IFR", 326, 40, Lectura::Recortado},
-    {u"PFE_TRE", 366, 5, Lectura::Tal},       {u"PFE_CRE", 371, 14, Lectura::Signo},
-    {u"PFE_SDI", 385, 1, Lectura::Tal},       {u"PFE_REFCAT", 386, 25, Lectura::Tal},
-    {u"PFE_IPM", 411, 15, Lectura::Tal},      {u"PFE_EJERMET", 426, 4, Lectura::Tal},
-    {u"PFE_IPPTDI", 430, 15, Lectura::Tal},   {u"PFE_FMC", 445, 8, Lectura::Tal},
-    {u"PFE_IC", 453, 13, Lectura::Signo},     {u"PFE_MC", 466, 1, Lectura::Tal},
+    {u"PFE_TRE", 366, 5, Lectura::Tal},        {u"PFE_CRE", 371, 14, Lectura::Signo},
+    {u"PFE_SDI", 385, 1, Lectura::Tal},        {u"PFE_REFCAT", 386, 25, Lectura::Tal},
+    {u"PFE_IPM", 411, 15, Lectura::Tal},       {u"PFE_EJERMET", 426, 4, Lectura::Tal},
+    {u"PFE_IPPTDI", 430, 15, Lectura::Tal},    {u"PFE_FMC", 445, 8, Lectura::Tal},
+    {u"PFE_IC", 453, 13, Lectura::Signo},      {u"PFE_MC", 466, 1, Lectura::Tal},
     {u"PFE_MC_CC", 467, 32, Lectura::Tal},
 };
 
 // Received invoices: 22 to 25 always, 26 to 29 from 2014 (the mark, element
 // 30, follows its own rule).
 constexpr Definicion kRecibidas[] = {
-    {u"PFR_NOFAC", 236, 18, Lectura::Tal},    {u"PFR_NOREG", 254, 2, Lectura::Tal},
+    {u"PFR_NOFAC", 236, 18, Lectura::Tal},     {u"PFR_NOREG", 254, 2, Lectura::Tal},
     {u"PFR_IIA", 256, 80, Lectura::Recortado}, {u"PFR_CD", 336, 14, Lectura::Signo},
-    {u"PFR_FMP", 350, 8, Lectura::Tal},       {u"PFR_IP", 358, 13, Lectura::Signo},
-    {u"PFR_MP", 371, 1, Lectura::Tal},        {u"PFR_MP_CC", 372, 32, Lectura::Tal},
+    {u"PFR_FMP", 350, 8, Lectura::Tal},        {u"PFR_IP", 358, 13, Lectura::Signo},
+    {u"PFR_MP", 371, 1, Lectura::Tal},         {u"PFR_MP_CC", 372, 32, Lectura::Tal},
 };
 
 constexpr Definicion kBienesInversion[] = {
-    {u"PBI_PAD", 236, 3, Lectura::Tal},       {u"PBI_RAD", 239, 14, Lectura::Signo},
+    {u"PBI_PAD", 236, 3, Lectura::Tal},        {u"PBI_RAD", 239, 14, Lectura::Signo},
     {u"PBI_IDE", 253, 40, Lectura::Recortado}, {u"PBI_RADE", 293, 14, Lectura::Signo},
-    {u"PBI_FIU", 307, 8, Lectura::Tal},       {u"PBI_IDBIEN", 315, 17, Lectura::Recortado},
+    {u"PBI_FIU", 307, 8, Lectura::Tal},        {u"PBI_IDBIEN", 315, 17, Lectura::Recortado},
 };
 
 constexpr Definicion kIntracomunitarias[] = {
@@ -147,11 +158,16 @@ QStringView Trozo(const QString& linea, int posicion, int longitud) {
 QString Leer(const QString& linea, const Campo& campo) {
   const QStringView trozo = Trozo(linea, campo.posicion, campo.longitud);
   switch (campo.lectura) {
-    case Lectura::Tal: return trozo.toString();
-    case Lectura::Recortado: return SinBlancos(trozo).toString();
-    case Lectura::RecortadoDerecha: return SinBlancosDerecha(trozo).toString();
-    case Lectura::Signo: return ConvertirSigno(trozo.toString());
-    case Lectura::SignoRecortado: return SinBlancos(ConvertirSigno(trozo.toString())).toString();
+    case Lectura::Tal:
+      return trozo.toString();
+    case Lectura::Recortado:
+      return SinBlancos(trozo).toString();
+    case Lectura::RecortadoDerecha:
+      return SinBlancosDerecha(trozo).toString();
+    case Lectura::Signo:
+      return ConvertirSigno(trozo.toString());
+    case Lectura::SignoRecortado:
+      return SinBlancos(ConvertirSigno(trozo.toString())).toString();
   }
   return {};
 }
@@ -172,8 +188,7 @@ void Llenar(Matriz& campos, const QString& linea, const std::vector<Campo>& defi
 // otherwise the last character of the mark's place `marca`.
 QString Marca(const QString& linea, const Matriz& campos, bool estatal, const Definicion& marca) {
   const QString cdo = campos(Elemento::CDO, 0).Texto();
-  if (estatal && Almacen::EsClaveCobroPago(cdo))
-    return QStringLiteral("S");
+  if (estatal && Almacen::EsClaveCobroPago(cdo)) return QStringLiteral("S");
   return Trozo(linea, marca.posicion + marca.longitud - 1, 1).toString();
 }
 
@@ -225,8 +240,8 @@ Matriz DesglosarRegistroDeclarado(const QString& linea, bool estatal) {
   if (libro == u"E" || libro == u"F" || libro == u"R" || libro == u"S") {
     // A year that is not a number gates like one before 2012: the checks
     // reject it on their own (code 43).
-    const int ejercicio = static_cast<int>(
-        ValorNumerico(campos(Elemento::EJERCICIO, 0).Texto()).value_or(0));
+    const int ejercicio =
+        static_cast<int>(ValorNumerico(campos(Elemento::EJERCICIO, 0).Texto()).value_or(0));
     if (libro == u"E" || libro == u"F") {
       Llenar(campos, linea, t.emitidas, 0, 6, primero);
       if (ejercicio >= 2012) Llenar(campos, linea, t.emitidas, 6, 11, primero);

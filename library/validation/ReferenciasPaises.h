@@ -47,7 +47,7 @@ class ReferenciasPaises {
  private:
   static std::shared_ptr<const ReferenciasPaises> Leer(const QString& mdblec);
 
-  QHash<QString, bool> conocidos_;        // codigo: has a description
+  QHash<QString, bool> conocidos_;         // codigo: has a description
   QHash<QString, int64_t> fechasIngreso_;  // PAISINT: paisfecing, 0 when missing
 };
 

@@ -1,4 +1,3 @@
-#include "library/store/LecturaBuffer.h"
 #include "library/validation/ValidarDeclarado.h"
 
 #include <QHash>
@@ -6,6 +5,7 @@
 #include <vector>
 
 #include "library/data/Fallo.h"
+#include "library/store/LecturaBuffer.h"
 #include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 
@@ -13,32 +13,56 @@ namespace Kendrum::Importacion {
 namespace {
 
 QHash<QString, Caso> CasosPorNombre() {
-  struct Nombre { const char16_t* nombre; Caso caso; };
+  struct Nombre {
+    const char16_t* nombre;
+    Caso caso;
+  };
   constexpr Nombre kNombres[] = {
-      {u"EJERCICIO", Caso::EJERCICIO},     {u"NIF", Caso::NIF},
-      {u"NREP", Caso::NREP},               {u"PAIS", Caso::PAIS},
-      {u"CNIPR", Caso::CNIPR},             {u"NIFDPR", Caso::NIFDPR},
-      {u"CDTL", Caso::CDTL},               {u"CDO", Caso::CDO},
-      {u"FDE", Caso::FDE},                 {u"FDO", Caso::FDO},
-      {u"TIPOIMP", Caso::TIPOIMP},         {u"BIMP", Caso::BIMP},
-      {u"CUOTA", Caso::CUOTA},             {u"IMPTF", Caso::IMPTF},
+      {u"EJERCICIO", Caso::EJERCICIO},
+      {u"NIF", Caso::NIF},
+      {u"NREP", Caso::NREP},
+      {u"PAIS", Caso::PAIS},
+      {u"CNIPR", Caso::CNIPR},
+      {u"NIFDPR", Caso::NIFDPR},
+      {u"CDTL", Caso::CDTL},
+      {u"CDO", Caso::CDO},
+      {u"FDE", Caso::FDE},
+      {u"FDO", Caso::FDO},
+      {u"TIPOIMP", Caso::TIPOIMP},
+      {u"BIMP", Caso::BIMP},
+      {u"CUOTA", Caso::CUOTA},
+      {u"IMPTF", Caso::IMPTF},
       {u"BASEIMPCOSTE", Caso::BASEIMPCOSTE},
-      {u"PFE_NOFAC", Caso::PFE_NOFAC},     {u"PFE_NOREG", Caso::PFE_NOREG},
-      {u"PFE_TRE", Caso::PFE_TRE},         {u"PFE_CRE", Caso::PFE_CRE},
-      {u"PFE_SDI", Caso::PFE_SDI},         {u"PFE_IPM", Caso::PFE_IPM},
-      {u"PFE_EJERMET", Caso::PFE_EJERMET}, {u"PFE_IPPTDI", Caso::PFE_IPPTDI},
-      {u"PFR_NOFAC", Caso::PFR_NOFAC},     {u"PFR_NOREG", Caso::PFR_NOREG},
+      {u"PFE_NOFAC", Caso::PFE_NOFAC},
+      {u"PFE_NOREG", Caso::PFE_NOREG},
+      {u"PFE_TRE", Caso::PFE_TRE},
+      {u"PFE_CRE", Caso::PFE_CRE},
+      {u"PFE_SDI", Caso::PFE_SDI},
+      {u"PFE_IPM", Caso::PFE_IPM},
+      {u"PFE_EJERMET", Caso::PFE_EJERMET},
+      {u"PFE_IPPTDI", Caso::PFE_IPPTDI},
+      {u"PFR_NOFAC", Caso::PFR_NOFAC},
+      {u"PFR_NOREG", Caso::PFR_NOREG},
       {u"PFR_CD", Caso::PFR_CD},
-      {u"PFE_FMC", Caso::PFE_FMC},         {u"PFE_IC", Caso::PFE_IC},
-      {u"PFE_MC", Caso::PFE_MC},           {u"PFE_MC_CC", Caso::PFE_MC_CC},
-      {u"PFR_FMP", Caso::PFR_FMP},         {u"PFR_IP", Caso::PFR_IP},
-      {u"PFR_MP", Caso::PFR_MP},           {u"PFR_MP_CC", Caso::PFR_MP_CC},
+      {u"PFE_FMC", Caso::PFE_FMC},
+      {u"PFE_IC", Caso::PFE_IC},
+      {u"PFE_MC", Caso::PFE_MC},
+      {u"PFE_MC_CC", Caso::PFE_MC_CC},
+      {u"PFR_FMP", Caso::PFR_FMP},
+      {u"PFR_IP", Caso::PFR_IP},
+      {u"PFR_MP", Caso::PFR_MP},
+      {u"PFR_MP_CC", Caso::PFR_MP_CC},
       {u"PFE_MAR", Caso::PFE_MAR},
-      {u"PBI_PAD", Caso::PBI_PAD},         {u"PBI_RAD", Caso::PBI_RAD},
-      {u"PBI_RADE", Caso::PBI_RADE},       {u"PBI_FIU", Caso::PBI_FIU},
-      {u"PBI_IDBIEN", Caso::PBI_IDBIEN},   {u"PDOI_TOI", Caso::PDOI_TOI},
-      {u"PDOI_CD", Caso::PDOI_CD},         {u"PDOI_CEM", Caso::PDOI_CEM},
-      {u"PDOI_PDE", Caso::PDOI_PDE},       {u"PDOI_DESBIEN", Caso::PDOI_DESBIEN},
+      {u"PBI_PAD", Caso::PBI_PAD},
+      {u"PBI_RAD", Caso::PBI_RAD},
+      {u"PBI_RADE", Caso::PBI_RADE},
+      {u"PBI_FIU", Caso::PBI_FIU},
+      {u"PBI_IDBIEN", Caso::PBI_IDBIEN},
+      {u"PDOI_TOI", Caso::PDOI_TOI},
+      {u"PDOI_CD", Caso::PDOI_CD},
+      {u"PDOI_CEM", Caso::PDOI_CEM},
+      {u"PDOI_PDE", Caso::PDOI_PDE},
+      {u"PDOI_DESBIEN", Caso::PDOI_DESBIEN},
   };
   QHash<QString, Caso> h;
   for (const Nombre& n : kNombres) h.insert(QString::fromUtf16(n.nombre), n.caso);
@@ -135,8 +159,8 @@ const ReferenciasPaises& LineaDeclarado::Paises() {
   return *paises_;
 }
 
-Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec,
-                        int32_t ejercicio, int16_t periodo, const QString& linea, int16_t modo) {
+Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec, int32_t ejercicio,
+                        int16_t periodo, const QString& linea, int16_t modo) {
   try {
     LineaDeclarado l(campos, mdblec, ejercicio, periodo, modo);
     if (!ComprobarLongitud(linea, l.errores, l.contador, longitud, kFalloLongitud))

@@ -22,7 +22,7 @@ inline constexpr int16_t kModoValidar = -1;
 // import, a record without collection or payment data gets neutral values in
 // `campos` for the save. A run-time fault is raised with the source
 // "Importacion.ValidarDeclarado" and its own number and description.
-Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec,
-                        int32_t ejercicio, int16_t periodo, const QString& linea, int16_t modo);
+Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec, int32_t ejercicio,
+                        int16_t periodo, const QString& linea, int16_t modo);
 
 }  // namespace Kendrum::Importacion

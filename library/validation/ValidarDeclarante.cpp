@@ -20,22 +20,50 @@ constexpr int kDECLCOM = 13;
 constexpr int kDECLSUS = 14;
 
 enum class Caso : uint8_t {
-  MODELO, EJERCICIO, NIFDTE, NOMBRE, TS, TELEFONO, DECLMOD, DECLEJE, DECLPER, DECLNUM,
-  DECLCOM, DECLSUS, DECLIDA, PERIODO, NUMREG, TOTALBI, TOTALCUO, TOTALFAC, NIFREP, BLANCOS,
+  MODELO,
+  EJERCICIO,
+  NIFDTE,
+  NOMBRE,
+  TS,
+  TELEFONO,
+  DECLMOD,
+  DECLEJE,
+  DECLPER,
+  DECLNUM,
+  DECLCOM,
+  DECLSUS,
+  DECLIDA,
+  PERIODO,
+  NUMREG,
+  TOTALBI,
+  TOTALCUO,
+  TOTALFAC,
+  NIFREP,
+  BLANCOS,
 };
 
 const QHash<QString, Caso>& Casos() {
   static const QHash<QString, Caso> casos = {
-      {QStringLiteral("MODELO"), Caso::MODELO},     {QStringLiteral("EJERCICIO"), Caso::EJERCICIO},
-      {QStringLiteral("NIFDTE"), Caso::NIFDTE},     {QStringLiteral("NOMBRE"), Caso::NOMBRE},
-      {QStringLiteral("TS"), Caso::TS},             {QStringLiteral("TELEFONO"), Caso::TELEFONO},
-      {QStringLiteral("DECLMOD"), Caso::DECLMOD},   {QStringLiteral("DECLEJE"), Caso::DECLEJE},
-      {QStringLiteral("DECLPER"), Caso::DECLPER},   {QStringLiteral("DECLNUM"), Caso::DECLNUM},
-      {QStringLiteral("DECLCOM"), Caso::DECLCOM},   {QStringLiteral("DECLSUS"), Caso::DECLSUS},
-      {QStringLiteral("DECLIDA"), Caso::DECLIDA},   {QStringLiteral("PERIODO"), Caso::PERIODO},
-      {QStringLiteral("NUMREG"), Caso::NUMREG},     {QStringLiteral("TOTALBI"), Caso::TOTALBI},
-      {QStringLiteral("TOTALCUO"), Caso::TOTALCUO}, {QStringLiteral("TOTALFAC"), Caso::TOTALFAC},
-      {QStringLiteral("NIFREP"), Caso::NIFREP},     {QStringLiteral("BLANCOS"), Caso::BLANCOS},
+      {QStringLiteral("MODELO"), Caso::MODELO},
+      {QStringLiteral("EJERCICIO"), Caso::EJERCICIO},
+      {QStringLiteral("NIFDTE"), Caso::NIFDTE},
+      {QStringLiteral("NOMBRE"), Caso::NOMBRE},
+      {QStringLiteral("TS"), Caso::TS},
+      {QStringLiteral("TELEFONO"), Caso::TELEFONO},
+      {QStringLiteral("DECLMOD"), Caso::DECLMOD},
+      {QStringLiteral("DECLEJE"), Caso::DECLEJE},
+      {QStringLiteral("DECLPER"), Caso::DECLPER},
+      {QStringLiteral("DECLNUM"), Caso::DECLNUM},
+      {QStringLiteral("DECLCOM"), Caso::DECLCOM},
+      {QStringLiteral("DECLSUS"), Caso::DECLSUS},
+      {QStringLiteral("DECLIDA"), Caso::DECLIDA},
+      {QStringLiteral("PERIODO"), Caso::PERIODO},
+      {QStringLiteral("NUMREG"), Caso::NUMREG},
+      {QStringLiteral("TOTALBI"), Caso::TOTALBI},
+      {QStringLiteral("TOTALCUO"), Caso::TOTALCUO},
+      {QStringLiteral("TOTALFAC"), Caso::TOTALFAC},
+      {QStringLiteral("NIFREP"), Caso::NIFREP},
+      {QStringLiteral("BLANCOS"), Caso::BLANCOS},
   };
   return casos;
 }
@@ -52,7 +80,9 @@ class RevisionDeclarante {
 
  private:
   QString Texto(int elemento) const { return campos_(elemento, 0).Texto(); }
-  void Fallo(int16_t codigo, const QString& valor) { AgregarFallo(errores, contador, codigo, valor); }
+  void Fallo(int16_t codigo, const QString& valor) {
+    AgregarFallo(errores, contador, codigo, valor);
+  }
   void Digitos(const QString& v, int16_t codigo) { ComprobarDigitos(v, errores, contador, codigo); }
   void Ejercicio(const QString& v);
   void NumeroAnterior(const QString& v);

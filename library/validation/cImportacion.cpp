@@ -102,7 +102,8 @@ void cImportacion::ValDeclaracion(QString& strLineaLectura, Valor& vBufferErrore
 int32_t cImportacion::ValidarDeclaracionDte(QString& strLineaLectura, Valor& vBufferErrores) {
   const QString ejercicio = strLineaLectura.mid(4, 4);
   const QString periodo = strLineaLectura.mid(135, 2);
-  if (!General::EsNumericoGuion(ejercicio) || !General::EsNumericoGuion(strLineaLectura.mid(135, 4))) {
+  if (!General::EsNumericoGuion(ejercicio) ||
+      !General::EsNumericoGuion(strLineaLectura.mid(135, 4))) {
     rechazarDeclaracion_ = true;
     vBufferErrores = UnFallo(kFalloNoNumerico, QStringLiteral("Ejercicio - ") + ejercicio +
                                                    QStringLiteral(" : Periodo - ") + periodo);

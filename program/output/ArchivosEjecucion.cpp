@@ -29,9 +29,9 @@ void AbrirParaLeer(QFile& archivo) {
   if (!archivo.exists())
     throw Kendrum::Fallo(Kendrum::FalloArchivoNoEncontrado, kOrigenVertalo,
                          QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
-  throw Kendrum::Fallo(kFalloAccesoRuta, kOrigenVertalo,
-                       QStringLiteral("No se puede leer el archivo '%1': %2")
-                           .arg(ruta, archivo.errorString()));
+  throw Kendrum::Fallo(
+      kFalloAccesoRuta, kOrigenVertalo,
+      QStringLiteral("No se puede leer el archivo '%1': %2").arg(ruta, archivo.errorString()));
 }
 
 void AbrirParaEscribir(QSaveFile& archivo) {

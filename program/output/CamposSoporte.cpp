@@ -85,20 +85,29 @@ QString SignoImporte(double valor, int16_t tipo) {
 Kendrum::Valor CodigoTrimestre(int16_t periodo, int16_t periodicidad) {
   if (periodicidad != 2) return Kendrum::Valor(periodo);
   switch (periodo) {
-    case 3: return Kendrum::Valor(QStringLiteral("1T"));
-    case 6: return Kendrum::Valor(QStringLiteral("2T"));
-    case 9: return Kendrum::Valor(QStringLiteral("3T"));
-    case 12: return Kendrum::Valor(QStringLiteral("4T"));
-    default: return Kendrum::Valor();
+    case 3:
+      return Kendrum::Valor(QStringLiteral("1T"));
+    case 6:
+      return Kendrum::Valor(QStringLiteral("2T"));
+    case 9:
+      return Kendrum::Valor(QStringLiteral("3T"));
+    case 12:
+      return Kendrum::Valor(QStringLiteral("4T"));
+    default:
+      return Kendrum::Valor();
   }
 }
 
 QString LetraSoporte(int32_t modoPresentacion) {
   switch (modoPresentacion) {
-    case 0: return QStringLiteral("T");
-    case 1: return QStringLiteral("D");
-    case 2: return QStringLiteral("C");
-    default: return {};
+    case 0:
+      return QStringLiteral("T");
+    case 1:
+      return QStringLiteral("D");
+    case 2:
+      return QStringLiteral("C");
+    default:
+      return {};
   }
 }
 

@@ -65,9 +65,8 @@ bool DestinoAdmitido(const QString& destino, const QString& rutaElegida, const Q
          real != RutaReal(QDir(carpeta).filePath(kArchivoConvertido));
 }
 
-void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal,
-                                  const QString& destino, const QString& carpeta,
-                                  const AvisosCopia& avisos) {
+void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal, const QString& destino,
+                                  const QString& carpeta, const AvisosCopia& avisos) {
   ExigirDestino(destino, rutaElegida, carpeta);
   const QString fuente = FuenteCopias(rutaElegida, estatal, carpeta);
   const UsoTressa<Tressa::cMiscelaneos> tressa;

@@ -38,9 +38,8 @@ struct AvisosCopia {
 // `estatal`, see FuenteCopias) to `destino`. A destination that is not admitted, a source
 // that cannot be read or a destination that cannot be written is a fault
 // that names the file; nothing is written then.
-void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal,
-                                  const QString& destino, const QString& carpeta,
-                                  const AvisosCopia& avisos = {});
+void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal, const QString& destino,
+                                  const QString& carpeta, const AvisosCopia& avisos = {});
 
 // Copies the validated file as telematic parts: part k (from 1) goes to
 // `nombreParte(k)`, begins with the file's declarant record rebuilt for the

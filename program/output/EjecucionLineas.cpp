@@ -100,9 +100,12 @@ bool EjecucionLineas::Contar(int32_t tipo, int32_t resultado) {
   switch (tipo) {
     case TipoLinea::Declarado:
       ++r.registros;
-      if (resultado == 0) ++r.correctos;
-      else if (resultado == 2) ++r.ignorados;
-      else if (EsFallo(resultado)) ++r.erroneos;
+      if (resultado == 0)
+        ++r.correctos;
+      else if (resultado == 2)
+        ++r.ignorados;
+      else if (EsFallo(resultado))
+        ++r.erroneos;
       break;
     case TipoLinea::Desconocida:
       if (validar) ++r.registros;
@@ -114,8 +117,10 @@ bool EjecucionLineas::Contar(int32_t tipo, int32_t resultado) {
       if (!validar) return false;
       ++r.registros;
       ++r.lineas;
-      if (resultado == 0) ++r.correctos;
-      else if (resultado == 2) ++r.ignorados;
+      if (resultado == 0)
+        ++r.correctos;
+      else if (resultado == 2)
+        ++r.ignorados;
       else if (EsFallo(resultado) || resultado == 5) {
         ++r.erroneos;
         return true;

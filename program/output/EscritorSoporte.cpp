@@ -129,8 +129,10 @@ void GrabarDatosEnFichero(const QString& ruta, int32_t maximo, DatosFichero fich
 }
 
 DatosFichero Propios(const DeclaracionEnvio& d, int32_t secuencia) {
-  return {.Complementaria = d.Complementaria, .Sustitutiva = d.Sustitutiva,
-          .DeclAnterior = d.DeclAnterior, .secuencia = secuencia};
+  return {.Complementaria = d.Complementaria,
+          .Sustitutiva = d.Sustitutiva,
+          .DeclAnterior = d.DeclAnterior,
+          .secuencia = secuencia};
 }
 
 // A part after the first is a complementary return of the return itself.
@@ -173,8 +175,8 @@ bool GrabarDeclaracionesParaEnvioFicheroTelematico(
   for (int16_t k = 1; k <= ficheros; ++k) {
     const DatosFichero marcas =
         k == 1 ? Propios(declaracion, base + k) : Complementaria(declaracion, base + k);
-    GrabarDatosEnFichero(NombreFicheroNumerado(ruta, k), kRegistrosPorFichero,
-                         marcas, *filas, envio, seguimiento);
+    GrabarDatosEnFichero(NombreFicheroNumerado(ruta, k), kRegistrosPorFichero, marcas, *filas,
+                         envio, seguimiento);
   }
   return true;
 }

@@ -1,22 +1,69 @@
-#include "program/output/RegistrosEnvio.h"
-
 #include "library/data/Fallo.h"
 #include "library/store/DeclaradosFichero.h"
 #include "program/output/LineaSoporte.h"
+#include "program/output/RegistrosEnvio.h"
 
 namespace {
 
 // Columns of the file rows (TablaDeclaradosFichero) that the record reads.
 enum Columna : int {
-  kNIF = 2, kNREP, kNOMBRE, kPAIS, kCNIPR, kNIFDPR, kCDTL, kCDO, kFDE, kFDO, kTIPOIMP, kBIMP,
-  kCUOTA, kIMPTF, kBASEIMPCOSTE, kIDFACTURA, kNODEREG,
-  kFE_NOFAC, kFE_NOREG, kFE_IIA, kFE_IFR, kFE_TRE, kFE_CRE, kFE_SDI, kFE_REFCAT, kFE_IPM,
-  kFE_EJERMET, kFE_IPPTDI,
-  kFR_NOFAC, kFR_NOREG, kFR_IIA, kFR_CD,
-  kBI_PAD, kBI_RAD, kBI_IDE, kBI_RADE, kBI_FIU, kBI_IDBIEN,
-  kDOI_TOI, kDOI_CD, kDOI_CEM, kDOI_PDE, kDOI_DESBIEN, kDOI_DOI, kDOI_POI, kDOI_CP, kDOI_OFOD,
-  kFE_FMC, kFE_IC, kFE_MC, kFE_MC_CC, kFE_MAR,
-  kFR_FMP, kFR_IP, kFR_MP, kFR_MP_CC, kFR_MAR,
+  kNIF = 2,
+  kNREP,
+  kNOMBRE,
+  kPAIS,
+  kCNIPR,
+  kNIFDPR,
+  kCDTL,
+  kCDO,
+  kFDE,
+  kFDO,
+  kTIPOIMP,
+  kBIMP,
+  kCUOTA,
+  kIMPTF,
+  kBASEIMPCOSTE,
+  kIDFACTURA,
+  kNODEREG,
+  kFE_NOFAC,
+  kFE_NOREG,
+  kFE_IIA,
+  kFE_IFR,
+  kFE_TRE,
+  kFE_CRE,
+  kFE_SDI,
+  kFE_REFCAT,
+  kFE_IPM,
+  kFE_EJERMET,
+  kFE_IPPTDI,
+  kFR_NOFAC,
+  kFR_NOREG,
+  kFR_IIA,
+  kFR_CD,
+  kBI_PAD,
+  kBI_RAD,
+  kBI_IDE,
+  kBI_RADE,
+  kBI_FIU,
+  kBI_IDBIEN,
+  kDOI_TOI,
+  kDOI_CD,
+  kDOI_CEM,
+  kDOI_PDE,
+  kDOI_DESBIEN,
+  kDOI_DOI,
+  kDOI_POI,
+  kDOI_CP,
+  kDOI_OFOD,
+  kFE_FMC,
+  kFE_IC,
+  kFE_MC,
+  kFE_MC_CC,
+  kFE_MAR,
+  kFR_FMP,
+  kFR_IP,
+  kFR_MP,
+  kFR_MP_CC,
+  kFR_MAR,
 };
 
 CampoSoporte C(const char16_t* nombre) { return CampoDeclarado(nombre); }
@@ -35,8 +82,8 @@ struct Emitidas {
   CampoSoporte NOFAC = C(u"PFE_NOFAC"), NOREG = C(u"PFE_NOREG"), IIA = C(u"PFE_IIA"),
                IFR = C(u"PFE_IFR"), TRE = C(u"PFE_TRE"), CRE = C(u"PFE_CRE"), SDI = C(u"PFE_SDI"),
                REFCAT = C(u"PFE_REFCAT"), IPM = C(u"PFE_IPM"), EJERMET = C(u"PFE_EJERMET"),
-               IPPTDI = C(u"PFE_IPPTDI"), FMC = C(u"PFE_FMC"), IC = C(u"PFE_IC"),
-               MC = C(u"PFE_MC"), MC_CC = C(u"PFE_MC_CC"), MAR = C(u"PFE_MAR");
+               IPPTDI = C(u"PFE_IPPTDI"), FMC = C(u"PFE_FMC"), IC = C(u"PFE_IC"), MC = C(u"PFE_MC"),
+               MC_CC = C(u"PFE_MC_CC"), MAR = C(u"PFE_MAR");
 };
 
 struct Recibidas {
@@ -46,14 +93,14 @@ struct Recibidas {
 };
 
 struct Bienes {
-  CampoSoporte PAD = C(u"PBI_PAD"), RAD = C(u"PBI_RAD"), IDE = C(u"PBI_IDE"),
-               RADE = C(u"PBI_RADE"), FIU = C(u"PBI_FIU"), IDBIEN = C(u"PBI_IDBIEN");
+  CampoSoporte PAD = C(u"PBI_PAD"), RAD = C(u"PBI_RAD"), IDE = C(u"PBI_IDE"), RADE = C(u"PBI_RADE"),
+               FIU = C(u"PBI_FIU"), IDBIEN = C(u"PBI_IDBIEN");
 };
 
 struct Intracomunitarias {
-  CampoSoporte TOI = C(u"PDOI_TOI"), CD = C(u"PDOI_CD"), CEM = C(u"PDOI_CEM"),
-               PDE = C(u"PDOI_PDE"), DESBIEN = C(u"PDOI_DESBIEN"), DOI = C(u"PDOI_DOI"),
-               POI = C(u"PDOI_POI"), CP = C(u"PDOI_CP"), OFOD = C(u"PDOI_OFOD");
+  CampoSoporte TOI = C(u"PDOI_TOI"), CD = C(u"PDOI_CD"), CEM = C(u"PDOI_CEM"), PDE = C(u"PDOI_PDE"),
+               DESBIEN = C(u"PDOI_DESBIEN"), DOI = C(u"PDOI_DOI"), POI = C(u"PDOI_POI"),
+               CP = C(u"PDOI_CP"), OFOD = C(u"PDOI_OFOD");
 };
 
 // The cash-criterion mark "S" is written "=S"; the reader takes the second

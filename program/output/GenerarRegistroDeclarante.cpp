@@ -1,7 +1,6 @@
-#include "program/output/RegistrosEnvio.h"
-
 #include "program/output/CamposSoporte.h"
 #include "program/output/LineaSoporte.h"
+#include "program/output/RegistrosEnvio.h"
 
 namespace {
 

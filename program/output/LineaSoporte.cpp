@@ -73,8 +73,7 @@ void LineaSoporte::Texto(const CampoSoporte& campo, QStringView valor, QChar rel
 }
 
 void LineaSoporte::Numero(const CampoSoporte& campo, int64_t valor) {
-  if (!NumeroEn(En(campo), valor, campo.lugar.longitud))
-    Desbordado(campo, TextoEntero(valor));
+  if (!NumeroEn(En(campo), valor, campo.lugar.longitud)) Desbordado(campo, TextoEntero(valor));
 }
 
 void LineaSoporte::Cifras(const CampoSoporte& campo, QStringView cifras) {

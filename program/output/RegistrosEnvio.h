@@ -15,8 +15,8 @@
 // period, the medium, and the current declarant.
 struct DatosEnvio {
   int32_t Ejercicio = 0;
-  int16_t Periodo = 0;       // month 1 to 12; quarters as 3, 6, 9, 12
-  int16_t Periodicidad = 0;  // 1 monthly, 2 quarterly
+  int16_t Periodo = 0;           // month 1 to 12; quarters as 3, 6, 9, 12
+  int16_t Periodicidad = 0;      // 1 monthly, 2 quarterly
   int32_t ModoPresentacion = 0;  // 0 telematic, 1 DVD, 2 CD
   QString NIF;
   QString nombre;

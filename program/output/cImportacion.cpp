@@ -48,8 +48,7 @@ int32_t cImportacion::importDeclarado(QString& linea, ArchivoErrores& errores,
   return Clasificar(servidor->Sujeto());
 }
 
-int32_t cImportacion::ValDeclaracion(QString& linea, ArchivoErrores& errores,
-                                     int32_t numeroLinea) {
+int32_t cImportacion::ValDeclaracion(QString& linea, ArchivoErrores& errores, int32_t numeroLinea) {
   const auto servidor = NuevoServidor();
   ConfigurarServidor(*servidor);
   Kendrum::Valor fallos;
@@ -100,10 +99,14 @@ void cImportacion::ConfigurarServidor(Kendrum::cImportacion& servidor) const {
 
 int32_t cImportacion::Clasificar(uint8_t sujeto) {
   switch (sujeto) {
-    case Kendrum::SujetoLinea::Declarante: return ImpAct = TipoLinea::Declarante;
-    case Kendrum::SujetoLinea::Declarado: return ImpAct = TipoLinea::Declarado;
-    case Kendrum::SujetoLinea::Desconocido: return ImpAct = TipoLinea::Desconocida;
-    default: return TipoLinea::Ninguna;
+    case Kendrum::SujetoLinea::Declarante:
+      return ImpAct = TipoLinea::Declarante;
+    case Kendrum::SujetoLinea::Declarado:
+      return ImpAct = TipoLinea::Declarado;
+    case Kendrum::SujetoLinea::Desconocido:
+      return ImpAct = TipoLinea::Desconocida;
+    default:
+      return TipoLinea::Ninguna;
   }
 }
 
@@ -129,8 +132,8 @@ void cImportacion::AcumularTotales(const QString& linea) {
       for (int i = 0; i < 3; ++i)
         t.Sumar(parte, campos[i], TotalesCalculados::Calculado, importes[i]);
     }
-    const auto registros = static_cast<int64_t>(
-        t.Dato(0, TotalesCalculados::Registros, TotalesCalculados::Calculado));
+    const auto registros =
+        static_cast<int64_t>(t.Dato(0, TotalesCalculados::Registros, TotalesCalculados::Calculado));
     if (registros % TotalesCalculados::kRegistrosPorParte == 0) ++parte_;
   }
 }

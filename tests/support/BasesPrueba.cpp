@@ -13,9 +13,7 @@ namespace Prueba {
 
 QString CarpetaEjecucion() { return QStringLiteral(M718_RUN_DIR); }
 
-QString ArchivoFuente(const QString& ruta) {
-  return QStringLiteral(M718_SOURCE_DIR) + u'/' + ruta;
-}
+QString ArchivoFuente(const QString& ruta) { return QStringLiteral(M718_SOURCE_DIR) + u'/' + ruta; }
 
 namespace {
 

@@ -17,16 +17,16 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/principal/MDI718.h"
-#include "program/shell/fallos/MensajesLibreria.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/arranque/TextosQt.h"
+#include "program/shell/arranque/VersionPrograma.h"
+#include "program/shell/arranque/frmInicio_718.h"
+#include "program/shell/fallos/MensajesLibreria.h"
 #include "program/shell/fallos/Relanzar.h"
 #include "program/shell/fallos/TextoFalloBase.h"
 #include "program/shell/fallos/frmGestErrores_718.h"
-#include "program/shell/arranque/VersionPrograma.h"
+#include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/cGeneral.h"
-#include "program/shell/arranque/frmInicio_718.h"
-#include "program/shell/arranque/TextosQt.h"
 
 using Kendrum::Fallo;
 
@@ -41,7 +41,8 @@ std::unique_ptr<QLockFile> cerrojo;
 QPointer<MDI718> principal;
 
 void CrearMutex(const QString& carpetaTemporal) {
-  cerrojo = std::make_unique<QLockFile>(QDir(carpetaTemporal).filePath(QStringLiteral("Vertalo.lock")));
+  cerrojo =
+      std::make_unique<QLockFile>(QDir(carpetaTemporal).filePath(QStringLiteral("Vertalo.lock")));
   // A live holder's lock never counts as stale, however long it runs.
   cerrojo->setStaleLockTime(0);
   cerrojo->tryLock(0);
@@ -57,8 +58,8 @@ void ExigirArchivo(const QString& ruta) {
 // user's language when that can still be read from it; in Spanish otherwise.
 void IdiomaSiSePuede() {
   try {
-    auto datos =
-        Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+    auto datos = Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(
+        QStringLiteral("Kendrum.cDatosGenerales"));
     datos->mdbmod = RutaMdbMod;
     BaseIdioma = OffsetIdioma(datos->ObtenerIdioma());
   } catch (const Fallo&) {
@@ -84,7 +85,9 @@ Lugares LugaresDelSistema() {
 }
 
 QString RutaTablasDe(const QString& carpetaPrograma) {
-  const int p = static_cast<int>(carpetaPrograma.indexOf(QStringLiteral("cliente"), 0, Qt::CaseInsensitive)) + 1;
+  const int p =
+      static_cast<int>(carpetaPrograma.indexOf(QStringLiteral("cliente"), 0, Qt::CaseInsensitive)) +
+      1;
   if (p > 0) return carpetaPrograma.left(qMax(0, p - 2)) + QStringLiteral("/Tablas/");
   return carpetaPrograma + QStringLiteral("/Tablas/");
 }

@@ -19,11 +19,10 @@ std::unique_ptr<QTranslator> instalado;
 bool InstalarTextosQt(int32_t baseIdioma) {
   if (!QCoreApplication::instance()) return false;
   auto nuevo = std::make_unique<QTranslator>();
-  const bool cargado =
-      baseIdioma == kBaseEuskera
-          ? nuevo->load(QStringLiteral(":/traducciones/qtbase_eu.qm"))
-          : nuevo->load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const bool cargado = baseIdioma == kBaseEuskera
+                           ? nuevo->load(QStringLiteral(":/traducciones/qtbase_eu.qm"))
+                           : nuevo->load(QStringLiteral("qtbase_es"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (instalado) QCoreApplication::removeTranslator(instalado.get());
   instalado.reset();
   if (!cargado) {

@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/Forma.h"
 #include "program/shell/actualizacion/ActualizacionOnline.h"
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Twips.h"
 
 namespace {
@@ -55,7 +55,8 @@ QPixmap Dibujo(const QSize& tamano) {
   pintor.setBrush(Qt::white);
   const QRectF hoja(w * 0.18, h * 0.45, w * 0.72, h * 0.48);
   pintor.drawRect(hoja);
-  pintor.drawLine(QPointF(hoja.center().x(), hoja.top()), QPointF(hoja.center().x(), hoja.bottom()));
+  pintor.drawLine(QPointF(hoja.center().x(), hoja.top()),
+                  QPointF(hoja.center().x(), hoja.bottom()));
   QFont letra = pintor.font();
   letra.setBold(true);
   letra.setPixelSize(static_cast<int>(h * 0.20));
@@ -67,7 +68,8 @@ QPixmap Dibujo(const QSize& tamano) {
 
 }  // namespace
 
-frmInicio_718::frmInicio_718(QWidget* padre) : QWidget(padre, Qt::SplashScreen | Qt::FramelessWindowHint) {
+frmInicio_718::frmInicio_718(QWidget* padre)
+    : QWidget(padre, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmInicio_718"));
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
   setAutoFillBackground(true);
@@ -91,13 +93,15 @@ frmInicio_718::frmInicio_718(QWidget* padre) : QWidget(padre, Qt::SplashScreen |
   subtitulo.setBold(true);
   lblTitulo1_->setFont(subtitulo);
 
-  auto* linea = Marco(this, "Line1", RectanguloTwips(240, 1740, kAncho - 480, 15), QColor(0x80, 0x80, 0x00));
+  auto* linea =
+      Marco(this, "Line1", RectanguloTwips(240, 1740, kAncho - 480, 15), QColor(0x80, 0x80, 0x00));
   linea->setBackColor(QColor(0x80, 0x80, 0x00));
   linea->setBackStyle(1);
 
   Marco(this, "Shape2", RectanguloTwips(240, 1920, kAncho - 480, 1680), QColor(0x80, 0x80, 0x80));
   lblDescripcion_ = Etiqueta(this, "lblDescripcion", RectanguloTwips(330, 1995, kAncho - 660, 780));
-  lblDescripcion1_ = Etiqueta(this, "lblDescripcion1", RectanguloTwips(330, 2790, kAncho - 660, 750));
+  lblDescripcion1_ =
+      Etiqueta(this, "lblDescripcion1", RectanguloTwips(330, 2790, kAncho - 660, 750));
 
   Marco(this, "Shape3", RectanguloTwips(240, 3690, kAncho - 480, 360), QColor(0x80, 0x80, 0x80));
   lblVersion_ = Etiqueta(this, "lblVersion", RectanguloTwips(330, 3720, 2700, 300));
@@ -105,7 +109,8 @@ frmInicio_718::frmInicio_718(QWidget* padre) : QWidget(padre, Qt::SplashScreen |
   LblAct_->setText(QStringLiteral("Eguneratzen / Buscando actualización ..."));
   LblAct_->hide();
   lblcopy_ = Etiqueta(this, "lblcopy", RectanguloTwips(240, 4170, kAncho - 480, 300));
-  lblcopy_->setText(QStringLiteral("718 ereduaren laguntza programa / Programa de ayuda del modelo 718"));
+  lblcopy_->setText(
+      QStringLiteral("718 ereduaren laguntza programa / Programa de ayuda del modelo 718"));
   for (QLabel* etiqueta : {lblDescripcion_, lblDescripcion1_, lblVersion_, LblAct_, lblcopy_})
     etiqueta->setIndent(Pixeles(60));
 

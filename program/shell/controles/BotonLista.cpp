@@ -60,8 +60,10 @@ bool BotonLista::eventFilter(QObject* objeto, QEvent* evento) {
 
 void BotonLista::Actualizar() {
   int imagen = kReposo;
-  if (!isEnabled()) imagen = kInactivo;
-  else if (hasFocus() || (caja_ && caja_->hasFocus())) imagen = kConFoco;
+  if (!isEnabled())
+    imagen = kInactivo;
+  else if (hasFocus() || (caja_ && caja_->hasFocus()))
+    imagen = kConFoco;
   if (imagen == imagen_) return;
   imagen_ = imagen;
   setIcon(QIcon(ilsMDI32(imagen_)));

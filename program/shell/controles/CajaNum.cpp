@@ -59,9 +59,7 @@ void CajaNum::setAppearance(int apariencia) {
   setFrame(apariencia != 0);
 }
 
-double CajaNum::Value() const {
-  return LeerNumeroRegional(text()).value_or(0);
-}
+double CajaNum::Value() const { return LeerNumeroRegional(text()).value_or(0); }
 
 void CajaNum::setValue(double valor) {
   setText(valor == 0 ? QString() : FormatoNumero(valor, formato_));

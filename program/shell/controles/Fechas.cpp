@@ -47,9 +47,7 @@ double Val(const QString& texto) {
   return leido ? valor : 0;
 }
 
-bool EsBisiesto(int32_t anio) {
-  return anio % 4 == 0 && (anio % 100 != 0 || anio % 400 == 0);
-}
+bool EsBisiesto(int32_t anio) { return anio % 4 == 0 && (anio % 100 != 0 || anio % 400 == 0); }
 
 bool DiaDelMes(int32_t dia, int32_t mes, int32_t anio) {
   if (dia < 1 || dia > 31 || mes < 1 || mes > 12) return false;
@@ -118,7 +116,7 @@ QString FechaPantalla(int32_t fecha) {
   const QString anio = digitos.left(4);
   const QString mes = digitos.mid(4, 2);
   const QString dia = digitos.right(2);
-  const QString texto = EnEuskera() ? anio + u'/' + mes + u'/' + dia
-                                    : dia + u'/' + mes + u'/' + anio;
+  const QString texto =
+      EnEuskera() ? anio + u'/' + mes + u'/' + dia : dia + u'/' + mes + u'/' + anio;
   return EsFechaValida(texto) ? texto : FechaVacia();
 }

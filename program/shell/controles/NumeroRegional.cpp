@@ -35,7 +35,8 @@ QString FormatoNumero(double numero, const QString& formato) {
   QString fraccion = plano.section(u'.', 1, 1);
   while (fraccion.size() > fijos && fraccion.endsWith(u'0')) fraccion.chop(1);
   if (digitos == QStringLiteral("0") && minimoEnteros == 0) digitos.clear();
-  if (digitos.size() < minimoEnteros) digitos.prepend(QString(minimoEnteros - digitos.size(), u'0'));
+  if (digitos.size() < minimoEnteros)
+    digitos.prepend(QString(minimoEnteros - digitos.size(), u'0'));
 
   const QLocale regional;
   QString texto = entera.contains(u',') ? Agrupado(digitos, regional.groupSeparator()) : digitos;

@@ -27,10 +27,10 @@ QColor ColorClasico(uint32_t bgr) {
 }
 
 void LanzarFalloPropiedad(const QWidget* control, const char* nombre) {
-  throw Kendrum::Fallo(FalloPropiedad, kOrigenVertalo,
-                       QStringLiteral("El objeto '%1' no admite la propiedad %2")
-                           .arg(control ? control->objectName() : QString(),
-                                QString::fromLatin1(nombre)));
+  throw Kendrum::Fallo(
+      FalloPropiedad, kOrigenVertalo,
+      QStringLiteral("El objeto '%1' no admite la propiedad %2")
+          .arg(control ? control->objectName() : QString(), QString::fromLatin1(nombre)));
 }
 
 void PonerPropiedad(QWidget* control, const char* nombre, const QVariant& valor) {
@@ -50,7 +50,10 @@ void PonerPropiedad(QWidget* control, const char* nombre, const QVariant& valor)
       control->setAutoFillBackground(true);
     }
   } else if (propiedad == "ForeColor") {
-    Colorear(control, boton ? QPalette::ButtonText : caja ? QPalette::Text : QPalette::WindowText,
+    Colorear(control,
+             boton  ? QPalette::ButtonText
+             : caja ? QPalette::Text
+                    : QPalette::WindowText,
              valor.value<QColor>());
   } else {
     LanzarFalloPropiedad(control, nombre);

@@ -1,21 +1,21 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <limits>
 
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/controles/Estilo.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/Puntero.h"
 
 frmBarraDeProgreso_718::frmBarraDeProgreso_718(QWidget* propietario)
     : QWidget(propietario, Qt::Dialog) {

@@ -9,9 +9,9 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/principal/ListasImagenes.h"
-#include "program/shell/dialogos/Puntero.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/principal/ListasImagenes.h"
 
 namespace {
 
@@ -38,8 +38,9 @@ frmMsgBox_718::frmMsgBox_718(QWidget* propietario) : QDialog(propietario) {
   lblTitulo_ = new QLabel(this);
   lblTitulo_->setObjectName(QStringLiteral("lblTitulo"));
   lblTitulo_->setGeometry(0, 0, kAncho, Pixeles(375));
-  lblTitulo_->setStyleSheet(QStringLiteral("background:#808080;color:white;padding-left:6px;"
-                                           "font-weight:bold;"));
+  lblTitulo_->setStyleSheet(
+      QStringLiteral("background:#808080;color:white;padding-left:6px;"
+                     "font-weight:bold;"));
   imgMsgBox_ = new QLabel(this);
   imgMsgBox_->setObjectName(QStringLiteral("imgMsgBox"));
   imgMsgBox_->setGeometry(Pixeles(180), Pixeles(600), 32, 32);

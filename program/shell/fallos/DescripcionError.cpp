@@ -1,10 +1,10 @@
 #include "program/shell/fallos/DescripcionError.h"
 
+#include <array>
+
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/ventanas/RegistroModelos.h"
-
-#include <array>
 
 namespace {
 
@@ -25,29 +25,25 @@ constexpr std::array<int, 130> IdMensaje = {
     489, 490, 491, 492, 493, 494, 495, 496, 498, 499,  // 120-129
 };
 
-} // namespace
+}  // namespace
 
 QString DescripcionError(const qint16& CodigoValidacion, qint32 BaseIdioma,
-                         const QString& NIFDeclarante)
-{
-    if (CodigoValidacion < 0 || CodigoValidacion >= qint16(IdMensaje.size()))
-        return QString();
-    QString texto = TablaCadenas::Texto(BaseIdioma + IdMensaje[CodigoValidacion]);
-    if (CodigoValidacion == CodigoDeclaranteRepetido)
-        texto += u' ' + NIFDeclarante;
-    else if (CodigoValidacion == CodigoEjercicioFueraDeRango)
-        texto += QStringLiteral(" %1 - %2").arg(EjercicioMinimo).arg(EjercicioMaximo);
-    return texto;
+                         const QString& NIFDeclarante) {
+  if (CodigoValidacion < 0 || CodigoValidacion >= qint16(IdMensaje.size())) return QString();
+  QString texto = TablaCadenas::Texto(BaseIdioma + IdMensaje[CodigoValidacion]);
+  if (CodigoValidacion == CodigoDeclaranteRepetido)
+    texto += u' ' + NIFDeclarante;
+  else if (CodigoValidacion == CodigoEjercicioFueraDeRango)
+    texto += QStringLiteral(" %1 - %2").arg(EjercicioMinimo).arg(EjercicioMaximo);
+  return texto;
 }
 
-QString DescripcionError(const qint16& CodigoValidacion)
-{
-    return DescripcionError(CodigoValidacion, BaseIdioma,
-                            CodigoValidacion == CodigoDeclaranteRepetido ? NIFDeclaranteActual()
-                                                                         : QString());
+QString DescripcionError(const qint16& CodigoValidacion) {
+  return DescripcionError(
+      CodigoValidacion, BaseIdioma,
+      CodigoValidacion == CodigoDeclaranteRepetido ? NIFDeclaranteActual() : QString());
 }
 
-QString NIFDeclaranteActual()
-{
-    return LeerPropiedad(RegistroModelos::Obtener(QStringLiteral("objDeclarante")), "NIF").toString();
+QString NIFDeclaranteActual() {
+  return LeerPropiedad(RegistroModelos::Obtener(QStringLiteral("objDeclarante")), "NIF").toString();
 }

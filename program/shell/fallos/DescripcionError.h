@@ -9,8 +9,8 @@ inline constexpr int EjercicioMinimo = 2009;
 inline constexpr int EjercicioMaximo = 2017;
 
 // Validation fault codes whose message carries an addition.
-inline constexpr qint16 CodigoDeclaranteRepetido = 8;     // followed by the tax number
-inline constexpr qint16 CodigoEjercicioFueraDeRango = 10; // followed by the year range
+inline constexpr qint16 CodigoDeclaranteRepetido = 8;      // followed by the tax number
+inline constexpr qint16 CodigoEjercicioFueraDeRango = 10;  // followed by the year range
 
 // The message of a validation fault code (0 to 129) in the language of
 // BaseIdioma, the language offset (0 Spanish, 10000 Basque); empty text for

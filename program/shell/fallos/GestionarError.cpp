@@ -31,9 +31,9 @@ void InformarFallo(const QString& formulario, const QString& evento, const QStri
   try {
     GestionarError(formulario, evento, descripcion);
   } catch (const Kendrum::Fallo& f) {
-    QMessageBox::critical(nullptr, QStringLiteral("Error..."),
-                          formulario + kCrLf + evento + kCrLf + descripcion + kCrLf + kCrLf +
-                              f.Descripcion());
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Error..."),
+        formulario + kCrLf + evento + kCrLf + descripcion + kCrLf + kCrLf + f.Descripcion());
   }
 }
 

@@ -25,8 +25,8 @@ QByteArray TextoRegistroError(const QString& formulario, const QString& evento,
                               const QString& descripcion, const QDateTime& momento,
                               const QString& ejecutable, const QString& maquina) {
   const QString lineas[] = {
-      QStringLiteral("Error generado el ") +
-          momento.toString(QStringLiteral("dd/MM/yy HH:mm:ss")) + QStringLiteral(" por el"),
+      QStringLiteral("Error generado el ") + momento.toString(QStringLiteral("dd/MM/yy HH:mm:ss")) +
+          QStringLiteral(" por el"),
       QStringLiteral("ejecutable ") + ejecutable,
       QStringLiteral("en la máquina ") + maquina,
       kRaya,

@@ -32,8 +32,7 @@ constexpr Texto kTextos[] = {
      "guardado nada.",
      "Ezin da %1 datu-basea irakurri edo idatzi, diskoaren akats bat dela eta. Ez da ezer "
      "gorde."},
-    {Kendrum::FalloBaseDatos,
-     "La base de datos %1 está dañada. Restaure una copia de seguridad.",
+    {Kendrum::FalloBaseDatos, "La base de datos %1 está dañada. Restaure una copia de seguridad.",
      "%1 datu-basea hondatuta dago. Leheneratu segurtasun kopia bat."},
     {Kendrum::FalloTablaNoEncontrada,
      "A la base de datos %1 le falta la tabla %2. Restaure una copia de seguridad.",

@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QSysInfo>
 
-#include "program/shell/dialogos/Puntero.h"
-#include "program/shell/fallos/RegistroError.h"
-#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/fallos/RegistroError.h"
 
 namespace {
 
@@ -102,8 +102,7 @@ frmGestErrores_718::frmGestErrores_718(QWidget* propietario) : QDialog(propietar
                   [this] { accept(); });
   });
 
-  AtenderEvento(kVentana, QStringLiteral("frmGestErrores_718T.Form_Load"),
-                [this] { Form_Load(); });
+  AtenderEvento(kVentana, QStringLiteral("frmGestErrores_718T.Form_Load"), [this] { Form_Load(); });
 }
 
 void frmGestErrores_718::Form_Load() {
@@ -171,8 +170,8 @@ QString frmGestErrores_718::ErrorADisco(const QString& formulario, const QString
     if (carpeta.isEmpty()) return ruta;
     const QString ejecutable =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    EscribirArchivoNuevo(ruta, TextoRegistroError(formulario, Evento, DescError, ahora,
-                                                  ejecutable, NombrePC()));
+    EscribirArchivoNuevo(
+        ruta, TextoRegistroError(formulario, Evento, DescError, ahora, ejecutable, NombrePC()));
     return ruta;
   });
 }

@@ -10,11 +10,11 @@
 #include <algorithm>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/fallos/DescripcionError.h"
-#include "program/shell/controles/Estilo.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/fallos/DescripcionError.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/principal/ListasImagenes.h"
 
 namespace {
 

@@ -169,26 +169,42 @@ QPixmap Selector(EstadoSelector estado) {
 
 QIcon ilsMDI16(int indice) {
   switch (indice) {
-    case 1: return QIcon(Pagina());
-    case 2: return QIcon(Carpeta());
-    case 3: return QIcon(Aspa());
-    case 4: return QIcon(Disco(16, QColor(0x20, 0x60, 0xC0), QStringLiteral("?")));
-    case 5: return QIcon(Puerta());
-    case 10: return QIcon(Declaracion());
-    case 12: return QIcon(Declarante());
-    default: return QIcon();
+    case 1:
+      return QIcon(Pagina());
+    case 2:
+      return QIcon(Carpeta());
+    case 3:
+      return QIcon(Aspa());
+    case 4:
+      return QIcon(Disco(16, QColor(0x20, 0x60, 0xC0), QStringLiteral("?")));
+    case 5:
+      return QIcon(Puerta());
+    case 10:
+      return QIcon(Declaracion());
+    case 12:
+      return QIcon(Declarante());
+    default:
+      return QIcon();
   }
 }
 
 QPixmap ilsMDI32(int indice) {
   switch (indice) {
-    case 1: return DeclaranteModo(false);
-    case 2: return Disco(32, QColor(0x20, 0x60, 0xC0), QStringLiteral("i"));
-    case 3: return Disco(32, QColor(0x00, 0x80, 0x40), QStringLiteral("?"));
-    case 4: return Selector(EstadoSelector::Reposo);
-    case 5: return Selector(EstadoSelector::Foco);
-    case 6: return DeclaranteModo(true);
-    case 7: return Selector(EstadoSelector::Inactivo);
-    default: return QPixmap();
+    case 1:
+      return DeclaranteModo(false);
+    case 2:
+      return Disco(32, QColor(0x20, 0x60, 0xC0), QStringLiteral("i"));
+    case 3:
+      return Disco(32, QColor(0x00, 0x80, 0x40), QStringLiteral("?"));
+    case 4:
+      return Selector(EstadoSelector::Reposo);
+    case 5:
+      return Selector(EstadoSelector::Foco);
+    case 6:
+      return DeclaranteModo(true);
+    case 7:
+      return Selector(EstadoSelector::Inactivo);
+    default:
+      return QPixmap();
   }
 }

@@ -7,15 +7,15 @@
 
 #include "library/data/cConexionDAO.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/ventanas/CerrarFormularios.h"
-#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
-#include "program/shell/principal/IconoPrograma.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/preferencias/frmIdioma_718.h"
+#include "program/shell/principal/IconoPrograma.h"
+#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/CerrarFormularios.h"
 
 namespace {
 MDI718* instancia = nullptr;
@@ -64,7 +64,8 @@ bool MDI718::event(QEvent* evento) {
   // A fault must not pass through the window system: one of the first
   // activation is start-up's when Main runs it, the error window's here.
   if (evento->type() == QEvent::WindowActivate)
-    AtenderEvento(objectName(), QStringLiteral("MDI718.Form_Activate"), [this] { Form_Activate(); });
+    AtenderEvento(objectName(), QStringLiteral("MDI718.Form_Activate"),
+                  [this] { Form_Activate(); });
   return QMainWindow::event(evento);
 }
 

@@ -8,12 +8,12 @@
 #include <QToolBar>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/TeclasAcceso.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/preferencias/frmPreferencias_718.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/MDI718.h"
-#include "program/shell/preferencias/frmPreferencias_718.h"
 
 namespace {
 
@@ -23,11 +23,21 @@ struct Rotulo {
   int id;
 };
 constexpr Rotulo kRotulos[] = {
-    {"mnuAyuda", 113},        {"mnuAcerca", 114},       {"mnuBackup", 115},
-    {"mnuRestore", 116},      {"mnuUtilidades", 117},   {"mnuPreferencias", 118},
-    {"mnuConInd", 119},       {"mnuDeclarante", 120},   {"mnuNueDec", 123},
-    {"mnuAbrDec", 124},       {"mnuEliDec", 125},       {"mnuSalir", 126},
-    {"mnuAsistenciaOnline", 128}, {"mnuAsisOnline", 128}, {"mnuDescripAsisOnline", 129},
+    {"mnuAyuda", 113},
+    {"mnuAcerca", 114},
+    {"mnuBackup", 115},
+    {"mnuRestore", 116},
+    {"mnuUtilidades", 117},
+    {"mnuPreferencias", 118},
+    {"mnuConInd", 119},
+    {"mnuDeclarante", 120},
+    {"mnuNueDec", 123},
+    {"mnuAbrDec", 124},
+    {"mnuEliDec", 125},
+    {"mnuSalir", 126},
+    {"mnuAsistenciaOnline", 128},
+    {"mnuAsisOnline", 128},
+    {"mnuDescripAsisOnline", 129},
     {"mnuValFichero", 318},
 };
 
@@ -55,8 +65,10 @@ void CambiarMenus(QWidget* ventana, bool activo, bool salvoAyuda) {
     const QString nombre = control->objectName().toUpper();
     if (nombre.startsWith(QStringLiteral("MNU")) && !nombre.startsWith(QStringLiteral("MNUSEP"))) {
       if (salvoAyuda && kAyuda.contains(nombre)) continue;
-      if (auto* menu = qobject_cast<QMenu*>(control)) menu->menuAction()->setEnabled(activo);
-      else if (auto* elemento = qobject_cast<QAction*>(control)) elemento->setEnabled(activo);
+      if (auto* menu = qobject_cast<QMenu*>(control))
+        menu->menuAction()->setEnabled(activo);
+      else if (auto* elemento = qobject_cast<QAction*>(control))
+        elemento->setEnabled(activo);
     } else if (nombre.startsWith(QStringLiteral("TLB"))) {
       if (auto* barra = qobject_cast<QToolBar*>(control)) {
         const QList<QAction*> botones = barra->actions();
@@ -173,8 +185,10 @@ void MenusMDI718::AñadirCaptions() {
   for (const Rotulo& r : kRotulos) {
     const QString nombre = QString::fromLatin1(r.elemento);
     const QString& texto = TablaCadenas::Texto(BaseIdioma + r.id);
-    if (QMenu* menu = Menu(nombre)) menu->setTitle(texto);
-    else if (QAction* elemento = Elemento(nombre)) elemento->setText(texto);
+    if (QMenu* menu = Menu(nombre))
+      menu->setTitle(texto);
+    else if (QAction* elemento = Elemento(nombre))
+      elemento->setText(texto);
   }
   // The top-level menus open with Alt and a letter of their caption.
   QList<QAction*> menus;
@@ -187,7 +201,8 @@ void MenusMDI718::AñadirCaptions() {
   titulos = ConTeclasDeAcceso(titulos);
   for (qsizetype i = 0; i < menus.size(); ++i) menus[i]->setText(titulos[i]);
   for (const Boton& b : kBotones) {
-    QAction* boton = tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
+    QAction* boton =
+        tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
     if (boton) boton->setToolTip(QString(TablaCadenas::Texto(BaseIdioma + b.id)).remove(u'&'));
   }
 }
@@ -213,7 +228,8 @@ void HabilitarAyudaYSalir() {
     if (auto* menu = principal->findChild<QMenu*>(QString::fromLatin1(nombre)))
       menu->menuAction()->setEnabled(true);
   }
-  for (const char* nombre : {"mnuConInd", "mnuAcerca", "mnuSalir", "tlbMDI_Ayuda", "tlbMDI_Salir"}) {
+  for (const char* nombre :
+       {"mnuConInd", "mnuAcerca", "mnuSalir", "tlbMDI_Ayuda", "tlbMDI_Salir"}) {
     if (auto* elemento = principal->findChild<QAction*>(QString::fromLatin1(nombre)))
       elemento->setEnabled(true);
   }

@@ -4,20 +4,22 @@
 #include <QMainWindow>
 
 #include "program/shell/arranque/Arranque.h"
-#include "program/shell/principal/Ayuda.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/Ayuda.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/MenusMDI718.h"
-#include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/cGeneral.h"
+#include "program/shell/principal/frmAbout_718.h"
 #include "program/shell/tressa/cMiscelaneosPrograma.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
-#include "program/shell/principal/frmAbout_718.h"
 
 namespace {
 
 // The backup folder beside the program.
-QString RutaCopias() { return QCoreApplication::applicationDirPath() + QStringLiteral("/backups/"); }
+QString RutaCopias() {
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/backups/");
+}
 
 const QString kArchivoBase = QStringLiteral("718Mod.mdb");
 const QString kArchivoCopia = QStringLiteral("718Mod_bak.mdb");

@@ -5,9 +5,7 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/TextosQt.h"
 
-int32_t OffsetIdioma(const QString& codigo) {
-  return codigo == QStringLiteral("E") ? 10000 : 0;
-}
+int32_t OffsetIdioma(const QString& codigo) { return codigo == QStringLiteral("E") ? 10000 : 0; }
 
 QString cGeneral::IDI() {
   BaseIdioma = OffsetIdioma(mvarIDI);
@@ -25,8 +23,8 @@ void cGeneral::setIDI(const QString& vData) {
 void cGeneral::LeerIdioma() {
   QString idioma;
   {
-    auto datos =
-        Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+    auto datos = Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(
+        QStringLiteral("Kendrum.cDatosGenerales"));
     datos->mdbmod = RutaMdbMod;
     idioma = datos->ObtenerIdioma();
   }

@@ -7,8 +7,8 @@
 
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
-#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
@@ -26,7 +26,9 @@ Kendrum::Valor UltimosDeclarantes() {
 }
 
 // A menu caption shows "&" as a mnemonic unless it is doubled.
-QString TextoMenu(const QString& texto) { return QString(texto).replace(u'&', QStringLiteral("&&")); }
+QString TextoMenu(const QString& texto) {
+  return QString(texto).replace(u'&', QStringLiteral("&&"));
+}
 
 }  // namespace
 
@@ -72,8 +74,10 @@ void cGeneral::RecalcularMenu() {
   int n = ContadorDeclarantes >= 4 ? 4 : (ContadorDeclarantes > 0 ? ContadorDeclarantes : 0);
   // The count and the list are two reads; another copy of the program may
   // add or delete a declarant between them.
-  if (!hay) n = 0;
-  else n = std::min(n, ultimos.matriz().UBound(2));
+  if (!hay)
+    n = 0;
+  else
+    n = std::min(n, ultimos.matriz().UBound(2));
   for (int k = 1; k <= n; ++k) {
     const Kendrum::Matriz& filas = ultimos.matriz();
     QAction* reciente = elemento(QStringLiteral("mnuD%1").arg(k));

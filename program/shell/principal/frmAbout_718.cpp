@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/controles/Forma.h"
-#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Propiedades.h"
-#include "program/shell/dialogos/Puntero.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/fallos/GestionarError.h"
 
 namespace {
 

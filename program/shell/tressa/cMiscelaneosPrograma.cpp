@@ -23,8 +23,9 @@ void Mostrar(QWidget* propietario, int32_t idioma, QMessageBox::Icon icono, cons
 }  // namespace
 
 QUrl cMiscelaneosPrograma::DireccionAsistencia() const {
-  return QUrl(Idioma() == 0 ? QStringLiteral("https://www.example-hacienda.eus/718/asistencia?idioma=es")
-                            : QStringLiteral("https://www.example-hacienda.eus/718/asistencia?idioma=eu"));
+  return QUrl(Idioma() == 0
+                  ? QStringLiteral("https://www.example-hacienda.eus/718/asistencia?idioma=es")
+                  : QStringLiteral("https://www.example-hacienda.eus/718/asistencia?idioma=eu"));
 }
 
 void cMiscelaneosPrograma::AccesoAyuOnline() const {

@@ -78,8 +78,7 @@ class Conexion {
 
   // Runs `sql` with `parametros` bound in order; false (with the error kept)
   // when it fails. `fila` receives the first row's first column, if any.
-  bool Ejecutar(const QString& sql, const QVariantList& parametros = {},
-                QVariant* fila = nullptr) {
+  bool Ejecutar(const QString& sql, const QVariantList& parametros = {}, QVariant* fila = nullptr) {
     QSqlQuery q(QSqlDatabase::database(nombre_, false));
     if (!q.prepare(sql)) return Fallo(q);
     for (int i = 0; i < parametros.size(); ++i) q.bindValue(i, parametros[i]);
@@ -149,7 +148,8 @@ bool CopiarBase(const QString& origen, const QString& destino,
       return false;
     }
   }
-  if (QFileInfo::exists(destino)) QFile::setPermissions(nuevo.fileName(), QFile::permissions(destino));
+  if (QFileInfo::exists(destino))
+    QFile::setPermissions(nuevo.fileName(), QFile::permissions(destino));
   // rename(2) swaps the entry at once; QFile::rename refuses an existing one.
   if (std::rename(QFile::encodeName(nuevo.fileName()).constData(),
                   QFile::encodeName(destino).constData()) != 0) {
@@ -191,14 +191,13 @@ QString MotivoRechazoCopia(const QString& archivo, const QString& etiqueta, int3
   if (!QFileInfo(archivo).isFile())
     return Texto(idioma, "el fichero no existe", "fitxategia ez dago");
   Conexion copia(archivo, true);
-  if (!copia.abierta())
-    return Texto(idioma, "no es una base de datos", "ez da datu-basea");
+  if (!copia.abierta()) return Texto(idioma, "no es una base de datos", "ez da datu-basea");
   QVariant integridad;
   if (!copia.Ejecutar(QStringLiteral("PRAGMA integrity_check"), {}, &integridad) ||
       integridad.toString() != QStringLiteral("ok"))
     return Texto(idioma, "la base de datos está dañada", "datu-basea hondatuta dago");
-  const QStringList tablas = copia.Columna(
-      QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
+  const QStringList tablas =
+      copia.Columna(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
   for (const QString& tabla : Kendrum::TablasUsuario())
     if (!tablas.contains(tabla.toLower()))
       return Texto(idioma, "le falta la tabla %1", "%1 taula falta zaio").arg(tabla);
@@ -247,8 +246,7 @@ bool cSaveAsRestore::LeerEtiqueta(QString& etiqueta) const {
     }
     error = lectura.error();
   }
-  Avisar(Texto("No se puede leer la base de datos %1.\n%2",
-               "Ezin da %1 datu-basea irakurri.\n%2")
+  Avisar(Texto("No se puede leer la base de datos %1.\n%2", "Ezin da %1 datu-basea irakurri.\n%2")
              .arg(QDir::toNativeSeparators(BDLectura), error),
          true);
   return false;
@@ -355,9 +353,7 @@ bool cSaveAsRestore::CrearRestore() {
   QString error;
   const bool hecha = CopiarBase(
       elegido, destino,
-      [](Conexion& copia) {
-        return copia.Ejecutar(QStringLiteral("DROP TABLE ") + kTablaSello);
-      },
+      [](Conexion& copia) { return copia.Ejecutar(QStringLiteral("DROP TABLE ") + kTablaSello); },
       error);
   if (!hecha) {
     Avisar(Texto("No se ha podido restaurar la copia de seguridad %1.\n%2\n"

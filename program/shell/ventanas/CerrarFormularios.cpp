@@ -29,7 +29,9 @@ void CerrarFormularios(const QString& nombre) {
   for (const QPointer<QWidget>& ventana : VentanasAbiertas()) {
     if (!ventana || ventana->objectName() == nombre) continue;
     auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
-    if (marco) marco->close();
-    else ventana->close();
+    if (marco)
+      marco->close();
+    else
+      ventana->close();
   }
 }

@@ -23,19 +23,27 @@ namespace {
 
 QWidget* Nuevo(const Control& fila, QWidget* padre) {
   switch (fila.tipo) {
-    case Tipo::Etiqueta: return new QLabel(padre);
+    case Tipo::Etiqueta:
+      return new QLabel(padre);
     case Tipo::Texto: {
       auto* caja = new CajaTexto(padre);
       caja->setLongitudMaxima(fila.longitud);
       return caja;
     }
-    case Tipo::Numero: return new CajaNum(padre);
-    case Tipo::Fecha: return new CajaFecha(padre);
-    case Tipo::Boton: return new QPushButton(padre);
-    case Tipo::Selector: return new BotonLista(padre);
-    case Tipo::Forma: return new Forma(padre);
-    case Tipo::Lista: return new QTreeWidget(padre);
-    case Tipo::Marco: return new QGroupBox(padre);
+    case Tipo::Numero:
+      return new CajaNum(padre);
+    case Tipo::Fecha:
+      return new CajaFecha(padre);
+    case Tipo::Boton:
+      return new QPushButton(padre);
+    case Tipo::Selector:
+      return new BotonLista(padre);
+    case Tipo::Forma:
+      return new Forma(padre);
+    case Tipo::Lista:
+      return new QTreeWidget(padre);
+    case Tipo::Marco:
+      return new QGroupBox(padre);
   }
   return nullptr;
 }
@@ -44,10 +52,10 @@ QWidget* Contenedor(QWidget* ventana, const Control& fila) {
   if (!fila.contenedor) return ventana;
   auto* marco = ventana->findChild<QGroupBox*>(QString::fromLatin1(fila.contenedor));
   if (!marco)
-    throw Kendrum::Fallo(Kendrum::FalloSubindice, kOrigenVertalo,
-                         QStringLiteral("No existe el marco '%1' del control '%2'")
-                             .arg(QString::fromLatin1(fila.contenedor),
-                                  QString::fromLatin1(fila.nombre)));
+    throw Kendrum::Fallo(
+        Kendrum::FalloSubindice, kOrigenVertalo,
+        QStringLiteral("No existe el marco '%1' del control '%2'")
+            .arg(QString::fromLatin1(fila.contenedor), QString::fromLatin1(fila.nombre)));
   return marco;
 }
 
@@ -67,10 +75,14 @@ void PonerRotulos(QWidget* ventana, std::span<const Control> tabla) {
     if (fila.rotulo == 0) continue;
     QWidget* control = ventana->findChild<QWidget*>(QString::fromLatin1(fila.nombre));
     const QString& texto = TablaCadenas::Texto(BaseIdioma + fila.rotulo);
-    if (auto* etiqueta = qobject_cast<QLabel*>(control)) etiqueta->setText(texto);
-    else if (auto* boton = qobject_cast<QPushButton*>(control)) boton->setText(texto);
-    else if (auto* marco = qobject_cast<QGroupBox*>(control)) marco->setTitle(texto);
-    else LanzarFalloPropiedad(control, "Caption");
+    if (auto* etiqueta = qobject_cast<QLabel*>(control))
+      etiqueta->setText(texto);
+    else if (auto* boton = qobject_cast<QPushButton*>(control))
+      boton->setText(texto);
+    else if (auto* marco = qobject_cast<QGroupBox*>(control))
+      marco->setTitle(texto);
+    else
+      LanzarFalloPropiedad(control, "Caption");
   }
 }
 

@@ -37,11 +37,10 @@ void LlamarPorNombre(QObject* objeto, const char* miembro, const Args&... args) 
 template <typename R, typename... Args>
 R LlamarPorNombreConResultado(QObject* objeto, const char* miembro, const Args&... args) {
   R resultado{};
-  if (!objeto ||
-      !QMetaObject::invokeMethod(
-          objeto, miembro, Qt::DirectConnection,
-          QGenericReturnArgument(QMetaType::fromType<R>().name(), &resultado),
-          LlamadaPorNombre::Argumento(args)...))
+  if (!objeto || !QMetaObject::invokeMethod(
+                     objeto, miembro, Qt::DirectConnection,
+                     QGenericReturnArgument(QMetaType::fromType<R>().name(), &resultado),
+                     LlamadaPorNombre::Argumento(args)...))
     LlamadaPorNombre::SinMiembro(objeto, miembro);
   return resultado;
 }

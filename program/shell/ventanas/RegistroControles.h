@@ -28,11 +28,11 @@ class RegistroControles {
 #define VERTALO_REGISTRAR_CONCAT2(a, b) a##b
 #define VERTALO_REGISTRAR_CONCAT(a, b) VERTALO_REGISTRAR_CONCAT2(a, b)
 // Registers the user control class `Clase` under `identificador` at load time.
-#define VERTALO_REGISTRAR_CONTROL(Clase, identificador)                                \
-  namespace {                                                                          \
-  const bool VERTALO_REGISTRAR_CONCAT(controlRegistrado_, __LINE__) =                  \
-      RegistroControles::Registrar(QStringLiteral(identificador),                      \
-                                   [](QWidget* contenedor) -> QWidget* {               \
-                                     return new Clase(contenedor);                     \
-                                   });                                                 \
+#define VERTALO_REGISTRAR_CONTROL(Clase, identificador)                  \
+  namespace {                                                            \
+  const bool VERTALO_REGISTRAR_CONCAT(controlRegistrado_, __LINE__) =    \
+      RegistroControles::Registrar(QStringLiteral(identificador),        \
+                                   [](QWidget* contenedor) -> QWidget* { \
+                                     return new Clase(contenedor);       \
+                                   });                                   \
   }

@@ -27,9 +27,9 @@ class RegistroVentanas {
 #define VERTALO_REGISTRAR_VENTANA_CONCAT2(a, b) a##b
 #define VERTALO_REGISTRAR_VENTANA_CONCAT(a, b) VERTALO_REGISTRAR_VENTANA_CONCAT2(a, b)
 // Registers the window class `Clase` under `nombre` at load time.
-#define VERTALO_REGISTRAR_VENTANA(Clase, nombre)                                             \
-  namespace {                                                                                \
-  const bool VERTALO_REGISTRAR_VENTANA_CONCAT(ventanaRegistrada_, __LINE__) =                \
-      RegistroVentanas::Registrar(QStringLiteral(nombre),                                    \
+#define VERTALO_REGISTRAR_VENTANA(Clase, nombre)                                                \
+  namespace {                                                                                   \
+  const bool VERTALO_REGISTRAR_VENTANA_CONCAT(ventanaRegistrada_, __LINE__) =                   \
+      RegistroVentanas::Registrar(QStringLiteral(nombre),                                       \
                                   [](QWidget* padre) -> QWidget* { return new Clase(padre); }); \
   }

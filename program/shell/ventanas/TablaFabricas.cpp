@@ -17,9 +17,9 @@ QWidget* TablaFabricas::Crear(const QString& nombre, const QString& nombreObjeto
                               QWidget* padre) const {
   const auto it = fabricas_.constFind(nombre.toLower());
   if (it == fabricas_.constEnd())
-    throw Kendrum::Fallo(Kendrum::FalloCrearObjeto, kOrigenVertalo,
-                         QStringLiteral("No se puede crear %1 '%2'")
-                             .arg(QString::fromLatin1(clase_), nombre));
+    throw Kendrum::Fallo(
+        Kendrum::FalloCrearObjeto, kOrigenVertalo,
+        QStringLiteral("No se puede crear %1 '%2'").arg(QString::fromLatin1(clase_), nombre));
   QWidget* widget = (*it)(padre);
   widget->setObjectName(nombreObjeto);
   return widget;

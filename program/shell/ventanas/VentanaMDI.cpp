@@ -39,8 +39,10 @@ void VentanaMDI::Salir(const QString& siguiente) {
       this,
       [this, siguiente] {
         cerrando_ = true;
-        if (QMdiSubWindow* marco = Marco(this)) marco->close();
-        else close();
+        if (QMdiSubWindow* marco = Marco(this))
+          marco->close();
+        else
+          close();
         if (siguiente.isEmpty()) return;
         AtenderEvento(objectName(), objectName() + QStringLiteral(".Cambiar"),
                       [&siguiente] { MostrarVentana(siguiente); });
@@ -55,13 +57,13 @@ bool VentanaMDI::event(QEvent* evento) {
 }
 
 void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
-  connect(marco, &QMdiSubWindow::windowStateChanged, this,
-          [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-            if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) &&
-                !descargando_)
-              AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
-                            [this] { Form_Activate(); });
-          });
+  connect(
+      marco, &QMdiSubWindow::windowStateChanged, this,
+      [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+        if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
+          AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
+                        [this] { Form_Activate(); });
+      });
 }
 
 void VentanaMDI::closeEvent(QCloseEvent* evento) {
@@ -94,9 +96,9 @@ QWidget* MostrarVentana(const QString& nombre) {
   // to it, the window is never made smaller, and the frame has no maximize
   // or minimize.
   ventana->setMinimumSize(ventana->size());
-  QMdiSubWindow* marco = area->addSubWindow(
-      ventana, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QMdiSubWindow* marco =
+      area->addSubWindow(ventana, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   marco->adjustSize();
   marco->show();
   area->setActiveSubWindow(marco);

@@ -13,8 +13,8 @@ namespace Prueba {
 class MensajesGrabados {
  public:
   MensajesGrabados()
-      : anterior_(Kendrum::InstalarMensajeCritico(
-            [this](const QString& texto, const QString& titulo) {
+      : anterior_(
+            Kendrum::InstalarMensajeCritico([this](const QString& texto, const QString& titulo) {
               textos.push_back(texto);
               titulos.push_back(titulo);
             })) {}

@@ -9,13 +9,16 @@ using namespace Kendrum::General;
 namespace {
 
 TEST(General, ValidarFecha) {
-  struct Caso { const char* fecha; bool valida; };
-  const Caso casos[] = {
-      {"", true}, {"   ", true}, {"0", true}, {"00000000", true},
-      {"20240229", true}, {"19000229", true}, {"21000229", true}, {"20230229", false},
-      {"20231231", true}, {"20231301", false}, {"20230001", false}, {"20230431", false},
-      {"20230400", false}, {"2023AB01", false}, {"ABCD0101", false}, {"2023010", false},
-      {"abc", false}, {"202301011", false}};
+  struct Caso {
+    const char* fecha;
+    bool valida;
+  };
+  const Caso casos[] = {{"", true},          {"   ", true},       {"0", true},
+                        {"00000000", true},  {"20240229", true},  {"19000229", true},
+                        {"21000229", true},  {"20230229", false}, {"20231231", true},
+                        {"20231301", false}, {"20230001", false}, {"20230431", false},
+                        {"20230400", false}, {"2023AB01", false}, {"ABCD0101", false},
+                        {"2023010", false},  {"abc", false},      {"202301011", false}};
   for (const auto& c : casos) EXPECT_EQ(ValidarFecha(c.fecha), c.valida) << c.fecha;
 }
 
@@ -34,9 +37,12 @@ TEST(General, Periods) {
   EXPECT_EQ(TipoPeriodo("1T"), 2);
   EXPECT_EQ(TipoPeriodo("1t"), 1);
   EXPECT_EQ(TipoPeriodo("01"), 1);
-  struct Caso { const char* codigo; int mes; };
-  for (const Caso& c : {Caso{"1T", 3}, Caso{"2T", 6}, Caso{"3T", 9}, Caso{"4T", 12},
-                        Caso{"07", 7}, Caso{"12", 12}, Caso{"0A", 0}})
+  struct Caso {
+    const char* codigo;
+    int mes;
+  };
+  for (const Caso& c : {Caso{"1T", 3}, Caso{"2T", 6}, Caso{"3T", 9}, Caso{"4T", 12}, Caso{"07", 7},
+                        Caso{"12", 12}, Caso{"0A", 0}})
     EXPECT_EQ(MesFinPeriodo(c.codigo), c.mes) << c.codigo;
   EXPECT_THROW(MesFinPeriodo("AA"), Fallo);
 }

@@ -3,8 +3,6 @@
 // number behaviour of the user database. The built files are opened read-only;
 // tests that write work on a copy.
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
@@ -19,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -109,14 +109,14 @@ class Conexion {
   QString error_;
 };
 
-#define ABRIR(nombre, ruta, soloLectura)                              \
-  Conexion nombre(ruta, soloLectura);                                 \
+#define ABRIR(nombre, ruta, soloLectura) \
+  Conexion nombre(ruta, soloLectura);    \
   ASSERT_TRUE(nombre.Abierta()) << nombre.Error().toStdString()
 
 struct TablaEsperada {
   QString tabla;
-  QStringList columnas;    // in table order
-  QStringList numericas;   // columns that hold numbers
+  QStringList columnas;   // in table order
+  QStringList numericas;  // columns that hold numbers
 };
 
 const std::vector<TablaEsperada>& TablasUsuario() {
@@ -157,11 +157,11 @@ const std::vector<TablaEsperada>& TablasReferencia() {
       {"TSIGLASVIA", {"codigo", "CAS", "EUS"}, {}},
       {"TPROVINCIAS", {"PRO_ID", "PRO_CAS", "PRO_EUS"}, {}},
       {"TOperaciones",
-       {"codigo", "descripcionc", "descripcione", "codOpe", "desC", "desE", "valDesde",
-        "valHasta"},
+       {"codigo", "descripcionc", "descripcione", "codOpe", "desC", "desE", "valDesde", "valHasta"},
        {"valDesde", "valHasta"}},
       {"TPaises", {"codigo", "PAISCAS", "PAISEUS", "PAISINT", "paisfecing"}, {"paisfecing"}},
-      {"TMedioCobro", {"codigo", "descas", "deseus", "valDesde", "valHasta"},
+      {"TMedioCobro",
+       {"codigo", "descas", "deseus", "valDesde", "valHasta"},
        {"valDesde", "valHasta"}},
       {"tlibro", {"codLibro", "desC", "desE"}, {}},
       {"tcni", {"codClave", "desC", "desE"}, {}},
@@ -251,9 +251,10 @@ TEST_F(TablasCopiaUsuario, NumberColumnsStoreWholeValuesExactly) {
       SCOPED_TRACE((t.tabla + '.' + columna).toStdString());
       for (const QVariant& valor : {QVariant(QStringLiteral("-123456")), QVariant(-123456.0)}) {
         mod_->Ejecutar(QStringLiteral("DELETE FROM ") + t.tabla);
-        mod_->Ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(t.tabla, columna), {valor});
-        const auto filas = mod_->Filas(
-            QStringLiteral("SELECT typeof(%1), %1 FROM %2").arg(columna, t.tabla));
+        mod_->Ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(t.tabla, columna),
+                       {valor});
+        const auto filas =
+            mod_->Filas(QStringLiteral("SELECT typeof(%1), %1 FROM %2").arg(columna, t.tabla));
         ASSERT_EQ(filas.size(), 1u);
         EXPECT_EQ(T(filas[0][0].toString()), "integer");
         EXPECT_EQ(filas[0][1].toLongLong(), -123456);
@@ -279,12 +280,14 @@ TEST_F(TablasCopiaUsuario, YearColumnsDefaultAsAfterTheUpgrade) {
     SCOPED_TRACE(caso.tabla);
     mod_->Ejecutar(QStringLiteral("INSERT INTO %1 (CSCI, CSDO) VALUES (1, 1)").arg(tabla));
     for (const QString& columna : caso.ceros) {
-      const auto filas = mod_->Filas(QStringLiteral("SELECT typeof(%1), %1 FROM %2").arg(columna, tabla));
+      const auto filas =
+          mod_->Filas(QStringLiteral("SELECT typeof(%1), %1 FROM %2").arg(columna, tabla));
       EXPECT_EQ(T(filas.at(0).at(0).toString()), "integer") << T(columna);
       EXPECT_EQ(filas.at(0).at(1).toInt(), 0) << columna.toStdString();
     }
     for (const QString& columna : caso.nulos) {
-      const auto filas = mod_->Filas(QStringLiteral("SELECT %1 IS NULL FROM %2").arg(columna, tabla));
+      const auto filas =
+          mod_->Filas(QStringLiteral("SELECT %1 IS NULL FROM %2").arg(columna, tabla));
       EXPECT_EQ(filas.at(0).at(0).toInt(), 1) << columna.toStdString();
     }
   }
@@ -307,11 +310,12 @@ TEST(Tablas, RecordsAndOwnDataAreIndexedByReturnAndRecord) {
 
 TEST(Tablas, ProvincesAreTheFiftyTwoWithBothNames) {
   ABRIR(lec, RutaBaseDatos("718Lec.mdb"), true);
-  const auto filas = lec.Filas(
-      QStringLiteral("SELECT PRO_ID, PRO_CAS, PRO_EUS FROM TPROVINCIAS ORDER BY PRO_ID"));
+  const auto filas =
+      lec.Filas(QStringLiteral("SELECT PRO_ID, PRO_CAS, PRO_EUS FROM TPROVINCIAS ORDER BY PRO_ID"));
   ASSERT_EQ(filas.size(), 52u);
   for (int i = 0; i < 52; ++i) {
-    EXPECT_EQ(T(filas[i][0].toString()), T(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))));
+    EXPECT_EQ(T(filas[i][0].toString()),
+              T(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))));
     EXPECT_FALSE(filas[i][1].toString().trimmed().isEmpty()) << i + 1;
     EXPECT_FALSE(filas[i][2].toString().trimmed().isEmpty()) << i + 1;
   }
@@ -319,20 +323,22 @@ TEST(Tablas, ProvincesAreTheFiftyTwoWithBothNames) {
 
 // Every country of ISO 3166-1 by its two-letter code.
 const QStringList& CodigosIso() {
-  static const QStringList codigos = QStringLiteral(
-      "AD AE AF AG AI AL AM AO AQ AR AS AT AU AW AX AZ BA BB BD BE "
-      "BF BG BH BI BJ BL BM BN BO BQ BR BS BT BV BW BY BZ CA CC CD "
-      "CF CG CH CI CK CL CM CN CO CR CU CV CW CX CY CZ DE DJ DK DM "
-      "DO DZ EC EE EG EH ER ES ET FI FJ FK FM FO FR GA GB GD GE GF "
-      "GG GH GI GL GM GN GP GQ GR GS GT GU GW GY HK HM HN HR HT HU "
-      "ID IE IL IM IN IO IQ IR IS IT JE JM JO JP KE KG KH KI KM KN "
-      "KP KR KW KY KZ LA LB LC LI LK LR LS LT LU LV LY MA MC MD ME "
-      "MF MG MH MK ML MM MN MO MP MQ MR MS MT MU MV MW MX MY MZ NA "
-      "NC NE NF NG NI NL NO NP NR NU NZ OM PA PE PF PG PH PK PL PM "
-      "PN PR PS PT PW PY QA RE RO RS RU RW SA SB SC SD SE SG SH SI "
-      "SJ SK SL SM SN SO SR SS ST SV SX SY SZ TC TD TF TG TH TJ TK "
-      "TL TM TN TO TR TT TV TW TZ UA UG UM US UY UZ VA VC VE VG VI "
-      "VN VU WF WS YE YT ZA ZM ZW").split(' ');
+  static const QStringList codigos =
+      QStringLiteral(
+          "AD AE AF AG AI AL AM AO AQ AR AS AT AU AW AX AZ BA BB BD BE "
+          "BF BG BH BI BJ BL BM BN BO BQ BR BS BT BV BW BY BZ CA CC CD "
+          "CF CG CH CI CK CL CM CN CO CR CU CV CW CX CY CZ DE DJ DK DM "
+          "DO DZ EC EE EG EH ER ES ET FI FJ FK FM FO FR GA GB GD GE GF "
+          "GG GH GI GL GM GN GP GQ GR GS GT GU GW GY HK HM HN HR HT HU "
+          "ID IE IL IM IN IO IQ IR IS IT JE JM JO JP KE KG KH KI KM KN "
+          "KP KR KW KY KZ LA LB LC LI LK LR LS LT LU LV LY MA MC MD ME "
+          "MF MG MH MK ML MM MN MO MP MQ MR MS MT MU MV MW MX MY MZ NA "
+          "NC NE NF NG NI NL NO NP NR NU NZ OM PA PE PF PG PH PK PL PM "
+          "PN PR PS PT PW PY QA RE RO RS RU RW SA SB SC SD SE SG SH SI "
+          "SJ SK SL SM SN SO SR SS ST SV SX SY SZ TC TD TF TG TH TJ TK "
+          "TL TM TN TO TR TT TV TW TZ UA UG UM US UY UZ VA VC VE VG VI "
+          "VN VU WF WS YE YT ZA ZM ZW")
+          .split(' ');
   return codigos;
 }
 
@@ -351,8 +357,8 @@ TEST(Tablas, CountriesAreEveryIsoCountryWithBothNames) {
 
 TEST(Tablas, GreeceIsGrWithMemberCodeEl) {
   ABRIR(lec, RutaBaseDatos("718Lec.mdb"), true);
-  const auto grecia = lec.Filas(
-      QStringLiteral("SELECT PAISINT, paisfecing FROM TPaises WHERE codigo = ?"), {"GR"});
+  const auto grecia =
+      lec.Filas(QStringLiteral("SELECT PAISINT, paisfecing FROM TPaises WHERE codigo = ?"), {"GR"});
   ASSERT_EQ(grecia.size(), 1u);
   EXPECT_EQ(T(grecia[0][0].toString()), "EL");
   EXPECT_EQ(grecia[0][1].toInt(), 19810101);
@@ -378,8 +384,8 @@ TEST(Tablas, EveryMemberStateHasItsCodeAndDateOfEntry) {
       "SELECT codigo, PAISINT, paisfecing FROM TPaises WHERE PAISINT <> '' ORDER BY codigo"));
   QStringList encontrados;
   for (const QVariantList& fila : filas) {
-    encontrados << QStringLiteral("%1:%2:%3").arg(fila[0].toString(), fila[1].toString(),
-                                                  fila[2].toString());
+    encontrados << QStringLiteral("%1:%2:%3")
+                       .arg(fila[0].toString(), fila[1].toString(), fila[2].toString());
   }
   QStringList esperados;
   for (const auto& [codigo, miembro] : miembros) {
@@ -387,8 +393,8 @@ TEST(Tablas, EveryMemberStateHasItsCodeAndDateOfEntry) {
   }
   EXPECT_EQ(T(encontrados), T(esperados));
   for (const auto& [codigo, miembro] : miembros) {
-    const auto fecha = lec.Filas(
-        QStringLiteral("SELECT paisfecing FROM TPaises WHERE PAISINT = ?"), {miembro.first});
+    const auto fecha = lec.Filas(QStringLiteral("SELECT paisfecing FROM TPaises WHERE PAISINT = ?"),
+                                 {miembro.first});
     ASSERT_EQ(fecha.size(), 1u) << codigo.toStdString();
     EXPECT_EQ(fecha[0][0].toInt(), miembro.second) << codigo.toStdString();
   }
@@ -422,7 +428,8 @@ TEST(Tablas, CodeListsHaveBothDescriptions) {
   };
   ABRIR(lec, RutaBaseDatos("718Lec.mdb"), true);
   for (const QStringList& l : listas) {
-    const auto filas = lec.Filas(QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(l[1], l[2], l[3], l[0]));
+    const auto filas =
+        lec.Filas(QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(l[1], l[2], l[3], l[0]));
     EXPECT_FALSE(filas.empty()) << l[0].toStdString();
     for (const QVariantList& fila : filas) {
       const std::string donde = (l[0] + ' ' + fila[0].toString()).toStdString();
@@ -450,7 +457,8 @@ TEST(Tablas, FixedCodeListsHoldTheirCodes) {
   ABRIR(lec, RutaBaseDatos("718Lec.mdb"), true);
   for (const Caso& caso : casos) {
     QString codigos;
-    for (const QVariantList& fila : lec.Filas(QLatin1String(caso.consulta))) codigos += fila[0].toString();
+    for (const QVariantList& fila : lec.Filas(QLatin1String(caso.consulta)))
+      codigos += fila[0].toString();
     EXPECT_EQ(T(codigos), T(caso.codigos)) << caso.consulta;
   }
   for (const auto& fila : lec.Filas(QStringLiteral("SELECT codigo FROM TSIGLASVIA"))) {
@@ -475,9 +483,10 @@ TEST(Tablas, OperationKeysAreValidInTheMonthsTheChecksAcceptThem) {
   ABRIR(lec, RutaBaseDatos("718Lec.mdb"), true);
   for (const Caso& caso : casos) {
     QString claves;
-    for (const auto& fila : lec.Filas(QStringLiteral("SELECT codOpe FROM toperaciones WHERE valDesde <= ? "
-                                                     "AND valHasta > ? ORDER BY codOpe"),
-                                      {caso.mes, caso.mes})) {
+    for (const auto& fila :
+         lec.Filas(QStringLiteral("SELECT codOpe FROM toperaciones WHERE valDesde <= ? "
+                                  "AND valHasta > ? ORDER BY codOpe"),
+                   {caso.mes, caso.mes})) {
       claves += fila[0].toString();
     }
     EXPECT_EQ(T(claves), T(caso.claves)) << caso.mes;

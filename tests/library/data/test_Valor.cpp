@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
@@ -46,9 +46,13 @@ TEST(Valor, AssignmentKeepsTheTypeOfWhatIsAssigned) {
 }
 
 TEST(Valor, ConversionsFollowClassicRules) {
-  struct Caso { Valor v; int32_t esperado; };
-  const Caso casos[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {QString(" 7 "), 7}, {QString("1.5"), 2},
-                        {true, -1}, {Valor(), 0}};
+  struct Caso {
+    Valor v;
+    int32_t esperado;
+  };
+  const Caso casos[] = {
+      {2.5, 2},   {3.5, 4},    {-2.5, -2}, {QString(" 7 "), 7}, {QString("1.5"), 2},
+      {true, -1}, {Valor(), 0}};
   for (const auto& c : casos) EXPECT_EQ(CLng(c.v), c.esperado) << c.v.Texto().toStdString();
 
   EXPECT_EQ(NumeroFallo([] { CLng(Valor(QString())); }), FalloTipo);
@@ -61,9 +65,13 @@ TEST(Valor, ConversionsFollowClassicRules) {
 }
 
 TEST(Valor, NumbersAsTextNeverUseExponent) {
-  struct Caso { double d; const char* texto; };
-  const Caso casos[] = {{100000, "100000"}, {1e15, "1000000000000000"}, {0.1, "0.1"},
-                        {-12.5, "-12.5"}, {0, "0"}, {123456789.25, "123456789.25"}};
+  struct Caso {
+    double d;
+    const char* texto;
+  };
+  const Caso casos[] = {{100000, "100000"}, {1e15, "1000000000000000"},
+                        {0.1, "0.1"},       {-12.5, "-12.5"},
+                        {0, "0"},           {123456789.25, "123456789.25"}};
   for (const auto& c : casos) EXPECT_EQ(TextoNumero(c.d), QString(c.texto)) << c.texto;
   EXPECT_EQ(Valor(100000.0).Texto(), QStringLiteral("100000"));
 }

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/General.h"
@@ -71,7 +71,8 @@ TEST_F(ConexionTest, RowModeAndNoRows) {
 
 TEST_F(ConexionTest, ManyRowsKeepTheirOrder) {
   cConexionDAO& c = ConexionGlobal();
-  for (int i = 0; i < 5; ++i) c.execute("INSERT INTO t VALUES (?, ?, ?)", 0, {QString("r%1").arg(i), i, "x"});
+  for (int i = 0; i < 5; ++i)
+    c.execute("INSERT INTO t VALUES (?, ?, ?)", 0, {QString("r%1").arg(i), i, "x"});
   const Valor v = Consulta("SELECT a FROM t ORDER BY rowid", General::kModoTabla);
   EXPECT_EQ(v.matriz().UBound(2), 6);
   EXPECT_EQ(v.matriz()(0, 6), Valor(QString("r4")));

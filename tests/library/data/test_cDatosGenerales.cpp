@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/Registro.h"
@@ -32,15 +32,21 @@ TEST_F(DatosGeneralesTest, DescriptionsInBothLanguagesUpperCased) {
     int32_t idioma;
     const char* esperado;
   };
-  const Caso casos[] = {
-      {"pais", "FR", 0, "FRANCIA"},        {"pais", "FR", 10000, "FRANTZIA"},
-      {"pais", "FR", 1, "FRANTZIA"},       {"pais", "ES", 0, "ESPAÑA"},
-      {"provincia", "01", 0, "ARABA/ÁLAVA"}, {"provincia", "48", 10000, "BIZKAIA"},
-      {"via", "AV", 0, "AVENIDA"},         {"via", "AV", 10000, "ETORBIDEA"},
-      {"medio", "T", 0, "TRANSFERENCIA BANCARIA"}, {"medio", "F", 10000, "ESKUDIRUA"},
-      {"clave", "B", 0, "ASIENTO RESUMEN DE TIQUES"},
-      {"pais", "XX", 0, ""},               {"provincia", "99", 10000, ""},
-      {"via", "O'", 0, ""},                {"medio", "", 0, ""}};
+  const Caso casos[] = {{"pais", "FR", 0, "FRANCIA"},
+                        {"pais", "FR", 10000, "FRANTZIA"},
+                        {"pais", "FR", 1, "FRANTZIA"},
+                        {"pais", "ES", 0, "ESPAÑA"},
+                        {"provincia", "01", 0, "ARABA/ÁLAVA"},
+                        {"provincia", "48", 10000, "BIZKAIA"},
+                        {"via", "AV", 0, "AVENIDA"},
+                        {"via", "AV", 10000, "ETORBIDEA"},
+                        {"medio", "T", 0, "TRANSFERENCIA BANCARIA"},
+                        {"medio", "F", 10000, "ESKUDIRUA"},
+                        {"clave", "B", 0, "ASIENTO RESUMEN DE TIQUES"},
+                        {"pais", "XX", 0, ""},
+                        {"provincia", "99", 10000, ""},
+                        {"via", "O'", 0, ""},
+                        {"medio", "", 0, ""}};
   for (const Caso& c : casos) {
     auto d = Nuevo();
     const QString que(c.que);
@@ -98,7 +104,8 @@ TEST_F(DatosGeneralesTest, EmptySettingsTable) {
 }
 
 TEST_F(DatosGeneralesTest, CargarResultadoGivesTableOrNull) {
-  const Valor v = Nuevo()->CargarResultado("SELECT codigo, PAISCAS FROM TPaises WHERE codigo = 'FR'");
+  const Valor v =
+      Nuevo()->CargarResultado("SELECT codigo, PAISCAS FROM TPaises WHERE codigo = 'FR'");
   ASSERT_TRUE(v.EsMatriz());
   EXPECT_EQ(v.matriz().UBound(1), 2);
   EXPECT_EQ(v.matriz().UBound(2), 1);
@@ -107,10 +114,13 @@ TEST_F(DatosGeneralesTest, CargarResultadoGivesTableOrNull) {
 }
 
 TEST_F(DatosGeneralesTest, TaxNumberCheck) {
-  struct Caso { const char* nif; bool valido; };
-  const Caso casos[] = {{"12345678Z", true},  {"12345678A", false}, {"X1234567L", true},
-                        {"X1234567A", false}, {"B12345674", true},  {"B12345675", false},
-                        {"", true}};
+  struct Caso {
+    const char* nif;
+    bool valido;
+  };
+  const Caso casos[] = {
+      {"12345678Z", true}, {"12345678A", false}, {"X1234567L", true}, {"X1234567A", false},
+      {"B12345674", true}, {"B12345675", false}, {"", true}};
   for (const Caso& c : casos) EXPECT_EQ(Nuevo()->ValidaNifCif(c.nif, false), c.valido) << c.nif;
   EXPECT_TRUE(Nuevo()->ValidaNifCif("12345678", true));
 }

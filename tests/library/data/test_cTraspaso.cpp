@@ -1,7 +1,5 @@
 // The schema upgrade of the user database, through "Kendrum.cTraspaso",
 // against databases of the older shapes.
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -9,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/Registro.h"
@@ -87,10 +87,10 @@ class TraspasoTest : public ::testing::Test {
 
 const QStringList kGrupo2012 = {"SDI,NUMERIC,0", "REFCAT,VARCHAR(25),none", "IPM,NUMERIC,0",
                                 "EJERMET,INTEGER,0", "IPPTDI,NUMERIC,0"};
-const QStringList kCobros2014 = {"MC,VARCHAR(1),none", "MC_CC,VARCHAR(32),none",
-                                 "FMC,INTEGER,0", "IC,NUMERIC,0", "MAR,VARCHAR(1),none"};
-const QStringList kPagos2014 = {"MP,VARCHAR(1),none", "MP_CC,VARCHAR(32),none",
-                                "FMP,INTEGER,0", "IP,NUMERIC,0", "MAR,VARCHAR(1),none"};
+const QStringList kCobros2014 = {"MC,VARCHAR(1),none", "MC_CC,VARCHAR(32),none", "FMC,INTEGER,0",
+                                 "IC,NUMERIC,0", "MAR,VARCHAR(1),none"};
+const QStringList kPagos2014 = {"MP,VARCHAR(1),none", "MP_CC,VARCHAR(32),none", "FMP,INTEGER,0",
+                                "IP,NUMERIC,0", "MAR,VARCHAR(1),none"};
 
 TEST_F(TraspasoTest, ADatabaseBefore2012GetsBothGroupsAndItsRowsAreSet) {
   Crear("718Mod_2011.sql");
@@ -143,8 +143,7 @@ TEST_F(TraspasoTest, ASecondRunAndTheCurrentSchemaChangeNothing) {
 
 TEST_F(TraspasoTest, AFailedStepLeavesItsTableAsItWasAndTheNextRunCompletesIt) {
   Crear("718Mod_2011.sql");
-  Ejecutar(
-      "CREATE TRIGGER falla BEFORE UPDATE ON tdpfe BEGIN SELECT RAISE(ABORT, 'forzado'); END");
+  Ejecutar("CREATE TRIGGER falla BEFORE UPDATE ON tdpfe BEGIN SELECT RAISE(ABORT, 'forzado'); END");
   const QStringList fe = Columnas("tdpfe");
   const QStringList filas = Ejecutar("SELECT * FROM tdpfe");
   EXPECT_FALSE(Traspasar());
@@ -167,8 +166,7 @@ TEST_F(TraspasoTest, AGroupHalfAddedByAnOlderProgramIsCompleted) {
   Ejecutar("UPDATE tdpfe SET SDI = 3");
   Traspasar();
   EXPECT_EQ(Columnas("tdpfe").mid(8, 5), kGrupo2012);
-  EXPECT_EQ(Ejecutar("SELECT SDI, REFCAT, IPM FROM tdpfe WHERE CSDO = 1"),
-            (QStringList{"3,,0"}));
+  EXPECT_EQ(Ejecutar("SELECT SDI, REFCAT, IPM FROM tdpfe WHERE CSDO = 1"), (QStringList{"3,,0"}));
 }
 
 TEST_F(TraspasoTest, AMissingTableOrFileIsAFaultWithTheLocation) {

@@ -4,10 +4,10 @@
 // through "Kendrum.cDeclarado"; a record with faults must write nothing, one
 // without must be stored.
 
-#include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Registro.h"
 #include "library/store/cDeclarado.h"

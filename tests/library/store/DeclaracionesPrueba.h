@@ -9,10 +9,10 @@
 #include <QString>
 #include <QVariant>
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Registro.h"
 #include "library/data/Valor.h"
@@ -37,7 +37,8 @@ struct Declarado {
 class Fixture : public ::testing::Test {
  protected:
   Fixture() {
-    base_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture-declaraciones"));
+    base_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                      QStringLiteral("fixture-declaraciones"));
     base_.setDatabaseName(bases.mod());
     if (!base_.open()) throw std::runtime_error("cannot open the test user database");
   }

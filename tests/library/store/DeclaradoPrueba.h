@@ -105,8 +105,7 @@ inline std::vector<std::pair<int, int>> Errores(const Valor& errores) {
   const Matriz& m = errores.matriz();
   std::vector<std::pair<int, int>> pares;
   if (m(0, 0).EsVacio()) return pares;
-  for (int k = 0; k <= m.UBound(2); ++k)
-    pares.emplace_back(m(0, k).Entero32(), m(1, k).Entero32());
+  for (int k = 0; k <= m.UBound(2); ++k) pares.emplace_back(m(0, k).Entero32(), m(1, k).Entero32());
   return pares;
 }
 

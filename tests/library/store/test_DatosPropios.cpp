@@ -40,19 +40,19 @@ class DatosPropiosTest : public ::testing::Test {
 
   // A return's records and own data as one text, keys left out, in CSDO order.
   QString Contenido(int32_t csci) const {
-    return Consultar(QStringLiteral(
-                         "SELECT group_concat(fila, '|') FROM (SELECT o.NIF || o.NOMBRE || "
-                         "o.CDTL || o.BIMP || o.IDFACTURA || ':' || "
-                         "coalesce(e.NOFAC || e.IIA || e.CRE || e.MC, '') || "
-                         "coalesce(r.NOFAC || r.CD || r.MP, '') || "
-                         "coalesce(b.PAD || b.IDBIEN, '') || "
-                         "coalesce(u.TOI || u.DESBIEN, '') AS fila FROM tOperadores o "
-                         "LEFT JOIN tdpfe e ON e.CSCI = o.CSCI AND e.CSDO = o.CSDO "
-                         "LEFT JOIN tdpfr r ON r.CSCI = o.CSCI AND r.CSDO = o.CSDO "
-                         "LEFT JOIN tdpbi b ON b.CSCI = o.CSCI AND b.CSDO = o.CSDO "
-                         "LEFT JOIN tdpdoi u ON u.CSCI = o.CSCI AND u.CSDO = o.CSDO "
-                         "WHERE o.CSCI = %1 ORDER BY o.CSDO)")
-                         .arg(csci));
+    return Consultar(
+        QStringLiteral("SELECT group_concat(fila, '|') FROM (SELECT o.NIF || o.NOMBRE || "
+                       "o.CDTL || o.BIMP || o.IDFACTURA || ':' || "
+                       "coalesce(e.NOFAC || e.IIA || e.CRE || e.MC, '') || "
+                       "coalesce(r.NOFAC || r.CD || r.MP, '') || "
+                       "coalesce(b.PAD || b.IDBIEN, '') || "
+                       "coalesce(u.TOI || u.DESBIEN, '') AS fila FROM tOperadores o "
+                       "LEFT JOIN tdpfe e ON e.CSCI = o.CSCI AND e.CSDO = o.CSDO "
+                       "LEFT JOIN tdpfr r ON r.CSCI = o.CSCI AND r.CSDO = o.CSDO "
+                       "LEFT JOIN tdpbi b ON b.CSCI = o.CSCI AND b.CSDO = o.CSDO "
+                       "LEFT JOIN tdpdoi u ON u.CSCI = o.CSCI AND u.CSDO = o.CSDO "
+                       "WHERE o.CSCI = %1 ORDER BY o.CSDO)")
+            .arg(csci));
   }
 
   int Filas(const char* tabla, int32_t csci) const {

@@ -23,17 +23,21 @@ class DuplicarTest : public PruebaDeclaraciones::Fixture {
     for (const char* tabla : {"tdpfe", "tdpfr", "tdpbi", "tdpdoi"})
       texto += QString::number(Contar(tabla, csci)) + "#";
     return texto + Consultar(
-        "SELECT group_concat(o.NIF || o.NOMBRE || o.CNIPR || o.CDTL || o.CDO || o.FDE || o.BIMP || "
-        "o.CUOTA || o.IMPTF || o.BASEIMPCOSTE || o.IDFACTURA || o.NODEREG || "
-        "coalesce(e.NOFAC || e.IIA || e.IFR || e.CRE || e.REFCAT || e.MC_CC || e.MAR, '-') || "
-        "coalesce(r.NOFAC || r.IIA || r.CD || r.MP_CC || r.IP, '-') || "
-        "coalesce(b.PAD || b.RAD || b.IDBIEN, '-') || coalesce(u.TOI || u.PDE || u.OFOD, '-'), '|') "
-        "FROM (SELECT * FROM tOperadores WHERE CSCI = ? ORDER BY CSDO) o "
-        "LEFT JOIN tdpfe e ON e.CSDO = o.CSDO AND e.CSCI = o.CSCI "
-        "LEFT JOIN tdpfr r ON r.CSDO = o.CSDO AND r.CSCI = o.CSCI "
-        "LEFT JOIN tdpbi b ON b.CSDO = o.CSDO AND b.CSCI = o.CSCI "
-        "LEFT JOIN tdpdoi u ON u.CSDO = o.CSDO AND u.CSCI = o.CSCI",
-        {csci}).toString();
+                       "SELECT group_concat(o.NIF || o.NOMBRE || o.CNIPR || o.CDTL || o.CDO || "
+                       "o.FDE || o.BIMP || "
+                       "o.CUOTA || o.IMPTF || o.BASEIMPCOSTE || o.IDFACTURA || o.NODEREG || "
+                       "coalesce(e.NOFAC || e.IIA || e.IFR || e.CRE || e.REFCAT || e.MC_CC || "
+                       "e.MAR, '-') || "
+                       "coalesce(r.NOFAC || r.IIA || r.CD || r.MP_CC || r.IP, '-') || "
+                       "coalesce(b.PAD || b.RAD || b.IDBIEN, '-') || coalesce(u.TOI || u.PDE || "
+                       "u.OFOD, '-'), '|') "
+                       "FROM (SELECT * FROM tOperadores WHERE CSCI = ? ORDER BY CSDO) o "
+                       "LEFT JOIN tdpfe e ON e.CSDO = o.CSDO AND e.CSCI = o.CSCI "
+                       "LEFT JOIN tdpfr r ON r.CSDO = o.CSDO AND r.CSCI = o.CSCI "
+                       "LEFT JOIN tdpbi b ON b.CSDO = o.CSDO AND b.CSCI = o.CSCI "
+                       "LEFT JOIN tdpdoi u ON u.CSDO = o.CSDO AND u.CSCI = o.CSCI",
+                       {csci})
+                       .toString();
   }
 
   Prueba::MensajesGrabados mensajes;
@@ -52,8 +56,11 @@ TEST_F(DuplicarTest, CopiesEveryRecordWithItsOwnDataIncludingThoseWithout) {
   const int32_t nueva = Duplicar(origen);
   EXPECT_EQ(nueva, Consultar("SELECT max(CSCI) FROM TDeclaraciones").toInt());
   EXPECT_EQ(Consultar("SELECT CSDE || EJERCICIO || PERNUM || PERDAD || SECDECI || SUST || DANT "
-                      "FROM TDeclaraciones WHERE CSCI = ?", {nueva}).toString(),
-            "7201661" "2S1");
+                      "FROM TDeclaraciones WHERE CSCI = ?",
+                      {nueva})
+                .toString(),
+            "7201661"
+            "2S1");
   EXPECT_EQ(Contar("tOperadores", nueva), 9);
   EXPECT_EQ(Contenido(nueva), antes);
   EXPECT_EQ(Contenido(origen), antes) << "the source return is not changed";

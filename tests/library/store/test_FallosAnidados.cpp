@@ -1,8 +1,8 @@
 // A fault inside a table class reaches the program with both location texts,
 // the public class's first.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/store/cDeclaraciones.h"

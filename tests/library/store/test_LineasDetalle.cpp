@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/store/cDeclaraciones.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
@@ -34,12 +34,12 @@ class LineasTest : public PruebaDeclaraciones::Fixture {
   void SetUp() override {
     csci = Declaracion(1);
     // Book E in key order: e[0], e[1], e[2].
-    e.push_back(InsertarDeclarado(csci, {.cdtl = "E", .bimp = 100, .cuota = 21, .imptf = 121,
-                                         .nombre = kNombre25}));
-    e.push_back(InsertarDeclarado(csci, {.cdtl = "E", .nif = "   ", .nombre = kNombre45,
-                                         .cnipr = 2, .nifdpr = "FR123"}));
-    e.push_back(InsertarDeclarado(csci, {.cdtl = "E", .nif = "", .nombre = kNombre45,
-                                         .cnipr = QVariant(), .nifdpr = " "}));
+    e.push_back(InsertarDeclarado(
+        csci, {.cdtl = "E", .bimp = 100, .cuota = 21, .imptf = 121, .nombre = kNombre25}));
+    e.push_back(InsertarDeclarado(
+        csci, {.cdtl = "E", .nif = "   ", .nombre = kNombre45, .cnipr = 2, .nifdpr = "FR123"}));
+    e.push_back(InsertarDeclarado(
+        csci, {.cdtl = "E", .nif = "", .nombre = kNombre45, .cnipr = QVariant(), .nifdpr = " "}));
     r.push_back(InsertarDeclarado(csci, {.cdtl = "R", .nombre = "O\u00b4BRIEN"}));
     DatosPropios(csci, r[0], "R");
     r.push_back(InsertarDeclarado(csci, {.cdtl = "R"}));  // without own data

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cDeclarado.h"
@@ -34,7 +34,9 @@ class TotalesTest : public PruebaDeclaraciones::Fixture {
     csci = Declaracion(1);
     for (const Declarado& d : kDeclarados) InsertarDeclarado(csci, d);
     InsertarDeclarado(csci, {.cdtl = "U", .bimp = 0});
-    Ejecutar("UPDATE tOperadores SET CDTL = NULL, BIMP = NULL WHERE CSDO = (SELECT max(CSDO) FROM tOperadores)");
+    Ejecutar(
+        "UPDATE tOperadores SET CDTL = NULL, BIMP = NULL WHERE CSDO = (SELECT max(CSDO) FROM "
+        "tOperadores)");
     const int otra = Declaracion(1, 2016);
     InsertarDeclarado(otra, {.cdtl = "E", .bimp = 999999, .cuota = 1, .imptf = 1, .base = 1});
     vacia = Declaracion(1, 2017);
@@ -82,7 +84,8 @@ TEST_F(TotalesTest, CountsPerBook) {
 TEST_F(TotalesTest, ThreeSumsAsText) {
   double bimp = 0, cuota = 0, imptf = 0;
   for (const Declarado& d : kDeclarados) bimp += d.bimp, cuota += d.cuota, imptf += d.imptf;
-  const Matriz t = Crear<cExportacion>("Kendrum.cExportacion")->ObtenerTotalesPorDeclaracion(csci).matriz();
+  const Matriz t =
+      Crear<cExportacion>("Kendrum.cExportacion")->ObtenerTotalesPorDeclaracion(csci).matriz();
   ASSERT_EQ(t.UBound(), 3);
   EXPECT_EQ(t(0), Valor(QString::number(bimp, 'f', 0)));
   EXPECT_EQ(t(1), Valor(QString::number(cuota, 'f', 0)));
@@ -96,7 +99,8 @@ TEST_F(TotalesTest, ReturnWithoutRecords) {
     for (int j = 0; j <= 4; ++j) EXPECT_EQ(r(g, j), Valor(0.0));
   const Matriz d = Declaraciones()->ObtenerDetalles(vacia).matriz();
   for (int i = 0; i <= 7; ++i) EXPECT_EQ(d(i), Valor(0.0));
-  const Matriz t = Crear<cExportacion>("Kendrum.cExportacion")->ObtenerTotalesPorDeclaracion(vacia).matriz();
+  const Matriz t =
+      Crear<cExportacion>("Kendrum.cExportacion")->ObtenerTotalesPorDeclaracion(vacia).matriz();
   for (int i = 0; i <= 2; ++i) EXPECT_EQ(t(i), Valor(""));
   EXPECT_TRUE(t(3).EsVacio());
 }

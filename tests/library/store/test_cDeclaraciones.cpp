@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/store/cDeclaraciones.h"
@@ -17,8 +17,8 @@ class DeclaracionesTest : public PruebaDeclaraciones::Fixture {
   }
 
   int32_t Guardar(int32_t csci, int32_t csde, int32_t ejercicio, int16_t periodo,
-                  int32_t secuencia = 1, const Valor& anterior = Valor(),
-                  const QString& sust = "", const QString& comp = "") {
+                  int32_t secuencia = 1, const Valor& anterior = Valor(), const QString& sust = "",
+                  const QString& comp = "") {
     return Declaraciones()->GuardarDeclaracion(csci, secuencia, ejercicio, csde, periodo, "1", sust,
                                                comp, anterior);
   }
@@ -52,8 +52,11 @@ TEST_F(DeclaracionesTest, SaveInsertsUpdatesOrLeavesAMissingKey) {
   EXPECT_EQ(nueva, Consultar("SELECT max(CSCI) FROM TDeclaraciones").toInt());
   EXPECT_EQ(Guardar(nueva, 7, 2017, 6, 3, Valor("4"), "S", "C"), nueva);
   EXPECT_EQ(Consultar("SELECT EJERCICIO || PERNUM || PERDAD || SECDECI || COMP || SUST || DANT "
-                      "FROM TDeclaraciones WHERE CSCI = ?", {nueva}).toString(),
-            "201761" "3CS4");
+                      "FROM TDeclaraciones WHERE CSCI = ?",
+                      {nueva})
+                .toString(),
+            "201761"
+            "3CS4");
   EXPECT_EQ(Guardar(nueva + 50, 7, 2018, 1), nueva + 50);
   EXPECT_EQ(Consultar("SELECT count(*) FROM TDeclaraciones").toInt(), 1);
 }
@@ -84,9 +87,11 @@ TEST_F(DeclaracionesTest, ExistenceAndFindUseTheirOwnFields) {
       {7, 2016, 3, "1", 2, false}, {7, 2015, 4, "1", 2, false}, {7, 2015, 3, "2", 2, false},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(Declaraciones()->DeclaracionExiste(c.csde, c.ejercicio, c.periodo, c.perdad, c.secuencia),
-              c.existe)
-        << c.csde << " " << c.ejercicio << " " << c.periodo << " " << c.perdad << " " << c.secuencia;
+    EXPECT_EQ(
+        Declaraciones()->DeclaracionExiste(c.csde, c.ejercicio, c.periodo, c.perdad, c.secuencia),
+        c.existe)
+        << c.csde << " " << c.ejercicio << " " << c.periodo << " " << c.perdad << " "
+        << c.secuencia;
 
   // Find ignores the sequence number and matches the previous-return number.
   EXPECT_EQ(Declaraciones()->ObtenerDeclaracion(7, 2015, 6, 1, 4), buscada);
@@ -119,8 +124,11 @@ TEST_F(DeclaracionesTest, DeleteTakesOwnDataAndRecordsOfThatReturnOnly) {
 
 TEST_F(DeclaracionesTest, DeleteThatFailsLeavesTheWholeReturn) {
   const int32_t csci = Guardar(0, 7, 2015, 1);
-  for (const char* libro : {"F", "S"}) DatosPropios(csci, InsertarDeclarado(csci, {.cdtl = libro}), libro);
-  Ejecutar("CREATE TRIGGER parar BEFORE DELETE ON TDeclaraciones BEGIN SELECT RAISE(ABORT, 'parado'); END");
+  for (const char* libro : {"F", "S"})
+    DatosPropios(csci, InsertarDeclarado(csci, {.cdtl = libro}), libro);
+  Ejecutar(
+      "CREATE TRIGGER parar BEFORE DELETE ON TDeclaraciones BEGIN SELECT RAISE(ABORT, 'parado'); "
+      "END");
   EXPECT_THROW(Declaraciones()->EliminarDeclaracion(csci), Fallo);
   EXPECT_EQ(Contar("TDeclaraciones", csci), 1);
   EXPECT_EQ(Contar("tOperadores", csci), 2);
@@ -147,8 +155,10 @@ TEST_F(DeclaracionesTest, FaultsCarryTheMemberLocation) {
   const Valor vacio;
   const std::pair<const char*, std::function<void()>> casos[] = {
       {"cDeclaraciones.ObtenerDeclaraciones ", [&] { d->ObtenerDeclaraciones(1); }},
-      {"cDeclaraciones.DuplicarDeclaracion ", [&] { d->DuplicarDeclaracion(1, 1, 2015, 1, 1, "1", "", "", vacio); }},
-      {"cDeclaraciones.GuardarDeclaracion ", [&] { d->GuardarDeclaracion(0, 1, 2015, 1, 1, "1", "", "", vacio); }},
+      {"cDeclaraciones.DuplicarDeclaracion ",
+       [&] { d->DuplicarDeclaracion(1, 1, 2015, 1, 1, "1", "", "", vacio); }},
+      {"cDeclaraciones.GuardarDeclaracion ",
+       [&] { d->GuardarDeclaracion(0, 1, 2015, 1, 1, "1", "", "", vacio); }},
       {"cDeclaraciones.ObtenerTotalDeclarados ", [&] { d->ObtenerTotalDeclarados(1); }},
       {"cDeclaraciones.ObtenerDeclaracion ", [&] { d->ObtenerDeclaracion(1, 2015, 1, 1, 0); }},
       {"cDeclaraciones.DeclaracionExiste ", [&] { d->DeclaracionExiste(1, 2015, 1, "1", 1); }},

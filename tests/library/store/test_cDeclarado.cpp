@@ -89,19 +89,18 @@ TEST_F(DeclaradoTest, LoadGivesTheEighteenSlotsAsTextInStoredUnits) {
   buffer(SlotGuardar::NIFDPR) = Valor("FR-99");
   buffer(SlotGuardar::CDO) = Valor("B");
   buffer(SlotGuardar::FDO) = Valor("20140120");
-  buffer(SlotGuardar::TIPOIMP) = Valor(1650.0);       // 16.5 %
-  buffer(SlotGuardar::BIMP) = Valor(123456.0);        // 1,234.56
-  buffer(SlotGuardar::CUOTA) = Valor(20370.2);        // a binary fraction is rounded off
+  buffer(SlotGuardar::TIPOIMP) = Valor(1650.0);  // 16.5 %
+  buffer(SlotGuardar::BIMP) = Valor(123456.0);   // 1,234.56
+  buffer(SlotGuardar::CUOTA) = Valor(20370.2);   // a binary fraction is rounded off
   buffer(SlotGuardar::IMPTF) = Valor("-143826");
   buffer(SlotGuardar::BASEIMPCOSTE) = Valor(int32_t{5});
   buffer(SlotGuardar::NODEREG) = Valor("R7");
   const int32_t csdo = Guardar(buffer);
 
   const Valor fila = Nuevo()->CargarDeclarado(csdo);
-  EXPECT_EQ(Textos(fila),
-            (QStringList{"12345678Z", "87654321X", "EMPRESA DECLARADA", "FR", "3", "FR-99", "E",
-                         "B", "20140115", "20140120", "1650", "123456", "20370", "-143826", "5",
-                         "F-1", "R7", ""}));
+  EXPECT_EQ(Textos(fila), (QStringList{"12345678Z", "87654321X", "EMPRESA DECLARADA", "FR", "3",
+                                       "FR-99", "E", "B", "20140115", "20140120", "1650", "123456",
+                                       "20370", "-143826", "5", "F-1", "R7", ""}));
   EXPECT_TRUE(fila.matriz()(17).EsVacio());
   EXPECT_EQ(bases.ConsultarMod("SELECT TIPOIMP FROM tOperadores"), "1650");
 }
@@ -120,8 +119,8 @@ TEST_F(DeclaradoTest, ListGivesTheReturnsRecordsInKeyOrder) {
   ASSERT_EQ(m.UBound(1), 6);
   ASSERT_EQ(m.UBound(2), 2);
   for (int k = 0; k <= 6; ++k) EXPECT_TRUE(m(k, 0).EsVacio());
-  const QString fila1[] = {QString::number(ka), "12345678Z", "EMPRESA DECLARADA", "E", "",
-                           "121000"};
+  const QString fila1[] = {
+      QString::number(ka), "12345678Z", "EMPRESA DECLARADA", "E", "", "121000"};
   const QString fila2[] = {QString::number(kb), "", "EMPRESA DECLARADA", "U", "", "500"};
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(m(k, 1), Valor(fila1[k])) << k;
@@ -180,12 +179,12 @@ TEST_F(DeclaradoTest, EachBookLoadsItsOwnDataInTheLoadOrder) {
 
   const int32_t ke = Guardar(e), kr = Guardar(r), ki = Guardar(i), ku = Guardar(u);
   auto d = Nuevo();
-  EXPECT_EQ(Textos(d->CargarDpfe(ke)),
-            (QStringList{"3", "2", "A1-A3", "F-0", "520", "-5200", "1", "1234567AB1234C0001XY",
-                         "150000", "2013", "7000", "C", "ES7620770024003102575766", "20140301",
-                         "-300", "S", ""}));
-  EXPECT_EQ(Textos(d->CargarDpfr(kr)), (QStringList{"123456789012345678", "1", "R1", "-21000",
-                                                    "T", "CUENTA", "20140302", "1000", "S", ""}));
+  EXPECT_EQ(
+      Textos(d->CargarDpfe(ke)),
+      (QStringList{"3", "2", "A1-A3", "F-0", "520", "-5200", "1", "1234567AB1234C0001XY", "150000",
+                   "2013", "7000", "C", "ES7620770024003102575766", "20140301", "-300", "S", ""}));
+  EXPECT_EQ(Textos(d->CargarDpfr(kr)), (QStringList{"123456789012345678", "1", "R1", "-21000", "T",
+                                                    "CUENTA", "20140302", "1000", "S", ""}));
   EXPECT_EQ(Textos(d->CargarDpbi(ki)),
             (QStringList{"100", "-150", "ENTREGA", "-1", "20140101", "BIEN-1", ""}));
   EXPECT_EQ(Textos(d->CargarDpdoi(ku)),
@@ -246,9 +245,8 @@ TEST_F(DeclaradoTest, ABookOutsideTheFourLosesItsOwnDataAndGetsNone) {
     cambio(SlotGuardar::CDTL) = Valor(libro);
     Nuevo()->GuardarDeclarado(Valor(cambio), false);
     for (const char* tabla : {"tdpfe", "tdpfr", "tdpbi", "tdpdoi"})
-      EXPECT_EQ(bases.ConsultarMod(QStringLiteral("SELECT count(*) FROM %1 WHERE CSDO = %2")
-                                       .arg(tabla)
-                                       .arg(csdo)),
+      EXPECT_EQ(bases.ConsultarMod(
+                    QStringLiteral("SELECT count(*) FROM %1 WHERE CSDO = %2").arg(tabla).arg(csdo)),
                 "0")
           << libro << " " << tabla;
   }
@@ -338,8 +336,7 @@ TEST_F(DeclaradoTest, InsideAnOuterTransactionASaveThatCannotUndoItselfDoomsTheT
   {
     cConexionDAO::Transaccion ejecucion(conexion);
     Guardar(BufferValido(QStringLiteral("I")));
-    EXPECT_THROW(Nuevo()->GuardarDeclarado(Valor(BufferValido(QStringLiteral("R"))), false),
-                 Fallo);
+    EXPECT_THROW(Nuevo()->GuardarDeclarado(Valor(BufferValido(QStringLiteral("R"))), false), Fallo);
     EXPECT_THROW(ejecucion.Confirmar(), Fallo);
   }
   // Nothing of the transaction stays, and the next save commits as usual.

@@ -42,9 +42,9 @@ TEST_F(DeclaranteTest, SaveAndLoadUseTheirSlotLayouts) {
   const Matriz b = Cargar(csde);
   ASSERT_EQ(b.LBound(), 0);
   ASSERT_EQ(b.UBound(), 17);
-  const Valor esperado[] = {csde, "11111111H", "ACME", "CL", "MAYOR", 7, "B", "2", "3", "IZ",
-                            "01", "001", "GASTEIZ", "945000000", "CONTACTO", "945111111",
-                            "99999999R"};
+  const Valor esperado[] = {csde,      "11111111H", "ACME",     "CL",        "MAYOR",    7,
+                            "B",       "2",         "3",        "IZ",        "01",       "001",
+                            "GASTEIZ", "945000000", "CONTACTO", "945111111", "99999999R"};
   for (int i = 0; i <= 16; ++i) EXPECT_EQ(b(i), esperado[i]) << "slot " << i;
   EXPECT_TRUE(b(17).EsVacio());
 }
@@ -92,7 +92,8 @@ TEST_F(DeclaranteTest, EmptySlotsAreStoredAsEmptyTextAndLoadBack) {
   const int32_t csde = Declarante()->GuardarDeclarante(
       Vector({0, "1", "N", vacio, vacio, vacio, vacio, vacio, vacio, vacio, vacio, vacio, vacio,
               vacio, vacio, vacio, vacio}));
-  EXPECT_EQ(Consultar("SELECT count(*) FROM TDeclarante WHERE nrep = '' AND manod = ''").toInt(), 1);
+  EXPECT_EQ(Consultar("SELECT count(*) FROM TDeclarante WHERE nrep = '' AND manod = ''").toInt(),
+            1);
   const Matriz b = Cargar(csde);
   for (int i : {3, 4, 6, 7, 8, 9, 12, 13, 14, 15, 16}) EXPECT_EQ(b(i), Valor("")) << i;
   EXPECT_EQ(b(5), Valor(0));
@@ -148,11 +149,12 @@ TEST_F(DeclaranteTest, NifRepetidoTakesTheTextAsALiteralPrefix) {
     int32_t esperado;
   };
   const Caso casos[] = {
-      {"", 0},            {"12345678Z", normal}, {"1234", normal},  {"9", 0},
-      {"%", 0},           {"_2345", 0},          {"A%", raro},      {"A%_", raro},
-      {"A_", 0},          {"AX", 0},             {"A%_B'", raro},   {"123456789Z", 0},
+      {"", 0},         {"12345678Z", normal}, {"1234", normal}, {"9", 0},  {"%", 0},
+      {"_2345", 0},    {"A%", raro},          {"A%_", raro},    {"A_", 0}, {"AX", 0},
+      {"A%_B'", raro}, {"123456789Z", 0},
   };
-  for (const Caso& c : casos) EXPECT_EQ(Declarante()->NifRepetido(c.nif), c.esperado) << c.nif.toStdString();
+  for (const Caso& c : casos)
+    EXPECT_EQ(Declarante()->NifRepetido(c.nif), c.esperado) << c.nif.toStdString();
 }
 
 TEST_F(DeclaranteTest, DeleteWithoutReturnsLeavesThem) {
@@ -185,7 +187,8 @@ TEST_F(DeclaranteTest, DeleteThatFailsLeavesEveryReturn) {
   const int32_t csde = Nuevo("1");
   const int csci[] = {Declaracion(csde), Declaracion(csde, 2016)};
   for (int c : csci) DatosPropios(c, InsertarDeclarado(c, {.cdtl = "R"}), "R");
-  Ejecutar("CREATE TRIGGER parar BEFORE DELETE ON TDeclarante BEGIN SELECT RAISE(ABORT, 'parado'); END");
+  Ejecutar(
+      "CREATE TRIGGER parar BEFORE DELETE ON TDeclarante BEGIN SELECT RAISE(ABORT, 'parado'); END");
 
   try {
     Declarante()->EliminarDeclarante(csde, true);

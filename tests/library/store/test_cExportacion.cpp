@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/store/cDeclarante.h"
@@ -14,14 +14,44 @@ namespace {
 
 // Own-data columns each book fills, with the values of the fixture rows.
 const std::map<QString, std::map<int, QString>> kPropios = {
-    {"E", {{19, "1"}, {20, "2"}, {21, "IIA"}, {22, "IFR"}, {23, "2100"}, {24, "500"}, {25, "1"},
-           {26, "REF"}, {27, "600"}, {28, "2014"}, {29, "700"}, {49, "20150301"}, {50, "800"},
-           {51, "C"}, {52, "ES00"}, {53, "M"}}},
-    {"R", {{30, "3"}, {31, "4"}, {32, "IIA R"}, {33, "900"}, {54, "20150401"}, {55, "1000"},
-           {56, "T"}, {57, "ES11"}, {58, "N"}}},
+    {"E",
+     {{19, "1"},
+      {20, "2"},
+      {21, "IIA"},
+      {22, "IFR"},
+      {23, "2100"},
+      {24, "500"},
+      {25, "1"},
+      {26, "REF"},
+      {27, "600"},
+      {28, "2014"},
+      {29, "700"},
+      {49, "20150301"},
+      {50, "800"},
+      {51, "C"},
+      {52, "ES00"},
+      {53, "M"}}},
+    {"R",
+     {{30, "3"},
+      {31, "4"},
+      {32, "IIA R"},
+      {33, "900"},
+      {54, "20150401"},
+      {55, "1000"},
+      {56, "T"},
+      {57, "ES11"},
+      {58, "N"}}},
     {"I", {{34, "50"}, {35, "1100"}, {36, "IDE"}, {37, "1200"}, {38, "20150501"}, {39, "BIEN"}}},
-    {"U", {{40, "A"}, {41, "B"}, {42, "FR"}, {43, "3"}, {44, "DESC"}, {45, "DOI"}, {46, "POI"},
-           {47, "CP"}, {48, "OFOD"}}},
+    {"U",
+     {{40, "A"},
+      {41, "B"},
+      {42, "FR"},
+      {43, "3"},
+      {44, "DESC"},
+      {45, "DOI"},
+      {46, "POI"},
+      {47, "CP"},
+      {48, "OFOD"}}},
 };
 
 class ExportacionTest : public PruebaDeclaraciones::Fixture {
@@ -36,9 +66,10 @@ class ExportacionTest : public PruebaDeclaraciones::Fixture {
     };
     for (const Alta& a : {Alta{50, "U", true}, Alta{10, "R", true}, Alta{40, "E", false},
                           Alta{20, "E", true}, Alta{60, "X", false}, Alta{30, "I", true}}) {
-      Ejecutar("INSERT INTO tOperadores VALUES (?, ?, '12345678Z', '', 'O\u00b4BRIEN', 'FR', 3, "
-               "'FR99', ?, 'B', 20150110, 20150111, 2100, 123456, 25926, 149382, 7, 'F-1', 'R-1')",
-               {a.csdo, csci, a.libro});
+      Ejecutar(
+          "INSERT INTO tOperadores VALUES (?, ?, '12345678Z', '', 'O\u00b4BRIEN', 'FR', 3, "
+          "'FR99', ?, 'B', 20150110, 20150111, 2100, 123456, 25926, 149382, 7, 'F-1', 'R-1')",
+          {a.csdo, csci, a.libro});
       if (a.propios) DatosPropios(csci, a.csdo, a.libro);
       filas.push_back({a.csdo, a.propios ? a.libro : ""});
     }
@@ -53,9 +84,25 @@ class ExportacionTest : public PruebaDeclaraciones::Fixture {
 
   // The 59 texts expected for a row of key `csdo` whose own data is `libro`'s.
   std::vector<QString> Esperada(int csdo, const QString& libro, const QString& cdtl) {
-    std::vector<QString> fila = {QString::number(csdo), QString::number(csci), "12345678Z", "",
-                                 "O'BRIEN", "FR", "3", "FR99", cdtl, "B", "20150110", "20150111",
-                                 "2100", "123456", "25926", "149382", "7", "F-1", "R-1"};
+    std::vector<QString> fila = {QString::number(csdo),
+                                 QString::number(csci),
+                                 "12345678Z",
+                                 "",
+                                 "O'BRIEN",
+                                 "FR",
+                                 "3",
+                                 "FR99",
+                                 cdtl,
+                                 "B",
+                                 "20150110",
+                                 "20150111",
+                                 "2100",
+                                 "123456",
+                                 "25926",
+                                 "149382",
+                                 "7",
+                                 "F-1",
+                                 "R-1"};
     fila.resize(kColumnasFichero);
     if (!libro.isEmpty())
       for (const auto& [columna, texto] : kPropios.at(libro)) fila[columna] = texto;
@@ -113,8 +160,9 @@ TEST_F(ExportacionTest, ReaderGivesTheTableRowsOneByOne) {
 TEST_F(ExportacionTest, ReaderWritesNumbersAsTheTableDoes) {
   // Values that the fixture's columns do not hold: a fraction, a large whole
   // number, an acute accent, a null.
-  Ejecutar("UPDATE tOperadores SET BIMP = 1234.5, CUOTA = CAST(1e16 AS REAL), IDFACTURA = "
-           "'B\u00b4Z', NODEREG = NULL WHERE CSDO = 10");
+  Ejecutar(
+      "UPDATE tOperadores SET BIMP = 1234.5, CUOTA = CAST(1e16 AS REAL), IDFACTURA = "
+      "'B\u00b4Z', NODEREG = NULL WHERE CSDO = 10");
   const Matriz t = Exportacion()->ObtenerDeclaradosParaFichero(csci).matriz();
   auto lector = Exportacion()->LeerDeclaradosParaFichero(csci);
   std::vector<QString> fila;

@@ -1,9 +1,9 @@
 #pragma once
 // Readable test messages for library values.
 
-#include <ostream>
-
 #include <QString>
+
+#include <ostream>
 
 #include "library/data/Valor.h"
 
@@ -13,11 +13,21 @@ namespace Kendrum {
 
 inline void PrintTo(const Valor& v, std::ostream* os) {
   switch (v.tipo()) {
-    case Valor::Tipo::Vacio: *os << "(empty)"; return;
-    case Valor::Tipo::Nulo: *os << "(null)"; return;
-    case Valor::Tipo::Matriz: *os << "(array)"; return;
-    case Valor::Tipo::Texto: *os << '"' << v.Texto().toStdString() << '"'; return;
-    default: *os << v.Texto().toStdString() << " (number)"; return;
+    case Valor::Tipo::Vacio:
+      *os << "(empty)";
+      return;
+    case Valor::Tipo::Nulo:
+      *os << "(null)";
+      return;
+    case Valor::Tipo::Matriz:
+      *os << "(array)";
+      return;
+    case Valor::Tipo::Texto:
+      *os << '"' << v.Texto().toStdString() << '"';
+      return;
+    default:
+      *os << v.Texto().toStdString() << " (number)";
+      return;
   }
 }
 

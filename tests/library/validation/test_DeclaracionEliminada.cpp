@@ -1,11 +1,11 @@
 // A return deleted by another copy of the program before an import run or a
 // save into it: nothing is stored, the fault names the database, and no
 // record is left without its return.
-#include <gtest/gtest.h>
-
 #include <QFileInfo>
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/Registro.h"
@@ -33,7 +33,8 @@ class DeclaracionEliminada : public ::testing::Test {
   // The other copy of the program deletes the return through its own
   // connection.
   void EliminarDesdeOtraCopia() {
-    bases.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones WHERE CSCI = %1").arg(kDeclaracion));
+    bases.EjecutarMod(
+        QStringLiteral("DELETE FROM TDeclaraciones WHERE CSCI = %1").arg(kDeclaracion));
   }
 
   int Registros() {
@@ -111,8 +112,8 @@ TEST_F(DeclaracionEliminada, SaveIntoADeletedReturnStoresNothing) {
 }
 
 TEST_F(DeclaracionEliminada, SaveIntoAnExistingReturnStillStores) {
-  const Valor errores =
-      Nuevo()->GuardarDeclarado(Valor(Prueba::BufferValido(QStringLiteral("E"), kDeclaracion)), true);
+  const Valor errores = Nuevo()->GuardarDeclarado(
+      Valor(Prueba::BufferValido(QStringLiteral("E"), kDeclaracion)), true);
   EXPECT_TRUE(SinErroresControl(errores.matriz()));
   EXPECT_EQ(Registros(), 1);
   EXPECT_EQ(Huerfanos(), 0);

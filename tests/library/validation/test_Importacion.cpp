@@ -37,13 +37,16 @@ TEST(Importacion, FieldChecks) {
     bool noVacio, digitos, mes;  // whether each check books a fault
   };
   const Caso casos[] = {
-      {"", true, true, true},        {"   ", true, true, true},    {"0012", false, false, true},
-      {"12a4", false, true, true},   {" 12", false, true, true},   {"1", false, false, true},
-      {"00", false, false, true},    {"13", false, false, true},   {"01", false, false, false},
-      {"09", false, false, false},   {"10", false, false, false},  {"12", false, false, false},
-      {"1T", false, true, false},    {"4T", false, true, false},   {"5T", false, true, true},
-      {"0T", false, true, true},     {"1t", false, true, true},    {" 1", false, true, true},
-      {"-1", false, true, true},     {"\xef\xbc\x91", false, true, true},  // full-width digit
+      {"", true, true, true},       {"   ", true, true, true},
+      {"0012", false, false, true}, {"12a4", false, true, true},
+      {" 12", false, true, true},   {"1", false, false, true},
+      {"00", false, false, true},   {"13", false, false, true},
+      {"01", false, false, false},  {"09", false, false, false},
+      {"10", false, false, false},  {"12", false, false, false},
+      {"1T", false, true, false},   {"4T", false, true, false},
+      {"5T", false, true, true},    {"0T", false, true, true},
+      {"1t", false, true, true},    {" 1", false, true, true},
+      {"-1", false, true, true},    {"\xef\xbc\x91", false, true, true},  // full-width digit
   };
   for (const Caso& c : casos) {
     const QString valor = QString::fromUtf8(c.valor);
@@ -86,7 +89,7 @@ TEST(Importacion, RecordType) {
     bool conocido;
     QString valor;
   };
-  const Caso casos[] = {{"2718", true, ""},  {"1", true, ""},    {"0 resto", true, ""},
+  const Caso casos[] = {{"2718", true, ""},   {"1", true, ""},   {"0 resto", true, ""},
                         {"3718", false, "3"}, {"A", false, "A"}, {" 2", false, " "},
                         {"", false, ""},      {"9", false, "9"}};
   for (const Caso& c : casos) {
@@ -104,10 +107,13 @@ TEST(Importacion, RecordType) {
 }
 
 TEST(Importacion, SignConversion) {
-  struct Caso { const char* valor; const char* convertido; };
-  const Caso casos[] = {{"N00012", "-00012"}, {"n00012", "-00012"}, {"-5", "&5"},
-                        {" 0001", " 0001"},   {"", ""},             {"N", "-"},
-                        {"X12", "X12"},       {"0N1", "0N1"}};
+  struct Caso {
+    const char* valor;
+    const char* convertido;
+  };
+  const Caso casos[] = {
+      {"N00012", "-00012"}, {"n00012", "-00012"}, {"-5", "&5"},  {" 0001", " 0001"}, {"", ""},
+      {"N", "-"},           {"X12", "X12"},       {"0N1", "0N1"}};
   for (const Caso& c : casos) EXPECT_EQ(ConvertirSigno(c.valor), c.convertido) << c.valor;
 }
 

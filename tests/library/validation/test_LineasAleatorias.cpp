@@ -1,10 +1,10 @@
 // No line crashes the checks: short, long, empty, blank, non-ASCII and random
 // lines, and correct lines with random characters put in, each through the
 // entry (validation and import) and through the checks on the uncleaned line.
-#include <gtest/gtest.h>
-
 #include <random>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Registro.h"
 #include "library/validation/FormatoRegistro.h"
@@ -12,8 +12,8 @@
 #include "library/validation/ValidarDeclarado.h"
 #include "library/validation/ValidarDeclarante.h"
 #include "library/validation/cImportacion.h"
-#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/LineasPrueba.h"
 
 using namespace Kendrum;
 using namespace Kendrum::Importacion;
@@ -21,11 +21,15 @@ using namespace Kendrum::Importacion;
 namespace {
 
 std::vector<QString> LineasGeneradas() {
-  const std::vector<QString> correctas = {
-      Prueba::Declarante(), Prueba::Emitida("2011"), Prueba::Emitida("2013"), Prueba::Emitida(),
-      Prueba::Recibida("2013"), Prueba::Recibida(), Prueba::Bien(), Prueba::Intracomunitaria()};
-  std::vector<QString> lineas = {QString(), QStringLiteral("1"), QStringLiteral("2"),
-                                 QStringLiteral("0"), QString(500, u' '),
+  const std::vector<QString> correctas = {Prueba::Declarante(),     Prueba::Emitida("2011"),
+                                          Prueba::Emitida("2013"),  Prueba::Emitida(),
+                                          Prueba::Recibida("2013"), Prueba::Recibida(),
+                                          Prueba::Bien(),           Prueba::Intracomunitaria()};
+  std::vector<QString> lineas = {QString(),
+                                 QStringLiteral("1"),
+                                 QStringLiteral("2"),
+                                 QStringLiteral("0"),
+                                 QString(500, u' '),
                                  QStringLiteral("2") + QString(499, u' '),
                                  QStringLiteral("1") + QString(499, u' ')};
   for (const QString& l : correctas) {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +9,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "library/data/Fallo.h"
 #include "library/data/Registro.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
-#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/LineasPrueba.h"
 
 using namespace Kendrum;
 
@@ -76,7 +76,7 @@ TEST(SesionImportacion, ImportRunCommitsAtTheEnd) {
   EXPECT_EQ(Registros(bases), 0);  // not committed yet
   sesion.Terminar();
   EXPECT_EQ(Registros(bases), 3);
-  sesion.Terminar();  // once only
+  sesion.Terminar();                                                 // once only
   EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Bien()), 0);  // an import of its own
   EXPECT_EQ(Registros(bases), 4);
 }
@@ -184,7 +184,7 @@ TEST(SesionImportacion, CountriesAreReadOncePerRunAndDatabase) {
     Ejecutar(bases.lec(), QStringLiteral("DELETE FROM TPaises WHERE codigo = 'FR'"));
     Ejecutar(otra, QStringLiteral("DELETE FROM TPaises WHERE codigo = 'FR'"));
     EXPECT_EQ(Validar(bases.lec(), francesa), 0);  // the run's copy
-    EXPECT_EQ(Validar(otra, francesa), 3);          // another database, read afresh
+    EXPECT_EQ(Validar(otra, francesa), 3);         // another database, read afresh
     sesion.Terminar();
   }
   EXPECT_EQ(Validar(bases.lec(), francesa), 3);  // a new run reads again

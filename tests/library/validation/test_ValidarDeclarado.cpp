@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/ValidarDeclarado.h"
 #include "tests/library/validation/ImprimirValor.h"
-#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/LineasPrueba.h"
 
 using namespace Kendrum;
 using namespace Kendrum::Importacion;
@@ -88,9 +88,13 @@ TEST_F(ValidarDeclaradoTest, CommonFields) {
       {"year with a letter", i, {{5, "20A4"}}, {{43, "20A4"}}},
       {"year is not the target's", i, {{5, "2012"}}, {}},
       {"invalid tax number", e, {{18, "00000001A"}}, {{23, "00000001A"}}},
-      {"representative without tax number", e, {{18, "         "}, {27, "87654321X"}},
+      {"representative without tax number",
+       e,
+       {{18, "         "}, {27, "87654321X"}},
        {{24, "87654321X"}}},
-      {"invalid representative without tax number", e, {{18, "         "}, {27, "87654321A"}},
+      {"invalid representative without tax number",
+       e,
+       {{18, "         "}, {27, "87654321A"}},
        {{24, "87654321A"}, {12, "87654321A"}}},
       {"invalid representative", e, {{27, "87654321A"}}, {{12, "87654321A"}}},
       {"known country", e, {{76, "FR"}}, {}},
@@ -102,10 +106,16 @@ TEST_F(ValidarDeclaradoTest, CommonFields) {
       {"foreign number", e, {{76, "FR"}, {78, "2"}, {79, "FRAB123456789"}}, {}},
       {"foreign number of a wrong form", e, {{78, "2"}, {79, "FR123"}}, {{29, "FR123"}}},
       {"no foreign check for key 1", e, {{79, "FR123"}}, {}},
-      {"joined after the period", e, {{78, "2"}, {79, "HR12345678901"}},
-       {{109, "HR12345678901"}}, 2013, 6},
+      {"joined after the period",
+       e,
+       {{78, "2"}, {79, "HR12345678901"}},
+       {{109, "HR12345678901"}},
+       2013,
+       6},
       {"joined on the first day", e, {{78, "2"}, {79, "HR12345678901"}}, {}, 2013, 7},
-      {"prefix without a member-state row", e, {{78, "2"}, {79, "GR123456789"}},
+      {"prefix without a member-state row",
+       e,
+       {{78, "2"}, {79, "GR123456789"}},
        {{109, "GR123456789"}}},
       {"Spanish number as foreign", e, {{78, "2"}, {79, "ES12345678Z"}}, {{109, "ES12345678Z"}}},
       {"book key", e, {{99, "e"}}, {{64, "e"}}},
@@ -135,38 +145,65 @@ TEST_F(ValidarDeclaradoTest, IssueDateAndIdentification) {
   // A record of issued invoices of 2013 with an amount received in cash and no
   // other invoice data.
   const Linea metalico = Prueba::Emitida("2013")
-      .En(100, " ").En(101, "0000000000000000").En(117, "00000")
-      .En(122, " 0000000000000 0000000000000 0000000000000 0000000000000")
-      .En(178, QString(58, u' ')).En(411, "000000000001000").En(426, "2013");
+                             .En(100, " ")
+                             .En(101, "0000000000000000")
+                             .En(117, "00000")
+                             .En(122, " 0000000000000 0000000000000 0000000000000 0000000000000")
+                             .En(178, QString(58, u' '))
+                             .En(411, "000000000001000")
+                             .En(426, "2013");
   Comprobar({
       {"issue date with a letter", e, {{101, "2014A115"}}, {{55, "2014A115"}}},
       {"issue date", e, {{101, "20140230"}}, {{56, "20140230"}}},
-      {"no issue date, 2011", Prueba::Emitida("2011"), {{101, "00000000"}}, {{73, "00000000"}},
+      {"no issue date, 2011",
+       Prueba::Emitida("2011"),
+       {{101, "00000000"}},
+       {{73, "00000000"}},
        2011},
-      {"no issue date, 2013", Prueba::Emitida("2013"), {{101, "00000000"}}, {{73, "00000000"}},
+      {"no issue date, 2013",
+       Prueba::Emitida("2013"),
+       {{101, "00000000"}},
+       {{73, "00000000"}},
        2013},
       {"no issue date with cash amount, 2013", metalico, {}, {}, 2013},
-      {"no issue date, received", Prueba::Recibida("2013"), {{101, "00000000"}},
-       {{73, "00000000"}}, 2013},
-      {"no issue date, no book", Prueba::Bien(), {{99, " "}, {101, "00000000"}},
+      {"no issue date, received",
+       Prueba::Recibida("2013"),
+       {{101, "00000000"}},
+       {{73, "00000000"}},
+       2013},
+      {"no issue date, no book",
+       Prueba::Bien(),
+       {{99, " "}, {101, "00000000"}},
        {{73, "00000000"}, {73, "00000000"}}},
-      {"no issue date, no book, 2011", Prueba::Bien("2011"), {{99, " "}, {101, "00000000"}},
-       {{73, "00000000"}, {73, "00000000"}}, 2011},
-      {"unidentified party", e,
-       {{18, "         "}, {36, QString(40, u' ')}, {76, "ES"}, {78, "3"},
-        {100, " "}},
+      {"no issue date, no book, 2011",
+       Prueba::Bien("2011"),
+       {{99, " "}, {101, "00000000"}},
+       {{73, "00000000"}, {73, "00000000"}},
+       2011},
+      {"unidentified party",
+       e,
+       {{18, "         "}, {36, QString(40, u' ')}, {76, "ES"}, {78, "3"}, {100, " "}},
        {{53, ""}}},
-      {"unidentified party with a name and a base of 100.00", e,
+      {"unidentified party with a name and a base of 100.00",
+       e,
        {{18, "         "}, {76, "ES"}, {78, "3"}, {100, " "}, {122, " 0000000010000"}},
        {{53, ""}}},
-      {"named party with a small base", e,
-       {{18, "         "}, {76, "ES"}, {78, "3"}, {100, " "}, {122, " 0000000009999"}}, {}},
-      {"unidentified party with key A", e,
-       {{18, "         "}, {36, QString(40, u' ')}, {78, "3"}}, {}},
-      {"unidentified party of investment goods", Prueba::Bien(),
-       {{18, "         "}, {36, QString(40, u' ')}, {100, " "}}, {}},
-      {"foreign party with a number", e,
-       {{18, "         "}, {76, "FR"}, {79, "FR123"}, {100, " "}, {122, " 0000000010000"}}, {}},
+      {"named party with a small base",
+       e,
+       {{18, "         "}, {76, "ES"}, {78, "3"}, {100, " "}, {122, " 0000000009999"}},
+       {}},
+      {"unidentified party with key A",
+       e,
+       {{18, "         "}, {36, QString(40, u' ')}, {78, "3"}},
+       {}},
+      {"unidentified party of investment goods",
+       Prueba::Bien(),
+       {{18, "         "}, {36, QString(40, u' ')}, {100, " "}},
+       {}},
+      {"foreign party with a number",
+       e,
+       {{18, "         "}, {76, "FR"}, {79, "FR123"}, {100, " "}, {122, " 0000000010000"}},
+       {}},
   });
 }
 
@@ -206,7 +243,9 @@ TEST_F(ValidarDeclaradoTest, InvoiceBooks) {
   Comprobar({
       {"invoice count", e, {{236, "0000000A"}}, {{47, "0000000A"}}},
       {"register count", r, {{254, "A1"}}, {{48, "A1"}}},
-      {"received count that does not fit", r, {{236, "000000002147483648"}},
+      {"received count that does not fit",
+       r,
+       {{236, "000000002147483648"}},
        {{47, "000000002147483648"}}},
       {"received count that fits", r, {{236, "000000002147483647"}}, {}},
       {"surcharge rate 10000", e, {{366, "10000"}}, {}},
@@ -218,25 +257,37 @@ TEST_F(ValidarDeclaradoTest, InvoiceBooks) {
       {"surcharge digits", e, {{371, " 00000000000 0"}}, {{51, "00000000000 0"}}},
       {"deductible sign 0", r, {{336, "0"}}, {{95, "0"}}},
       {"deductible digits", r, {{336, " A"}}, {{49, "A000000021000"}}},
-      {"situation 0 with a cadastral reference", e, {{386, "REF"}},
+      {"situation 0 with a cadastral reference",
+       e,
+       {{386, "REF"}},
        {{107, "REF" + QString(22, u' ')}}},
       {"situation 2", e, {{385, "2"}}, {{108, "2"}}},
-      {"blank situation with a reference", e, {{385, " "}, {386, "REF"}},
+      {"blank situation with a reference",
+       e,
+       {{385, " "}, {386, "REF"}},
        {{99, " "}, {108, " "}, {107, "REF" + QString(22, u' ')}}},
       {"situation not checked before 2012", Prueba::Emitida("2012"), {{385, "X"}}, {}, 2011},
-      {"cash amount without its year", e, {{411, "000000000001000"}},
-       {{106, "0000"}}},
-      {"cash amount with invoice data", e, {{411, "000000000001000"}, {426, "2013"}},
+      {"cash amount without its year", e, {{411, "000000000001000"}}, {{106, "0000"}}},
+      {"cash amount with invoice data",
+       e,
+       {{411, "000000000001000"}, {426, "2013"}},
        {{105, "000000000001000"}}},
       {"cash year without an amount", e, {{426, "2013"}}, {{103, "2013"}}},
-      {"cash year 2011", e, {{411, "000000000001000"}, {426, "2011"}},
+      {"cash year 2011",
+       e,
+       {{411, "000000000001000"}, {426, "2011"}},
        {{105, "000000000001000"}, {104, "2011"}}},
-      {"cash year after the return", e, {{411, "000000000001000"}, {426, "2015"}},
+      {"cash year after the return",
+       e,
+       {{411, "000000000001000"}, {426, "2015"}},
        {{105, "000000000001000"}, {104, "2015"}}},
       {"cash amount digits", e, {{411, "00000000000100A"}}, {{100, "00000000000100A"}}},
       {"cash year digits", e, {{426, "20A3"}}, {{101, "20A3"}}},
       {"property transfers digits", e, {{430, "A"}}, {{102, "A00000000000000"}}},
-      {"property transfers not checked before 2012", Prueba::Emitida("2012"), {{430, "A"}}, {},
+      {"property transfers not checked before 2012",
+       Prueba::Emitida("2012"),
+       {{430, "A"}},
+       {},
        2011},
       {"no check of the ranges", e, {{246, "~~"}, {326, "~~"}}, {}},
   });
@@ -244,52 +295,86 @@ TEST_F(ValidarDeclaradoTest, InvoiceBooks) {
 
 TEST_F(ValidarDeclaradoTest, CashCriterion) {
   // Issued and received invoices of 2014 with a full collection or payment group.
-  const Linea e = Prueba::Emitida().En(100, "Z").En(445, "20140315").En(453, "0000000001000")
-                      .En(466, "T").En(467, "ES0012345678");
-  const Linea r = Prueba::Recibida().En(100, "Z").En(350, "20140315").En(358, "0000000001000")
-                      .En(371, "T").En(372, "ES0012345678");
-  const Cambios sinCobro = {{100, "A"}, {445, "00000000"}, {453, "0000000000000"}, {466, " "},
-                            {467, "            "}};
+  const Linea e = Prueba::Emitida()
+                      .En(100, "Z")
+                      .En(445, "20140315")
+                      .En(453, "0000000001000")
+                      .En(466, "T")
+                      .En(467, "ES0012345678");
+  const Linea r = Prueba::Recibida()
+                      .En(100, "Z")
+                      .En(350, "20140315")
+                      .En(358, "0000000001000")
+                      .En(371, "T")
+                      .En(372, "ES0012345678");
+  const Cambios sinCobro = {
+      {100, "A"}, {445, "00000000"}, {453, "0000000000000"}, {466, " "}, {467, "            "}};
   Comprobar({
       {"issued with key Z", e, {}, {}},
       {"received with key Z", r, {}, {}},
-      {"blank group, validation", Prueba::Emitida(), {{100, "Z"}, {445, "        "}, {453, k13Blancos}},
-       {{126, "        "}, {124, "            "}, {114, " "}}},
-      {"blank group, import", Prueba::Emitida(), {{100, "Z"}, {445, "        "}, {453, k13Blancos}},
-       {}, 2014, 1, kModoImportar},
-      {"blank group, state layout import", Prueba::Emitida(),
+      {"blank group, validation",
+       Prueba::Emitida(),
        {{100, "Z"}, {445, "        "}, {453, k13Blancos}},
-       {{126, "        "}, {124, "            "}, {114, " "}}, 2014, 1, kModoImportar, true},
-      {"blank payment group, import", Prueba::Recibida(),
-       {{100, "1"}, {350, "        "}, {358, k13Blancos}}, {}, 2014, 1, kModoImportar},
+       {{126, "        "}, {124, "            "}, {114, " "}}},
+      {"blank group, import",
+       Prueba::Emitida(),
+       {{100, "Z"}, {445, "        "}, {453, k13Blancos}},
+       {},
+       2014,
+       1,
+       kModoImportar},
+      {"blank group, state layout import",
+       Prueba::Emitida(),
+       {{100, "Z"}, {445, "        "}, {453, k13Blancos}},
+       {{126, "        "}, {124, "            "}, {114, " "}},
+       2014,
+       1,
+       kModoImportar,
+       true},
+      {"blank payment group, import",
+       Prueba::Recibida(),
+       {{100, "1"}, {350, "        "}, {358, k13Blancos}},
+       {},
+       2014,
+       1,
+       kModoImportar},
       {"no collection date, key 5", e, {{100, "5"}, {445, "00000000"}}, {{113, "00000000"}}},
-      {"collection date without a cash key", e, {{100, "A"}, {453, "0000000000000"}, {466, " "}, {467, "            "}},
+      {"collection date without a cash key",
+       e,
+       {{100, "A"}, {453, "0000000000000"}, {466, " "}, {467, "            "}},
        {{129, "20140315"}}},
       {"collection date digits", e, {{445, "2014031A"}}, {{126, "2014031A"}}},
       {"no amount collected, key Z", e, {{453, "0000000000000"}}, {{112, "0"}}},
-      {"negative amount collected, key A", e,
+      {"negative amount collected, key A",
+       e,
        {{100, "A"}, {445, "00000000"}, {453, "N000000001000"}, {466, " "}, {467, "            "}},
        {{129, "-10"}}},
-      {"blank sign, key A", e,
+      {"blank sign, key A",
+       e,
        {{100, "A"}, {445, "00000000"}, {453, " 000000001000"}, {466, " "}, {467, "            "}},
        {}},
       {"amount sign X", e, {{453, "X"}}, {{120, "X"}}},
       {"amount digits", e, {{453, "00000000010A0"}}, {{124, "0000000010A0"}}},
       {"means X, key Z", e, {{466, "X"}}, {{121, "X"}}},
-      {"means X, key A", e, {{100, "A"}, {445, "00000000"}, {453, "0000000000000"}, {467, "            "}, {466, "X"}},
+      {"means X, key A",
+       e,
+       {{100, "A"}, {445, "00000000"}, {453, "0000000000000"}, {467, "            "}, {466, "X"}},
        {{129, "X"}, {121, "X"}}},
       {"no means, key Z", e, {{466, " "}, {467, "            "}}, {{114, " "}}},
       {"no account for a transfer", e, {{467, "            "}}, {{110, QString(32, u' ')}}},
       {"no account for means F", e, {{466, "F"}, {467, "            "}}, {}},
       {"no collection data, key A", e, sinCobro, {}},
-      {"account without means", Prueba::Emitida(),
+      {"account without means",
+       Prueba::Emitida(),
        {{445, "00000000"}, {453, "0000000000000"}, {467, "ES00"}},
        {{111, "ES00" + QString(28, u' ')}}},
-      {"account for a transfer without a cash key", e,
+      {"account for a transfer without a cash key",
+       e,
        {{100, "A"}, {445, "00000000"}, {453, "0000000000000"}},
        {{129, "T"}, {129, "ES0012345678" + QString(20, u' ')}}},
       {"payment means X, key Z", r, {{371, "X"}}, {{122, "X"}}},
-      {"payment means X, key A", r,
+      {"payment means X, key A",
+       r,
        {{100, "A"}, {350, "00000000"}, {358, "0000000000000"}, {372, "            "}, {371, "X"}},
        {{128, "X"}}},
       {"no payment date, key 1", r, {{100, "1"}, {350, "00000000"}}, {{118, "00000000"}}},
@@ -297,16 +382,21 @@ TEST_F(ValidarDeclaradoTest, CashCriterion) {
       {"payment date digits", r, {{350, "A"}}, {{127, "A0140315"}}},
       {"amount paid digits", r, {{358, "000000000001A"}}, {{125, "00000000001A"}}},
       {"no payment account", r, {{372, "            "}}, {{115, QString(32, u' ')}}},
-      {"payment account without a cash key", r,
+      {"payment account without a cash key",
+       r,
        {{100, "A"}, {350, "00000000"}, {358, "0000000000000"}, {371, " "}},
        {{128, "ES0012345678" + QString(20, u' ')}, {116, "ES0012345678" + QString(20, u' ')}}},
-      {"payment account, means T, key A", r,
+      {"payment account, means T, key A",
+       r,
        {{100, "A"}, {350, "00000000"}, {358, "0000000000000"}, {371, "T"}},
        {{128, "T"}, {128, "ES0012345678" + QString(20, u' ')}}},
       {"mark X", e, {{499, "=X"}}, {{123, "X"}}},
       {"mark S", e, {{499, "=S"}}, {}},
-      {"2014 line for a 2013 return", Prueba::Emitida(), {{445, "XXXXXXXX"}, {466, "Q"}, {499, "=X"}},
-       {}, 2013},
+      {"2014 line for a 2013 return",
+       Prueba::Emitida(),
+       {{445, "XXXXXXXX"}, {466, "Q"}, {499, "=X"}},
+       {},
+       2013},
       {"2013 line for a 2014 return", Prueba::Emitida("2013"), {{445, "XXXXXXXX"}}, {}},
   });
 }

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/ValidarDeclarante.h"
@@ -26,8 +26,8 @@ Lista Fallos(const Matriz& errores) {
 }
 
 Lista Validar(const QString& linea) {
-  return Fallos(ValidarRegistroDeclarante(DesglosarRegistroDeclarante(linea), 500, 2017, 2009,
-                                          linea));
+  return Fallos(
+      ValidarRegistroDeclarante(DesglosarRegistroDeclarante(linea), 500, 2017, 2009, linea));
 }
 
 TEST(ValidarDeclarante, Fields) {
@@ -79,7 +79,9 @@ TEST(ValidarDeclarante, Fields) {
       {"monthly period without zero", {{136, "1 "}}, {{69, "1"}}},
       {"record count", {{138, "00000000A"}}, {{48, "00000000A"}}},
       {"base with a minus sign", {{147, "-"}}, {{71, "&00000000000100000"}}},
-      {"negative base with a blank digit", {{147, "N0000000000010000 "}}, {{60, "0000000000010000 "}}},
+      {"negative base with a blank digit",
+       {{147, "N0000000000010000 "}},
+       {{60, "0000000000010000 "}}},
       {"tax total sign", {{165, "X"}}, {{88, "X00000000000021000"}}},
       {"tax total digits", {{165, " 0000000000002100A"}}, {{61, "0000000000002100A"}}},
       {"invoice total sign", {{183, "0"}}, {{62, "000000000000121000"}}},

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/Registro.h"
@@ -10,8 +10,8 @@
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "tests/library/validation/ImprimirValor.h"
-#include "tests/support/LineasPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/LineasPrueba.h"
 
 using namespace Kendrum;
 using Prueba::Linea;
@@ -81,7 +81,8 @@ class cImportacionTest : public ::testing::Test {
       imp->importDeclarado(l, errores, sinUso);
     else
       imp->ValDeclaracion(l, errores, sinUso);
-    return {imp->Sujeto(), imp->Resultado(), imp->ExisDte(), imp->RechazarDeclaracion(),
+    return {imp->Sujeto(),   imp->Resultado(),
+            imp->ExisDte(),  imp->RechazarDeclaracion(),
             Fallos(errores), l};
   }
 
@@ -119,8 +120,7 @@ TEST_F(cImportacionTest, LineKinds) {
       {"declared after a faulty declarant", Prueba::Emitida(), false, {-1}, 3, 0, -1, {}, 0},
       {"rejected declarant, validation", declaradoMal, false, {-1, true}, 3, 2, -1, {}, 0},
       {"rejected declarant, import", Prueba::Emitida(), true, {.rechazar = true}, 3, 2, 0, {}, 0},
-      {"faulty declared, validation", declaradoMal, false, {-1}, 3, 3, -1,
-       {{23, "00000001A"}}, 0},
+      {"faulty declared, validation", declaradoMal, false, {-1}, 3, 3, -1, {{23, "00000001A"}}, 0},
       {"faulty declared, import", declaradoMal, true, {}, 3, 3, 0, {{23, "00000001A"}}, 0},
       {"declared, validation", Prueba::Recibida(), false, {-1}, 3, 0, -1, {}, 0},
       {"declared, import", Prueba::Emitida(), true, {.resultado = 3}, 3, 0, 0, {}, 1},
@@ -180,8 +180,13 @@ TEST_F(cImportacionTest, ImportedRecordsCarryTheirData) {
   const QString blancos32(32, u' ');
   const Caso casos[] = {
       {"issued 2014",
-       Prueba::Emitida().En(100, "Z").En(445, "20140315").En(453, "N000000001000").En(466, "T")
-           .En(467, "ES0012").En(499, "=S"),
+       Prueba::Emitida()
+           .En(100, "Z")
+           .En(445, "20140315")
+           .En(453, "N000000001000")
+           .En(466, "T")
+           .En(467, "ES0012")
+           .En(499, "=S"),
        {},
        "7|00000001R||DECLARADO DE PRUEBA||1||E|Z|20140115|20140115|2100|100000|21000|121000|0|"
        "F-0001|R-1",
@@ -196,11 +201,18 @@ TEST_F(cImportacionTest, ImportedRecordsCarryTheirData) {
        "SELECT FMC||'|'||IC||'|'||ifnull(MC,'')||'|'||ifnull(MC_CC,'')||'|'||ifnull(MAR,'') "
        "FROM tdpfe",
        "0|0|||"},
-      {"issued 2014 into 2013: gated fields blank", Prueba::Emitida().En(445, "20140315"),
+      {"issued 2014 into 2013: gated fields blank",
+       Prueba::Emitida().En(445, "20140315"),
        {.ejercicio = 2013},
-       nullptr, "SELECT FMC||'|'||IC||'|'||ifnull(MC,'')||'|'||ifnull(MAR,'') FROM tdpfe", "0|0||"},
+       nullptr,
+       "SELECT FMC||'|'||IC||'|'||ifnull(MC,'')||'|'||ifnull(MAR,'') FROM tdpfe",
+       "0|0||"},
       {"received 2014 with a cash key",
-       Prueba::Recibida().En(100, "1").En(350, "20140320").En(358, "0000000002500").En(371, "C")
+       Prueba::Recibida()
+           .En(100, "1")
+           .En(350, "20140320")
+           .En(358, "0000000002500")
+           .En(371, "C")
            .En(372, "ES0099"),
        {},
        nullptr,
@@ -215,7 +227,8 @@ TEST_F(cImportacionTest, ImportedRecordsCarryTheirData) {
       {"intra-community",
        Prueba::Intracomunitaria(),
        {},
-       "7|||DECLARADO DE PRUEBA|FR|2|FRAB123456789|U|A|20140115|20140115|2100|100000|21000|121000|0|F-0001|R-1",
+       "7|||DECLARADO DE "
+       "PRUEBA|FR|2|FRAB123456789|U|A|20140115|20140115|2100|100000|21000|121000|0|F-0001|R-1",
        "SELECT TOI||'|'||CD||'|'||CEM||'|'||PDE||'|'||DESBIEN||'|'||DOI||'|'||POI||'|'||CP||'|'||"
        "OFOD FROM tdpdoi",
        "A|D|FR|3|MERCANCIAS|RUE DE PARIS 1|PARIS|75001|"},
@@ -309,13 +322,25 @@ TEST_F(cImportacionTest, DeclarantAgainstTheTargetReturn) {
       {"same return", Prueba::Declarante(), {}, 0, {}},
       {"other year", Prueba::Declarante("2013"), {}, 4, {{72, "2013 - 01"}}},
       {"other month", Prueba::Declarante().En(136, "02"), {}, 4, {{72, "2014 - 02"}}},
-      {"quarterly target", Prueba::Declarante().En(136, "03"), {.periodo = 3, .periodicidad = 2},
-       4, {{72, "2014 - 03"}}},
-      {"quarter code", Prueba::Declarante().En(136, "1T"), {.periodo = 3, .periodicidad = 2}, 4,
+      {"quarterly target",
+       Prueba::Declarante().En(136, "03"),
+       {.periodo = 3, .periodicidad = 2},
+       4,
+       {{72, "2014 - 03"}}},
+      {"quarter code",
+       Prueba::Declarante().En(136, "1T"),
+       {.periodo = 3, .periodicidad = 2},
+       4,
        {{89, "Ejercicio - 2014 : Periodo - 1T"}}},
-      {"year with a letter", Prueba::Declarante().En(5, "20A4"), {}, 4,
+      {"year with a letter",
+       Prueba::Declarante().En(5, "20A4"),
+       {},
+       4,
        {{89, "Ejercicio - 20A4 : Periodo - 01"}}},
-      {"record count with a blank", Prueba::Declarante().En(138, " "), {}, 4,
+      {"record count with a blank",
+       Prueba::Declarante().En(138, " "),
+       {},
+       4,
        {{89, "Ejercicio - 2014 : Periodo - 01"}}},
       {"dashes for a period", Prueba::Declarante().En(136, "--"), {}, 4, {{72, "2014 - --"}}},
   };

@@ -3,12 +3,13 @@
 // program's, a return of many records in them (books in turn, own data for
 // each), and the lines of a written file.
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QString>
+
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bench/DeclaracionGrande.h"
 #include "program/output/EscritorSoporte.h"

@@ -1,11 +1,10 @@
-#include "program/output/ArchivoErrores.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/output/ArchivoErrores.h"
 #include "program/resources/TablaCadenas.h"
 #include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"

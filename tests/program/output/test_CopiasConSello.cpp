@@ -1,11 +1,10 @@
-#include "program/output/CopiasConSello.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/output/CopiasConSello.h"
 #include "program/output/PrepararFicheroImportacion.h"
 #include "program/output/TotalesCalculados.h"
 #include "tests/program/output/ArchivosPrueba.h"
@@ -29,14 +28,13 @@ TEST_F(CopiaDVD, IsOfferedFromTheFile23998LinesLong) {
 
 TEST_F(CopiaDVD, StampsTheDeclarantAndCleansEveryLine) {
   const QString declarado = Prueba::Emitida().En(76, "EL").En(36, "A~B{C");
-  const QString fuente = Prueba::EscribirArchivo(Ruta("LR14.txt"),
-                                                 {Prueba::Declarante().En(498, "999"), declarado},
-                                                 "\n");
+  const QString fuente = Prueba::EscribirArchivo(
+      Ruta("LR14.txt"), {Prueba::Declarante().En(498, "999"), declarado}, "\n");
   std::vector<int32_t> avances;
   int32_t total = -1;
-  CopiarFicheroConSelloParaDVD(fuente, false, Ruta("dvd.txt"), carpeta_.path(),
-                               {[&](int32_t n) { total = n; },
-                                [&](int32_t n) { avances.push_back(n); }});
+  CopiarFicheroConSelloParaDVD(
+      fuente, false, Ruta("dvd.txt"), carpeta_.path(),
+      {[&](int32_t n) { total = n; }, [&](int32_t n) { avances.push_back(n); }});
 
   const QByteArray esperado = QString(Prueba::Declarante()).toLatin1() + "\r\n" +
                               QString(Prueba::Emitida().En(76, "EL").En(36, "A B C")).toLatin1() +
@@ -57,8 +55,8 @@ TEST_F(CopiaDVD, AdvancesEveryHundredLines) {
   for (int i = 0; i < 250; ++i) lineas << Prueba::Emitida();
   std::vector<int32_t> avances;
   CopiarFicheroConSelloParaDVD(Prueba::EscribirArchivo(Ruta("LR14.txt"), lineas), false,
-                               Ruta("dvd.txt"),
-                               carpeta_.path(), {{}, [&](int32_t n) { avances.push_back(n); }});
+                               Ruta("dvd.txt"), carpeta_.path(),
+                               {{}, [&](int32_t n) { avances.push_back(n); }});
   EXPECT_EQ(avances, (std::vector<int32_t>{100, 100, 100, 251}));
   EXPECT_EQ(Prueba::LeerBytes(Ruta("dvd.txt")).count("\r\n"), 251);
 }
@@ -79,8 +77,7 @@ TEST_F(CopiaDVD, ACopyOntoItsOwnSourceOrTmpIsRefusedAndTheSourceStays) {
   const QString fuente = Prueba::EscribirArchivo(Ruta("LR14.txt"), {Prueba::Declarante()});
   const QByteArray antes = Prueba::LeerBytes(fuente);
   QDir(carpeta_.path()).mkdir("sub");
-  for (const QString& destino :
-       {fuente, Ruta("sub/../LR14.txt"), Ruta("tmp.txt")}) {
+  for (const QString& destino : {fuente, Ruta("sub/../LR14.txt"), Ruta("tmp.txt")}) {
     SCOPED_TRACE(destino.toStdString());
     EXPECT_FALSE(DestinoAdmitido(destino, fuente, carpeta_.path()));
     EXPECT_THROW(CopiarFicheroConSelloParaDVD(fuente, false, destino, carpeta_.path()),
@@ -113,8 +110,8 @@ class CopiaTelematica : public CopiaDVD {
   // given.
   QString Parte(int16_t k) const { return Ruta("envio_") + QString::number(k) + ".txt"; }
   void Copiar(const QString& fuente) {
-    CopiarFicheroConSelloParaTEL(fuente, false, [&](int16_t k) { return Parte(k); }, totales_,
-                                 carpeta_.path());
+    CopiarFicheroConSelloParaTEL(
+        fuente, false, [&](int16_t k) { return Parte(k); }, totales_, carpeta_.path());
   }
   // Counts and sums of part `parte` as a validation gathers them.
   void Totales(int parte, int registros, double bases) {

@@ -1,8 +1,7 @@
-#include "program/output/EjecucionLineas.h"
-
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/output/EjecucionLineas.h"
 #include "program/resources/TablaCadenas.h"
 #include "tests/program/output/EjecucionPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
@@ -62,8 +61,9 @@ TEST_F(EjecucionLineasPrueba, ImportCountsDeclaredRecordsAndSavesTheCorrectOnes)
     EXPECT_EQ(pasos_[0].recuento, Recuento{});
     EXPECT_EQ(pasos_[2].tipo, TipoLinea::Declarado);
     EXPECT_EQ(pasos_[2].resultado, 3);
-    EXPECT_EQ(Errores(), "Linea  --- 3 --- \" valor = \"20141399\" - Descripci\xF3n = "
-                         "\"'Fecha  de expedici\xF3n' no es correcto\"\r\n");
+    EXPECT_EQ(Errores(),
+              "Linea  --- 3 --- \" valor = \"20141399\" - Descripci\xF3n = "
+              "\"'Fecha  de expedici\xF3n' no es correcto\"\r\n");
   }
 }
 
@@ -117,8 +117,9 @@ TEST_F(EjecucionLineasPrueba, AConvertedFileExplainsTmpAheadOfItsFaults) {
   estado_.Estatal = true;
   Ejecutar(ModoEjecucion::Importar, Archivo({Prueba::Declarante(), Linea('9')}));
   EXPECT_TRUE(Errores().startsWith(" \r\n" + TablaCadenas::Texto(401).toLatin1() + "\r\n"));
-  EXPECT_TRUE(Errores().endsWith("\r\n\r\nLinea  --- 2 --- \" valor = \"9\" - Descripci\xF3n = "
-                                 "\"Registro desconocido\"\r\n"));
+  EXPECT_TRUE(
+      Errores().endsWith("\r\n\r\nLinea  --- 2 --- \" valor = \"9\" - Descripci\xF3n = "
+                         "\"Registro desconocido\"\r\n"));
 }
 
 TEST_F(EjecucionLineasPrueba, AValidFileIsValidAndValidationSavesNothing) {
@@ -150,8 +151,7 @@ TEST_F(EjecucionLineasPrueba, AVerdictLeftByAnEarlierRunDoesNotReachTheNextOne) 
 }
 
 TEST_F(EjecucionLineasPrueba, TotalsOneHundredthOffAreNotValid) {
-  const QString ruta =
-      Archivo({Prueba::Declarante().En(147, " 00000000000100001"), Emitida(1)});
+  const QString ruta = Archivo({Prueba::Declarante().En(147, " 00000000000100001"), Emitida(1)});
   const FinEjecucion fin = Ejecutar(ModoEjecucion::Validar, ruta);
   EXPECT_EQ(recuento_.erroneos, 0);
   EXPECT_EQ(Veredicto(fin, recuento_, estado_), VeredictoValidacion::TotalesDistintos);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
+#include <csignal>
 #include <sys/resource.h>
 
-#include <csignal>
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "program/output/CamposSoporte.h"
@@ -43,8 +43,7 @@ class EscritorSoporte : public EscritorPrueba {
     EXPECT_EQ(pasos, registros + ficherosEsperados);
     EXPECT_EQ(Ficheros().size(), ficherosEsperados) << Ficheros().join(u' ').toStdString();
     for (int k = 1; k <= ficherosEsperados; ++k) {
-      const QString parte =
-          ficherosEsperados == 1 ? ruta : NombreFicheroNumerado(ruta, k);
+      const QString parte = ficherosEsperados == 1 ? ruta : NombreFicheroNumerado(ruta, k);
       const std::string at = "part " + std::to_string(k);
       const std::vector<QByteArray> lineas = Lineas(parte);
       const int desde = (k - 1) * kRegistrosPorFichero;

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <gtest/gtest.h>
 
 #include "program/output/PreguntarNumeroFicheros.h"
 #include "tests/program/shell/IdiomaPrueba.h"

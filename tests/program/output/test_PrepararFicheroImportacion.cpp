@@ -1,11 +1,10 @@
-#include "program/output/PrepararFicheroImportacion.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/output/PrepararFicheroImportacion.h"
 #include "program/output/cImportacion.h"
 #include "tests/program/output/ArchivosPrueba.h"
 
@@ -15,26 +14,34 @@ QString Repetir(char c, int n) { return QString(n, QChar(c)); }
 
 struct Caso {
   const char* nombre;
-  QStringList lineas;       // the chosen file, CR LF line ends
-  bool convertido;          // Estatal, and the result is "tmp.txt"
-  QByteArray tmp;           // "tmp.txt" when converted
+  QStringList lineas;  // the chosen file, CR LF line ends
+  bool convertido;     // Estatal, and the result is "tmp.txt"
+  QByteArray tmp;      // "tmp.txt" when converted
 };
 
 const QString k500 = Repetir('A', 500);
 
 std::vector<Caso> Casos() {
   return {
-      {"one line of 1000 is two records", {Repetir('A', 1000)}, true,
+      {"one line of 1000 is two records",
+       {Repetir('A', 1000)},
+       true,
        Repetir('A', 500).toLatin1() + "\r\n" + Repetir('A', 500).toLatin1() + "\r\n"},
-      {"one line of 1001 leaves one character", {Repetir('A', 500) + Repetir('B', 501)}, true,
+      {"one line of 1001 leaves one character",
+       {Repetir('A', 500) + Repetir('B', 501)},
+       true,
        Repetir('A', 500).toLatin1() + "\r\n" + Repetir('B', 500).toLatin1() + "\r\nB\r\n"},
-      {"later lines are copied as they are", {Repetir('A', 1000), Repetir('C', 700), "2x"}, true,
+      {"later lines are copied as they are",
+       {Repetir('A', 1000), Repetir('C', 700), "2x"},
+       true,
        Repetir('A', 500).toLatin1() + "\r\n" + Repetir('A', 500).toLatin1() + "\r\n" +
            Repetir('C', 700).toLatin1() + "\r\n2x\r\n"},
       {"500 and 20 trailing blanks is plain", {k500 + Repetir(' ', 20), "2"}, false, {}},
       {"500 and 20 leading blanks is plain", {Repetir(' ', 20) + k500}, false, {}},
       {"a long second line is not cut", {k500, Repetir('B', 1200)}, false, {}},
-      {"501 characters is the state layout", {Repetir('A', 501)}, true,
+      {"501 characters is the state layout",
+       {Repetir('A', 501)},
+       true,
        Repetir('A', 500).toLatin1() + "\r\nA\r\n"},
       {"an empty file is plain", {}, false, {}},
   };
@@ -53,8 +60,10 @@ TEST(PrepararFicheroImportacion, CutsOnlyALongFirstLine) {
 
     EXPECT_EQ(estado.Estatal, caso.convertido);
     EXPECT_EQ(ruta, caso.convertido ? tmp : elegido);
-    if (caso.convertido) EXPECT_EQ(Prueba::LeerBytes(tmp), caso.tmp);
-    else EXPECT_FALSE(QFile::exists(tmp));
+    if (caso.convertido)
+      EXPECT_EQ(Prueba::LeerBytes(tmp), caso.tmp);
+    else
+      EXPECT_FALSE(QFile::exists(tmp));
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), caso.convertido ? 2 : 1);
   }
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/validation/FormatoRegistro.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QMessageBox>
+
+#include <gtest/gtest.h>
 
 #include "program/output/ValidarNifsErroneos.h"
 #include "tests/program/output/EscritorPrueba.h"

@@ -1,10 +1,9 @@
-#include "program/output/cImportacion.h"
-
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "program/output/ArchivoErrores.h"
 #include "program/output/Modelos.h"
+#include "program/output/cImportacion.h"
 #include "tests/program/output/EjecucionPrueba.h"
 
 namespace {
@@ -15,12 +14,15 @@ constexpr const char* kCero = " 00000000000000000";
 
 // A declarant record declaring `registros` records and the three totals
 // (sign position and 17 digits each).
-Prueba::Linea Declarante(int registros, const char* bases, const char* cuotas,
-                         const char* facturas, const char* periodo = "01",
-                         const char* mes = "01") {
+Prueba::Linea Declarante(int registros, const char* bases, const char* cuotas, const char* facturas,
+                         const char* periodo = "01", const char* mes = "01") {
   return Prueba::Declarante()
       .En(138, QStringLiteral("%1").arg(registros, 9, 10, QChar(u'0')))
-      .En(147, bases).En(165, cuotas).En(183, facturas).En(115, mes).En(136, periodo);
+      .En(147, bases)
+      .En(165, cuotas)
+      .En(183, facturas)
+      .En(115, mes)
+      .En(136, periodo);
 }
 
 // A declared record of 1,000.00 base, 210.00 quota, 1,210.00 total.
@@ -51,8 +53,7 @@ class cImportacionPrueba : public EjecucionPrueba {
 };
 
 TEST_F(cImportacionPrueba, TwelveThousandRecordsMatchTheirDeclarantAndOneMoreDoesNot) {
-  Validar({Declarante(12345, " 00000001234500000", " 00000000259245000",
-                      " 00000001493745000")});
+  Validar({Declarante(12345, " 00000001234500000", " 00000000259245000", " 00000001493745000")});
   ValidarDeclarados(1, 12345);
   EXPECT_EQ(Calculado(0, T::Registros), 12345);
   EXPECT_EQ(Calculado(1, T::Registros), 7999);

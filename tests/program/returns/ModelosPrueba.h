@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"

@@ -1,8 +1,7 @@
-#include "program/returns/Modelos.h"
-
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"

@@ -1,6 +1,6 @@
-#include "program/returns/ReglasDeclaracion.h"
-
 #include <gtest/gtest.h>
+
+#include "program/returns/ReglasDeclaracion.h"
 
 namespace {
 

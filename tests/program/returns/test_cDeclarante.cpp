@@ -1,15 +1,14 @@
-#include "program/returns/cDeclarante.h"
-
 #include <QTreeWidget>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "library/data/Fallo.h"
 #include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
 #include "tests/program/returns/ModelosPrueba.h"
 #include "tests/program/shell/Modales.h"
 

@@ -1,16 +1,15 @@
-#include "program/returns/cListaDeclaraciones.h"
-
 #include <QApplication>
 #include <QTreeWidget>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "library/data/Fallo.h"
 #include "program/returns/Modelos.h"
+#include "program/returns/cListaDeclaraciones.h"
 #include "tests/program/returns/ModelosPrueba.h"
 #include "tests/program/shell/Modales.h"
 

@@ -18,8 +18,9 @@ inline void DanarBase(const QString& ruta) {
     base.setDatabaseName(ruta);
     ASSERT_TRUE(base.open());
     QSqlQuery q(base);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tOperadores'")) &&
-                q.next());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tOperadores'")) &&
+        q.next());
     pagina = q.value(0).toInt();
     ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
     tamano = q.value(0).toInt();

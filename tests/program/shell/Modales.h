@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace Prueba {
 

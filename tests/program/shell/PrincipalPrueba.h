@@ -6,15 +6,15 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/principal/MDI718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/support/BasesPrueba.h"
 
@@ -46,8 +46,9 @@ class PrincipalPrueba : public ::testing::Test {
   // Adds declarants (tax number, name) in order, so the last has the highest key.
   void Declarantes(std::initializer_list<std::pair<const char*, const char*>> filas) {
     for (const auto& [nif, nombre] : filas)
-      bases_.EjecutarMod(QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('%1', '%2')")
-                             .arg(QString::fromUtf8(nif), QString::fromUtf8(nombre)));
+      bases_.EjecutarMod(
+          QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred) VALUES ('%1', '%2')")
+              .arg(QString::fromUtf8(nif), QString::fromUtf8(nombre)));
   }
 
   QAction* Elemento(const char* nombre) const {

@@ -7,7 +7,9 @@ namespace Prueba {
 
 class Regional {
  public:
-  explicit Regional(const QLocale& regional) : anterior_(QLocale()) { QLocale::setDefault(regional); }
+  explicit Regional(const QLocale& regional) : anterior_(QLocale()) {
+    QLocale::setDefault(regional);
+  }
   ~Regional() { QLocale::setDefault(anterior_); }
   Regional(const Regional&) = delete;
   Regional& operator=(const Regional&) = delete;

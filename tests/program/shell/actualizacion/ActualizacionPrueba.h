@@ -2,12 +2,12 @@
 // The update check against a server of the test's own on the loopback
 // address, with fresh databases and a temporary folder of its own.
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include "program/shell/actualizacion/ActualizacionOnline.h"
 #include "program/shell/actualizacion/cActOnline.h"

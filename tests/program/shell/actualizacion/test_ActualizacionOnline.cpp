@@ -1,5 +1,3 @@
-#include "program/shell/actualizacion/ActualizacionOnline.h"
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "program/shell/actualizacion/ActualizacionOnline.h"
 #include "program/shell/arranque/frmInicio_718.h"
 #include "program/shell/preferencias/frmPreferencias_718.h"
 #include "program/shell/principal/cGeneral.h"

@@ -1,9 +1,9 @@
-#include "program/shell/actualizacion/LectorIni.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "program/shell/actualizacion/LectorIni.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "program/shell/arranque/Arranque.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +18,7 @@
 #include "library/data/Fallo.h"
 #include "library/data/cConexionDAO.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
 #include "tests/program/shell/IdiomaPrueba.h"
@@ -39,19 +38,21 @@ TEST(RutaTablasDe, TheClienteRule) {
       {"/opt/Prog/Cliente1", "/opt/Prog/Tablas/"},
       {"/opt/Prog/cliente/bin", "/opt/Prog/Tablas/"},
       {"/opt/Prog/Miscliente", "/opt/Prog/Mi/Tablas/"},  // cut by position, not at a folder
-      {"/opt/clientes/a/cliente", "/opt/Tablas/"},         // the first occurrence decides
+      {"/opt/clientes/a/cliente", "/opt/Tablas/"},       // the first occurrence decides
       {"/cliente", "/Tablas/"},
       {"/opt/client/e", "/opt/client/e/Tablas/"},
   };
   for (const auto& caso : casos)
-    EXPECT_EQ(RutaTablasDe(QString::fromUtf8(caso.programa)), QString::fromUtf8(caso.tablas)) << caso.programa;
+    EXPECT_EQ(RutaTablasDe(QString::fromUtf8(caso.programa)), QString::fromUtf8(caso.tablas))
+        << caso.programa;
 }
 
 // A program folder with its Tablas folder (holding the databases named), a
 // home and a temporary folder, all inside one temporary folder.
 class Instalacion {
  public:
-  explicit Instalacion(const QStringList& bases = {QStringLiteral("718Mod.mdb"), QStringLiteral("718Lec.mdb")},
+  explicit Instalacion(const QStringList& bases = {QStringLiteral("718Mod.mdb"),
+                                                   QStringLiteral("718Lec.mdb")},
                        const QString& carpetaPrograma = QStringLiteral("prog")) {
     QDir raiz(dir_.path());
     raiz.mkpath(carpetaPrograma + QStringLiteral("/Tablas"));
@@ -97,7 +98,8 @@ TEST(InicializarTodo, AnExistingTelematicFolderIsLeftAsItIs) {
   presentado.close();
   InicializarTodo(instalacion.lugares());
   EXPECT_TRUE(QFileInfo::exists(presentado.fileName()));
-  EXPECT_EQ(QDir(instalacion.Telematica()).entryList(QDir::Files), QStringList{QStringLiteral("718.txt")});
+  EXPECT_EQ(QDir(instalacion.Telematica()).entryList(QDir::Files),
+            QStringList{QStringLiteral("718.txt")});
 }
 
 TEST(InicializarTodo, AProgramInAClienteFolderUsesTheTablasBesideIt) {
@@ -127,7 +129,8 @@ TEST(InicializarTodo, AMissingDatabaseIsAFaultNamingItAndNothingIsCreated) {
       ADD_FAILURE() << "no fault for " << caso.falta;
     } catch (const Kendrum::Fallo& f) {
       EXPECT_EQ(f.Numero(), Kendrum::FalloArchivoNoEncontrado);
-      EXPECT_TRUE(f.Descripcion().startsWith(QStringLiteral("General.InicializarTodo "))) << f.what();
+      EXPECT_TRUE(f.Descripcion().startsWith(QStringLiteral("General.InicializarTodo ")))
+          << f.what();
       EXPECT_TRUE(f.Descripcion().contains(ruta)) << f.what();
       EXPECT_TRUE(f.Descripcion().endsWith(QStringLiteral("\r\n")));
     }
@@ -146,7 +149,8 @@ TEST(InicializarTodo, ATelematicFolderThatCannotBeCreatedIsAFaultNamingIt) {
     InicializarTodo(lugares);
     FAIL() << "no fault";
   } catch (const Kendrum::Fallo& f) {
-    EXPECT_TRUE(f.Descripcion().contains(lugares.personal + QStringLiteral("/telematica"))) << f.what();
+    EXPECT_TRUE(f.Descripcion().contains(lugares.personal + QStringLiteral("/telematica")))
+        << f.what();
   }
 }
 
@@ -182,7 +186,8 @@ TEST(Arrancar, AMissingDatabaseEndsStartUpWithItsNumberAndPathAndCreatesNothing)
     CajaDeMensaje caja;
     EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
     const QString ruta = instalacion.Tablas() + QString::fromLatin1(falta);
-    EXPECT_TRUE(caja.texto().startsWith(QStringLiteral("53 - General.Main General.InicializarTodo ")))
+    EXPECT_TRUE(
+        caja.texto().startsWith(QStringLiteral("53 - General.Main General.InicializarTodo ")))
         << caja.texto().toStdString();
     EXPECT_TRUE(caja.texto().contains(ruta)) << caja.texto().toStdString();
     EXPECT_EQ(caja.boton(), QStringLiteral("Aceptar"));  // Qt's own button, in Spanish
@@ -194,7 +199,8 @@ TEST(Arrancar, AMissingDatabaseEndsStartUpWithItsNumberAndPathAndCreatesNothing)
 // Runs one statement directly on a database file, with its bound values.
 void Ejecutar(const QString& base, const QString& sql, const QVariantList& valores = {}) {
   {
-    QSqlDatabase conexion = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
+    QSqlDatabase conexion =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("directa"));
     conexion.setDatabaseName(base);
     ASSERT_TRUE(conexion.open());
     QSqlQuery consulta(conexion);
@@ -246,9 +252,11 @@ TEST(Arrancar, AUserDatabaseWithoutATableEndsStartUpNamingTheTableAndTheFile) {
     IdiomaPrueba enCastellano(kCastellano);
     CajaDeMensaje caja;
     EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
-    EXPECT_TRUE(caja.texto().startsWith(QStringLiteral("3078 - ") + QString::fromUtf8(texto).arg(ruta)))
+    EXPECT_TRUE(
+        caja.texto().startsWith(QStringLiteral("3078 - ") + QString::fromUtf8(texto).arg(ruta)))
         << caja.texto().toStdString();
-    EXPECT_FALSE(caja.texto().contains(QStringLiteral("General.Main"))) << caja.texto().toStdString();
+    EXPECT_FALSE(caja.texto().contains(QStringLiteral("General.Main")))
+        << caja.texto().toStdString();
     // Where the fault arose is for the log.
     EXPECT_TRUE(registro.Texto().contains("General.Main General.ComprobarBaseUsuario"))
         << registro.Texto().toStdString();
@@ -289,7 +297,8 @@ TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
   } casos[] = {{"C", kCastellano, 127, "&Deshacer"}, {"E", kEuskera, 10127, "&Desegin"}};
   for (const auto& caso : casos) {
     Instalacion instalacion;
-    GuardarIdioma(instalacion.Tablas() + QStringLiteral("718Mod.mdb"), QString::fromLatin1(caso.guardado));
+    GuardarIdioma(instalacion.Tablas() + QStringLiteral("718Mod.mdb"),
+                  QString::fromLatin1(caso.guardado));
     IdiomaPrueba idioma(kCastellano);
     QElapsedTimer reloj;
     reloj.start();
@@ -302,7 +311,8 @@ TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
     EXPECT_EQ(principal->windowTitle(), TablaCadenas::Texto(caso.titulo));
     QLineEdit caja;
     const std::unique_ptr<QMenu> menu(caja.createStandardContextMenu());
-    EXPECT_EQ(menu->actions().value(0)->text().section(u'\t', 0, 0), QString::fromUtf8(caso.deshacer));
+    EXPECT_EQ(menu->actions().value(0)->text().section(u'\t', 0, 0),
+              QString::fromUtf8(caso.deshacer));
     EXPECT_TRUE(QFileInfo(instalacion.Telematica()).isDir());
     for (const QWidget* ventana : QApplication::topLevelWidgets())
       EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));

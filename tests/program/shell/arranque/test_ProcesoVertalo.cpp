@@ -11,9 +11,9 @@
 #include <QThread>
 #include <QtEndian>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "tests/program/shell/DanarBase.h"
 #include "tests/support/BasesPrueba.h"
@@ -85,7 +85,8 @@ class TecladoRemoto {
  private:
   QByteArray Leer(qint64 cantidad) {
     QByteArray datos;
-    while (datos.size() < cantidad && (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(2000)))
+    while (datos.size() < cantidad &&
+           (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(2000)))
       datos += socket_.read(cantidad - datos.size());
     return datos;
   }
@@ -156,7 +157,8 @@ TEST(ProcesoVertalo, AMissingDatabaseIsReportedAndNothingIsCreated) {
     EXPECT_NE(proceso.exitCode(), 0);
     EXPECT_TRUE(mensaje.contains(QStringLiteral("53 - General.Main General.InicializarTodo")))
         << mensaje.toStdString();
-    EXPECT_TRUE(mensaje.contains(copia.Tablas() + QString::fromLatin1(falta))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.contains(copia.Tablas() + QString::fromLatin1(falta)))
+        << mensaje.toStdString();
     EXPECT_EQ(QDir(copia.Tablas()).entryList(QDir::Files), QStringList{presente});
   }
 }
@@ -178,7 +180,8 @@ TEST(ProcesoVertalo, ADamagedReadOnlyOrTablelessUserDatabaseIsNamedAndLeftAsItWa
       {"without a table",
        [](const QString& mod) {
          {
-           QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sin-tabla"));
+           QSqlDatabase base =
+               QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sin-tabla"));
            base.setDatabaseName(mod);
            ASSERT_TRUE(base.open());
            ASSERT_TRUE(QSqlQuery(base).exec(QStringLiteral("DROP TABLE tOperadores")));
@@ -200,8 +203,9 @@ TEST(ProcesoVertalo, ADamagedReadOnlyOrTablelessUserDatabaseIsNamedAndLeftAsItWa
     ASSERT_NO_FATAL_FAILURE(mensaje = FallarArranque(copia, proceso, caso.marca));
     EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(proceso.exitCode(), 0);
-    EXPECT_TRUE(mensaje.contains(QString::fromLatin1(caso.marca) + QStringLiteral("La base de datos ")) ||
-                mensaje.contains(QString::fromLatin1(caso.marca) + QStringLiteral("A la base de datos ")))
+    EXPECT_TRUE(
+        mensaje.contains(QString::fromLatin1(caso.marca) + QStringLiteral("La base de datos ")) ||
+        mensaje.contains(QString::fromLatin1(caso.marca) + QStringLiteral("A la base de datos ")))
         << mensaje.toStdString();
     EXPECT_TRUE(mensaje.contains(mod)) << mensaje.toStdString();
     EXPECT_TRUE(mensaje.contains(QString::fromUtf8(caso.texto))) << mensaje.toStdString();

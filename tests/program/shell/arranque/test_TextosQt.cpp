@@ -1,5 +1,3 @@
-#include "program/shell/arranque/TextosQt.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -7,10 +5,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "program/shell/arranque/TextosQt.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"

@@ -1,11 +1,10 @@
-#include "program/shell/controles/BotonLista.h"
-
 #include <QLineEdit>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
+#include "program/shell/controles/BotonLista.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "tests/program/shell/Teclas.h"
 

@@ -1,9 +1,8 @@
-#include "program/shell/controles/CajaFecha.h"
-
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
+#include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/Fechas.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 

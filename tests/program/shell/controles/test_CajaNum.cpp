@@ -1,5 +1,3 @@
-#include "program/shell/controles/CajaNum.h"
-
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLocale>
@@ -7,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Propiedades.h"
 
 namespace {
 
 class CajaNumPrueba : public ::testing::Test {
  protected:
-  CajaNumPrueba() : anterior_(QLocale()) { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+  CajaNumPrueba() : anterior_(QLocale()) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  }
   ~CajaNumPrueba() override { QLocale::setDefault(anterior_); }
 
   QValidator::State Teclear(const CajaNum& caja, const char* texto) {

@@ -1,9 +1,8 @@
-#include "program/shell/controles/CajaTexto.h"
+#include <string_view>
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
+#include "program/shell/controles/CajaTexto.h"
 #include "tests/program/shell/Teclas.h"
 
 namespace {
@@ -11,9 +10,9 @@ namespace {
 struct Caso {
   const char* que;
   int limite;
-  const char* puesto;   // set by the program
-  bool seleccionar;     // the whole text selected before typing
-  const char* tecleado; // "<" is Backspace
+  const char* puesto;    // set by the program
+  bool seleccionar;      // the whole text selected before typing
+  const char* tecleado;  // "<" is Backspace
   const char* queda;
 };
 
@@ -34,8 +33,10 @@ TEST(CajaTexto, TheLengthLimitHoldsForTypingOnly) {
     caja.setText(QString::fromLatin1(c.puesto));
     if (c.seleccionar) caja.selectAll();
     for (const char letra : std::string_view(c.tecleado)) {
-      if (letra == '<') Prueba::Pulsar(&caja, Qt::Key_Backspace, QStringLiteral("\b"));
-      else Prueba::Teclear(&caja, QString(QChar::fromLatin1(letra)));
+      if (letra == '<')
+        Prueba::Pulsar(&caja, Qt::Key_Backspace, QStringLiteral("\b"));
+      else
+        Prueba::Teclear(&caja, QString(QChar::fromLatin1(letra)));
     }
     EXPECT_EQ(caja.text(), QString::fromLatin1(c.queda)) << c.que;
   }

@@ -1,13 +1,11 @@
-#include "program/shell/controles/ConversionCajas.h"
-
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
-#include "tests/program/shell/Regional.h"
-
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
+#include "program/shell/controles/ConversionCajas.h"
+#include "tests/program/shell/Regional.h"
 
 using Kendrum::Fallo;
 using Kendrum::Valor;

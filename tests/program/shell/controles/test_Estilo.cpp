@@ -1,5 +1,3 @@
-#include "program/shell/controles/Estilo.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +7,7 @@
 
 #include "library/data/Fallo.h"
 #include "program/shell/controles/CajaNum.h"
+#include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Propiedades.h"
 

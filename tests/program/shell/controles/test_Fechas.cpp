@@ -1,9 +1,8 @@
-#include "program/shell/controles/Fechas.h"
-
 #include <QDate>
 
 #include <gtest/gtest.h>
 
+#include "program/shell/controles/Fechas.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 
 namespace {
@@ -86,13 +85,10 @@ struct CasoAlmacenada {
 };
 
 const CasoAlmacenada kAlmacenadas[] = {
-    {0, "__/__/____", "____/__/__"},
-    {-20120305, "__/__/____", "____/__/__"},
-    {20120305, "05/03/2012", "2012/03/05"},
-    {20120229, "29/02/2012", "2012/02/29"},
+    {0, "__/__/____", "____/__/__"},        {-20120305, "__/__/____", "____/__/__"},
+    {20120305, "05/03/2012", "2012/03/05"}, {20120229, "29/02/2012", "2012/02/29"},
     {20100230, "__/__/____", "____/__/__"},  // 30 February
-    {20101301, "__/__/____", "____/__/__"},
-    {1, "__/__/____", "____/__/__"},
+    {20101301, "__/__/____", "____/__/__"}, {1, "__/__/____", "____/__/__"},
     {99991231, "31/12/9999", "9999/12/31"},
 };
 
@@ -100,7 +96,8 @@ TEST(Fechas, StoredDatesAreShownInTheLanguagesOrder) {
   for (const CasoAlmacenada& caso : kAlmacenadas) {
     {
       IdiomaPrueba idioma(kCastellano);
-      EXPECT_EQ(FechaPantalla(caso.almacenada), QString::fromUtf8(caso.castellano)) << caso.almacenada;
+      EXPECT_EQ(FechaPantalla(caso.almacenada), QString::fromUtf8(caso.castellano))
+          << caso.almacenada;
     }
     IdiomaPrueba idioma(kEuskera);
     EXPECT_EQ(FechaPantalla(caso.almacenada), QString::fromUtf8(caso.euskera)) << caso.almacenada;

@@ -1,7 +1,6 @@
-#include "program/shell/controles/NombresPeriodo.h"
-
 #include <gtest/gtest.h>
 
+#include "program/shell/controles/NombresPeriodo.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 
 using Kendrum::Valor;
@@ -48,7 +47,8 @@ TEST(NombrePeriodo, MonthAndQuarterNamesInBothLanguages) {
       const char* esperado = base == kCastellano ? caso.castellano : caso.euskera;
       const Valor nombre = NombrePeriodo(caso.periodo, caso.periodicidad);
       if (esperado) {
-        EXPECT_EQ(nombre, Valor(QString::fromUtf8(esperado))) << caso.periodo << "/" << caso.periodicidad;
+        EXPECT_EQ(nombre, Valor(QString::fromUtf8(esperado)))
+            << caso.periodo << "/" << caso.periodicidad;
       } else {
         EXPECT_TRUE(nombre.EsVacio()) << caso.periodo << "/" << caso.periodicidad;
         EXPECT_EQ(nombre.Texto(), QString());
@@ -109,8 +109,14 @@ TEST(NumeroPeriodo, AnythingButAnExactNameIsZero) {
 
 TEST(CodigoTipoDecl, ReadsTheTypeNameInAnyCaseAndEitherLanguage) {
   const std::pair<const char*, const char*> casos[] = {
-      {"COMPLEMENTARIA", "C"}, {"complementaria", "C"}, {"OSAGARRIA", "C"}, {"SUSTITUTIVA", "S"},
-      {"Ordezkoa", "S"},       {"", ""},                {"C", ""},          {" SUSTITUTIVA", ""},
+      {"COMPLEMENTARIA", "C"},
+      {"complementaria", "C"},
+      {"OSAGARRIA", "C"},
+      {"SUSTITUTIVA", "S"},
+      {"Ordezkoa", "S"},
+      {"", ""},
+      {"C", ""},
+      {" SUSTITUTIVA", ""},
   };
   for (const auto& [nombre, codigo] : casos)
     EXPECT_EQ(CodigoTipoDecl(QString::fromUtf8(nombre)), QString::fromUtf8(codigo)) << nombre;

@@ -1,9 +1,8 @@
-#include "program/shell/controles/NumeroRegional.h"
-
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
+#include "program/shell/controles/NumeroRegional.h"
 #include "tests/program/shell/Regional.h"
 
 namespace {
@@ -37,11 +36,13 @@ TEST(FormatoNumero, DisplayFormatsInTheRegionalForm) {
   for (const CasoFormato& caso : kFormatos) {
     {
       Regional ingles(QLocale(QLocale::English, QLocale::UnitedStates));
-      EXPECT_EQ(FormatoNumero(caso.numero, QString::fromUtf8(caso.formato)), QString::fromUtf8(caso.ingles))
+      EXPECT_EQ(FormatoNumero(caso.numero, QString::fromUtf8(caso.formato)),
+                QString::fromUtf8(caso.ingles))
           << caso.numero << " " << caso.formato;
     }
     Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
-    EXPECT_EQ(FormatoNumero(caso.numero, QString::fromUtf8(caso.formato)), QString::fromUtf8(caso.espanol))
+    EXPECT_EQ(FormatoNumero(caso.numero, QString::fromUtf8(caso.formato)),
+              QString::fromUtf8(caso.espanol))
         << caso.numero << " " << caso.formato;
   }
 }

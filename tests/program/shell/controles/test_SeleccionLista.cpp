@@ -1,11 +1,10 @@
-#include "program/shell/controles/SeleccionLista.h"
-
 #include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/shell/controles/SeleccionLista.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "program/shell/controles/Teclado.h"
-
 #include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
-#include "program/shell/controles/CajaFecha.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/Teclado.h"
 #include "tressa/cMiscelaneos.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "program/shell/controles/TeclasAcceso.h"
-
 #include <gtest/gtest.h>
+
+#include "program/shell/controles/TeclasAcceso.h"
 
 namespace {
 
@@ -12,9 +12,11 @@ struct Caso {
 
 TEST(TeclasAcceso, EachCaptionTakesTheFirstLetterNoOtherTook) {
   const Caso casos[] = {
-      {"Spanish menus", {"Declarante", "Utilidades", "Asistencia on-line", "Ayuda"},
+      {"Spanish menus",
+       {"Declarante", "Utilidades", "Asistencia on-line", "Ayuda"},
        {"&Declarante", "&Utilidades", "&Asistencia on-line", "A&yuda"}},
-      {"Basque menus", {"Aitortzailea", "Aukerak", "On-line laguntza", "Laguntza"},
+      {"Basque menus",
+       {"Aitortzailea", "Aukerak", "On-line laguntza", "Laguntza"},
        {"&Aitortzailea", "A&ukerak", "&On-line laguntza", "&Laguntza"}},
       {"a marked key is kept and reserved", {"Abrir", "&Ayuda"}, {"A&brir", "&Ayuda"}},
       {"a literal ampersand is shown", {"I+D & más"}, {"&I+D && más"}},

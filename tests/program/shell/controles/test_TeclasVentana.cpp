@@ -1,5 +1,3 @@
-#include "program/shell/controles/TeclasVentana.h"
-
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/Teclado.h"
+#include "program/shell/controles/TeclasVentana.h"
 #include "tests/program/shell/Teclas.h"
 
 namespace {
@@ -52,11 +51,7 @@ TEST_F(TeclasVentanaPrueba, EachCharacterTypedIsTheOneTheKeyFilterKeeps) {
     const char* tecleado;
     const char* queda;
   } casos[] = {
-      {"abc", "ABC"},
-      {"ñandú", "ÑANDU"},
-      {"a[b]c{d}", "ABCD"},
-      {"x€y", "XY"},
-      {"12/3-4", "12/3-4"},
+      {"abc", "ABC"}, {"ñandú", "ÑANDU"}, {"a[b]c{d}", "ABCD"}, {"x€y", "XY"}, {"12/3-4", "12/3-4"},
   };
   for (const auto& c : casos) {
     txtNombre_->clear();

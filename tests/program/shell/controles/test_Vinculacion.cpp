@@ -1,5 +1,3 @@
-#include "program/shell/controles/Vinculacion.h"
-
 #include <QLineEdit>
 #include <QWidget>
 
@@ -8,6 +6,7 @@
 #include "library/data/Fallo.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Vinculacion.h"
 #include "program/shell/ventanas/RegistroModelos.h"
 #include "tests/program/shell/Regional.h"
 

@@ -1,6 +1,6 @@
-#include "program/shell/controles/Windows1252.h"
-
 #include <gtest/gtest.h>
+
+#include "program/shell/controles/Windows1252.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
-
 #include <QProgressBar>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "tests/program/shell/Modales.h"
 
 namespace {
@@ -29,12 +28,13 @@ struct Caso {
 
 TEST(BarraDeProgreso, StepsCancelAndMaximum) {
   const Caso casos[] = {
-      {"maximum 3 in three steps", 3,
+      {"maximum 3 in three steps",
+       3,
        {{1, false, false, true, 1}, {1, false, false, true, 2}, {1, false, false, false, 3}}},
-      {"a step past the maximum closes without a last update", 3,
+      {"a step past the maximum closes without a last update",
+       3,
        {{1, false, false, true, 1}, {5, false, false, false, 1}}},
-      {"cancel during a step", 3,
-       {{1, false, false, true, 1}, {1, true, true, false, 1}}},
+      {"cancel during a step", 3, {{1, false, false, true, 1}, {1, true, true, false, 1}}},
       {"maximum 0 closes at once whatever the cancel mark", 0, {{1, true, false, false, 0}}},
   };
   frmBarraDeProgreso_718& barra = BarraDeProgreso();

@@ -1,5 +1,3 @@
-#include "program/shell/dialogos/DialogoArchivo.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -18,11 +16,12 @@
 #include <QTreeView>
 #include <QUrl>
 
-#include <gtest/gtest.h>
-
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "program/shell/arranque/TextosQt.h"
+#include "program/shell/dialogos/DialogoArchivo.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 
 namespace {
@@ -164,8 +163,8 @@ TEST_F(DialogoArchivoPrueba, OpensWideEnoughForWholeNamesSizesTypesAndDates) {
       EXPECT_TRUE(Esperar([&] {
         return caso.cabe ? vista->header()->length() <= vista->viewport()->width()
                          : dialogo.width() == pantalla;
-      })) << vista->header()->length() << " " << vista->viewport()->width() << " "
-          << dialogo.width() << " " << pantalla;
+      })) << vista->header()->length()
+          << " " << vista->viewport()->width() << " " << dialogo.width() << " " << pantalla;
       // No column is cut: a listing wider than the screen scrolls.
       for (int c = 0; c < 4; ++c)
         EXPECT_GE(vista->header()->sectionSize(c), lista->sizeHintForColumn(c)) << c;

@@ -1,5 +1,3 @@
-#include "program/shell/dialogos/frmMsgBox_718.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -7,14 +5,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/principal/ListasImagenes.h"
 #include "tests/program/shell/Modales.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/TablasUsuario.h"
@@ -105,22 +105,29 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {"busy at a save", {},
+    {"busy at a save",
+     {},
      [](Prueba::BasesPrueba& b) {
        cConexionDAO& conexion = Abierta(b.mod());
        OtraCopia otra(b.mod());
        otra.Ejecutar(QStringLiteral("BEGIN IMMEDIATE"));
        cConexionDAO::Transaccion transaccion(conexion);
      },
-     Kendrum::FalloBaseOcupada, "", "BEGIN IMMEDIATE"},
-    {"busy at open", {},
+     Kendrum::FalloBaseOcupada,
+     "",
+     "BEGIN IMMEDIATE"},
+    {"busy at open",
+     {},
      [](Prueba::BasesPrueba& b) {
        OtraCopia otra(b.mod());
        otra.Ejecutar(QStringLiteral("BEGIN EXCLUSIVE"));
        Abierta(b.mod());
      },
-     Kendrum::FalloBaseOcupada, "", "locked"},
-    {"read-only at a write", {},
+     Kendrum::FalloBaseOcupada,
+     "",
+     "locked"},
+    {"read-only at a write",
+     {},
      [](Prueba::BasesPrueba& b) {
        cConexionDAO& conexion = Abierta(b.mod());
        // The engine's own read-only state: a read-only file cannot be made
@@ -128,12 +135,15 @@ const Caso kCasos[] = {
        conexion.execute(QStringLiteral("PRAGMA query_only = 1"));
        conexion.execute(QStringLiteral("UPDATE tGeneral SET Idioma = ?"), 0, {QStringLiteral("E")});
      },
-     Kendrum::FalloBaseSoloLectura, "", "UPDATE tGeneral"},
+     Kendrum::FalloBaseSoloLectura,
+     "",
+     "UPDATE tGeneral"},
     {"read-only file at the check",
      [](Prueba::BasesPrueba& b) { QFile::setPermissions(b.mod(), QFile::ReadOwner); },
      [](Prueba::BasesPrueba& b) { cConexionDAO::ComprobarBase(b.mod(), Kendrum::TablasUsuario()); },
      Kendrum::FalloBaseSoloLectura, "", "solo lectura"},
-    {"full disk at a save", {},
+    {"full disk at a save",
+     {},
      [](Prueba::BasesPrueba& b) {
        cConexionDAO& conexion = Abierta(b.mod());
        auto paginas = conexion.openRecordset(QStringLiteral("PRAGMA page_count"));
@@ -146,7 +156,9 @@ const Caso kCasos[] = {
                         {QString(200000, u'x')});
        transaccion.Confirmar();
      },
-     Kendrum::FalloDiscoLleno, "", "INSERT INTO tGeneral"},
+     Kendrum::FalloDiscoLleno,
+     "",
+     "INSERT INTO tGeneral"},
     {"damaged file at the check", [](Prueba::BasesPrueba& b) { Prueba::DanarBase(b.mod()); },
      [](Prueba::BasesPrueba& b) { cConexionDAO::ComprobarBase(b.mod(), Kendrum::TablasUsuario()); },
      Kendrum::FalloBaseDatos, "", "quick_check"},
@@ -171,8 +183,8 @@ const Caso kCasos[] = {
     {"missing table at a query",
      [](Prueba::BasesPrueba& b) { b.EjecutarMod(QStringLiteral("DROP TABLE tdpfe")); },
      [](Prueba::BasesPrueba& b) {
-       Abierta(b.mod()).openRecordset(QStringLiteral("SELECT count(*) FROM tdpfe WHERE CSCI = ?"), 0,
-                                      {1});
+       Abierta(b.mod()).openRecordset(QStringLiteral("SELECT count(*) FROM tdpfe WHERE CSCI = ?"),
+                                      0, {1});
      },
      Kendrum::FalloTablaNoEncontrada, "tdpfe", "SELECT count(*) FROM tdpfe"},
 };
@@ -236,12 +248,14 @@ TEST_P(FallosBase, NumberedNamedInBothLanguagesLoggedAndNothingChanged) {
 INSTANTIATE_TEST_SUITE_P(Casos, FallosBase, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& info) {
                            QString nombre = QString::fromLatin1(info.param.nombre);
-                           nombre.replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString());
+                           nombre.replace(QRegularExpression(QStringLiteral("[^A-Za-z]")),
+                                          QString());
                            return nombre.toStdString();
                          });
 
 TEST(FallosBase, OtherFaultsHaveNoTextOfTheirOwn) {
-  for (const long numero : {3075L, 53L, 3343L}) {  // a failed statement, a missing file, a bad format
+  for (const long numero :
+       {3075L, 53L, 3343L}) {  // a failed statement, a missing file, a bad format
     const Fallo f(numero, Kendrum::kOrigenKendrum, QStringLiteral("x"));
     EXPECT_FALSE(Kendrum::EsFalloDeBase(numero));
     EXPECT_TRUE(TextoFalloBase(f, 0).isEmpty());

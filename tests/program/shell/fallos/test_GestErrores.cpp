@@ -8,14 +8,14 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "library/data/Fallo.h"
-#include "program/shell/fallos/RegistroError.h"
-#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/fallos/RegistroError.h"
 #include "tests/program/shell/Modales.h"
 
 namespace {
@@ -37,7 +37,8 @@ class CarpetaTemporal {
 TEST(GestionarError, FirstFormKeepsNumberSourceAndHelp) {
   try {
     ConLugarYSalto(QStringLiteral("cGeneral.X"), [] {
-      throw Fallo(3024, QStringLiteral("Kendrum"), QStringLiteral("old"), QStringLiteral("ayuda"), 7);
+      throw Fallo(3024, QStringLiteral("Kendrum"), QStringLiteral("old"), QStringLiteral("ayuda"),
+                  7);
     });
     FAIL();
   } catch (const Fallo& f) {
@@ -114,24 +115,22 @@ TEST(GestErrores, FaultInHandlerOpensCollapsedWindowThatExpandsAndLogs) {
   });
 
   bool siguio = false;
-  AtenderEvento(QStringLiteral("MDI718"), QStringLiteral("MDI718.mnuPrueba_Click"), [&] {
-    throw Fallo(5, kOrigenVertalo, descripcion);
-  });
+  AtenderEvento(QStringLiteral("MDI718"), QStringLiteral("MDI718.mnuPrueba_Click"),
+                [&] { throw Fallo(5, kOrigenVertalo, descripcion); });
   siguio = true;
 
   EXPECT_TRUE(visto);
   EXPECT_TRUE(siguio);
   const QFileInfo registro(rutaRegistro);
   EXPECT_EQ(registro.absolutePath(), QFileInfo(temporal.path()).absoluteFilePath());
-  const QDateTime momento = QDateTime::fromString(registro.fileName(),
-                                                  QStringLiteral("'Error'yy-MM-dd HH-mm-ss'.log'"));
+  const QDateTime momento =
+      QDateTime::fromString(registro.fileName(), QStringLiteral("'Error'yy-MM-dd HH-mm-ss'.log'"));
   ASSERT_TRUE(momento.isValid()) << registro.fileName().toStdString();
   QFile f(rutaRegistro);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(),
             TextoRegistroError(QStringLiteral("MDI718"), QStringLiteral("MDI718.mnuPrueba_Click"),
-                               descripcion, momento,
-                               QStringLiteral("test_program_shell"),
+                               descripcion, momento, QStringLiteral("test_program_shell"),
                                QSysInfo::machineHostName()));
 }
 

@@ -1,17 +1,16 @@
-#include "program/shell/fallos/frmListaErrores_718.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/fallos/DescripcionError.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/DescripcionError.h"
+#include "program/shell/fallos/frmListaErrores_718.h"
 #include "tests/program/shell/Modales.h"
 
 namespace {
@@ -36,13 +35,21 @@ TEST(ListaErrores, MessagesSplitAtTheBlanksFromPositions50And100) {
     QStringList filas;
   } casos[] = {
       {"short", 1, QStringLiteral("Falta el nombre"), {QStringLiteral("1- Falta el nombre")}},
-      {"no blank from 50", 2, TextoConBlancos(70, {10, 49}),
+      {"no blank from 50",
+       2,
+       TextoConBlancos(70, {10, 49}),
        {QStringLiteral("2- ") + TextoConBlancos(70, {10, 49})}},
-      {"blank at 50 exactly", 3, TextoConBlancos(60, {50}),
+      {"blank at 50 exactly",
+       3,
+       TextoConBlancos(60, {50}),
        {QStringLiteral("3- ") + QString(49, u'x'), QStringLiteral(" ") + QString(10, u'x')}},
-      {"two cuts", 4, t120,
+      {"two cuts",
+       4,
+       t120,
        {QStringLiteral("4- ") + t120.left(53).trimmed(), t120.mid(52, 51), t120.mid(103)}},
-      {"first cut at 100 or later", 12, t130,
+      {"first cut at 100 or later",
+       12,
+       t130,
        {QStringLiteral("12- ") + t130.left(101).trimmed(), QString(), t130.mid(100)}},
       {"one cut", 5, t60, {QStringLiteral("5- ") + t60.left(54), t60.mid(54)}},
   };
@@ -74,7 +81,8 @@ TEST(ListaErrores, GroupsInAscendingOrderThenColumnOrder) {
       {"groups 3, 0, 3", {{3, 1}, {0, 2}, {3, 3}}, {Mensaje(1, 2), Mensaje(2, 1), Mensaje(3, 3)}},
       {"only group 2", {{2, 7}}, {Mensaje(1, 7)}},
       {"negative groups left out", {{-1, 1}, {1, 3}, {-5, 2}}, {Mensaje(1, 3)}},
-      {"same group keeps column order", {{4, 9}, {4, 5}, {0, 11}},
+      {"same group keeps column order",
+       {{4, 9}, {4, 5}, {0, 11}},
        {Mensaje(1, 11), Mensaje(2, 9), Mensaje(3, 5)}},
   };
   for (const Caso& c : casos)

@@ -1,5 +1,3 @@
-#include "program/shell/fallos/MensajesLibreria.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Mensajes.h"
+#include "program/shell/fallos/MensajesLibreria.h"
 
 namespace {
 
@@ -25,7 +24,8 @@ TEST(MensajesLibreria, TheLibrarysMessagesAreShownInACriticalBox) {
     }
   });
   reloj.start(20);
-  Kendrum::MostrarMensajeCritico(QStringLiteral("No se pudo actualizar tdpfe"), QStringLiteral("Traspaso"));
+  Kendrum::MostrarMensajeCritico(QStringLiteral("No se pudo actualizar tdpfe"),
+                                 QStringLiteral("Traspaso"));
   EXPECT_EQ(titulo, QStringLiteral("Traspaso"));
   EXPECT_EQ(texto, QStringLiteral("No se pudo actualizar tdpfe"));
   EXPECT_EQ(icono, QMessageBox::Critical);

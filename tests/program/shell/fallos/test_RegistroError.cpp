@@ -1,15 +1,14 @@
-#include "program/shell/fallos/RegistroError.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include "program/shell/controles/Windows1252.h"
+#include "program/shell/fallos/RegistroError.h"
 
 namespace {
 
@@ -62,8 +61,8 @@ TEST(RegistroError, EmptyFieldsKeepTheLayout) {
       TextoRegistroError({}, {}, {}, kMomento, QStringLiteral("Vertalo"), QString());
   EXPECT_TRUE(texto.contains("en la m\xE1quina \r\n"));
   EXPECT_TRUE(texto.contains("  Formulario           \r\n  Evento                  \r\n"));
-  EXPECT_TRUE(texto.endsWith("  Descripci\xF3n       \r\n\r\n\r\n" + QByteArray(58, '_') +
-                             "\r\n\r\n\r\n"));
+  EXPECT_TRUE(
+      texto.endsWith("  Descripci\xF3n       \r\n\r\n\r\n" + QByteArray(58, '_') + "\r\n\r\n\r\n"));
 }
 
 TEST(Windows1252, CharactersBecomeTheirBytes) {
@@ -75,8 +74,8 @@ TEST(Windows1252, CharactersBecomeTheirBytes) {
       {QStringLiteral("áéíóúñÑüº"), "\xE1\xE9\xED\xF3\xFA\xF1\xD1\xFC\xBA"},
       {QStringLiteral("€ “x” — …"), "\x80 \x93x\x94 \x97 \x85"},
       {QStringLiteral("ŠšŽžŒœŸ"), "\x8A\x9A\x8E\x9E\x8C\x9C\x9F"},
-      {QString(QChar(0x81)), "?"},          // a control the page does not hold
-      {QStringLiteral("ő"), "?"},           // outside the page
+      {QString(QChar(0x81)), "?"},              // a control the page does not hold
+      {QStringLiteral("ő"), "?"},               // outside the page
       {QStringLiteral("a\U0001F600b"), "a?b"},  // one character outside the plane, one "?"
   };
   for (const Caso& c : casos) EXPECT_EQ(AWindows1252(c.texto), c.bytes) << c.texto.toStdString();

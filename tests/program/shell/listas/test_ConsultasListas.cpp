@@ -1,7 +1,6 @@
-#include "program/shell/listas/ConsultasListas.h"
-
 #include <gtest/gtest.h>
 
+#include "program/shell/listas/ConsultasListas.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "program/shell/listas/frmContenedorLista_718.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +9,7 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/listas/ElementosLista.h"
+#include "program/shell/listas/frmContenedorLista_718.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/support/BasesPrueba.h"

@@ -1,5 +1,3 @@
-#include "program/shell/preferencias/frmIdioma_718.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +8,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/preferencias/frmIdioma_718.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
 

@@ -1,5 +1,3 @@
-#include "program/shell/preferencias/frmPreferencias_718.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +5,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/cActOnline.h"
+#include "program/shell/preferencias/frmPreferencias_718.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
 

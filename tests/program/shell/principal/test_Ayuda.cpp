@@ -1,5 +1,3 @@
-#include "program/shell/principal/Ayuda.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/principal/Ayuda.h"
 
 namespace {
 
@@ -23,7 +22,10 @@ TEST(Ayuda, TopicFollowsTheLanguageCode) {
     const char* idi;
     QString tema;
   } casos[] = {
-      {"C", kTemaAyuda}, {"E", kTemaLaguntza}, {"e", kTemaLaguntza}, {"", kTemaLaguntza},
+      {"C", kTemaAyuda},
+      {"E", kTemaLaguntza},
+      {"e", kTemaLaguntza},
+      {"", kTemaLaguntza},
   };
   for (const Caso& c : casos) EXPECT_EQ(TemaAyuda(QString::fromLatin1(c.idi)), c.tema) << c.idi;
 }
@@ -70,7 +72,8 @@ TEST(Ayuda, BothLanguagesHaveTheSamePagesAndEveryLinkLeadsToOne) {
       QFile f(dir.filePath(pagina));
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));
       const QString html = QString::fromUtf8(f.readAll());
-      EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">"))) << pagina.toStdString();
+      EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")))
+          << pagina.toStdString();
       for (auto m = enlace.globalMatch(html); m.hasNext();) {
         const QString destino = m.next().captured(1);
         EXPECT_TRUE(QFileInfo(dir.filePath(destino)).isFile())

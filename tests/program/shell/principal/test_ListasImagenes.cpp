@@ -1,13 +1,13 @@
-#include "program/shell/principal/ListasImagenes.h"
-
 #include <QImage>
 #include <QPainter>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "program/shell/principal/ListasImagenes.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ TEST(ListasImagenes, EachPictureIsDrawnAndTellsItselfApart) {
       EXPECT_EQ(imagen.size(), QSize(l.lado, l.lado)) << que;
       bool pintada = false;
       for (int y = 0; y < imagen.height() && !pintada; ++y)
-        for (int x = 0; x < imagen.width() && !pintada; ++x) pintada = qAlpha(imagen.pixel(x, y)) > 0;
+        for (int x = 0; x < imagen.width() && !pintada; ++x)
+          pintada = qAlpha(imagen.pixel(x, y)) > 0;
       EXPECT_TRUE(pintada) << que;
       for (const QImage& otra : vistas) EXPECT_NE(imagen, otra) << que;
       vistas.push_back(imagen);

@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/principal/Ayuda.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/principal/Ayuda.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
@@ -94,7 +94,8 @@ TEST_F(Comandos, FaultInAMenuHandlerOpensTheCollapsedErrorWindow) {
       EXPECT_EQ(e->height(), Pixeles(4960));
       const QString descripcion =
           Hijo<QPlainTextEdit>(e, QStringLiteral("txtError_3"))->toPlainText();
-      EXPECT_TRUE(descripcion.contains(QStringLiteral("gone/718Mod.mdb"))) << descripcion.toStdString();
+      EXPECT_TRUE(descripcion.contains(QStringLiteral("gone/718Mod.mdb")))
+          << descripcion.toStdString();
       QFile::remove(Hijo<QLineEdit>(e, QStringLiteral("txtError_2"))->text());
       Hijo<QPushButton>(e, QStringLiteral("cmdAceptar"))->click();
     });
@@ -177,7 +178,8 @@ TEST_F(Comandos, BackupWritesBackupsBesideTheProgram) {
   ASSERT_TRUE(QFileInfo(copia).isFile());
   EXPECT_TRUE(mensaje.contains(copia)) << mensaje.toStdString();
   EXPECT_EQ(Tressa::MotivoRechazoCopia(copia, QStringLiteral("718MOD-2014"), 0), QString());
-  EXPECT_EQ(ArchivosDe(carpeta), QStringList{QStringLiteral("718Mod_bak.mdb")}) << "no temporary left";
+  EXPECT_EQ(ArchivosDe(carpeta), QStringList{QStringLiteral("718Mod_bak.mdb")})
+      << "no temporary left";
   QFile::remove(copia);
 }
 
@@ -217,8 +219,8 @@ TEST_F(Comandos, RestoringABackupThatHoldsBasqueTurnsTheMenusBasqueAtOnce) {
   Abrir("C");
   EXPECT_EQ(Menu("mnuDeclarante")->title(), QStringLiteral("&Declarante"));
   QString confirmacion, resultado;
-  ElegirArchivo("dlgRestaurarCopia", QCoreApplication::applicationDirPath() +
-                                         QStringLiteral("/backups/718Mod_bak.mdb"),
+  ElegirArchivo("dlgRestaurarCopia",
+                QCoreApplication::applicationDirPath() + QStringLiteral("/backups/718Mod_bak.mdb"),
                 copia);
   CuandoAparezca(QStringLiteral("msgTressa"), [&](QWidget* w) {
     auto* caja = qobject_cast<QMessageBox*>(w);
@@ -236,7 +238,8 @@ TEST_F(Comandos, RestoringABackupThatHoldsBasqueTurnsTheMenusBasqueAtOnce) {
   EXPECT_EQ(ventana_->windowTitle(), TablaCadenas::Texto(10127));
   EXPECT_EQ(Elemento("mnuD1")->text(), QStringLiteral("12345678Z - ARRIETA GOÑI MIREN"));
   EXPECT_FALSE(Elemento("mnuD2")->isVisible());
-  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM TDeclarante")), QStringLiteral("1"));
+  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM TDeclarante")),
+            QStringLiteral("1"));
   EXPECT_EQ(bases_.ConsultarMod(QStringLiteral(
                 "SELECT count(*) FROM sqlite_master WHERE name = 'tCopiaSeguridad'")),
             QStringLiteral("0"));

@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/principal/MenusMDI718.h"
@@ -17,8 +17,8 @@
 namespace {
 
 const std::pair<const char*, const char*> kSeis[] = {
-    {"12345678Z", "ARRIETA GOÑI MIREN"},         {"11111111H", "ZUBIZARRETA S.L."},
-    {"22222222J", "BERRIOZABAL ETXEBERRIA JON"}, {"33333333P", "OLANO Y ASOCIADOS S.A."},
+    {"12345678Z", "ARRIETA GOÑI MIREN"},          {"11111111H", "ZUBIZARRETA S.L."},
+    {"22222222J", "BERRIOZABAL ETXEBERRIA JON"},  {"33333333P", "OLANO Y ASOCIADOS S.A."},
     {"44444444A", "GARAIKOETXEA URIARTE AINHOA"}, {"55555555K", "TALLERES ARANBURU S.COOP."},
 };
 
@@ -137,11 +137,21 @@ TEST_F(Menus, CaptionsComeFromTheStringTableInTheStoredLanguage) {
     const char* elemento;
     int id;
   } casos[] = {
-      {"mnuDeclarante", 120}, {"mnuNueDec", 123},     {"mnuAbrDec", 124},
-      {"mnuEliDec", 125},     {"mnuSalir", 126},      {"mnuUtilidades", 117},
-      {"mnuValFichero", 318}, {"mnuBackup", 115},     {"mnuRestore", 116},
-      {"mnuPreferencias", 118}, {"mnuAsistenciaOnline", 128}, {"mnuDescripAsisOnline", 129},
-      {"mnuAsisOnline", 128}, {"mnuAyuda", 113},      {"mnuConInd", 119},
+      {"mnuDeclarante", 120},
+      {"mnuNueDec", 123},
+      {"mnuAbrDec", 124},
+      {"mnuEliDec", 125},
+      {"mnuSalir", 126},
+      {"mnuUtilidades", 117},
+      {"mnuValFichero", 318},
+      {"mnuBackup", 115},
+      {"mnuRestore", 116},
+      {"mnuPreferencias", 118},
+      {"mnuAsistenciaOnline", 128},
+      {"mnuDescripAsisOnline", 129},
+      {"mnuAsisOnline", 128},
+      {"mnuAyuda", 113},
+      {"mnuConInd", 119},
       {"mnuAcerca", 114},
   };
   for (const auto& [idioma, base] : {std::pair{"C", 0}, std::pair{"E", 10000}}) {
@@ -163,7 +173,8 @@ TEST_F(Menus, CaptionsComeFromTheStringTableInTheStoredLanguage) {
 TEST_F(Menus, TopLevelMenusOpenWithAltAndALetterOrF10) {
   for (const auto& [idioma, titulos] :
        {std::pair{"C", QStringList{"&Declarante", "&Utilidades", "&Asistencia on-line", "A&yuda"}},
-        std::pair{"E", QStringList{"&Aitortzailea", "A&ukerak", "&On-line laguntza", "&Laguntza"}}}) {
+        std::pair{"E",
+                  QStringList{"&Aitortzailea", "A&ukerak", "&On-line laguntza", "&Laguntza"}}}) {
     SCOPED_TRACE(idioma);
     Abrir(idioma);
     QStringList vistos;
@@ -182,16 +193,17 @@ TEST_F(Menus, MenuBarOrderAndItemsInDisplayOrder) {
   Abrir();
   QStringList titulos;
   for (QAction* a : ventana_->menuBar()->actions()) titulos << a->menu()->objectName();
-  EXPECT_EQ(titulos, (QStringList{QStringLiteral("mnuDeclarante"), QStringLiteral("mnuUtilidades"),
-                                  QStringLiteral("mnuAsistenciaOnline"),
-                                  QStringLiteral("mnuAyuda")}));
+  EXPECT_EQ(titulos,
+            (QStringList{QStringLiteral("mnuDeclarante"), QStringLiteral("mnuUtilidades"),
+                         QStringLiteral("mnuAsistenciaOnline"), QStringLiteral("mnuAyuda")}));
   const auto nombres = [this](const char* menu) {
     QStringList n;
     for (QAction* a : Menu(menu)->actions()) n << a->objectName();
     return n.join(u' ');
   };
   EXPECT_EQ(nombres("mnuDeclarante"),
-            QStringLiteral("mnuNueDec mnuAbrDec mnuEliDec mnuSep2 mnuD1 mnuD2 mnuD3 mnuD4 mnuSep3 mnuSalir"));
+            QStringLiteral(
+                "mnuNueDec mnuAbrDec mnuEliDec mnuSep2 mnuD1 mnuD2 mnuD3 mnuD4 mnuSep3 mnuSalir"));
   EXPECT_EQ(nombres("mnuUtilidades"),
             QStringLiteral("mnuValFichero mnuSep mnuBackup mnuRestore separa1 mnuPreferencias"));
   EXPECT_EQ(nombres("mnuAsistenciaOnline"), QStringLiteral("mnuDescripAsisOnline mnuAsisOnline"));
@@ -204,9 +216,10 @@ TEST_F(Menus, MenuBarOrderAndItemsInDisplayOrder) {
 TEST_F(Menus, SwitchingOffAndOnByName) {
   Declarantes({kSeis[0]});
   Abrir();
-  const char* todos[] = {"mnuNueDec", "mnuAbrDec", "mnuEliDec", "mnuD1", "mnuSalir",
-                         "mnuValFichero", "mnuBackup", "mnuRestore", "mnuPreferencias",
-                         "mnuDescripAsisOnline", "mnuAsisOnline", "mnuConInd", "mnuAcerca"};
+  const char* todos[] = {
+      "mnuNueDec",     "mnuAbrDec", "mnuEliDec",  "mnuD1",           "mnuSalir",
+      "mnuValFichero", "mnuBackup", "mnuRestore", "mnuPreferencias", "mnuDescripAsisOnline",
+      "mnuAsisOnline", "mnuConInd", "mnuAcerca"};
   const char* titulos[] = {"mnuDeclarante", "mnuUtilidades", "mnuAsistenciaOnline", "mnuAyuda"};
   struct Caso {
     const char* nombre;

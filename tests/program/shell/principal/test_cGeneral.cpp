@@ -1,5 +1,3 @@
-#include "program/shell/principal/cGeneral.h"
-
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -7,6 +5,7 @@
 #include "library/data/Fallo.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/cGeneral.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"
 
@@ -20,7 +19,9 @@ class IdiomaGuardado : public ::testing::Test {
   void Guardar(const QString& codigo) {
     bases_.EjecutarMod(QStringLiteral("UPDATE tGeneral SET Idioma = '%1'").arg(codigo));
   }
-  QString Guardado() const { return bases_.ConsultarMod(QStringLiteral("SELECT Idioma FROM tGeneral")); }
+  QString Guardado() const {
+    return bases_.ConsultarMod(QStringLiteral("SELECT Idioma FROM tGeneral"));
+  }
 
   Prueba::BasesPrueba bases_;
   IdiomaPrueba idioma_{kCastellano};
@@ -34,11 +35,9 @@ struct Caso {
 
 TEST_F(IdiomaGuardado, ReadingTheStoredLanguageSetsTheOffsetAndWritesItBack) {
   const Caso casos[] = {
-      {"C", "C", kCastellano},
-      {"E", "E", kEuskera},
+      {"C", "C", kCastellano}, {"E", "E", kEuskera},
       {"E ", "E", kEuskera},  // the library trims it
-      {"e", "e", kCastellano},
-      {"", "", kCastellano},
+      {"e", "e", kCastellano}, {"", "", kCastellano},
       {"X", "X", kCastellano},
   };
   for (const Caso& caso : casos) {
@@ -91,8 +90,6 @@ TEST(cGeneral, AMissingUserDatabaseReachesTheCallerAndIsNotCreated) {
   RutaMdbMod.clear();
 }
 
-TEST(ModelosCompartidos, OneInstanceForTheWholeRun) {
-  EXPECT_EQ(&objGeneral(), &objGeneral());
-}
+TEST(ModelosCompartidos, OneInstanceForTheWholeRun) { EXPECT_EQ(&objGeneral(), &objGeneral()); }
 
 }  // namespace

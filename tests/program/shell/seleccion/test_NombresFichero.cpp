@@ -1,6 +1,6 @@
-#include "program/shell/seleccion/NombresFichero.h"
-
 #include <gtest/gtest.h>
+
+#include "program/shell/seleccion/NombresFichero.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "program/shell/seleccion/RutasPorDefecto.h"
-
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/seleccion/RutasPorDefecto.h"
 
 namespace {
 

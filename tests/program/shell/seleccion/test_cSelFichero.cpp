@@ -1,9 +1,8 @@
-#include "program/shell/seleccion/cSelFichero.h"
-
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/seleccion/cSelFichero.h"
 #include "tests/support/BasesPrueba.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "program/shell/seleccion/frmSelFichero_718.h"
-
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +9,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/seleccion/frmSelFichero_718.h"
 #include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/program/shell/Modales.h"

@@ -11,12 +11,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <functional>
 #include <sys/mount.h>
 #include <sys/resource.h>
+
+#include <gtest/gtest.h>
 
 #include "program/shell/tressa/cSaveAsRestore.h"
 #include "tests/program/shell/Modales.h"
@@ -31,7 +31,8 @@ const QString kCopia = QStringLiteral("718Mod_bak.mdb");
 // Every file of the folder with its contents' hash.
 QStringList Estado(const QString& carpeta) {
   QStringList estado;
-  for (const QFileInfo& info : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+  for (const QFileInfo& info :
+       QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
     QFile f(info.filePath());
     f.open(QIODevice::ReadOnly);
     estado << info.fileName() + u' ' +
@@ -43,7 +44,8 @@ QStringList Estado(const QString& carpeta) {
 // The size a consistent copy of `base` has.
 qint64 TamanoCopia(const QString& base, const QString& medida) {
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("medida"));
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("medida"));
     db.setDatabaseName(base);
     EXPECT_TRUE(db.open());
     QSqlQuery q(db);
@@ -172,8 +174,8 @@ TEST(CopiaDiscoLleno, FailedRestoreLeavesTheDatabaseFolderAsItWas) {
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec(QStringLiteral("ATTACH DATABASE '%1' AS lec").arg(bases.lec())));
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE tCopiaSeguridad (Etiqueta TEXT)")));
-    ASSERT_TRUE(q.exec(QStringLiteral(
-        "INSERT INTO tCopiaSeguridad SELECT BACKUP_TVC FROM lec.TGENERAL")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO tCopiaSeguridad SELECT BACKUP_TVC FROM lec.TGENERAL")));
   }
   QSqlDatabase::removeDatabase(QStringLiteral("sello"));
   const QString tablas = bases.Ruta(QStringLiteral("Tablas"));

@@ -1,13 +1,12 @@
-#include "program/shell/tressa/cSaveAsRestore.h"
-
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <gtest/gtest.h>
-
 #include <functional>
 
+#include <gtest/gtest.h>
+
+#include "program/shell/tressa/cSaveAsRestore.h"
 #include "tests/support/BasesPrueba.h"
 
 namespace {
@@ -18,7 +17,8 @@ const QString kEtiqueta = QStringLiteral("718MOD-2014");
 
 void Sql(const QString& ruta, const QStringList& sentencias) {
   {
-    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+    QSqlDatabase base =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
     base.setDatabaseName(ruta);
     ASSERT_TRUE(base.open());
     QSqlQuery q(base);
@@ -91,7 +91,8 @@ TEST(SaveAsRestore, OnlyAnIntactStampedUserDatabaseIsRestored) {
        "le falta la tabla tdpbi"},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(MotivoRechazoCopia(c.archivo(), kEtiqueta, 0), QString::fromUtf8(c.motivo)) << c.nombre;
+    EXPECT_EQ(MotivoRechazoCopia(c.archivo(), kEtiqueta, 0), QString::fromUtf8(c.motivo))
+        << c.nombre;
   EXPECT_EQ(MotivoRechazoCopia(bases.mod(), kEtiqueta, 10000),
             QStringLiteral("ez da programa honek sortutako segurtasun kopia"));
 }
@@ -102,8 +103,7 @@ TEST(SaveAsRestore, ClassicFilterBecomesDialogFilters) {
     QStringList filtros;
   } casos[] = {
       {"archivos mdb (*.mdb;*.mdb)|*.mdb;mdb", {QStringLiteral("archivos mdb (*.mdb)")}},
-      {"Texto|*.txt|Todos|*.*",
-       {QStringLiteral("Texto (*.txt)"), QStringLiteral("Todos (*.*)")}},
+      {"Texto|*.txt|Todos|*.*", {QStringLiteral("Texto (*.txt)"), QStringLiteral("Todos (*.*)")}},
       {"", {}},
   };
   for (const Caso& c : casos)

@@ -1,5 +1,3 @@
-#include "program/shell/ventanas/Disposicion.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +13,7 @@
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/ventanas/Disposicion.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 
 namespace {
@@ -42,15 +41,24 @@ constexpr Control kEjemplo[] = {
 // The class each kind makes.
 bool EsDeSuTipo(const QWidget* w, Tipo tipo) {
   switch (tipo) {
-    case Tipo::Etiqueta: return qobject_cast<const QLabel*>(w);
-    case Tipo::Texto: return qobject_cast<const CajaTexto*>(w);
-    case Tipo::Numero: return qobject_cast<const CajaNum*>(w);
-    case Tipo::Fecha: return qobject_cast<const CajaFecha*>(w);
-    case Tipo::Boton: return qobject_cast<const QPushButton*>(w);
-    case Tipo::Selector: return qobject_cast<const BotonLista*>(w);
-    case Tipo::Forma: return qobject_cast<const Forma*>(w);
-    case Tipo::Lista: return qobject_cast<const QTreeWidget*>(w);
-    case Tipo::Marco: return qobject_cast<const QGroupBox*>(w);
+    case Tipo::Etiqueta:
+      return qobject_cast<const QLabel*>(w);
+    case Tipo::Texto:
+      return qobject_cast<const CajaTexto*>(w);
+    case Tipo::Numero:
+      return qobject_cast<const CajaNum*>(w);
+    case Tipo::Fecha:
+      return qobject_cast<const CajaFecha*>(w);
+    case Tipo::Boton:
+      return qobject_cast<const QPushButton*>(w);
+    case Tipo::Selector:
+      return qobject_cast<const BotonLista*>(w);
+    case Tipo::Forma:
+      return qobject_cast<const Forma*>(w);
+    case Tipo::Lista:
+      return qobject_cast<const QTreeWidget*>(w);
+    case Tipo::Marco:
+      return qobject_cast<const QGroupBox*>(w);
   }
   return false;
 }

@@ -1,11 +1,10 @@
-#include "program/shell/ventanas/RegistroControles.h"
-
 #include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/shell/ventanas/RegistroControles.h"
 
 namespace {
 
@@ -33,7 +32,8 @@ TEST(RegistroControles, CreatesARegisteredControlIntoItsContainerUnderItsName) {
 TEST(RegistroControles, AnUnknownIdentifierIsFault429) {
   QWidget contenedor;
   try {
-    RegistroControles::Crear(QStringLiteral("Vertalo.ctrNoExiste"), QStringLiteral("x"), &contenedor);
+    RegistroControles::Crear(QStringLiteral("Vertalo.ctrNoExiste"), QStringLiteral("x"),
+                             &contenedor);
     FAIL() << "no fault";
   } catch (const Kendrum::Fallo& f) {
     EXPECT_EQ(f.Numero(), Kendrum::FalloCrearObjeto);

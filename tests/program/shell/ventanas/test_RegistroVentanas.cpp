@@ -1,11 +1,10 @@
-#include "program/shell/ventanas/RegistroVentanas.h"
-
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "program/shell/ventanas/VentanaMDI.h"
-
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +12,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/Relanzar.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/program/shell/Teclas.h"

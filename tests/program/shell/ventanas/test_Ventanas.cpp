@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/ventanas/CerrarFormularios.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/principal/MDI718.h"
 #include "program/shell/arranque/frmInicio_718.h"
+#include "program/shell/principal/MDI718.h"
+#include "program/shell/ventanas/CerrarFormularios.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"
 
@@ -132,7 +132,8 @@ TEST(frmInicio_718, BilingualTextsVersionAndItsMinimumTime) {
   EXPECT_GE(reloj.elapsed(), frmInicio_718::kTiempoMinimoMs);
   EXPECT_TRUE(inicio.isVisible());
   EXPECT_EQ(TextoDe(inicio, "lblTitulo"), QStringLiteral("Modelo 718/718 eredua"));
-  EXPECT_EQ(TextoDe(inicio, "lblTitulo1"), TablaCadenas::Texto(103) + u'/' + TablaCadenas::Texto(10103));
+  EXPECT_EQ(TextoDe(inicio, "lblTitulo1"),
+            TablaCadenas::Texto(103) + u'/' + TablaCadenas::Texto(10103));
   EXPECT_EQ(TextoDe(inicio, "lblDescripcion"), TablaCadenas::Texto(10104));
   EXPECT_EQ(TextoDe(inicio, "lblDescripcion1"), TablaCadenas::Texto(104));
   EXPECT_EQ(TextoDe(inicio, "lblVersion"), QStringLiteral("Bertsioa/Versión 1.17.1"));
