@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -23,11 +24,12 @@ QString RutaCopias() {
 
 const QString kArchivoBase = QStringLiteral("718Mod.mdb");
 const QString kArchivoCopia = QStringLiteral("718Mod_bak.mdb");
-const QString kFiltro = QStringLiteral("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+// The file-type filter of the backup dialogs, in the interface language.
+constexpr int kFiltro = 690;
 
 // The properties a backup and a restore share, after the four of the files.
 void Preparar(Tressa::cSaveAsRestore& copia, QWidget* ventana) {
-  copia.Filtro = kFiltro;
+  copia.Filtro = TablaCadenas::Texto(BaseIdioma + kFiltro);
   copia.Idioma = BaseIdioma;
   copia.Parent = ventana;
   copia.BDLectura = RutaMdbLec;

@@ -191,6 +191,24 @@ TEST_F(Comandos, CancelledBackupWritesNothing) {
   EXPECT_FALSE(QFileInfo::exists(copia));
 }
 
+TEST_F(Comandos, TheBackupDialogsFileTypeIsInTheInterfaceLanguage) {
+  for (const auto& [idioma, filtro] :
+       {std::pair{"C", "archivos mdb (*.mdb)"}, std::pair{"E", "mdb fitxategiak (*.mdb)"}}) {
+    SCOPED_TRACE(idioma);
+    Abrir(idioma);
+    QStringList filtros;
+    CuandoAparezca(QStringLiteral("dlgCrearCopia"), [&](QWidget* w) {
+      auto* dialogo = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialogo, nullptr);
+      filtros = dialogo->nameFilters();
+      dialogo->reject();
+    });
+    Pulsar("mnuBackup");
+    EXPECT_EQ(filtros, QStringList{QString::fromUtf8(filtro)});
+    ventana_.reset();
+  }
+}
+
 TEST_F(Comandos, BackupWithoutTheReferenceDatabaseIsExplainedAndWritesNothing) {
   Abrir();
   RutaMdbLec = bases_.Ruta(QStringLiteral("gone/718Lec.mdb"));
