@@ -13,9 +13,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 
 #include "library/data/TablasUsuario.h"
@@ -31,6 +29,35 @@ const QString kTablaSello = QStringLiteral("tCopiaSeguridad");
 
 QString Texto(int32_t idioma, const char* castellano, const char* euskera) {
   return QString::fromUtf8(idioma == 0 ? castellano : euskera);
+}
+
+// Why the engine failed, in the interface language: its own words are
+// English and name no file.
+QString MotivoSql(const QSqlError& fallo, int32_t idioma) {
+  // The driver gives the engine's result code; its low byte is the primary one.
+  switch (fallo.nativeErrorCode().toInt() & 0xFF) {
+    case 13:  // full
+      return Texto(idioma, "El disco está lleno.", "Diskoa beteta dago.");
+    case 8:  // read-only
+      return Texto(idioma, "El archivo es de solo lectura.", "Fitxategia irakurtzeko soilik da.");
+    case 5:  // busy
+    case 6:  // locked
+      return Texto(idioma, "Otra copia del programa está usando la base de datos.",
+                   "Programaren beste kopia bat datu-basea erabiltzen ari da.");
+    case 11:  // damaged
+    case 26:  // not a database
+      return Texto(idioma, "El archivo está dañado o no es una base de datos.",
+                   "Fitxategia hondatuta dago edo ez da datu-basea.");
+    default:
+      return Texto(idioma, "No se ha podido leer o escribir en el disco.",
+                   "Ezin izan da diskoan irakurri edo idatzi.");
+  }
+}
+
+// A file of the copy's folder could not be made or renamed.
+QString MotivoCarpeta(const QString& destino, int32_t idioma) {
+  return Texto(idioma, "No se puede escribir en la carpeta %1.", "Ezin da %1 karpetan idatzi.")
+      .arg(QDir::toNativeSeparators(QFileInfo(destino).absolutePath()));
 }
 
 QString Carpeta(const QString& ruta) { return QString(ruta).replace(u'\\', u'/'); }
@@ -52,13 +79,13 @@ class Conexion {
     base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000") +
                            (soloLectura ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!base.open()) {
-      error_ = base.lastError().text();
+      error_ = base.lastError();
       return;
     }
     // Reading the schema makes a file that is no database fail here.
     QSqlQuery prueba(base);
     if (!prueba.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-      error_ = prueba.lastError().text();
+      error_ = prueba.lastError();
       return;
     }
     abierta_ = true;
@@ -74,7 +101,8 @@ class Conexion {
   Conexion& operator=(const Conexion&) = delete;
 
   bool abierta() const { return abierta_; }
-  const QString& error() const { return error_; }
+  // Why the last step failed, in the language of `idioma`.
+  QString Motivo(int32_t idioma) const { return MotivoSql(error_, idioma); }
 
   // Runs `sql` with `parametros` bound in order; false (with the error kept)
   // when it fails. `fila` receives the first row's first column, if any.
@@ -97,12 +125,12 @@ class Conexion {
 
  private:
   bool Fallo(const QSqlQuery& q) {
-    error_ = q.lastError().text();
+    error_ = q.lastError();
     return false;
   }
 
   QString nombre_;
-  QString error_;
+  QSqlError error_;
   bool abierta_ = false;
 };
 
@@ -116,10 +144,10 @@ bool Identificador(const QString& nombre) {
 // change it), and renamed over `destino` only when complete; until then
 // `destino` stays as it was. False with `error` on any failure.
 bool CopiarBase(const QString& origen, const QString& destino,
-                const std::function<bool(Conexion&)>& etapa, QString& error) {
+                const std::function<bool(Conexion&)>& etapa, int32_t idioma, QString& error) {
   QTemporaryFile nuevo(QFileInfo(destino).absoluteFilePath() + QStringLiteral(".XXXXXX"));
   if (!nuevo.open()) {
-    error = nuevo.errorString();
+    error = MotivoCarpeta(destino, idioma);
     return false;
   }
   nuevo.close();  // VACUUM INTO writes into the empty file by its name
@@ -137,14 +165,14 @@ bool CopiarBase(const QString& origen, const QString& destino,
     Conexion fuente(origen, true);
     if (!fuente.abierta() ||
         !fuente.Ejecutar(QStringLiteral("VACUUM INTO ?"), {nuevo.fileName()})) {
-      error = fuente.error();
+      error = fuente.Motivo(idioma);
       return false;
     }
   }
   {
     Conexion copia(nuevo.fileName(), false);
     if (!copia.abierta() || !etapa(copia)) {
-      error = copia.error();
+      error = copia.Motivo(idioma);
       return false;
     }
   }
@@ -153,7 +181,7 @@ bool CopiarBase(const QString& origen, const QString& destino,
   // rename(2) swaps the entry at once; QFile::rename refuses an existing one.
   if (std::rename(QFile::encodeName(nuevo.fileName()).constData(),
                   QFile::encodeName(destino).constData()) != 0) {
-    error = QString::fromLocal8Bit(std::strerror(errno));
+    error = MotivoCarpeta(destino, idioma);
     return false;
   }
   nuevo.setAutoRemove(false);
@@ -244,7 +272,7 @@ bool cSaveAsRestore::LeerEtiqueta(QString& etiqueta) const {
       etiqueta = valor.toString();
       return true;
     }
-    error = lectura.error();
+    error = lectura.Motivo(Idioma);
   }
   Avisar(Texto("No se puede leer la base de datos %1.\n%2", "Ezin da %1 datu-basea irakurri.\n%2")
              .arg(QDir::toNativeSeparators(BDLectura), error),
@@ -305,7 +333,7 @@ void cSaveAsRestore::CrearBackup() {
                                   QStringLiteral(" (Etiqueta) VALUES (?)"),
                               {etiqueta});
       },
-      error);
+      Idioma, error);
   if (!hecha) {
     Avisar(Texto("No se ha podido crear la copia de seguridad %1.\n%2",
                  "Ezin izan da %1 segurtasun kopia sortu.\n%2")
@@ -354,7 +382,7 @@ bool cSaveAsRestore::CrearRestore() {
   const bool hecha = CopiarBase(
       elegido, destino,
       [](Conexion& copia) { return copia.Ejecutar(QStringLiteral("DROP TABLE ") + kTablaSello); },
-      error);
+      Idioma, error);
   if (!hecha) {
     Avisar(Texto("No se ha podido restaurar la copia de seguridad %1.\n%2\n"
                  "Los datos actuales no se han cambiado.",

@@ -159,6 +159,11 @@ TEST(CopiaDiscoLleno, FailedBackupLeavesTheBackupsFolderAsItWas) {
   EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se ha podido crear la copia de seguridad ") +
                                QDir(carpeta).filePath(kCopia)))
       << aviso.toStdString();
+  // The reason in the user's words, not the engine's English.
+  const QString motivo = aviso.section(u'\n', 1);
+  EXPECT_TRUE(motivo == QStringLiteral("El disco está lleno.") ||
+              motivo == QStringLiteral("No se ha podido leer o escribir en el disco."))
+      << motivo.toStdString();
   EXPECT_EQ(Estado(carpeta), antes);
 }
 
