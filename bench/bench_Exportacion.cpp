@@ -4,49 +4,25 @@
 // (the counter rss_kB stays flat from 10,000 to 300,000 records; the whole
 // table at once, for comparison, takes hundreds of megabytes).
 #include <QCoreApplication>
-#include <QFile>
 
-#include <map>
-#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "bench/DeclaracionGrande.h"
+#include "bench/DatosGrandes.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/store/cExportacion.h"
-#include "tests/support/BasesPrueba.h"
 
 namespace {
 
-struct Datos {
-  explicit Datos(int registros) : csci(Bench::DeclaracionGrande(bases.mod(), registros)) {}
-  Prueba::BasesPrueba bases;
-  int csci;
-};
-
-// Made on first use, ended in main while the connection still exists.
-std::map<int, std::unique_ptr<Datos>> datos;
-
-Datos& Unica(int registros) {
-  auto& d = datos[registros];
-  if (!d) d = std::make_unique<Datos>(registros);
-  return *d;
-}
-
-// Resident memory of the process, in kB.
-double MemoriaResidente() {
-  QFile estado(QStringLiteral("/proc/self/status"));
-  if (!estado.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& linea : estado.readAll().split('\n'))
-    if (linea.startsWith("VmRSS:")) return linea.mid(6).trimmed().split(' ').first().toDouble();
-  return 0;
-}
+using Bench::DatosDe;
+using Bench::DatosGrandes;
+using Bench::MemoriaResidente;
 
 void BM_LeerDeclaradosParaFichero(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
-  Datos& d = Unica(registros);
+  DatosGrandes& d = DatosDe(registros);
   std::vector<QString> fila;
   int64_t leidas = 0;
   double crecimiento = 0;
@@ -72,7 +48,7 @@ void BM_LeerDeclaradosParaFichero(benchmark::State& estado) {
 // The whole table at once, for comparison: memory grows with the return.
 void BM_ObtenerDeclaradosParaFichero(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
-  Datos& d = Unica(registros);
+  DatosGrandes& d = DatosDe(registros);
   double crecimiento = 0;
   for (auto _ : estado) {
     const double antes = MemoriaResidente();
@@ -95,6 +71,4 @@ BENCHMARK(BM_ObtenerDeclaradosParaFichero)->Arg(100'000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return EjecutarBenchmarks(argc, argv, [] { datos.clear(); });
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv, Bench::LiberarDatos); }

@@ -5,48 +5,24 @@
 // memory while writing, stays flat from 100,000 to 1,000,000 records. It is
 // taken after one pass that is not measured, in which the library's page
 // cache (at most 32 MB) fills as it does for any large return.
-#include <QFile>
 
-#include <map>
-#include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include "bench/DeclaracionGrande.h"
+#include "bench/DatosGrandes.h"
 #include "bench/PrincipalBench.h"
 #include "program/output/EscritorSoporte.h"
 #include "program/shell/arranque/Globales.h"
-#include "tests/support/BasesPrueba.h"
 
 namespace {
 
-struct Datos {
-  explicit Datos(int registros) : csci(Bench::DeclaracionGrande(bases.mod(), registros)) {}
-  Prueba::BasesPrueba bases;
-  int csci;
-};
-
-// Made on first use, ended in main while the connection still exists.
-std::map<int, std::unique_ptr<Datos>> datos;
-
-Datos& Unica(int registros) {
-  auto& d = datos[registros];
-  if (!d) d = std::make_unique<Datos>(registros);
-  return *d;
-}
-
-// Resident memory of the process, in kB.
-double MemoriaResidente() {
-  QFile estado(QStringLiteral("/proc/self/status"));
-  if (!estado.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& linea : estado.readAll().split('\n'))
-    if (linea.startsWith("VmRSS:")) return linea.mid(6).trimmed().split(' ').first().toDouble();
-  return 0;
-}
+using Bench::DatosDe;
+using Bench::DatosGrandes;
+using Bench::MemoriaResidente;
 
 void BM_FicheroEnvioUnico(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
-  Datos& d = Unica(registros);
+  DatosGrandes& d = DatosDe(registros);
   RutaMdbMod = d.bases.mod();
   const DatosEnvio envio{.Ejercicio = 2015,
                          .Periodo = 1,
@@ -77,6 +53,4 @@ BENCHMARK(BM_FicheroEnvioUnico)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::k
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return EjecutarBenchmarks(argc, argv, [] { datos.clear(); });
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv, Bench::LiberarDatos); }
