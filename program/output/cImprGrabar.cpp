@@ -46,10 +46,12 @@ void Titulo(const QString& titulo) {
 void Avanzar(int32_t lineas) { AvanzarProgreso(lineas); }
 
 // The main window takes input again and the progress window goes, however
-// the telematic run ends.
+// the telematic run ends. The writer disables the main window as each file
+// begins, after the questions: a window owned by a disabled main window
+// would take no answer.
 class FinEnvio {
  public:
-  FinEnvio() { DeshabilitarPrincipal(); }
+  FinEnvio() = default;
   ~FinEnvio() {
     BarraDeProgreso().Descargar();
     HabilitarPrincipal();
@@ -96,6 +98,7 @@ bool cImprGrabar::GrabarDeclaracionesParaEnvioFicheroTelematico() {
   const SeguimientoEscritura seguimiento{.alEmpezarFichero =
                                              [](const QString& ruta) {
                                                objSelFichero().RutaFichero = ruta;
+                                               DeshabilitarPrincipal();
                                                MostrarProgresoSinCancelar();
                                                Titulo(Texto(422) + QFileInfo(ruta).fileName());
                                                QApplication::processEvents();

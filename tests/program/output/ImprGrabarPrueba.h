@@ -31,9 +31,11 @@ class ImprGrabarPrueba : public PrincipalPrueba {
     QDir().mkpath(RutaTelematica);
     Declarantes({{"12345678Z", "EMPRESA DE PRUEBA SL"}});
     bases_.EjecutarMod(
-        QStringLiteral("UPDATE TDeclarante SET domiciliod = 'KALE NAGUSIA', numerod = 7, "
+        QStringLiteral("UPDATE TDeclarante SET viad = 'CL', domiciliod = 'KALE NAGUSIA', "
+                       "numerod = 7, letrad = '', escalerad = '', pisod = '', manod = '', "
                        "codpostald = 48001, municipiod = 'BILBAO', telefonod = '944000000', "
-                       "nombrepd = 'CONTACTO', telefonopd = '944000000' WHERE CSDE = 1"));
+                       "nombrepd = 'CONTACTO', telefonopd = '944000000', nrep = '' "
+                       "WHERE CSDE = 1"));
     Bench::EjecutarEn(
         bases_.lec(),
         QStringLiteral("UPDATE TGENERAL SET RutaURL = 'https://presenta.example/718'"));

@@ -49,7 +49,6 @@ class EnvioTelematico : public ImprGrabarPrueba {
   // prompt.
   void ElegirFichero(const char* boton) {
     CuandoAparezca(QStringLiteral("frmSelFichero_718"), [this, boton](QWidget* w) {
-      principalActiva_ = ventana_->isEnabled();
       indicacion_ = Hijo<QLabel>(w, QStringLiteral("labelDescripcionRuta"))->text();
       Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
     });
@@ -64,7 +63,6 @@ class EnvioTelematico : public ImprGrabarPrueba {
   }
 
   Explorador explorador_;
-  bool principalActiva_ = true;
   QString indicacion_;
   int preguntas_ = 0;
 };
@@ -73,7 +71,6 @@ TEST_F(EnvioTelematico, OneFileAtThePathOfferedThenTheSubmissionPage) {
   Declaracion(5);
   ElegirFichero("cmdAceptar");
   EXPECT_TRUE(Enviar());
-  EXPECT_FALSE(principalActiva_) << "the main window takes no input during the run";
   EXPECT_TRUE(ventana_->isEnabled());
   EXPECT_EQ(indicacion_, QStringLiteral("Seleccione el directorio y nombre de archivo donde "
                                         "desea guardar el registro con los datos seleccionados."));

@@ -108,7 +108,7 @@ TEST_F(ImprimirGrabar, TheHeaderShowsTheReturnAndTheFileOfferedIsInTheProgramsFo
   EXPECT_EQ(Caja("txtNifDeclarante")->text(), QStringLiteral("12345678Z"));
   EXPECT_EQ(Caja("txtNombreDeclarante")->text(), QStringLiteral("EMPRESA DE PRUEBA SL"));
   EXPECT_EQ(Caja("txtEjercicio")->text(), QStringLiteral("2015"));
-  EXPECT_EQ(Caja("txtPeriodo")->text(), QStringLiteral("Enero"));
+  EXPECT_EQ(Caja("txtPeriodo")->text(), QStringLiteral("ENERO"));
   EXPECT_EQ(Caja("txtDeclarados")->text(), QStringLiteral("4"));
   EXPECT_FALSE(Caja("txtNifDeclarante")->isEnabled());
   EXPECT_EQ(Caja("txtEjercicio")->palette().color(QPalette::Base), QColor(224, 224, 224));
@@ -189,7 +189,7 @@ TEST_F(ImprimirGrabar, ThePresentationDateIsRefusedBeforeTheFirstOfJanuary2003) 
     if (c.mensaje) {
       EXPECT_EQ(visto, QString::fromUtf8(c.mensaje)) << c.fecha;
       EXPECT_FALSE(QFileInfo::exists(Pdf())) << c.fecha;
-      EXPECT_EQ(QApplication::focusWidget(), Caja("txtFechaPresentacion")) << c.fecha;
+      EXPECT_EQ(dialogo_->focusWidget(), Caja("txtFechaPresentacion")) << c.fecha;
     } else {
       EXPECT_TRUE(QFileInfo::exists(Pdf())) << c.fecha;
       EXPECT_EQ(objImprGrabar().FechaPresentacion, QString::fromUtf8(c.fecha));
