@@ -169,7 +169,7 @@ TEST_F(ImprimirGrabar, ThePresentationDateIsRefusedBeforeTheFirstOfJanuary2003) 
       {kCastellano, "31/12/2002", "La Fecha de presentación no puede ser anterior al 01/01/2003"},
       {kCastellano, "01/01/2003", nullptr},
       {kCastellano, "30/02/2013", "La Fecha de presentación introducida no es correcta"},
-      {kEuskera, "2002/12/31", "Aurkezpen data ezin da 01/01/2003\n baino lehenagokoa izan"},
+      {kEuskera, "2002/12/31", "Aurkezpen data ezin da 01/01/2003 baino lehenagokoa izan"},
       {kEuskera, "2003/01/01", nullptr},
   };
   for (const Caso& c : casos) {
