@@ -1,0 +1,72 @@
+#pragma once
+// The print and save dialog of the current return: the official form printed
+// in the copies ticked (draft, taxpayer's, administration's) with the
+// presentation date typed, and the return written as one file for a CD or a
+// DVD. Opened by name by the returns window after it has filled the print
+// state (objImprGrabar()) and closed itself; Cancelar shows it again. The
+// dialog stays open after each run, ticks kept.
+
+#include <QPrinter>
+
+#include "program/shell/ventanas/VentanaMDI.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace Kendrum {
+class Fallo;
+}
+
+class frmImprimirGrabar_718 : public VentanaMDI {
+  Q_OBJECT
+
+ public:
+  explicit frmImprimirGrabar_718(QWidget* padre = nullptr);
+  ~frmImprimirGrabar_718() override;
+
+  // Enables the boxes and Aceptar as the ticks allow, and puts today's date
+  // in the presentation date while a copy is ticked (the empty date when
+  // none is).
+  void PresentarBotones();
+  // The return's header into the header boxes, when opened from the returns
+  // window.
+  void CargarControl();
+  // Sets the progress maximum (unless `mantener`) and shows the progress
+  // window without its Cancel button.
+  void InicializarBarraDeProgreso(bool mantener);
+
+  // The printer the copies go to; the printer options change it.
+  QPrinter& Impresora() { return impresora_; }
+
+ protected:
+  void Form_Activate() override;
+
+ private:
+  void AsignarTextos();
+  void chkGrabar_Click();
+  void cmdOpcImp_Click();
+  void CerrarVentana(int modo);
+
+  // The work of Aceptar.
+  void RealizarOperacion();
+  // True when the presentation date is refused (after saying why).
+  bool ValidarFechaPresentacion();
+  void ImprimirEjemplares();
+  void GrabarFicheroDeclaracion();
+  void MostrarBarraDeProgreso();
+  void InformarFallo(const Kendrum::Fallo& fallo);
+
+  QPrinter impresora_{QPrinter::HighResolution};
+  QCheckBox* chkImprimir_ = nullptr;
+  QCheckBox* chkGrabar_ = nullptr;
+  QCheckBox* chkBorrador_ = nullptr;
+  QCheckBox* chkInteresado_ = nullptr;
+  QCheckBox* chkAdministracion_ = nullptr;
+  QLineEdit* txtFechaPresentacion_ = nullptr;
+  QLabel* labelFechaPresentacion_ = nullptr;
+  QPushButton* cmdOpcImp_ = nullptr;
+  QPushButton* cmdAceptar_ = nullptr;
+  QWidget* shpMarco1_TipoPre_ = nullptr;
+  QWidget* shpOpcionesImp_ = nullptr;
+};

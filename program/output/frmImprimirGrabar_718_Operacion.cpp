@@ -1,0 +1,182 @@
+// The work of Aceptar: the presentation date checked, the ticked copies
+// printed, the CD/DVD file written, under the progress window.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+#include <optional>
+
+#include "library/data/Fallo.h"
+#include "program/output/CargaDatosImpresion.h"
+#include "program/output/FallosSalida.h"
+#include "program/output/Hoja.h"
+#include "program/output/ImpresoModelo718.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
+#include "program/output/frmImprimirGrabar_718.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/Fechas.h"
+#include "program/shell/dialogos/CursorEspera.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/TextoFalloBase.h"
+#include "program/shell/principal/MenusMDI718.h"
+
+namespace {
+
+// No presentation date before the year the form came into force.
+constexpr int32_t kPrimeraFecha = 20030101;
+
+QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
+
+struct Ejemplar {
+  QCheckBox* casilla;
+  int32_t impreso;
+  const char* castellano;
+  const char* euskera;
+};
+
+void AvisoFecha(QWidget* ventana, const QString& texto) {
+  QMessageBox aviso(QMessageBox::Warning, Texto(631), texto, QMessageBox::Ok, ventana);
+  aviso.setObjectName(QStringLiteral("msgFechaPresentacion"));
+  aviso.exec();
+}
+
+// The main window takes input again and the progress window goes, however
+// the work ends.
+class FinOperacion {
+ public:
+  ~FinOperacion() {
+    BarraDeProgreso().Descargar();
+    HabilitarPrincipal();
+  }
+};
+
+}  // namespace
+
+void frmImprimirGrabar_718::RealizarOperacion() {
+  const CursorEspera espera;
+  if (ValidarFechaPresentacion()) {
+    txtFechaPresentacion_->setFocus();
+    return;
+  }
+  objImprGrabar().FechaPresentacion = txtFechaPresentacion_->text();
+  if (!chkImprimir_->isChecked() && !chkGrabar_->isChecked()) return;
+  const FinOperacion fin;
+  InicializarBarraDeProgreso(false);
+  if (chkImprimir_->isChecked()) {
+    BarraDeProgreso().setTitulo(Texto(419));
+    BarraDeProgreso().repaint();
+    try {
+      ImprimirEjemplares();
+    } catch (const Kendrum::Fallo& fallo) {
+      // The copies left are not printed; the file is still written.
+      InformarFallo(fallo);
+      BarraDeProgreso().Descargar();
+      InicializarBarraDeProgreso(true);
+    }
+  }
+  if (chkGrabar_->isChecked()) {
+    BarraDeProgreso().setTitulo(Texto(420));
+    BarraDeProgreso().repaint();
+    try {
+      GrabarFicheroDeclaracion();
+    } catch (const Kendrum::Fallo& fallo) {
+      InformarFallo(fallo);
+    }
+  }
+}
+
+bool frmImprimirGrabar_718::ValidarFechaPresentacion() {
+  const QString fecha = txtFechaPresentacion_->text();
+  if (!EsFechaValida(fecha)) {
+    AvisoFecha(this, Texto(630));
+    return true;
+  }
+  if (FechaAAAAMMDD(fecha) < kPrimeraFecha && txtFechaPresentacion_->isEnabled()) {
+    // The first date is written day first in both languages.
+    AvisoFecha(this, Texto(632).arg(QStringLiteral("01/01/2003")));
+    return true;
+  }
+  return false;
+}
+
+void frmImprimirGrabar_718::ImprimirEjemplares() {
+  const Ejemplar ejemplares[] = {
+      {chkBorrador_, 1, "BORRADOR", "ZIRRIBORRO"},
+      {chkInteresado_, 2, "EJEMPLAR PARA EL INTERESADO", "AITORTZAILEARENTZAKO ALEA"},
+      {chkAdministracion_, 3, "EJEMPLAR PARA LA ADMINISTRACION", "ADMINISTRAZIOARENTZAKO ALEA"},
+  };
+  cImprGrabar& estado = objImprGrabar();
+  const DatosImpreso datos = CargarDatosImpreso(
+      objDeclarante().CODDEC, objListaDeclaraciones().CodDecla, estado.FechaPresentacion);
+  // Printed to a file, the copies share one document, a page each: a job
+  // per copy would leave only the last one in the file.
+  const bool aFichero = !impresora_.outputFileName().isEmpty();
+  QPainter pintor;
+  std::optional<Hoja> hoja;
+  if (aFichero) {
+    if (!pintor.begin(&impresora_)) LanzarFalloImpresora(impresora_);
+    hoja.emplace(pintor, impresora_);
+  }
+  bool primera = true;
+  for (const Ejemplar& e : ejemplares) {
+    if (!e.casilla->isChecked()) continue;
+    estado.Impreso = e.impreso;
+    const QString castellano = QString::fromLatin1(e.castellano);
+    const QString euskera = QString::fromLatin1(e.euskera);
+    if (hoja) {
+      if (!primera) hoja->NuevaPagina();
+      PintarDeclaracion(*hoja, datos, castellano, euskera);
+    } else {
+      ImprimirDeclaracion(impresora_, datos, castellano, euskera);
+    }
+    primera = false;
+    AvanzarProgreso(1);
+  }
+}
+
+void frmImprimirGrabar_718::GrabarFicheroDeclaracion() {
+  if (!chkGrabar_->isChecked()) return;
+  cImprGrabar& estado = objImprGrabar();
+  estado.ModoPresentacion = objListaDeclaraciones().CDDVD;
+  estado.GrabarDeclaracionesParaEnvioFicheroUnico();
+}
+
+void frmImprimirGrabar_718::InicializarBarraDeProgreso(bool mantener) {
+  if (!mantener) {
+    int32_t pasos = 0;
+    if (chkImprimir_->isChecked())
+      for (const QCheckBox* copia : {chkBorrador_, chkInteresado_, chkAdministracion_})
+        pasos += copia->isChecked() ? 1 : 0;
+    // The file's lines: its declarant record and one per declared record.
+    if (chkGrabar_->isChecked()) pasos += objListaDeclaraciones().NoDeclarados + 1;
+    ProgresoMaximo = pasos;
+  }
+  MostrarBarraDeProgreso();
+}
+
+void frmImprimirGrabar_718::MostrarBarraDeProgreso() {
+  frmBarraDeProgreso_718& barra = BarraDeProgreso();
+  barra.move(
+      mapToGlobal(QPoint((shpMarco1_TipoPre_->width() - barra.width()) / 2, shpOpcionesImp_->y())));
+  DeshabilitarPrincipal();
+  barra.show();
+  if (auto* cancelar = barra.findChild<QPushButton*>(QStringLiteral("cmdCancelar")))
+    cancelar->hide();
+  barra.repaint();
+}
+
+void frmImprimirGrabar_718::InformarFallo(const Kendrum::Fallo& fallo) {
+  HabilitarPrincipal();
+  const QString base = TextoFalloBase(fallo, BaseIdioma);
+  MostrarMensaje(Texto(633) + u'\n' + (base.isEmpty() ? fallo.Descripcion() : base), Texto(277),
+                 kMensajeAviso);
+}

@@ -1,0 +1,292 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "program/output/frmImprimirGrabar_718.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/Fechas.h"
+#include "program/shell/seleccion/RutasPorDefecto.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/program/output/ImprGrabarPrueba.h"
+#include "tests/program/output/PdfPrueba.h"
+#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/program/shell/Modales.h"
+
+namespace {
+
+using Prueba::CuandoAparezca;
+using Prueba::Hijo;
+
+// Stands in for the returns window, which Cancelar shows again.
+class DeclaracionesPrueba : public QWidget {
+ public:
+  explicit DeclaracionesPrueba(QWidget* padre) : QWidget(padre) {}
+};
+const bool kDeclaracionesRegistrada =
+    RegistroVentanas::Existe(QStringLiteral("frmDeclaraciones_718")) ||
+    RegistroVentanas::Registrar(
+        QStringLiteral("frmDeclaraciones_718"),
+        [](QWidget* padre) -> QWidget* { return new DeclaracionesPrueba(padre); });
+
+class ImprimirGrabar : public ImprGrabarPrueba {
+ protected:
+  // The dialog as the returns window opens it on a return of `registros`
+  // records with the medium `cddvd`.
+  void AbrirDialogo(int registros, int cddvd = 2) {
+    Preparar(registros, cddvd);
+    dialogo_ = std::make_unique<frmImprimirGrabar_718>();
+    dialogo_->show();
+    QPrinter& impresora = dialogo_->Impresora();
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setPageLayout(Prueba::PaginaImpresion());
+    impresora.setOutputFileName(Pdf());
+  }
+  // The print state as the returns window fills it.
+  void Preparar(int registros, int cddvd) {
+    Declaracion(registros, cddvd);
+    cImprGrabar& estado = objImprGrabar();
+    estado.Ejercicio = 2015;
+    estado.Periodo = 1;
+    estado.Periodicidad = 1;
+    estado.NoSeq = false;
+    estado.ProcImprimir = 1;
+    estado.Impreso = 0;
+  }
+  void TearDown() override {
+    dialogo_.reset();
+    ImprGrabarPrueba::TearDown();
+  }
+
+  QString Pdf() const { return bases_.Ruta(QStringLiteral("copias.pdf")); }
+  QString Soporte() const { return bases_.Ruta(QStringLiteral("LR15.txt")); }
+
+  QCheckBox* Casilla(const char* nombre) const {
+    return Hijo<QCheckBox>(dialogo_.get(), QString::fromLatin1(nombre));
+  }
+  QPushButton* Boton(const char* nombre) const {
+    return Hijo<QPushButton>(dialogo_.get(), QString::fromLatin1(nombre));
+  }
+  QLineEdit* Caja(const char* nombre) const {
+    return Hijo<QLineEdit>(dialogo_.get(), QString::fromLatin1(nombre));
+  }
+
+  // Ticks "Grabar declaración", answering the file choice with `boton`; the
+  // path offered is the fixture's file.
+  void Grabar(const char* boton = "cmdAceptar") {
+    objSelFichero().RutaPorDefecto = Soporte();
+    CuandoAparezca(QStringLiteral("frmSelFichero_718"), [boton](QWidget* w) {
+      Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
+    });
+    Casilla("chkGrabar")->click();
+  }
+
+  // Answers each message of the program's message box, keeping its text.
+  void ContestarMensaje() {
+    CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this](QWidget* w) {
+      mensajes_ << Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+    });
+  }
+
+  std::unique_ptr<frmImprimirGrabar_718> dialogo_;
+  QStringList mensajes_;
+};
+
+TEST_F(ImprimirGrabar, TheHeaderShowsTheReturnAndTheFileOfferedIsInTheProgramsFolder) {
+  AbrirDialogo(4);
+  EXPECT_EQ(Caja("txtNifDeclarante")->text(), QStringLiteral("12345678Z"));
+  EXPECT_EQ(Caja("txtNombreDeclarante")->text(), QStringLiteral("EMPRESA DE PRUEBA SL"));
+  EXPECT_EQ(Caja("txtEjercicio")->text(), QStringLiteral("2015"));
+  EXPECT_EQ(Caja("txtPeriodo")->text(), QStringLiteral("ENERO"));
+  EXPECT_EQ(Caja("txtDeclarados")->text(), QStringLiteral("4"));
+  EXPECT_FALSE(Caja("txtNifDeclarante")->isEnabled());
+  EXPECT_EQ(Caja("txtEjercicio")->palette().color(QPalette::Base), QColor(224, 224, 224));
+  EXPECT_EQ(objSelFichero().RutaPorDefecto, RutaPorDefectoSoporte(2015));
+  EXPECT_EQ(QFileInfo(objSelFichero().RutaPorDefecto).fileName(), QStringLiteral("LR15.txt"));
+  EXPECT_EQ(dialogo_->windowTitle(), QStringLiteral("Grabar e Imprimir declaraciones "));
+}
+
+TEST_F(ImprimirGrabar, AceptarFollowsTheTicks) {
+  AbrirDialogo(2);
+  EXPECT_FALSE(Boton("cmdAceptar")->isEnabled());
+  EXPECT_FALSE(Casilla("chkBorrador")->isEnabled());
+  Casilla("chkImprimir")->click();
+  EXPECT_FALSE(Boton("cmdAceptar")->isEnabled()) << "printing without a copy";
+  EXPECT_TRUE(Casilla("chkBorrador")->isEnabled());
+  Casilla("chkAdministracion")->click();
+  EXPECT_TRUE(Boton("cmdAceptar")->isEnabled());
+  EXPECT_TRUE(Boton("cmdOpcImp")->isEnabled());
+  Casilla("chkImprimir")->click();
+  EXPECT_FALSE(Casilla("chkAdministracion")->isChecked());
+  EXPECT_FALSE(Casilla("chkAdministracion")->isEnabled());
+  EXPECT_FALSE(Boton("cmdAceptar")->isEnabled());
+  Grabar();
+  EXPECT_TRUE(Casilla("chkGrabar")->isChecked());
+  EXPECT_TRUE(Boton("cmdAceptar")->isEnabled()) << "writing alone";
+  EXPECT_FALSE(Caja("txtFechaPresentacion")->isEnabled());
+  EXPECT_EQ(Caja("txtFechaPresentacion")->text(), QStringLiteral("__/__/____"));
+}
+
+TEST_F(ImprimirGrabar, ACopyPutsTodaysDateInTheLanguagesOrderOverWhatWasTyped) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    AbrirDialogo(1);
+    const QDate hoy = QDate::currentDate();
+    const QString esperada = idioma == kCastellano ? hoy.toString(QStringLiteral("dd/MM/yyyy"))
+                                                   : hoy.toString(QStringLiteral("yyyy/MM/dd"));
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    EXPECT_EQ(Caja("txtFechaPresentacion")->text(), esperada);
+    EXPECT_TRUE(Caja("txtFechaPresentacion")->isEnabled());
+    Caja("txtFechaPresentacion")->setText(QStringLiteral("01/02/2014"));
+    Casilla("chkInteresado")->click();
+    EXPECT_EQ(Caja("txtFechaPresentacion")->text(), esperada);
+    Casilla("chkBorrador")->click();
+    Casilla("chkInteresado")->click();
+    EXPECT_EQ(Caja("txtFechaPresentacion")->text(), FechaVacia());
+    EXPECT_FALSE(Caja("txtFechaPresentacion")->isEnabled());
+  }
+}
+
+TEST_F(ImprimirGrabar, ThePresentationDateIsRefusedBeforeTheFirstOfJanuary2003) {
+  struct Caso {
+    int32_t idioma;
+    const char* fecha;
+    const char* mensaje;  // none when the date is accepted
+  };
+  const Caso casos[] = {
+      {kCastellano, "31/12/2002", "La Fecha de presentación no puede ser anterior al 01/01/2003"},
+      {kCastellano, "01/01/2003", nullptr},
+      {kCastellano, "30/02/2013", "La Fecha de presentación introducida no es correcta"},
+      {kEuskera, "2002/12/31", "Aurkezpen data ezin da 01/01/2003 baino lehenagokoa izan"},
+      {kEuskera, "2003/01/01", nullptr},
+  };
+  for (const Caso& c : casos) {
+    IdiomaPrueba enIdioma(c.idioma);
+    QFile::remove(Pdf());
+    AbrirDialogo(1);
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    Caja("txtFechaPresentacion")->setText(QString::fromUtf8(c.fecha));
+    QString visto;
+    if (c.mensaje)
+      CuandoAparezca(QStringLiteral("msgFechaPresentacion"), [&visto](QWidget* w) {
+        visto = static_cast<QMessageBox*>(w)->text();
+        static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+      });
+    Boton("cmdAceptar")->click();
+    if (c.mensaje) {
+      EXPECT_EQ(visto, QString::fromUtf8(c.mensaje)) << c.fecha;
+      EXPECT_FALSE(QFileInfo::exists(Pdf())) << c.fecha;
+      EXPECT_EQ(dialogo_->focusWidget(), Caja("txtFechaPresentacion")) << c.fecha;
+    } else {
+      EXPECT_TRUE(QFileInfo::exists(Pdf())) << c.fecha;
+      EXPECT_EQ(objImprGrabar().FechaPresentacion, QString::fromUtf8(c.fecha));
+    }
+  }
+}
+
+TEST_F(ImprimirGrabar, TheCopiesPrintInOrderAPageEachThenTheFileIsWrittenWithItsMedium) {
+  struct Caso {
+    int cddvd;
+    char letra;
+  };
+  for (const Caso c : {Caso{2, 'C'}, Caso{1, 'D'}}) {
+    QFile::remove(Soporte());
+    AbrirDialogo(6, c.cddvd);
+    Casilla("chkImprimir")->click();
+    for (const char* copia : {"chkAdministracion", "chkBorrador", "chkInteresado"})
+      Casilla(copia)->click();
+    Grabar();
+    Boton("cmdAceptar")->click();
+    EXPECT_EQ(ProgresoMaximo, 3 + 6 + 1);
+    EXPECT_EQ(objImprGrabar().Impreso, 3);
+    const QStringList paginas = Prueba::PaginasPdf(Pdf());
+    ASSERT_EQ(paginas.size(), 3);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("BORRADOR")));
+    EXPECT_TRUE(paginas[1].contains(QStringLiteral("EJEMPLAR PARA EL INTERESADO")));
+    EXPECT_TRUE(paginas[2].contains(QStringLiteral("EJEMPLAR PARA LA ADMINISTRACION")));
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("EMPRESA DE PRUEBA SL")));
+    const auto lineas = Lineas(Soporte());
+    ASSERT_EQ(lineas.size(), 7u);
+    EXPECT_EQ(lineas[0].at(57), c.letra);
+    EXPECT_EQ(Campo(lineas[0], 117, 4), QByteArray("0001"));
+    EXPECT_TRUE(ventana_->isEnabled());
+    EXPECT_TRUE(dialogo_->isVisible()) << "the dialog stays open";
+  }
+}
+
+TEST_F(ImprimirGrabar, CancellingTheFileChoiceAfterTickingGrabarWritesNothing) {
+  AbrirDialogo(3);
+  Grabar("cmdCancelar");
+  EXPECT_FALSE(Casilla("chkGrabar")->isChecked());
+  EXPECT_FALSE(Boton("cmdAceptar")->isEnabled());
+  Casilla("chkImprimir")->click();
+  Casilla("chkBorrador")->click();
+  Boton("cmdAceptar")->click();
+  EXPECT_TRUE(QFileInfo::exists(Pdf()));
+  EXPECT_FALSE(QFileInfo::exists(Soporte()));
+  EXPECT_FALSE(QFileInfo::exists(RutaPorDefectoSoporte(2015)));
+}
+
+TEST_F(ImprimirGrabar, AFaultWhilePrintingIsToldOnceAndTheFileIsStillWritten) {
+  AbrirDialogo(2);
+  dialogo_->Impresora().setOutputFileName(bases_.Ruta(QStringLiteral("no/existe/copias.pdf")));
+  Casilla("chkImprimir")->click();
+  for (const char* copia : {"chkBorrador", "chkInteresado", "chkAdministracion"})
+    Casilla(copia)->click();
+  Grabar();
+  ContestarMensaje();
+  Boton("cmdAceptar")->click();
+  ASSERT_EQ(mensajes_.size(), 1);
+  EXPECT_TRUE(mensajes_[0].startsWith(QStringLiteral("No se ha podido completar la operación:")));
+  EXPECT_TRUE(mensajes_[0].contains(QStringLiteral("copias.pdf"))) << mensajes_[0].toStdString();
+  EXPECT_EQ(objImprGrabar().Impreso, 0) << "no copy was begun";
+  EXPECT_EQ(Lineas(Soporte()).size(), 3u);
+  EXPECT_TRUE(ventana_->isEnabled());
+}
+
+TEST_F(ImprimirGrabar, CancelarShowsTheReturnsWindowAgainAndClearsTheYear) {
+  Preparar(1, 2);
+  QWidget* ventana = MostrarVentana(QStringLiteral("frmImprimirGrabar_718"));
+  Hijo<QPushButton>(ventana, QStringLiteral("cmdCancelar"))->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(objImprGrabar().Ejercicio, 0);
+  bool declaraciones = false;
+  for (QWidget* w : ventana_->findChildren<QWidget*>())
+    declaraciones |= w->objectName() == QStringLiteral("frmDeclaraciones_718");
+  EXPECT_TRUE(declaraciones);
+}
+
+TEST_F(ImprimirGrabar, ScreenshotsInBothLanguages) {
+  const QString carpeta = Prueba::CarpetaCapturas();
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    AbrirDialogo(12);
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    EXPECT_EQ(Boton("cmdAceptar")->text(),
+              idioma == kCastellano ? QStringLiteral("Aceptar") : QStringLiteral("Ados"));
+    EXPECT_EQ(Casilla("chkGrabar")->text(), idioma == kCastellano
+                                                ? QStringLiteral("Grabar declaración")
+                                                : QStringLiteral("Grabatu aitorpena"));
+    if (carpeta.isEmpty()) continue;
+    dialogo_->grab().save(carpeta + (idioma == kCastellano
+                                         ? QStringLiteral("/frmImprimirGrabar_es.png")
+                                         : QStringLiteral("/frmImprimirGrabar_eu.png")));
+  }
+}
+
+}  // namespace
