@@ -33,19 +33,17 @@ const QString kVentana = QStringLiteral("frmDeclaraciones_718");
 
 QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
-// The header boxes and their copies in the two panels, with the model key
-// each one binds.
+// The header boxes with the model key each one binds. The panels' copies of
+// the header carry no key: they show the header but never write it back, so a
+// copy left from an earlier return cannot overwrite what is being typed.
 struct CajaCabecera {
   const char* nombre;
   const char* clave;
 };
 constexpr CajaCabecera kCajasCabecera[] = {
-    {"txtNueEje", "EJERCICIO"},   {"txtPeriodo", "PERIODO"},    {"txtTipo", "TIPO"},
-    {"txtDeclAnt", "DECLANT"},    {"txtSECDECI", "SECDECI"},    {"txtNIF", "NIF"},
-    {"txtNombre", "NOMBRE"},      {"txtResEje", "EJERCICIO"},   {"txtResPeriodo", "PERIODO"},
-    {"txtResTipo", "TIPO"},       {"txtResDeclAnt", "DECLANT"}, {"txtResSECDECI", "SECDECI"},
-    {"txtDetEje", "EJERCICIO"},   {"txtDetPeriodo", "PERIODO"}, {"txtDetTipo", "TIPO"},
-    {"txtDetDeclAnt", "DECLANT"}, {"txtDetSECDECI", "SECDECI"},
+    {"txtNueEje", "EJERCICIO"}, {"txtPeriodo", "PERIODO"}, {"txtTipo", "TIPO"},
+    {"txtDeclAnt", "DECLANT"},  {"txtSECDECI", "SECDECI"}, {"txtNIF", "NIF"},
+    {"txtNombre", "NOMBRE"},
 };
 
 }  // namespace
@@ -74,6 +72,19 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
     Control<QLabel>(titulo)->setAlignment(Qt::AlignCenter);
   }
   for (QGroupBox* marco : findChildren<QGroupBox*>()) marco->setFlat(true);
+  // The panels cover the frames of the list they replace.
+  for (const char* panel : {"fraResultados", "fraDetalles"}) {
+    Control(panel)->setAutoFillBackground(true);
+    Control(panel)->raise();
+  }
+  // The narrow columns, their two-line headings and the longest button texts
+  // in a smaller type.
+  QFont pequena = font();
+  pequena.setPointSizeF(pequena.pointSizeF() * 0.85);
+  for (const char* titulo : {"lsvDeclaraciones", "lblID", "lblEjercicio", "lblPeriodo", "lblTipo",
+                             "lblDeclarados", "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI",
+                             "lblTotal", "cmdEnvTel", "cmdImpdeclarados"})
+    Control(titulo)->setFont(pequena);
   // Counts and record numbers are whole numbers.
   for (CajaNum* caja : findChildren<CajaNum*>()) {
     if (!caja->objectName().endsWith(u"ND") && !caja->objectName().startsWith(u"cnuDet")) continue;

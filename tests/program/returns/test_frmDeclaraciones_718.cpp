@@ -114,6 +114,19 @@ TEST_F(VentanaDeclaracionesTest, EditSavesTheChangedSequenceAndSelectsTheReturn)
   EXPECT_EQ(Lista(v)->currentItem()->text(0).toInt(), segunda);
 }
 
+TEST_F(VentanaDeclaracionesTest, TypedPreviousReturnIsSavedWhateverThePanelsShowed) {
+  const int32_t clave = Declaracion(csde_, 2014, 1, "1", 3);
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE TDeclaraciones SET COMP = 'C', DANT = 1 WHERE CSCI = %1").arg(clave));
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdAbrirD");
+  EXPECT_TRUE(Hijo<QLineEdit>(v, QStringLiteral("txtDeclAnt"))->isEnabled());
+  Escribir(v, "txtDeclAnt", QStringLiteral("2"));
+  Pulsar(v, "cmdAceptar");
+  EXPECT_EQ(Contar(QStringLiteral("SELECT DANT FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+            2);
+}
+
 TEST_F(VentanaDeclaracionesTest, AcceptWithoutChangesSavesNothing) {
   const int32_t clave = Declaracion(csde_, 2014, 1, "1", 1);
   QWidget* v = Abrir();
