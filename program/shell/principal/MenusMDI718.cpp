@@ -118,6 +118,8 @@ MenusMDI718::MenusMDI718(QMainWindow* ventana) : QObject(ventana), ventana_(vent
   AlPulsar("mnuConInd", [this] { mnuConInd_Click(); });
   AlPulsar("mnuAcerca", [this] { mnuAcerca_Click(); });
   AlPulsar("mnuPreferencias", [this] { MostrarPreferencias(ventana_); });
+  for (const char* reciente : {"mnuD1", "mnuD2", "mnuD3", "mnuD4"})
+    AlPulsar(reciente, [this, reciente] { mnuD_Click(reciente); });
   clicsBarra_[QStringLiteral("Ayuda")] = [this] { mnuConInd_Click(); };
   clicsBarra_[QStringLiteral("Salir")] = [this] { mnuSalir_Click(); };
 

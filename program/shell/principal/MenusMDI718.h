@@ -6,9 +6,8 @@
 //
 // Commands whose windows come later are created but not yet connected:
 // mnuNueDec, mnuAbrDec, mnuEliDec and the toolbar buttons "Nuevo", "Abrir"
-// and "Eliminar" (declarant window and declarant list), mnuD1 to mnuD4
-// (returns window) and mnuValFichero (file-validation window). Each is wired
-// where its window lands.
+// and "Eliminar" (declarant window and declarant list) and mnuValFichero
+// (file-validation window). Each is wired where its window lands.
 
 #include <QObject>
 #include <QString>
@@ -53,6 +52,8 @@ class MenusMDI718 : public QObject {
   void mnuDescripAsisOnline_Click();
   void mnuConInd_Click();
   void mnuAcerca_Click();
+  // A recent declarant: its returns, the header editor on the first.
+  void mnuD_Click(const char* reciente);
 
   QMainWindow* ventana_;
   QToolBar* tlbMDI_ = nullptr;

@@ -1,5 +1,5 @@
-// The commands of the main window that are wired now: exit, backup, restore,
-// online assistance, help and about.
+// The commands of the main window that are wired now: the recent declarants,
+// exit, backup, restore, online assistance, help and about.
 #include <QCoreApplication>
 #include <QMainWindow>
 
@@ -14,6 +14,9 @@
 #include "program/shell/principal/frmAbout_718.h"
 #include "program/shell/tressa/cMiscelaneosPrograma.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/VentanaMDI.h"
 
 namespace {
 
@@ -38,6 +41,17 @@ void Preparar(Tressa::cSaveAsRestore& copia, QWidget* ventana) {
 }
 
 }  // namespace
+
+void MenusMDI718::mnuD_Click(const char* reciente) {
+  // The models and the window belong to a higher folder: by name only.
+  QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
+  QObject* declaraciones = RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones"));
+  EscribirPropiedad(declarante, "CODDEC", Elemento(QString::fromLatin1(reciente))->data().toInt());
+  EscribirPropiedad(declarante, "Modo", 1);
+  EscribirPropiedad(declaraciones, "Modo", 1);
+  LlamarPorNombre(declarante, "InicializaDatos");
+  MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
+}
 
 void MenusMDI718::mnuSalir_Click() { ventana_->close(); }
 

@@ -1,0 +1,217 @@
+#include "program/returns/frmDeclaraciones_718.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/returns/frmDeclaraciones_718_Disposicion.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/BotonLista.h"
+#include "program/shell/controles/CajaNum.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/Teclado.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculacion.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+
+VERTALO_REGISTRAR_VENTANA(frmDeclaraciones_718, "frmDeclaraciones_718")
+
+namespace {
+
+const QString kVentana = QStringLiteral("frmDeclaraciones_718");
+
+QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
+
+// The header boxes with the model key each one binds. The panels' copies of
+// the header carry no key: they show the header but never write it back, so a
+// copy left from an earlier return cannot overwrite what is being typed.
+struct CajaCabecera {
+  const char* nombre;
+  const char* clave;
+};
+constexpr CajaCabecera kCajasCabecera[] = {
+    {"txtNueEje", "EJERCICIO"}, {"txtPeriodo", "PERIODO"}, {"txtTipo", "TIPO"},
+    {"txtDeclAnt", "DECLANT"},  {"txtSECDECI", "SECDECI"}, {"txtNIF", "NIF"},
+    {"txtNombre", "NOMBRE"},
+};
+
+}  // namespace
+
+frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
+  setObjectName(kVentana);
+  setFixedSize(Pixeles(DisposicionDeclaraciones::kAncho), Pixeles(DisposicionDeclaraciones::kAlto));
+  Disposicion::Crear(this, DisposicionDeclaraciones::Controles());
+  for (const CajaCabecera& caja : kCajasCabecera) {
+    QWidget* control = Control(caja.nombre);
+    PonerTag(control, QString::fromLatin1(caja.clave));
+    control->installEventFilter(this);
+  }
+  for (const char* soloLectura :
+       {"txtNIF", "txtNombre", "txtPeriodo", "txtTipo", "txtResEje", "txtResPeriodo", "txtResTipo",
+        "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
+        "txtDetDeclAnt", "txtDetSECDECI"}) {
+    Control<QLineEdit>(soloLectura)->setReadOnly(true);
+    Control(soloLectura)->setEnabled(false);
+  }
+  for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"})
+    AceptarSoloDigitos(Control(digitos));
+  for (const char* titulo : {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblDeclarados",
+                             "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI", "lblTotal"}) {
+    Control<QLabel>(titulo)->setWordWrap(true);
+    Control<QLabel>(titulo)->setAlignment(Qt::AlignCenter);
+  }
+  for (QGroupBox* marco : findChildren<QGroupBox*>()) marco->setFlat(true);
+  // The panels cover the frames of the list they replace.
+  for (const char* panel : {"fraResultados", "fraDetalles"}) {
+    Control(panel)->setAutoFillBackground(true);
+    Control(panel)->raise();
+  }
+  // The narrow columns, their two-line headings and the longest button texts
+  // in a smaller type.
+  QFont pequena = font();
+  pequena.setPointSizeF(pequena.pointSizeF() * 0.85);
+  for (const char* titulo : {"lsvDeclaraciones", "lblID", "lblEjercicio", "lblPeriodo", "lblTipo",
+                             "lblDeclarados", "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI",
+                             "lblTotal", "cmdEnvTel", "cmdImpdeclarados"})
+    Control(titulo)->setFont(pequena);
+  // Counts and record numbers are whole numbers.
+  for (CajaNum* caja : findChildren<CajaNum*>()) {
+    if (!caja->objectName().endsWith(u"ND") && !caja->objectName().startsWith(u"cnuDet")) continue;
+    caja->PonerDigitos(11, 0, false);
+    caja->PonerFormato(QStringLiteral("#,###,###,###,##0"));
+  }
+  Lista()->installEventFilter(this);
+  Lista()->viewport()->installEventFilter(this);
+  Lista()->setHeaderHidden(true);
+  Lista()->setRootIsDecorated(false);
+  Lista()->setSelectionMode(QAbstractItemView::SingleSelection);
+  Lista()->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Lista()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Conectar();
+  Cargar();
+}
+
+QTreeWidget* frmDeclaraciones_718::Lista() const {
+  return Control<QTreeWidget>("lsvDeclaraciones");
+}
+
+void frmDeclaraciones_718::Cargar() {
+  DeshabilitarMenusSalvoAyuda();
+  AplicarEstilo(this);
+  AñadirCaptions();
+  InicializarLista();
+  MedirControles();
+  RellenarListaDeclaraciones();
+  MostrarDatosDeclaracion();
+  MostrarModo();
+}
+
+void frmDeclaraciones_718::Form_Activate() {
+  QTreeWidget* lista = Lista();
+  if (lista->isEnabled() && lista->isVisibleTo(this)) lista->setFocus();
+}
+
+// The close box does what Cerrar does.
+void frmDeclaraciones_718::CerrarConMarco() { EjecutarAccion(kCerrar); }
+
+bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {
+  QTreeWidget* lista = Lista();
+  if (evento->type() == QEvent::KeyRelease && objeto != lista) {
+    // What is typed reaches the current return as it is typed.
+    AtenderEvento(kVentana, kVentana + QStringLiteral(".Form_KeyUp"),
+                  [this] { RecogerFormulario(kVincularDeclaracion, this); });
+  } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_KeyPress"),
+                    [this] { cmdAbrirD_Click(); });
+      return true;
+    }
+  } else if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+    if (lista->itemAt(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
+      AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_DblClick"), [this] {
+        objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
+        EjecutarAccion(kAceptar);
+      });
+      return true;
+    }
+  }
+  return VentanaMDI::eventFilter(objeto, evento);
+}
+
+void frmDeclaraciones_718::AñadirCaptions() {
+  setWindowTitle(Texto(190));
+  Disposicion::PonerRotulos(this, DisposicionDeclaraciones::Controles());
+  Control<QLabel>("lblID")->setText(Texto(450));
+  const std::pair<const char*, int> conBlanco[] = {{"lblEjercicio", 344},
+                                                   {"lblPeriodo", 204},
+                                                   {"lblTipo", 449},
+                                                   {"lblCodInt", 447},
+                                                   {"lblDeclarados", 448}};
+  for (const auto& [etiqueta, id] : conBlanco) Control<QLabel>(etiqueta)->setText(u' ' + Texto(id));
+  Control<QPushButton>("cmdCD")->setText(QStringLiteral("CD"));
+  Control<QPushButton>("cmdDVD")->setText(QStringLiteral("DVD"));
+  const QString igic = QStringLiteral(" IGIC");
+  for (const char* etiqueta : {"lblDetExpI", "lblDetBieInvI", "lblDetRecI"})
+    Control<QLabel>(etiqueta)->setText(Control<QLabel>(etiqueta)->text() + igic);
+}
+
+void frmDeclaraciones_718::MostrarModo() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  auto mostrar = [this](std::initializer_list<const char*> nombres, bool visible) {
+    for (const char* nombre : nombres) Control(nombre)->setVisible(visible);
+  };
+  switch (decl.Modo) {
+    case cListaDeclaraciones::kNueva:
+    case cListaDeclaraciones::kEdicion:
+    case cListaDeclaraciones::kCopia: {
+      mostrar({"fraResultados", "fraDetalles", "fraLista", "frmBotonesDeclaracion", "cmdCerrar"},
+              false);
+      mostrar({"frmNue"}, true);
+      QWidget* anterior = Control("txtDeclAnt");
+      anterior->setEnabled(decl.DeclAnterior >= 1);
+      PonerPropiedad(anterior, "BackColor",
+                     ColorClasico(decl.DeclAnterior >= 1 ? 0xFFFFFF : 0xE0E0E0));
+      break;
+    }
+    case cListaDeclaraciones::kConsulta: {
+      decl.Modificado = false;
+      mostrar({"fraResultados", "fraDetalles", "frmNue"}, false);
+      mostrar({"frmBotonesDeclaracion", "fraLista", "cmdCerrar"}, true);
+      const bool hayLineas = Lista()->topLevelItemCount() > 0;
+      for (const char* nombre : {"cmdAbrirD", "cmdBorrarD", "cmdCopiar", "cmdResultados",
+                                 "cmdImpdeclarados", "cmdEnvTel", "cmdEditarDeclarados"})
+        Control(nombre)->setEnabled(hayLineas);
+      Lista()->setEnabled(hayLineas);
+      // The CD/DVD file is offered only for the largest returns.
+      const bool soporte = hayLineas && decl.NoDeclarados > 23997;
+      Control("cmdCD")->setEnabled(soporte);
+      Control("cmdDVD")->setEnabled(soporte);
+      break;
+    }
+    case cListaDeclaraciones::kResultados:
+    case cListaDeclaraciones::kDetalles: {
+      const bool resultados = decl.Modo == cListaDeclaraciones::kResultados;
+      mostrar({"fraLista", "frmNue", "frmBotonesDeclaracion"}, false);
+      mostrar({resultados ? "fraDetalles" : "fraResultados"}, false);
+      QWidget* panel = Control(resultados ? "fraResultados" : "fraDetalles");
+      panel->move(Control("shpMarco1_1")->x(), Control("fraLista")->y());
+      panel->show();
+      break;
+    }
+    default:
+      break;
+  }
+  SoloLectura();
+}

@@ -1,0 +1,230 @@
+// The returns window: its modes' commands and the hand-overs to the windows
+// that take its place, all of them by name.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "library/data/Conversiones.h"
+#include "library/data/Fallo.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/returns/frmDeclaraciones_718.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/ConversionCajas.h"
+#include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/dialogos/CursorEspera.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+
+using Kendrum::Valor;
+
+namespace {
+
+const QString kVentana = QStringLiteral("frmDeclaraciones_718");
+
+QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
+
+}  // namespace
+
+template <class F>
+void frmDeclaraciones_718::AlPulsar(const char* boton, F accion) {
+  auto* pulsador = Control<QAbstractButton>(boton);
+  const QString lugar = kVentana + u'.' + QString::fromLatin1(boton) + QStringLiteral("_Click");
+  connect(pulsador, &QAbstractButton::clicked, this,
+          [lugar, accion] { AtenderEvento(kVentana, lugar, accion); });
+}
+
+void frmDeclaraciones_718::Conectar() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  AlPulsar("cmdCrear", [this] { cmdCrear_Click(); });
+  AlPulsar("cmdCopiar", [this] { cmdCopiar_Click(); });
+  AlPulsar("cmdAbrirD", [this] { cmdAbrirD_Click(); });
+  AlPulsar("cmdBorrarD", [this] { cmdBorrarD_Click(); });
+  AlPulsar("cmdAceptar", [this] { EjecutarAccion(kAceptar); });
+  AlPulsar("cmdCancelar", [this] { CancelarEdicion(); });
+  AlPulsar("cmdCerrar", [this] { EjecutarAccion(kCerrar); });
+  AlPulsar("cmdDeclarante", [this] { EjecutarAccion(kEditarDeclarante); });
+  AlPulsar("cmdEditarDeclarados", [this, &decl] {
+    decl.Modo = cListaDeclaraciones::kDeclarados;
+    EjecutarAccion(kAceptar);
+  });
+  AlPulsar("cmdImpdeclarados", [this] { EjecutarAccion(kImportar); });
+  AlPulsar("cmdCD", [this, &decl] {
+    decl.CDDVD = 2;
+    EjecutarAccion(kSoporte);
+  });
+  AlPulsar("cmdDVD", [this, &decl] {
+    decl.CDDVD = 1;
+    EjecutarAccion(kSoporte);
+  });
+  AlPulsar("cmdEnvTel", [this] { cmdEnvTel_Click(); });
+  AlPulsar("cmdCerrarRtados", [this] { EjecutarAccion(kCerrarPanel); });
+  AlPulsar("cmdCerrarDet", [this] { EjecutarAccion(kCerrarPanel); });
+  AlPulsar("picPeriodo", [this] { picPeriodo_Click(); });
+  AlPulsar("picTipo", [this] { picTipo_Click(); });
+  AlPulsar("cmdResultados", [this] { cmdResultados_Click(); });
+  AlPulsar("cmdDetalles", [this] { cmdDetalles_Click(); });
+  AlPulsar("cmdImpResultados", [this] { ImprimirResultados(); });
+  AlPulsar("cmdImprimirDet", [this] { cmdImprimirDet_Click(); });
+  AlPulsar("cmdGrabarDet", [this] { cmdGrabarDet_Click(); });
+  ConectarRangos();
+  QTreeWidget* lista = Lista();
+  connect(lista, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
+    if (actual)
+      AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_ItemClick"),
+                    [this] { lsvDeclaraciones_ItemClick(); });
+  });
+  for (const char* caja : {"txtNueEje", "txtPeriodo"}) {
+    const QString lugar = kVentana + u'.' + QString::fromLatin1(caja) + QStringLiteral("_Change");
+    connect(Control<QLineEdit>(caja), &QLineEdit::textChanged, this,
+            [this, lugar] { AtenderEvento(kVentana, lugar, [this] { SugerirSecuencia(); }); });
+  }
+}
+
+void frmDeclaraciones_718::cmdCrear_Click() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  CargarDeclaracionSeleccionada();
+  decl.Modificado = true;
+  decl.Modo = cListaDeclaraciones::kNueva;
+  PrepararCabecera();
+  SugerirSecuencia();
+  Control("txtNueEje")->setFocus();
+}
+
+void frmDeclaraciones_718::cmdCopiar_Click() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  CargarDeclaracionSeleccionada();
+  decl.Modificado = true;
+  decl.Modo = cListaDeclaraciones::kCopia;
+  PrepararCabecera();
+  SugerirSecuencia();
+}
+
+void frmDeclaraciones_718::cmdAbrirD_Click() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  decl.Modificado = false;
+  decl.Modo = cListaDeclaraciones::kEdicion;
+  CargarDeclaracionSeleccionada();
+  PrepararCabecera();
+}
+
+void frmDeclaraciones_718::cmdBorrarD_Click() {
+  if (MostrarMensaje(Texto(225), Texto(226), 1) != 0) return;
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  decl.CodDecla = ClaveSeleccionada();
+  decl.EliminarDeclaracion();
+  RellenarListaDeclaraciones();
+  MostrarModo();
+}
+
+void frmDeclaraciones_718::EjecutarAccion(int32_t accion) {
+  CursorEspera espera;
+  switch (accion) {
+    case kCerrar:
+      CerrarVentana();
+      break;
+    case kEditarDeclarante:
+      EditarDeclarante();
+      break;
+    case kAceptar:
+      Aceptar();
+      break;
+    case kSoporte:
+      Soporte();
+      break;
+    case kImportar:
+      Importar();
+      break;
+    case kCerrarPanel:
+      objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
+      MostrarModo();
+      break;
+    case kImprimirListado:
+      ImprimirListado();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmDeclaraciones_718::Entregar(const QString& nombre) {
+  if (!RegistroVentanas::Existe(nombre))
+    throw Kendrum::Fallo(Kendrum::FalloCrearObjeto, kOrigenVertalo,
+                         QStringLiteral("No se puede crear la ventana '%1'").arg(nombre));
+  Cambiar(nombre);
+}
+
+void frmDeclaraciones_718::CerrarVentana() {
+  cDeclarante& declarante = objDeclarante();
+  const int32_t clave = declarante.CODDEC;
+  declarante.Modo = cDeclarante::kNinguno;
+  declarante.AbrirBorrar = 0;
+  declarante.InicializaDatos();
+  declarante.CODDEC = clave;
+  if (objListaDeclaraciones().Procedencia == 1) {
+    Entregar(QStringLiteral("frmListaDeclarantes_718"));
+    return;
+  }
+  objGeneral().HabilitarMenu();
+  Descargar();
+}
+
+void frmDeclaraciones_718::EditarDeclarante() {
+  objDeclarante().Procedencia = 1;
+  Entregar(QStringLiteral("frmDeclarante_718"));
+}
+
+void frmDeclaraciones_718::Aceptar() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  switch (decl.Modo) {
+    case cListaDeclaraciones::kNueva:
+    case cListaDeclaraciones::kEdicion: {
+      TomarCabecera();
+      if (decl.Modificado) {
+        if (!decl.ValidarNuevaDeclaracion(false)) return;
+        decl.GuardarDeclaracion();
+        RellenarListaDeclaraciones();
+      }
+      decl.Modo = cListaDeclaraciones::kConsulta;
+      RefrescarModo();
+      break;
+    }
+    case cListaDeclaraciones::kCopia:
+      // The header as typed is what the checks see and what is stored, so a
+      // copy can never repeat an existing return.
+      TomarCabecera();
+      if (!decl.ValidarNuevaDeclaracion(false)) return;
+      decl.CodDecla = CodDeclaOrigen;
+      decl.DuplicarDeclaracion();
+      RellenarListaDeclaraciones();
+      decl.Modo = cListaDeclaraciones::kConsulta;
+      RefrescarModo();
+      break;
+    case cListaDeclaraciones::kDeclarados:
+      decl.CodDecla = ClaveSeleccionada();
+      Entregar(QStringLiteral("frmDeclarados_718"));
+      break;
+    default:
+      break;
+  }
+}
+
+void frmDeclaraciones_718::TomarCabecera() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  const QString periodo = Control<QLineEdit>("txtPeriodo")->text();
+  decl.Ejercicio = Kendrum::AEntero32(BC(Valor(Control<QLineEdit>("txtNueEje")->text())));
+  decl.SECDECI = Kendrum::AEntero32(BC(Valor(Control<QLineEdit>("txtSECDECI")->text())));
+  decl.Periodo = NumeroPeriodo(periodo);
+  decl.Periodicidad = QString::number(PeriodicidadPeriodo(periodo));
+  // An ordinary return keeps the marks as the binding left them.
+  const QString tipo = CodigoTipoDecl(Control<QLineEdit>("txtTipo")->text());
+  if (tipo == u"S" || tipo == u"C") {
+    decl.Sustitutiva = tipo == u"S" ? tipo : QString();
+    decl.Complementaria = tipo == u"C" ? tipo : QString();
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The returns window's controls and the size of the window, in twips.
+
+#include <span>
+
+#include "program/shell/ventanas/Disposicion.h"
+
+namespace DisposicionDeclaraciones {
+
+inline constexpr int kAncho = 10350;
+inline constexpr int kAlto = 7050;
+
+std::span<const Disposicion::Control> Controles();
+
+}  // namespace DisposicionDeclaraciones

@@ -1,0 +1,201 @@
+// The returns window's results panel (totals per group of books) and details
+// panel (counts per book and the ranges of the detail listing).
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "library/data/Conversiones.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/ListadosPorNombre.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/PeticionDetalles.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/returns/frmDeclaraciones_718.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/CajaNum.h"
+#include "program/shell/controles/ConversionCajas.h"
+#include "program/shell/controles/NumeroRegional.h"
+#include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/Teclado.h"
+#include "program/shell/dialogos/ImpresoraPorDefecto.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/seleccion/RutasPorDefecto.h"
+#include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/seleccion/frmSelFichero_718.h"
+
+using Kendrum::Valor;
+
+namespace {
+
+const QString kCuenta = QStringLiteral("#,###,###,###,##0");
+const QString kImporte = QStringLiteral("#,###,###,###,##0.00");
+
+// What a display box shows for a number: empty for zero.
+QString Mostrar(double numero, const QString& formato) {
+  Valor texto(FormatoNumero(numero, formato));
+  return numero == 0 ? QString() : Kendrum::CStr(CB(texto));
+}
+
+QString NombreCaja(const char* prefijo, const char* sufijo) {
+  return QString::fromLatin1(prefijo) + QString::fromLatin1(sufijo);
+}
+
+}  // namespace
+
+void frmDeclaraciones_718::cmdResultados_Click() {
+  objListaDeclaraciones().Modo = cListaDeclaraciones::kResultados;
+  RellenarResultados();
+  MostrarDatosDeclaracion();
+  MostrarModo();
+}
+
+void frmDeclaraciones_718::cmdDetalles_Click() {
+  objListaDeclaraciones().Modo = cListaDeclaraciones::kDetalles;
+  RellenarDetalles();
+  MostrarDatosDeclaracion();
+  MostrarModo();
+}
+
+void frmDeclaraciones_718::RellenarResultados() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  decl.ObtenerResumen();
+  const Kendrum::Matriz& resumen = decl.ResumenRtados.matriz();
+  const char* grupos[] = {"FE", "FR", "BI", "OI", "TOTAL"};
+  const char* valores[] = {"ND", "BI", "CU", "BIC", "ITF"};
+  for (int g = 0; g < 5; ++g) {
+    for (int v = 0; v < 5; ++v) {
+      const double numero = Kendrum::CDbl(resumen(g, v));
+      // Amounts are stored in hundredths.
+      const QString texto = v == 0 ? Mostrar(numero, kCuenta) : Mostrar(numero / 100, kImporte);
+      findChild<CajaNum*>(QStringLiteral("cnu") + QString::fromLatin1(grupos[g]) +
+                          QString::fromLatin1(valores[v]))
+          ->setText(texto);
+    }
+  }
+}
+
+void frmDeclaraciones_718::RellenarDetalles() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  decl.ObtenerDetalles();
+  const Kendrum::Matriz& libros = decl.ResumenRtados.matriz();
+  findChild<CajaNum*>(QStringLiteral("cnuDetTotal"))
+      ->setText(Mostrar(Kendrum::CDbl(libros(0)), kCuenta));
+  for (size_t i = 0; i < PeticionDetalles::kSecciones.size(); ++i) {
+    const char* sufijo = PeticionDetalles::kSecciones[i].sufijo;
+    const double cuenta = Kendrum::CDbl(libros(static_cast<int>(i) + 1));
+    findChild<CajaNum*>(NombreCaja("cnuDetTotal", sufijo))->setText(Mostrar(cuenta, kCuenta));
+    for (const char* caja : {"cnuDetDe", "cnuDetA"})
+      findChild<CajaNum*>(NombreCaja(caja, sufijo))->setEnabled(cuenta != 0);
+  }
+}
+
+void frmDeclaraciones_718::ConectarRangos() {
+  for (size_t i = 0; i < PeticionDetalles::kSecciones.size(); ++i) {
+    for (const bool desde : {true, false}) {
+      auto* caja = findChild<CajaNum*>(
+          NombreCaja(desde ? "cnuDetDe" : "cnuDetA", PeticionDetalles::kSecciones[i].sufijo));
+      const QString lugar = objectName() + u'.' + caja->objectName() + QStringLiteral("_LostFocus");
+      connect(caja, &CajaNum::GotFocus, this, [caja] { SeleccionarTexto(caja); });
+      connect(caja, &CajaNum::LostFocus, this, [this, i, desde, lugar] {
+        AtenderEvento(objectName(), lugar,
+                      [this, i, desde] { CorregirRango(static_cast<int>(i), desde); });
+      });
+    }
+  }
+}
+
+PeticionDetalles::Rango frmDeclaraciones_718::LeerRango(int seccion) const {
+  const char* sufijo = PeticionDetalles::kSecciones[seccion].sufijo;
+  auto numero = [this, sufijo](const char* caja) {
+    return static_cast<int64_t>(BC(Valor(findChild<CajaNum*>(NombreCaja(caja, sufijo))->text())));
+  };
+  return {numero("cnuDetTotal"), numero("cnuDetDe"), numero("cnuDetA"),
+          findChild<CajaNum*>(NombreCaja("cnuDetTotal", sufijo))->text()};
+}
+
+void frmDeclaraciones_718::CorregirRango(int seccion, bool desde) {
+  const PeticionDetalles::Rango antes = LeerRango(seccion);
+  const PeticionDetalles::Rango despues = PeticionDetalles::Corregir(antes, desde);
+  const char* sufijo = PeticionDetalles::kSecciones[seccion].sufijo;
+  auto* de = findChild<CajaNum*>(NombreCaja("cnuDetDe", sufijo));
+  auto* a = findChild<CajaNum*>(NombreCaja("cnuDetA", sufijo));
+  // A corrected box takes the text of the box that bounds it, as shown there.
+  if (despues.de != antes.de) de->setText(antes.textoTotal);
+  if (despues.a != antes.a) a->setText(despues.a == despues.de ? de->text() : antes.textoTotal);
+  ConstruirPeticionDetalles();
+}
+
+void frmDeclaraciones_718::ConstruirPeticionDetalles() {
+  std::array<PeticionDetalles::Rango, 7> rangos;
+  for (size_t i = 0; i < rangos.size(); ++i) rangos[i] = LeerRango(static_cast<int>(i));
+  vBufferDetalles = PeticionDetalles::Construir(rangos);
+}
+
+void frmDeclaraciones_718::cmdImprimirDet_Click() {
+  ConstruirPeticionDetalles();
+  objListaDeclaraciones().Modo = cListaDeclaraciones::kListado;
+  EjecutarAccion(kImprimirListado);
+}
+
+void frmDeclaraciones_718::ImprimirListado() {
+  ListadosPorNombre::Ejecutar(QStringLiteral("ImprimirListadoDetalles"), vBufferDetalles);
+}
+
+void frmDeclaraciones_718::cmdGrabarDet_Click() {
+  ConstruirPeticionDetalles();
+  objSelFichero().RutaPorDefecto = RutaPorDefectoDetalles();
+  frmSelFichero_718 eleccion(this);
+  eleccion.labelDescripcionRuta()->setText(TablaCadenas::Texto(BaseIdioma + 294));
+  eleccion.exec();
+  if (objSelFichero().cancelar) return;
+  ListadosPorNombre::Ejecutar(QStringLiteral("GrabarDetalles"), vBufferDetalles);
+}
+
+void frmDeclaraciones_718::ImprimirResultados() {
+  // The picture shows the results, not the buttons that act on them.
+  const char* ocultos[] = {"cmdCerrarRtados", "cmdImpResultados", "cmdDeclarante"};
+  auto mostrar = [this, &ocultos](bool visible) {
+    for (const char* boton : ocultos) Control(boton)->setVisible(visible);
+  };
+  mostrar(false);
+  try {
+    ImprimirVentana();
+  } catch (...) {
+    mostrar(true);
+    throw;
+  }
+  mostrar(true);
+}
+
+void frmDeclaraciones_718::ImprimirVentana() {
+  QPrinter impresora(QPrinter::HighResolution);
+  PrepararImpresora(impresora);
+  QPainter pintor;
+  if (!pintor.begin(&impresora))
+    throw Kendrum::Fallo(
+        Kendrum::FalloCrearObjeto, kOrigenVertalo,
+        QStringLiteral("No se puede imprimir en '%1'")
+            .arg(impresora.outputFileName().isEmpty() ? impresora.printerName()
+                                                      : impresora.outputFileName()));
+  // The window as shown, scaled to the page; its texts stay texts.
+  const QRect pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
+  const double escala = std::min(pagina.width() / static_cast<double>(width()),
+                                 pagina.height() / static_cast<double>(height()));
+  pintor.scale(escala, escala);
+  render(&pintor, QPoint(), QRegion(), QWidget::DrawChildren);
+  pintor.end();
+}
+
+void frmDeclaraciones_718::SoloLectura() {
+  for (CajaNum* caja : findChildren<CajaNum*>()) {
+    const QString nombre = caja->objectName().toUpper();
+    if (!nombre.startsWith(u"CNU") || nombre.startsWith(u"CNUDETDE") ||
+        nombre.startsWith(u"CNUDETA"))
+      continue;
+    PonerPropiedad(caja, "Enabled", false);
+    PonerPropiedad(caja, "FontBold", true);
+    PonerPropiedad(caja, "Appearance", 0);
+  }
+}

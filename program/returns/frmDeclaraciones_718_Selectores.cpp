@@ -1,0 +1,73 @@
+// The returns window's two pickers (period and type) and the pop-up list's
+// choice handed back to it.
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "program/returns/Modelos.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/returns/frmDeclaraciones_718.h"
+#include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/Teclado.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculacion.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/listas/frmContenedorLista_718.h"
+
+void frmDeclaraciones_718::AbrirListaEmergente(QWidget* selector, const QString& clave,
+                                               const QString& columna, int16_t anchoColumna,
+                                               int16_t altoLista, const QString& actual) {
+  frmContenedorLista_718* emergente = frmContenedorLista_718::Instancia();
+  emergente->frmFormulario = this;
+  // Just under the picker's row of the header editor.
+  const QWidget* nueva = Control("frmNue");
+  const QPoint sitio(nueva->x() + selector->x(), nueva->y() + selector->y() + Pixeles(950));
+  emergente->move(mapToGlobal(sitio));
+  emergente->InicializarLista(clave);
+  emergente->RedimensionarLista(columna, anchoColumna, 250, altoLista, actual);
+  emergente->exec();
+}
+
+void frmDeclaraciones_718::picPeriodo_Click() {
+  const QString periodo = Control<QLineEdit>("txtPeriodo")->text();
+  // A quarter's code has a "0" in front, which no month carries: no line is
+  // chosen beforehand.
+  const QString actual = PeriodicidadPeriodo(periodo) != 2
+                             ? QString::number(NumeroPeriodo(periodo))
+                             : u'0' + QString::number(NumeroPeriodo(periodo));
+  AbrirListaEmergente(Control("picPeriodo"), QStringLiteral("Periodo"), QStringLiteral("Periodo"),
+                      1400, 1500, actual);
+}
+
+void frmDeclaraciones_718::picTipo_Click() {
+  AbrirListaEmergente(Control("picTipo"), QStringLiteral("Tipo"), QStringLiteral("Tipo"), 2000, 700,
+                      CodigoTipoDecl(Control<QLineEdit>("txtTipo")->text()));
+}
+
+void frmDeclaraciones_718::SelValorLista(QTreeWidget* lista) {
+  AtenderEvento(objectName(), objectName() + QStringLiteral(".SelValorLista"), [this, lista] {
+    objListaDeclaraciones().Modificado = true;
+    const QString clave = Tag(lista).toUpper();
+    const QTreeWidgetItem* elegido = lista->currentItem();
+    const QString texto = elegido ? elegido->text(0).toUpper() : QString();
+    if (clave == u"PERIODO") {
+      Control<QLineEdit>("txtPeriodo")->setText(texto);
+      frmContenedorLista_718::Instancia()->close();
+    } else if (clave == u"TIPO") {
+      Control<QLineEdit>("txtTipo")->setText(texto);
+      auto* anterior = Control<QLineEdit>("txtDeclAnt");
+      const bool conAnterior = !texto.trimmed().isEmpty();
+      anterior->setEnabled(conAnterior);
+      PonerPropiedad(anterior, "BackColor", ColorClasico(conAnterior ? 0xFFFFFF : 0xE0E0E0));
+      if (!conAnterior) {
+        anterior->clear();
+        RecogerFormulario(kVincularDeclaracion, this);
+      }
+      frmContenedorLista_718::Instancia()->close();
+      SeleccionarTexto(anterior);
+      (conAnterior ? static_cast<QWidget*>(anterior) : Control("txtSECDECI"))->setFocus();
+    }
+    RecogerFormulario(kVincularDeclaracion, this);
+  });
+}

@@ -1,0 +1,305 @@
+// The returns window driven as a user drives it: clicks, keys and the modal
+// windows it opens answered on screen.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "program/returns/ListadosPorNombre.h"
+#include "program/returns/frmDeclaraciones_718.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+#include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/program/shell/Modales.h"
+#include "tests/program/shell/Teclas.h"
+
+namespace {
+
+using Prueba::CuandoAparezca;
+using Prueba::Hijo;
+
+// A window that takes the returns window's place in a test, under the name of
+// a window built elsewhere.
+class Suplente : public VentanaMDI {
+ public:
+  using VentanaMDI::VentanaMDI;
+};
+VERTALO_REGISTRAR_VENTANA(Suplente, "frmDeclarados_718")
+
+TEST_F(VentanaDeclaracionesTest, DeclarantWithoutReturnsHasOnlyNewDetailsAndDeclarantEnabled) {
+  QWidget* v = Abrir();
+  EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
+  for (const char* boton :
+       {"cmdAbrirD", "cmdBorrarD", "cmdCopiar", "cmdCD", "cmdDVD", "cmdResultados",
+        "cmdEditarDeclarados", "cmdEnvTel", "cmdImpdeclarados"})
+    EXPECT_FALSE(Hijo<QPushButton>(v, QString::fromLatin1(boton))->isEnabled()) << boton;
+  for (const char* boton : {"cmdCrear", "cmdDetalles", "cmdDeclarante"})
+    EXPECT_TRUE(Hijo<QPushButton>(v, QString::fromLatin1(boton))->isEnabled()) << boton;
+  EXPECT_FALSE(Lista(v)->isEnabled());
+  const cListaDeclaraciones& decl = objListaDeclaraciones();
+  EXPECT_EQ(decl.CodDecla, 0);
+  EXPECT_EQ(decl.Ejercicio, 0);
+  EXPECT_EQ(Texto(v, "txtNIF"), "11111111H");
+  EXPECT_EQ(Texto(v, "txtNombre"), "EMPRESA");
+}
+
+TEST_F(VentanaDeclaracionesTest, QuarterlyReturnCreatedFromEmptyDatabaseThroughPeriodPicker) {
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdCrear");
+  EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("frmNue"))->isVisible());
+  EXPECT_EQ(Texto(v, "txtSECDECI"), "1");
+  Escribir(v, "txtNueEje", QStringLiteral("2015"));
+  ElegirEnLista(NombrePeriodo(3, 2).Texto());
+  QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
+  EXPECT_EQ(Texto(v, "txtPeriodo"), NombrePeriodo(3, 2).Texto());
+  Pulsar(v, "cmdAceptar");
+  ASSERT_EQ(Lista(v)->topLevelItemCount(), 1);
+  const cListaDeclaraciones& decl = objListaDeclaraciones();
+  EXPECT_EQ(decl.Modo, cListaDeclaraciones::kConsulta);
+  EXPECT_EQ(decl.Ejercicio, 2015);
+  EXPECT_EQ(decl.Periodo, 3);
+  EXPECT_EQ(decl.Periodicidad, "2");
+  EXPECT_EQ(decl.SECDECI, 1);
+  EXPECT_GT(decl.CodDecla, 0);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones WHERE PERDAD = '2' AND "
+                                  "PERNUM = 3 AND EJERCICIO = 2015")),
+            1);
+  // Browse mode now offers the return and record commands without reopening.
+  for (const char* boton : {"cmdAbrirD", "cmdBorrarD", "cmdCopiar", "cmdEnvTel",
+                            "cmdEditarDeclarados", "cmdImpdeclarados", "cmdResultados"})
+    EXPECT_TRUE(Hijo<QPushButton>(v, QString::fromLatin1(boton))->isEnabled()) << boton;
+}
+
+TEST_F(VentanaDeclaracionesTest, Year2018IsRefusedWithCode10AndTheWindowStaysInNewMode) {
+  Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdCrear");
+  Escribir(v, "txtNueEje", QStringLiteral("2018"));
+  bool listaVista = false;
+  CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&listaVista](QWidget* w) {
+    listaVista = true;
+    w->close();
+  });
+  Pulsar(v, "cmdAceptar");
+  EXPECT_TRUE(listaVista);
+  const cListaDeclaraciones& decl = objListaDeclaraciones();
+  EXPECT_EQ(decl.Modo, cListaDeclaraciones::kNueva);
+  EXPECT_EQ(Texto(v, "txtNueEje"), "2018");
+  EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("frmNue"))->isVisible());
+  const Kendrum::Matriz errores = objListaDeclaraciones().ErroresCabecera().matriz();
+  ASSERT_EQ(errores.UBound(2), 0);
+  EXPECT_EQ(errores(1, 0).Entero32(), 10);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 1);
+}
+
+TEST_F(VentanaDeclaracionesTest, EditSavesTheChangedSequenceAndSelectsTheReturn) {
+  Declaracion(csde_, 2014, 1, "1", 1);
+  const int32_t segunda = Declaracion(csde_, 2014, 2, "1", 1);
+  QWidget* v = Abrir();
+  Lista(v)->setCurrentItem(Lista(v)->topLevelItem(1));
+  Pulsar(v, "cmdAbrirD");
+  EXPECT_EQ(Texto(v, "txtSECDECI"), "1");
+  Escribir(v, "txtSECDECI", QStringLiteral("7"));
+  Pulsar(v, "cmdAceptar");
+  EXPECT_EQ(
+      Contar(QStringLiteral("SELECT SECDECI FROM TDeclaraciones WHERE CSCI = %1").arg(segunda)), 7);
+  EXPECT_EQ(objListaDeclaraciones().CodDecla, segunda);
+  EXPECT_EQ(Lista(v)->currentItem()->text(0).toInt(), segunda);
+}
+
+TEST_F(VentanaDeclaracionesTest, TypedPreviousReturnIsSavedWhateverThePanelsShowed) {
+  const int32_t clave = Declaracion(csde_, 2014, 1, "1", 3);
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE TDeclaraciones SET COMP = 'C', DANT = 1 WHERE CSCI = %1").arg(clave));
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdAbrirD");
+  EXPECT_TRUE(Hijo<QLineEdit>(v, QStringLiteral("txtDeclAnt"))->isEnabled());
+  Escribir(v, "txtDeclAnt", QStringLiteral("2"));
+  Pulsar(v, "cmdAceptar");
+  EXPECT_EQ(Contar(QStringLiteral("SELECT DANT FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+            2);
+}
+
+TEST_F(VentanaDeclaracionesTest, AcceptWithoutChangesSavesNothing) {
+  const int32_t clave = Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdAbrirD");
+  Pulsar(v, "cmdAceptar");
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 1);
+  EXPECT_EQ(objListaDeclaraciones().CodDecla, clave);
+}
+
+TEST_F(VentanaDeclaracionesTest, CopyTakesTheRecordsAndChecksTheTypedHeader) {
+  const int32_t origen = Declaracion(csde_, 2014, 9, "2", 1);
+  Declarado(origen, QStringLiteral("22222222J"));
+  Declarado(origen, QStringLiteral("33333333P"));
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdCopiar");
+  // The next quarter is proposed.
+  EXPECT_EQ(Texto(v, "txtPeriodo"), NombrePeriodo(12, 2).Texto());
+  // Typed back onto the source's own header, the copy is a duplicate.
+  ElegirEnLista(NombrePeriodo(9, 2).Texto());
+  QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
+  Escribir(v, "txtSECDECI", QStringLiteral("1"));
+  CuandoAparezca(QStringLiteral("frmListaErrores_718"), [](QWidget* w) { w->close(); });
+  Pulsar(v, "cmdAceptar");
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kCopia);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 1);
+  Escribir(v, "txtSECDECI", QStringLiteral("2"));
+  Pulsar(v, "cmdAceptar");
+  ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
+  const int32_t copia = objListaDeclaraciones().CodDecla;
+  EXPECT_NE(copia, origen);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(copia)),
+            2);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(origen)),
+            2);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT SECDECI FROM TDeclaraciones WHERE CSCI = %1").arg(copia)),
+            2);
+}
+
+TEST_F(VentanaDeclaracionesTest, DeleteAfterConfirmationSelectsTheFirstLine) {
+  const int32_t primera = Declaracion(csde_, 2014, 1, "1", 1);
+  Declaracion(csde_, 2014, 2, "1", 1);
+  QWidget* v = Abrir();
+  Lista(v)->setCurrentItem(Lista(v)->topLevelItem(1));
+  CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+  });
+  Pulsar(v, "cmdBorrarD");
+  EXPECT_EQ(Lista(v)->topLevelItemCount(), 2);
+  CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+  });
+  Pulsar(v, "cmdBorrarD");
+  ASSERT_EQ(Lista(v)->topLevelItemCount(), 1);
+  EXPECT_EQ(Lista(v)->currentItem()->text(0).toInt(), primera);
+  EXPECT_EQ(objListaDeclaraciones().CodDecla, primera);
+}
+
+TEST_F(VentanaDeclaracionesTest, ListWidensFromElevenReturnsAndNarrowsBackAtTen) {
+  for (int mes = 1; mes <= 10; ++mes) Declaracion(csde_, 2014, mes, "1", 1);
+  QWidget* v = Abrir();
+  EXPECT_EQ(Lista(v)->width(), Pixeles(7430));
+  Declaracion(csde_, 2014, 11, "1", 1);
+  delete v;
+  v = Abrir();
+  EXPECT_EQ(Lista(v)->width(), Pixeles(7660));
+  Lista(v)->setCurrentItem(Lista(v)->topLevelItem(10));
+  CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+  });
+  Pulsar(v, "cmdBorrarD");
+  EXPECT_EQ(Lista(v)->width(), Pixeles(7430));
+}
+
+TEST_F(VentanaDeclaracionesTest, SelectionFillsTheModelAndOffersTheYearsFile) {
+  Declaracion(csde_, 2015, 1, "1", 1);
+  const int32_t segunda = Declaracion(csde_, 2014, 6, "2", 3);
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE TDeclaraciones SET COMP = 'C', DANT = 2 WHERE CSCI = %1")
+          .arg(segunda));
+  QWidget* v = Abrir();
+  // By year: the 2014 return is the first line.
+  QTreeWidgetItem* linea = Lista(v)->topLevelItem(0);
+  EXPECT_EQ(linea->text(5), NombreTipoDecl(QStringLiteral("C")));
+  Lista(v)->setCurrentItem(Lista(v)->topLevelItem(1));
+  Lista(v)->setCurrentItem(linea);
+  const cListaDeclaraciones& decl = objListaDeclaraciones();
+  EXPECT_EQ(decl.CodDecla, segunda);
+  EXPECT_EQ(decl.Ejercicio, 2014);
+  EXPECT_EQ(decl.Periodo, 6);
+  EXPECT_EQ(decl.Periodicidad, "2");
+  EXPECT_EQ(decl.Complementaria, "C");
+  EXPECT_EQ(decl.Sustitutiva, "");
+  EXPECT_EQ(decl.DeclAnterior, 2);
+  EXPECT_EQ(decl.SECDECI, 3);
+  EXPECT_EQ(decl.NoDeclarados, 0);
+  EXPECT_TRUE(objSelFichero().RutaPorDefecto.endsWith(QStringLiteral("LR14.txt")));
+}
+
+TEST_F(VentanaDeclaracionesTest, NewReturnProposesTheNextSequenceOfYearAndPeriod) {
+  Declaracion(csde_, 2015, 3, "1", 4);
+  Declaracion(csde_, 2015, 3, "2", 2);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdCrear");
+  Escribir(v, "txtNueEje", QStringLiteral("2015"));
+  ElegirEnLista(NombrePeriodo(3, 1).Texto());
+  QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
+  EXPECT_EQ(Texto(v, "txtSECDECI"), "3");
+  Escribir(v, "txtNueEje", QStringLiteral("2016"));
+  EXPECT_EQ(Texto(v, "txtSECDECI"), "1");
+  // Letters are dropped and the year takes four digits.
+  Escribir(v, "txtNueEje", QStringLiteral("2a01712"));
+  EXPECT_EQ(Texto(v, "txtNueEje"), "2017");
+  Pulsar(v, "cmdCancelar");
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+  EXPECT_EQ(objListaDeclaraciones().Ejercicio, 2015);
+}
+
+TEST_F(VentanaDeclaracionesTest, CdAndDvdOnlyAbove23997Records) {
+  const int32_t grande = Declaracion(csde_, 2014, 1, "1", 1);
+  const int32_t pequena = Declaracion(csde_, 2014, 2, "1", 1);
+  auto llenar = [this](int32_t csci, int n) {
+    bases_.EjecutarMod(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                      "FROM n WHERE i < %2) INSERT INTO tOperadores (CSCI, NIF, "
+                                      "NOMBRE, CDTL) SELECT %1, 'X', 'X', 'E' FROM n")
+                           .arg(csci)
+                           .arg(n));
+  };
+  llenar(grande, 23998);
+  llenar(pequena, 23997);
+  QWidget* v = Abrir();
+  Lista(v)->setCurrentItem(Lista(v)->topLevelItem(0));
+  EXPECT_TRUE(Hijo<QPushButton>(v, QStringLiteral("cmdCD"))->isEnabled());
+  EXPECT_TRUE(Hijo<QPushButton>(v, QStringLiteral("cmdDVD"))->isEnabled());
+  Lista(v)->setCurrentItem(Lista(v)->topLevelItem(1));
+  EXPECT_FALSE(Hijo<QPushButton>(v, QStringLiteral("cmdCD"))->isEnabled());
+  EXPECT_FALSE(Hijo<QPushButton>(v, QStringLiteral("cmdDVD"))->isEnabled());
+}
+
+TEST_F(VentanaDeclaracionesTest, DoubleClickHandsTheReturnToTheRecordsWindow) {
+  Declaracion(csde_, 2014, 1, "1", 1);
+  const int32_t segunda = Declaracion(csde_, 2014, 2, "1", 1);
+  QPointer<QWidget> v = Abrir();
+  QTreeWidgetItem* linea = Lista(v)->topLevelItem(1);
+  Lista(v)->setCurrentItem(linea);
+  QTest::mouseDClick(Lista(v)->viewport(), Qt::LeftButton, {},
+                     Lista(v)->visualItemRect(linea).center());
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kDeclarados);
+  EXPECT_EQ(objListaDeclaraciones().CodDecla, segunda);
+  EXPECT_TRUE(v.isNull() || !v->isVisible());
+  bool suplente = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    suplente |= w->objectName() == u"frmDeclarados_718" && w->isVisible();
+  EXPECT_TRUE(suplente);
+}
+
+TEST_F(VentanaDeclaracionesTest, HandOverToAWindowNotBuiltReportsTheFaultAndStays) {
+  if (RegistroVentanas::Existe(QStringLiteral("frmImpDeclarados_718")))
+    GTEST_SKIP() << "the import window is built";
+  Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  bool error = false;
+  CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&error](QWidget* w) {
+    error = true;
+    w->close();
+  });
+  Pulsar(v, "cmdImpdeclarados");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(error);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+}
+
+}  // namespace
