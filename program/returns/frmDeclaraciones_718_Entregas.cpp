@@ -1,23 +1,13 @@
 // The returns window's hand-overs to the print and save dialog, the import
 // window and the telematic submission run. Their models and windows live in
 // a higher folder: they are reached by name only.
-#include <QLabel>
-#include <QTreeWidget>
 
 #include "library/data/Conversiones.h"
-#include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
-#include "program/shell/actualizacion/AbrirURLPresentacion.h"
-#include "program/shell/arranque/Globales.h"
-#include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/ConversionCajas.h"
-#include "program/shell/principal/MenusMDI718.h"
-#include "program/shell/seleccion/RutasPorDefecto.h"
-#include "program/shell/seleccion/cSelFichero.h"
-#include "program/shell/seleccion/frmSelFichero_718.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
 #include "program/shell/ventanas/RegistroModelos.h"
 
@@ -58,35 +48,13 @@ void frmDeclaraciones_718::Importar() {
 }
 
 void frmDeclaraciones_718::cmdEnvTel_Click() {
-  cListaDeclaraciones& decl = objListaDeclaraciones();
-  QObject* imprGrabar = ImprGrabar();
-  EscribirPropiedad(imprGrabar, "DeclaradosParaFichero",
-                    QVariant::fromValue(decl.ObtenerDeclaradosPorDeclaracion()));
-  if (!LlamarPorNombreConResultado<bool>(imprGrabar, "ValidarNifsErroneos")) return;
-  objSelFichero().RutaPorDefecto = RutaPorDefectoEnvioTelematico(decl.Ejercicio, decl.Periodo);
-  DeshabilitarPrincipal();
-  // Whatever happens from here on, the main window takes input again and
-  // the current return describes the selected line.
+  // The run reads the current declarant and return, checks the tax numbers,
+  // offers the file, writes it and opens the submission page; whatever
+  // happens, the current return describes the selected line again.
   struct AlTerminar {
     frmDeclaraciones_718* ventana;
-    ~AlTerminar() {
-      ventana->CargarDeclaracionSeleccionada();
-      HabilitarPrincipal();
-    }
+    ~AlTerminar() { ventana->CargarDeclaracionSeleccionada(); }
   } alTerminar{this};
-  EscribirPropiedad(imprGrabar, "ModoPresentacion", 0);
-  SeleccionarFicheroEnvio();
-  if (objSelFichero().cancelar) return;
-  EscribirPropiedad(imprGrabar, "ModoPresentacion", 0);
-  ProgresoMaximo = decl.NoDeclarados;
-  if (LlamarPorNombreConResultado<bool>(imprGrabar,
-                                        "GrabarDeclaracionesParaEnvioFicheroTelematico"))
-    AbrirURLPresentacion(this);
-}
-
-void frmDeclaraciones_718::SeleccionarFicheroEnvio() {
-  PonerImprGrabar();
-  frmSelFichero_718 eleccion(this);
-  eleccion.labelDescripcionRuta()->setText(TablaCadenas::Texto(BaseIdioma + 294));
-  eleccion.exec();
+  LlamarPorNombreConResultado<bool>(ImprGrabar(), "EnviarDeclaracionTelematica",
+                                    static_cast<QWidget*>(this));
 }
