@@ -110,6 +110,9 @@ MenusMDI718::MenusMDI718(QMainWindow* ventana) : QObject(ventana), ventana_(vent
   NuevoElemento(ayuda, "mnuConInd");
   NuevoElemento(ayuda, "mnuAcerca");
 
+  AlPulsar("mnuNueDec", [this] { mnuNueDec_Click(); });
+  AlPulsar("mnuAbrDec", [this] { mnuAbrDec_Click(); });
+  AlPulsar("mnuEliDec", [this] { mnuEliDec_Click(); });
   AlPulsar("mnuSalir", [this] { mnuSalir_Click(); });
   AlPulsar("mnuBackup", [this] { mnuBackup_Click(); });
   AlPulsar("mnuRestore", [this] { mnuRestore_Click(); });
@@ -118,6 +121,9 @@ MenusMDI718::MenusMDI718(QMainWindow* ventana) : QObject(ventana), ventana_(vent
   AlPulsar("mnuConInd", [this] { mnuConInd_Click(); });
   AlPulsar("mnuAcerca", [this] { mnuAcerca_Click(); });
   AlPulsar("mnuPreferencias", [this] { MostrarPreferencias(ventana_); });
+  clicsBarra_[QStringLiteral("Nuevo")] = [this] { mnuNueDec_Click(); };
+  clicsBarra_[QStringLiteral("Abrir")] = [this] { mnuAbrDec_Click(); };
+  clicsBarra_[QStringLiteral("Eliminar")] = [this] { mnuEliDec_Click(); };
   for (const char* reciente : {"mnuD1", "mnuD2", "mnuD3", "mnuD4"})
     AlPulsar(reciente, [this, reciente] { mnuD_Click(reciente); });
   clicsBarra_[QStringLiteral("Ayuda")] = [this] { mnuConInd_Click(); };

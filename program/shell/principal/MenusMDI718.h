@@ -5,9 +5,7 @@
 // and on.
 //
 // Commands whose windows come later are created but not yet connected:
-// mnuNueDec, mnuAbrDec, mnuEliDec and the toolbar buttons "Nuevo", "Abrir"
-// and "Eliminar" (declarant window and declarant list) and mnuValFichero
-// (file-validation window). Each is wired where its window lands.
+// mnuValFichero (file-validation window), wired where its window lands.
 
 #include <QObject>
 #include <QString>
@@ -45,6 +43,9 @@ class MenusMDI718 : public QObject {
   // The toolbar: a click runs the click procedure of the button's key.
   void CrearBarra();
 
+  void mnuNueDec_Click();
+  void mnuAbrDec_Click();
+  void mnuEliDec_Click();
   void mnuSalir_Click();
   void mnuBackup_Click();
   void mnuRestore_Click();

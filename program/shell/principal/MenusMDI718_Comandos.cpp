@@ -1,8 +1,10 @@
-// The commands of the main window that are wired now: the recent declarants,
-// exit, backup, restore, online assistance, help and about.
+// The commands of the main window that are wired now: new, open and delete
+// declarant, the recent declarants, exit, backup, restore, online assistance,
+// help and about.
 #include <QCoreApplication>
 #include <QMainWindow>
 
+#include "library/data/Valor.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
@@ -40,14 +42,59 @@ void Preparar(Tressa::cSaveAsRestore& copia, QWidget* ventana) {
   copia.BDCampo = QStringLiteral("BACKUP_TVC");
 }
 
+// The declarant and return models, which live in a higher folder.
+QObject* Declarante() { return RegistroModelos::Obtener(QStringLiteral("objDeclarante")); }
+QObject* Declaraciones() {
+  return RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones"));
+}
+
+// Modes of the models, as they name them.
+constexpr qint32 kDeclaranteNuevo = 0;
+constexpr qint32 kDeclaranteAbierto = 1;
+constexpr qint32 kDeclaracionesConsulta = 3;
+// What the declarant list does with its choice.
+constexpr qint32 kListaAbre = 0;
+constexpr qint32 kListaElimina = 1;
+
 }  // namespace
 
+void MenusMDI718::mnuNueDec_Click() {
+  QObject* declarante = Declarante();
+  EscribirPropiedad(declarante, "Modo", kDeclaranteNuevo);
+  EscribirPropiedad(declarante, "Procedencia", 0);
+  LlamarPorNombre(declarante, "InicializaDatos");
+  MostrarVentana(QStringLiteral("frmDeclarante_718"));
+}
+
+void MenusMDI718::mnuAbrDec_Click() {
+  QObject* declarante = Declarante();
+  LlamarPorNombre(declarante, "ObtenerDeclarantes");
+  const auto todos = LeerPropiedad(declarante, "vBufferDeclarantes").value<Kendrum::Valor>();
+  if (!todos.EsNulo() && todos.matriz().UBound(2) == 1) {
+    // With one declarant there is nothing to choose.
+    EscribirPropiedad(declarante, "CODDEC", todos.matriz()(0, 1).Entero32());
+    EscribirPropiedad(declarante, "Modo", kDeclaranteAbierto);
+    EscribirPropiedad(Declaraciones(), "Modo", kDeclaracionesConsulta);
+    LlamarPorNombre(declarante, "InicializaDatos");
+    EscribirPropiedad(Declaraciones(), "Procedencia", 0);
+    MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
+    return;
+  }
+  EscribirPropiedad(Declaraciones(), "Procedencia", 1);
+  EscribirPropiedad(declarante, "AbrirBorrar", kListaAbre);
+  MostrarVentana(QStringLiteral("frmListaDeclarantes_718"));
+}
+
+void MenusMDI718::mnuEliDec_Click() {
+  EscribirPropiedad(Declarante(), "AbrirBorrar", kListaElimina);
+  MostrarVentana(QStringLiteral("frmListaDeclarantes_718"));
+}
+
 void MenusMDI718::mnuD_Click(const char* reciente) {
-  // The models and the window belong to a higher folder: by name only.
-  QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
-  QObject* declaraciones = RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones"));
+  QObject* declarante = Declarante();
+  QObject* declaraciones = Declaraciones();
   EscribirPropiedad(declarante, "CODDEC", Elemento(QString::fromLatin1(reciente))->data().toInt());
-  EscribirPropiedad(declarante, "Modo", 1);
+  EscribirPropiedad(declarante, "Modo", kDeclaranteAbierto);
   EscribirPropiedad(declaraciones, "Modo", 1);
   LlamarPorNombre(declarante, "InicializaDatos");
   MostrarVentana(QStringLiteral("frmDeclaraciones_718"));

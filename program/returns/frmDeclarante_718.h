@@ -1,0 +1,44 @@
+#pragma once
+// The window in which the user types in a new declarant or edits the open one.
+// It edits the shared declarant model directly: it shows the model's fields
+// when it loads, every key released copies the bound boxes back into the
+// model, and the street type and the province are chosen from their code
+// lists. Aceptar validates and stores, Cancelar asks before throwing changes
+// away; the close box does what Cancelar does.
+
+#include "program/shell/ventanas/VentanaMDI.h"
+
+class QLineEdit;
+class QTreeWidget;
+class BotonLista;
+
+class frmDeclarante_718 : public VentanaMDI {
+  Q_OBJECT
+
+ public:
+  explicit frmDeclarante_718(QWidget* padre = nullptr);
+
+  // The pop-up code list hands the user's choice here.
+  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
+
+ protected:
+  void CerrarConMarco() override;
+  void Form_Activate() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void AñadirCaptions();
+  void MostrarDeclarante();
+  // Opens the code list of a picker under it: the list's key, its column's
+  // width and the current code's box.
+  void AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna, int16_t anchoLista,
+                  QLineEdit* caja);
+  void txtSiglas_LostFocus();
+  void txtProvin_LostFocus();
+  // 0 accepts, 1 cancels.
+  void TerminarEdicion(int accion);
+  // Moves the focus once the focus change now under way has ended.
+  void Enfocar(QWidget* control);
+
+  QLineEdit* Caja(const char* nombre) const;
+};

@@ -1,0 +1,308 @@
+#include "program/returns/frmListaDeclarantes_718.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "library/data/Valor.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/SeleccionLista.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/CursorEspera.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/principal/ListasImagenes.h"
+#include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+
+VERTALO_REGISTRAR_VENTANA(frmListaDeclarantes_718, "frmListaDeclarantes_718")
+
+namespace {
+
+const QString kVentana = QStringLiteral("frmListaDeclarantes_718");
+
+using Disposicion::Tipo;
+// The headings and the list are placed by InicializarLista.
+constexpr Disposicion::Control kControles[] = {
+    {"lblTitDeclte", Tipo::Etiqueta, 840, 270, 5400, 300},
+    {"shpLista", Tipo::Forma, 0, 0, 0, 0},
+    {"shpMarco1_ID", Tipo::Forma, 0, 0, 0, 0},
+    {"shpMarco1_Nombre", Tipo::Forma, 0, 0, 0, 0},
+    {"lblNumero", Tipo::Etiqueta, 0, 0, 0, 0},
+    {"lblNombre", Tipo::Etiqueta, 0, 0, 0, 0},
+    {"lsvDeclarantes", Tipo::Lista, 0, 0, 0, 0},
+    {"cmdAceptar", Tipo::Boton, 3960, 4260, 1440, 390, 106},
+    {"cmdCancelar", Tipo::Boton, 5520, 4260, 1440, 390, 107},
+};
+constexpr int kAncho = 7200;
+constexpr int kAlto = 4860;
+
+// The designed layout, in twips: the list's left and top, its height (nine
+// rows), and the headings' top and height.
+constexpr int kIzquierda = 240;
+constexpr int kArribaLista = 1200;
+constexpr int kAltoLista = 2820;
+constexpr int kArribaTitulos = 870;
+constexpr int kAltoTitulos = 315;
+// Column widths: key (hidden), picture, tax number, name.
+constexpr int kColumnas[] = {0, 250, 1800, 4390};
+// Above this many rows the list shows its vertical scroll bar.
+constexpr int kFilasVisibles = 9;
+constexpr int kDesplazamiento = 125;
+
+const QString kEtiquetaLista = QStringLiteral("Lista");
+
+QString Lugar(const char* procedimiento) {
+  return QStringLiteral("frmListaDeclarantes_718T.") + QLatin1String(procedimiento);
+}
+
+QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
+
+void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
+  control->setGeometry(RectanguloTwips(izquierda, arriba, ancho, alto));
+}
+
+void CambiarAncho(QWidget* control, int ancho) {
+  control->resize(Pixeles(ancho), control->height());
+}
+
+}  // namespace
+
+frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(padre) {
+  AtenderEvento(kVentana, Lugar("Form_Load"), [this] {
+    Disposicion::Crear(this, kControles);
+    resize(Pixeles(kAncho), Pixeles(kAlto));
+    auto* imagen = new QLabel(this);
+    imagen->setObjectName(QStringLiteral("imgDeclarantes"));
+    Colocar(imagen, 240, 150, 480, 480);
+    lsvDeclarantes_ = findChild<QTreeWidget*>(QStringLiteral("lsvDeclarantes"));
+    lsvDeclarantes_->setRootIsDecorated(false);
+    lsvDeclarantes_->setIndentation(0);
+    lsvDeclarantes_->setUniformRowHeights(true);
+    lsvDeclarantes_->setHeaderHidden(true);
+    lsvDeclarantes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvDeclarantes_->setIconSize(QSize(16, 16));
+    for (const char* nombre : {"lsvDeclarantes", "shpLista", "shpMarco1_ID", "shpMarco1_Nombre",
+                               "lblNumero", "lblNombre"})
+      PonerTag(findChild<QWidget*>(QLatin1String(nombre)), kEtiquetaLista);
+    for (const char* nombre : {"lblNumero", "lblNombre"}) {
+      auto* titulo = findChild<QLabel*>(QLatin1String(nombre));
+      titulo->setCursor(Qt::PointingHandCursor);
+      titulo->installEventFilter(this);
+    }
+    lsvDeclarantes_->installEventFilter(this);
+    connect(lsvDeclarantes_, &QTreeWidget::itemClicked, this, [this] {
+      AtenderEvento(kVentana, Lugar("lsvDeclarantes_Click"), [this] { PresentaBotones(); });
+    });
+    connect(lsvDeclarantes_, &QTreeWidget::itemDoubleClicked, this, [this] {
+      AtenderEvento(kVentana, Lugar("lsvDeclarantes_DblClick"), [this] { EjecutarOpcion(0); });
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
+            [this] {
+              AtenderEvento(kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); });
+            });
+    connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
+            [this] {
+              AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { EjecutarOpcion(1); });
+            });
+
+    objDeclarante().Modo = cDeclarante::kNinguno;
+    AñadirCaptions();
+    InicializarLista();
+    MedirControles();
+    RellenarLista();
+    PresentaBotones();
+    AplicarEstilo(this);
+  });
+}
+
+void frmListaDeclarantes_718::AñadirCaptions() {
+  setWindowTitle(Texto(185));
+  Disposicion::PonerRotulos(this, kControles);
+  findChild<QLabel*>(QStringLiteral("lblTitDeclte"))
+      ->setText(Texto(objDeclarante().AbrirBorrar == 1 ? 188 : 185));
+  findChild<QLabel*>(QStringLiteral("lblNombre"))->setText(u' ' + Texto(186));
+  findChild<QLabel*>(QStringLiteral("lblNumero"))->setText(u' ' + Texto(187));
+}
+
+void frmListaDeclarantes_718::InicializarLista() {
+  ConLugarYSalto(Lugar("InicializarLista"), [this] {
+    lsvDeclarantes_->clear();
+    lsvDeclarantes_->setColumnCount(4);
+    lsvDeclarantes_->setHeaderLabels({QStringLiteral("Clave"), QString(), Texto(187), Texto(189)});
+    int suma = 0;
+    for (int i = 0; i < 4; ++i) {
+      lsvDeclarantes_->setColumnWidth(i, Pixeles(kColumnas[i]));
+      suma += kColumnas[i];
+    }
+    lsvDeclarantes_->setColumnHidden(0, true);
+    Colocar(lsvDeclarantes_, kIzquierda, kArribaLista, suma + 25, kAltoLista);
+    Colocar(findChild<QWidget*>(QStringLiteral("shpLista")), kIzquierda - 15, kArribaLista - 15,
+            suma + 50, kAltoLista + 30);
+    const int numero = kIzquierda + kColumnas[1];
+    const int nombre = numero + kColumnas[2];
+    Colocar(findChild<QWidget*>(QStringLiteral("shpMarco1_ID")), numero, kArribaTitulos,
+            kColumnas[2], kAltoTitulos);
+    Colocar(findChild<QWidget*>(QStringLiteral("lblNumero")), numero + 15, kArribaTitulos + 15,
+            kColumnas[2] - 30, kAltoTitulos - 30);
+    Colocar(findChild<QWidget*>(QStringLiteral("shpMarco1_Nombre")), nombre, kArribaTitulos,
+            kColumnas[3], kAltoTitulos);
+    Colocar(findChild<QWidget*>(QStringLiteral("lblNombre")), nombre + 15, kArribaTitulos + 15,
+            kColumnas[3] - 30, kAltoTitulos - 30);
+    lsvDeclarantes_->setIconSize(QSize(16, 16));
+  });
+}
+
+void frmListaDeclarantes_718::MedirControles() {
+  const auto ancho = [this](const char* nombre) {
+    return findChild<QWidget*>(QLatin1String(nombre))->width() * 15;
+  };
+  anchoLista_ = ancho("lsvDeclarantes") + 230;
+  anchoContorno_ = ancho("lsvDeclarantes") + 250;
+  anchoEtiqueta_ = ancho("lblNombre") + 220;
+  anchoMarco_ = ancho("shpMarco1_Nombre") + 220;
+}
+
+void frmListaDeclarantes_718::RellenarLista() {
+  ConLugarYSalto(Lugar("RellenarLista"), [this] {
+    lsvDeclarantes_->setSortingEnabled(false);
+    cDeclarante& d = objDeclarante();
+    d.ObtenerDeclarantes();
+    lsvDeclarantes_->clear();
+    if (d.vBufferDeclarantes.EsNulo()) return;
+    const Kendrum::Matriz& tabla = d.vBufferDeclarantes.matriz();
+    const int filas = tabla.UBound(2);
+    AjustarAnchoLista(filas);
+    for (int fila = 1; fila <= filas; ++fila) {
+      auto* elemento = new QTreeWidgetItem(lsvDeclarantes_);
+      elemento->setText(
+          0, QStringLiteral("%1").arg(tabla(0, fila).Entero32(), 4, 10, QLatin1Char('0')));
+      elemento->setIcon(1, ilsMDI16(12));
+      elemento->setText(2, tabla(1, fila).Texto());
+      elemento->setText(3, tabla(2, fila).Texto());
+    }
+    int elegido = 1;
+    if (d.CODDEC != 0) {
+      for (int i = 0; i < lsvDeclarantes_->topLevelItemCount(); ++i)
+        if (lsvDeclarantes_->topLevelItem(i)->text(0).toInt() == d.CODDEC) elegido = i + 1;
+      d.CODDEC = 0;
+    }
+    SeleccionarElemento(lsvDeclarantes_, elegido);
+    lsvDeclarantes_->scrollToItem(lsvDeclarantes_->currentItem());
+  });
+}
+
+void frmListaDeclarantes_718::AjustarAnchoLista(int filas) {
+  if (filas <= kFilasVisibles) {
+    desplazados_ = false;
+    InicializarLista();
+    return;
+  }
+  auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_Nombre"));
+  auto* etiqueta = findChild<QWidget*>(QStringLiteral("lblNombre"));
+  CambiarAncho(lsvDeclarantes_, anchoLista_);
+  CambiarAncho(findChild<QWidget*>(QStringLiteral("shpLista")), anchoContorno_);
+  CambiarAncho(marco, anchoEtiqueta_);
+  CambiarAncho(etiqueta, anchoMarco_);
+  if (desplazados_) return;
+  desplazados_ = true;
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (Tag(control).toUpper() == kEtiquetaLista.toUpper())
+      control->move(control->x() - Pixeles(kDesplazamiento), control->y());
+  }
+}
+
+void frmListaDeclarantes_718::PresentaBotones() {
+  ConLugarYSalto(Lugar("PresentaBotones"), [this] {
+    auto* aceptar = findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
+    const QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
+    if (lsvDeclarantes_->topLevelItemCount() == 0)
+      aceptar->setEnabled(false);
+    else if (actual && actual->isSelected())
+      aceptar->setEnabled(true);
+    findChild<QLabel*>(QStringLiteral("imgDeclarantes"))
+        ->setPixmap(ilsMDI32(objDeclarante().AbrirBorrar == 1 ? 6 : 1));
+  });
+}
+
+void frmListaDeclarantes_718::EjecutarOpcion(int accion) {
+  if (accion == 1) {
+    objGeneral().HabilitarMenu();
+    Descargar();
+    return;
+  }
+  QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
+  if (!actual) return;
+  cDeclarante& d = objDeclarante();
+  d.CODDEC = actual->text(0).toInt();
+  if (d.AbrirBorrar == 0) {
+    CursorEspera espera;
+    d.Modo = cDeclarante::kAbierto;
+    objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
+    d.InicializaDatos();
+    Cambiar(QStringLiteral("frmDeclaraciones_718"));
+    return;
+  }
+  const QString pregunta = Texto(221) + u' ' + actual->text(2).trimmed() + QStringLiteral(" - ") +
+                           actual->text(3).trimmed() + u' ' + Texto(222);
+  if (MostrarMensaje(pregunta, Texto(223), kMensajePregunta) != 0) return;
+  CursorEspera espera;
+  d.EliminarDeclarante();
+  lsvDeclarantes_->setSortingEnabled(false);
+  lsvDeclarantes_->setFocus();
+  RellenarLista();
+  PresentaBotones();
+}
+
+void frmListaDeclarantes_718::Ordenar(int columna) {
+  lsvDeclarantes_->sortItems(columna, Qt::AscendingOrder);
+  if (QTreeWidgetItem* actual = lsvDeclarantes_->currentItem())
+    lsvDeclarantes_->scrollToItem(actual);
+}
+
+void frmListaDeclarantes_718::Form_Activate() {
+  lsvDeclarantes_->setFocus();
+  DeshabilitarMenusSalvoAyuda();
+}
+
+void frmListaDeclarantes_718::CerrarConMarco() { EjecutarOpcion(1); }
+
+bool frmListaDeclarantes_718::eventFilter(QObject* objeto, QEvent* evento) {
+  const QString nombre = objeto->objectName();
+  if (evento->type() == QEvent::MouseButtonRelease && nombre.startsWith(QStringLiteral("lbl"))) {
+    const bool numero = nombre == QStringLiteral("lblNumero");
+    AtenderEvento(kVentana, Lugar(numero ? "lblNumero_Click" : "lblNombre_Click"),
+                  [this, numero] { Ordenar(numero ? 2 : 3); });
+    return true;
+  }
+  if (evento->type() == QEvent::KeyPress && objeto == lsvDeclarantes_ &&
+      lsvDeclarantes_->topLevelItemCount() > 0) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Space) {
+      AtenderEvento(kVentana, Lugar("lsvDeclarantes_KeyPress"), [this] {
+        if (QTreeWidgetItem* actual = lsvDeclarantes_->currentItem()) actual->setSelected(true);
+        PresentaBotones();
+      });
+      return true;
+    }
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      AtenderEvento(kVentana, Lugar("lsvDeclarantes_KeyPress"), [this] {
+        const QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
+        if (actual && actual->isSelected()) EjecutarOpcion(0);
+      });
+      return true;
+    }
+  }
+  return VentanaMDI::eventFilter(objeto, evento);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The list of every declarant, from which the user opens one in the returns
+// window or deletes one with all its returns, as the current declarant's
+// AbrirBorrar chose before the window was shown. Two labels above the list
+// act as its sortable headings; the close box does what Cancelar does.
+
+#include "program/shell/ventanas/VentanaMDI.h"
+
+class QTreeWidget;
+
+class frmListaDeclarantes_718 : public VentanaMDI {
+  Q_OBJECT
+
+ public:
+  explicit frmListaDeclarantes_718(QWidget* padre = nullptr);
+
+ protected:
+  void CerrarConMarco() override;
+  void Form_Activate() override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void AñadirCaptions();
+  // The list's columns and the designed places of the list, its outline and
+  // the headings over columns 3 and 4.
+  void InicializarLista();
+  void MedirControles();
+  void RellenarLista();
+  // Widens the list for its scroll bar above nine rows, or restores it.
+  void AjustarAnchoLista(int filas);
+  void PresentaBotones();
+  // 0 accepts, 1 cancels.
+  void EjecutarOpcion(int accion);
+  // Sorts by a column as text, keeping the selected row in view.
+  void Ordenar(int columna);
+
+  QTreeWidget* lsvDeclarantes_ = nullptr;
+  bool desplazados_ = false;
+  // The widened sizes, in twips: the list, its outline, the name heading and
+  // its frame.
+  int anchoLista_ = 0;
+  int anchoContorno_ = 0;
+  int anchoEtiqueta_ = 0;
+  int anchoMarco_ = 0;
+};

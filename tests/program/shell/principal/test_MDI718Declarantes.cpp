@@ -1,0 +1,145 @@
+// The main window's declarant commands: new, open and delete, from the menu
+// and from the toolbar. The windows they open are reached by name only, as
+// the shell reaches them.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+#include "tests/program/shell/Modales.h"
+#include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/program/shell/Teclas.h"
+
+namespace {
+
+class DeclarantesPrincipalTest : public PrincipalPrueba {
+ protected:
+  void SetUp() override {
+    PrincipalPrueba::SetUp();
+    Prueba::VigilarModales();
+    // The returns window stands in as an empty window of its name.
+    RegistroVentanas::Registrar(QStringLiteral("frmDeclaraciones_718"),
+                                [](QWidget* padre) -> QWidget* { return new QWidget(padre); });
+    // The declarant model starts with nothing open.
+    QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
+    EscribirPropiedad(declarante, "CODDEC", 0);
+    EscribirPropiedad(declarante, "Modo", 2);
+  }
+
+  static void Procesar() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The working window on top of the document area, or nullptr.
+  QWidget* Activa() const {
+    QMdiSubWindow* marco = ventana_->AreaDocumentos()->activeSubWindow();
+    return marco ? marco->widget() : nullptr;
+  }
+  QString NombreActiva() const { return Activa() ? Activa()->objectName() : QString(); }
+
+  QVariant Propiedad(const char* modelo, const char* nombre) const {
+    return LeerPropiedad(RegistroModelos::Obtener(QLatin1String(modelo)), nombre);
+  }
+};
+
+TEST_F(DeclarantesPrincipalTest, NewFromTheMenuCreatesADeclarantThatBecomesARecentEntry) {
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  EXPECT_FALSE(Elemento("mnuAbrDec")->isEnabled());
+  Pulsar("mnuNueDec");
+  Procesar();
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarante_718"));
+  // While it works only help and exit are on.
+  EXPECT_FALSE(Elemento("mnuNueDec")->isEnabled());
+  EXPECT_TRUE(Elemento("mnuConInd")->isEnabled());
+
+  QWidget* declarante = Activa();
+  const auto escribir = [declarante](const char* caja, const char* texto) {
+    auto* linea = declarante->findChild<QLineEdit*>(QLatin1String(caja));
+    linea->setFocus();
+    linea->selectAll();
+    Prueba::Teclear(linea, QLatin1String(texto));
+  };
+  escribir("txtNIF", "12345678Z");
+  escribir("txtNombre", "ACME");
+  escribir("txtViaPub", "MAYOR");
+  escribir("txtCPost", "20001");
+  escribir("txtMunici", "DONOSTIA");
+  declarante->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+  Procesar();
+  EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+  EXPECT_TRUE(Elemento("mnuD1")->isVisible());
+  EXPECT_EQ(Elemento("mnuD1")->text(), QStringLiteral("12345678Z - ACME"));
+  EXPECT_TRUE(Elemento("mnuNueDec")->isEnabled());
+  EXPECT_TRUE(Elemento("mnuAbrDec")->isEnabled());
+}
+
+TEST_F(DeclarantesPrincipalTest, TheToolbarButtonsRunTheThreeCommands) {
+  Declarantes({{"12345678Z", "ACME"}, {"B12345674", "OTRA"}});
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  Botones()[0]->trigger();
+  Procesar();
+  EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclarante_718"));
+  Activa()->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+  Procesar();
+  EXPECT_EQ(Activa(), nullptr);
+  // Closing it without changes sets the commands again.
+  EXPECT_TRUE(Elemento("mnuEliDec")->isEnabled());
+
+  Botones()[1]->trigger();
+  Procesar();
+  EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+  EXPECT_EQ(Propiedad("objDeclarante", "AbrirBorrar").toInt(), 0);
+  EXPECT_EQ(Propiedad("objListaDeclaraciones", "Procedencia").toInt(), 1);
+  Activa()->close();
+  Procesar();
+
+  Botones()[2]->trigger();
+  Procesar();
+  EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+  EXPECT_EQ(Propiedad("objDeclarante", "AbrirBorrar").toInt(), 1);
+  EXPECT_EQ(Activa()->findChild<QTreeWidget*>()->topLevelItemCount(), 2);
+  Activa()->close();
+  Procesar();
+  EXPECT_TRUE(Elemento("mnuAbrDec")->isEnabled());
+}
+
+TEST_F(DeclarantesPrincipalTest, OpenWithOneDeclarantGoesStraightToItsReturns) {
+  // A declarant as the declarant window stores it, every field set.
+  bases_.EjecutarMod(
+      QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, "
+                     "letrad, escalerad, pisod, manod, codpostald, municipiod, telefonod, "
+                     "nombrepd, telefonopd, nrep) VALUES ('12345678Z', 'ACME', 'CL', 'MAYOR', "
+                     "0, '', '', '', '', 1001, 'GASTEIZ', '', '', '', '')"));
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  Pulsar("mnuAbrDec");
+  Procesar();
+  EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+  EXPECT_NE(Propiedad("objDeclarante", "CODDEC").toInt(), 0);
+  EXPECT_EQ(Propiedad("objDeclarante", "Modo").toInt(), 1);
+  EXPECT_EQ(Propiedad("objDeclarante", "nombre").toString(), QStringLiteral("ACME"));
+  EXPECT_EQ(Propiedad("objListaDeclaraciones", "Modo").toInt(), 3);
+  EXPECT_EQ(Propiedad("objListaDeclaraciones", "Procedencia").toInt(), 0);
+}
+
+TEST_F(DeclarantesPrincipalTest, OpenWithTwoDeclarantsShowsTheListInOpeningMode) {
+  Declarantes({{"12345678Z", "ACME"}, {"B12345674", "OTRA"}});
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  Pulsar("mnuAbrDec");
+  Procesar();
+  EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+  EXPECT_EQ(Propiedad("objDeclarante", "AbrirBorrar").toInt(), 0);
+  EXPECT_FALSE(Elemento("mnuAbrDec")->isEnabled());
+}
+
+}  // namespace
