@@ -10,8 +10,15 @@ namespace {
 
 constexpr long FalloIndiceLista = 35600;
 
+// The row's first column on view: a view scrolls to no cell of a hidden one.
+QModelIndex Celda(const QTableView* tabla, int fila) {
+  int columna = 0;
+  while (columna + 1 < tabla->model()->columnCount() && tabla->isColumnHidden(columna)) ++columna;
+  return tabla->model()->index(fila, columna);
+}
+
 void Seleccionar(QTableView* tabla, int fila) {
-  const QModelIndex indice = tabla->model()->index(fila, 0);
+  const QModelIndex indice = Celda(tabla, fila);
   // The view would otherwise scroll to its current row on its own, also
   // later when a hidden list is shown.
   const bool desplazamiento = tabla->hasAutoScroll();
@@ -36,4 +43,9 @@ void SeleccionarElemento(QTableView* tabla, int32_t indice) {
     throw Kendrum::Fallo(FalloIndiceLista, kOrigenVertalo,
                          QStringLiteral("Índice fuera de los límites"));
   Seleccionar(tabla, indice - 1);
+}
+
+void MostrarActual(QTableView* tabla) {
+  const QModelIndex actual = tabla->currentIndex();
+  if (actual.isValid()) tabla->scrollTo(Celda(tabla, actual.row()));
 }

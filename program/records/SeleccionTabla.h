@@ -12,3 +12,5 @@ void SeleccionarUltimo(QTableView* tabla);
 // `indice` counts from 1; outside 1 to the number of rows it is fault 35600
 // (index out of bounds).
 void SeleccionarElemento(QTableView* tabla, int32_t indice);
+// Scrolls the current row into view.
+void MostrarActual(QTableView* tabla);

@@ -321,7 +321,7 @@ void ctrListaDeclarados::SeleccionarActual() {
     const int fila = tabla_->FilaDeClave(declarado.CSDO);
     SeleccionarElemento(lsvDeclarados_, fila < 0 ? 1 : fila + 1);
   }
-  lsvDeclarados_->scrollTo(lsvDeclarados_->currentIndex());
+  MostrarActual(lsvDeclarados_);
 }
 
 void ctrListaDeclarados::HabilitarBotones() {
@@ -332,7 +332,7 @@ void ctrListaDeclarados::HabilitarBotones() {
 
 void ctrListaDeclarados::Ordenar(int columna) {
   tabla_->Ordenar(static_cast<TablaDeclarados::Columna>(columna));
-  lsvDeclarados_->scrollTo(lsvDeclarados_->currentIndex());
+  MostrarActual(lsvDeclarados_);
 }
 
 int32_t ctrListaDeclarados::ClaveSeleccionada() const {

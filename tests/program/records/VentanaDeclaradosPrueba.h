@@ -4,6 +4,7 @@
 // by small windows registered under their names: the editor's stand-in has a
 // save button that asks its host for the list from inside its own handler.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

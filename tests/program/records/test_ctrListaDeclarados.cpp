@@ -82,12 +82,15 @@ TEST_F(ListaDeclarados, RowsShowTheRecordsAndTheHeadingsTheirCaptions) {
             QStringLiteral("Nueva"));
 }
 
-TEST_F(ListaDeclarados, CurrentRecordStaysSelected) {
-  Declarados(9);
-  objDeclarado().CSDO = Clave(5);
+TEST_F(ListaDeclarados, CurrentRecordStaysSelectedAndInView) {
+  Declarados(250);
+  objDeclarado().CSDO = Clave(200);
   Abrir();
-  EXPECT_EQ(ClaveActual(), Clave(5));
+  EXPECT_EQ(ClaveActual(), Clave(200));
   EXPECT_EQ(Tabla()->selectionModel()->selectedRows().size(), 1);
+  const QRect fila =
+      Tabla()->visualRect(Tabla()->currentIndex().siblingAtColumn(TablaDeclarados::kNombre));
+  EXPECT_TRUE(Tabla()->viewport()->rect().contains(fila)) << "row at " << fila.y();
 }
 
 TEST_F(ListaDeclarados, DeleteAnsweredYesRemovesTheRecordAndSelectsTheFirst) {
