@@ -60,6 +60,9 @@ class cGeneral {
   // The file-choice control in use, stored by the window that adds it; others
   // read its "RutaFichero" through it. Empty once that window is gone.
   QPointer<QWidget> ctlSelFichero;
+  // The control the records window or the record editor added last, set to
+  // place it; empty while the records window swaps its control.
+  QPointer<QWidget> ctlDeclarados;
 
  private:
   void RecalcularMenu();

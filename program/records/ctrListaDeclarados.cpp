@@ -1,0 +1,377 @@
+#include "program/records/ctrListaDeclarados.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+
+#include <array>
+#include <numeric>
+#include <vector>
+
+#include "library/data/Conversiones.h"
+#include "program/records/Modelos.h"
+#include "program/records/SeleccionTabla.h"
+#include "program/records/TablaDeclarados.h"
+#include "program/records/cDeclarado.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/Forma.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroControles.h"
+
+VERTALO_REGISTRAR_CONTROL(ctrListaDeclarados, "Vertalo.ctrListaDeclarados")
+
+namespace {
+
+// Column widths of the list, in twips, in the model's column order: the key
+// (hidden), the picture, NIF, name, book, operation and amount.
+constexpr std::array<int, TablaDeclarados::kColumnas> kAnchos = {0,    250,  1200, 3400,
+                                                                 1750, 1750, 1600};
+constexpr int kIzquierdaLista = 40;
+constexpr int kArribaTitulos = 60;
+constexpr int kAltoTitulo = 285;
+constexpr int kArribaLista = kArribaTitulos + kAltoTitulo;
+constexpr int kAltoFila = 270;
+// Nine rows fit; from the tenth on the list needs its scroll bar.
+constexpr int kFilasALaVista = 9;
+constexpr int kAltoLista = kFilasALaVista * kAltoFila + 30;
+constexpr int kArribaBotones = kArribaLista + kAltoLista + 150;
+constexpr int kAnchoBoton = 1200;
+constexpr int kAltoBoton = 375;
+constexpr int kAncho = 10230;
+constexpr int kAlto = kArribaBotones + kAltoBoton + 60;
+constexpr int kAnchoImporte = 1600;
+// Progress is shown, and a cancel heard, once per this many rows.
+constexpr int kPasoProgreso = 100;
+
+// A heading: its label and its box over the same place.
+void Colocar(QLabel* etiqueta, Forma* caja, int izquierda, int ancho) {
+  const QRect r = RectanguloTwips(izquierda, kArribaTitulos, ancho, kAltoTitulo);
+  etiqueta->setGeometry(r);
+  caja->setGeometry(r);
+}
+
+void PonerAncho(QWidget* w, int anchoTwips) { w->resize(Pixeles(anchoTwips), w->height()); }
+
+}  // namespace
+
+ctrListaDeclarados::ctrListaDeclarados(QWidget* contenedor) : QWidget(contenedor) {
+  setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
+  const auto forma = [this](const char* nombre) {
+    auto* f = new Forma(this);
+    f->setObjectName(QString::fromLatin1(nombre));
+    return f;
+  };
+  const auto etiqueta = [this](const char* nombre) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(nombre));
+    return l;
+  };
+  const auto boton = [this](const char* nombre, int orden) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    const int izquierda = orden < 3 ? kIzquierdaLista + orden * (kAnchoBoton + 120)
+                                    : kIzquierdaLista + 9970 - kAnchoBoton;
+    b->setGeometry(RectanguloTwips(izquierda, kArribaBotones, kAnchoBoton, kAltoBoton));
+    return b;
+  };
+  shpMarco1_3_ = forma("shpMarco1_3");
+  shpMarco1_3_->setGeometry(RectanguloTwips(kIzquierdaLista - 15, kArribaTitulos - 30, 10000,
+                                            kAltoTitulo + kAltoLista + 60));
+  shpNifLista_ = forma("shpNifLista");
+  shpNombreLista_ = forma("shpNombreLista");
+  shpCDTL_ = forma("shpCDTL");
+  shpCDO_ = forma("shpCDO");
+  shpImporteOpe_ = forma("shpImporteOpe");
+  lblNifLista_ = etiqueta("lblNifLista");
+  lblNombreLista_ = etiqueta("lblNombreLista");
+  lblCDTL_ = etiqueta("lblCDTL");
+  lblCDO_ = etiqueta("lblCDO");
+  lblImporteOpe_ = etiqueta("lblImporteOpe");
+  for (QLabel* titulo : {lblNifLista_, lblNombreLista_, lblCDTL_}) {
+    titulo->installEventFilter(this);
+    titulo->setCursor(Qt::PointingHandCursor);
+  }
+
+  tabla_ = new TablaDeclarados(this);
+  lsvDeclarados_ = new QTableView(this);
+  lsvDeclarados_->setObjectName(QStringLiteral("lsvDeclarados"));
+  lsvDeclarados_->setModel(tabla_);
+  lsvDeclarados_->setGeometry(RectanguloTwips(kIzquierdaLista, kArribaLista, 9970, kAltoLista));
+  lsvDeclarados_->horizontalHeader()->hide();
+  lsvDeclarados_->verticalHeader()->hide();
+  // Every row equally high, so the view never measures the rows.
+  lsvDeclarados_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  lsvDeclarados_->verticalHeader()->setMinimumSectionSize(1);
+  lsvDeclarados_->verticalHeader()->setDefaultSectionSize(Pixeles(kAltoFila));
+  lsvDeclarados_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  lsvDeclarados_->horizontalHeader()->setMinimumSectionSize(0);
+  lsvDeclarados_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lsvDeclarados_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lsvDeclarados_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lsvDeclarados_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lsvDeclarados_->setShowGrid(false);
+  lsvDeclarados_->setWordWrap(false);
+  // The picture's column is too narrow for its text: the text is cut, not
+  // shortened with dots.
+  lsvDeclarados_->setTextElideMode(Qt::ElideNone);
+  lsvDeclarados_->setIconSize(QSize(16, 16));
+  // Tab (and Enter, which the window turns into Tab) leaves the list for the
+  // next field instead of moving along the row.
+  lsvDeclarados_->setTabKeyNavigation(false);
+  connect(lsvDeclarados_, &QAbstractItemView::doubleClicked, this,
+          [this] { Atender("lsvDeclarados_DblClick", [this] { cmdEditar_Click(); }); });
+
+  cmdCrearDeclarado_ = boton("cmdCrearDeclarado", 0);
+  cmdEditar_ = boton("cmdEditar", 1);
+  cmdBorrar_ = boton("cmdBorrar", 2);
+  cmdCerrar_ = boton("cmdCerrar", 3);
+  connect(cmdCrearDeclarado_, &QPushButton::clicked, this,
+          [this] { Atender("cmdCrearDeclarado_Click", [this] { cmdCrearDeclarado_Click(); }); });
+  connect(cmdEditar_, &QPushButton::clicked, this,
+          [this] { Atender("cmdEditar_Click", [this] { cmdEditar_Click(); }); });
+  connect(cmdBorrar_, &QPushButton::clicked, this,
+          [this] { Atender("cmdBorrar_Click", [this] { cmdBorrar_Click(); }); });
+  connect(cmdCerrar_, &QPushButton::clicked, this,
+          [this] { Atender("cmdCerrar_Click", [this] { cmdCerrar_Click(); }); });
+  AplicarEstilo(this);
+}
+
+template <class F>
+void ctrListaDeclarados::Atender(const char* evento, F&& cuerpo) {
+  AtenderEvento(QStringLiteral("ctrListaDeclarados"),
+                QStringLiteral("ctrListaDeclarados.") + QLatin1String(evento),
+                std::forward<F>(cuerpo));
+}
+
+void ctrListaDeclarados::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  // A control is made anew for every showing of the list: it fills once.
+  if (mostrado_) return;
+  mostrado_ = true;
+  Atender("UserControl_Show", [this] {
+    AñadirCaptions();
+    InicializarLista();
+    GuardarMedidas();
+    RellenarListaDeclarados();
+  });
+}
+
+bool ctrListaDeclarados::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    if (objeto == lblNifLista_)
+      Atender("lblNifLista_Click", [this] { Ordenar(TablaDeclarados::kNif); });
+    else if (objeto == lblNombreLista_)
+      Atender("lblNombreLista_Click", [this] { Ordenar(TablaDeclarados::kNombre); });
+    else if (objeto == lblCDTL_)
+      Atender("lblCDTL_Click", [this] { Ordenar(TablaDeclarados::kLibro); });
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void ctrListaDeclarados::AñadirCaptions() {
+  const auto texto = [](int id) { return TablaCadenas::Texto(BaseIdioma + id); };
+  lblNifLista_->setText(u' ' + texto(136));
+  lblNombreLista_->setText(u' ' + texto(215));
+  lblCDTL_->setText(u' ' + texto(217));
+  lblCDO_->setText(u' ' + texto(218));
+  lblImporteOpe_->setText(u' ' + texto(342));
+  cmdBorrar_->setText(texto(196));
+  cmdCrearDeclarado_->setText(texto(199));
+  cmdEditar_->setText(texto(195));
+  cmdCerrar_->setText(texto(197));
+}
+
+void ctrListaDeclarados::InicializarLista() {
+  ConLugarDelante(QStringLiteral("ctrListaDeclarados.InicializarLista"), [this] {
+    tabla_->Vaciar();
+    for (int c = 0; c < TablaDeclarados::kColumnas; ++c)
+      lsvDeclarados_->setColumnWidth(c, Pixeles(kAnchos[static_cast<size_t>(c)]));
+    lsvDeclarados_->setColumnHidden(TablaDeclarados::kClave, true);
+    const int suma = std::accumulate(kAnchos.begin(), kAnchos.end(), 0);
+    anchoLista_ = suma + 20;
+    PonerAncho(lsvDeclarados_, anchoLista_);
+    PonerAncho(shpMarco1_3_, suma + 50);
+    int izquierda =
+        kIzquierdaLista + kAnchos[TablaDeclarados::kClave] + kAnchos[TablaDeclarados::kIcono];
+    int ancho = kAnchos[TablaDeclarados::kNif] + 10;
+    Colocar(lblNifLista_, shpNifLista_, izquierda, ancho);
+    izquierda += ancho;
+    ancho = kAnchos[TablaDeclarados::kNombre] + 26;
+    Colocar(lblNombreLista_, shpNombreLista_, izquierda, ancho);
+    izquierda += ancho - 20;
+    ancho = kAnchos[TablaDeclarados::kLibro] + 14;
+    Colocar(lblCDTL_, shpCDTL_, izquierda, ancho);
+    izquierda += ancho - 20;
+    ancho = kAnchos[TablaDeclarados::kOperacion] + 16;
+    Colocar(lblCDO_, shpCDO_, izquierda, ancho);
+    izquierda += ancho;
+    Colocar(lblImporteOpe_, shpImporteOpe_, izquierda, kAnchoImporte);
+  });
+}
+
+void ctrListaDeclarados::GuardarMedidas() {
+  anchoListaDesplazable_ = anchoLista_ + 230;
+  anchoMarcoDesplazable_ = anchoLista_ + 250;
+  anchoImporteDesplazable_ = kAnchoImporte + 220;
+}
+
+void ctrListaDeclarados::AjustarColumnaImporte(bool hayTabla, int filas) {
+  if (!hayTabla) return;
+  if (filas <= kFilasALaVista) {
+    InicializarLista();
+    return;
+  }
+  PonerAncho(lsvDeclarados_, anchoListaDesplazable_);
+  PonerAncho(shpMarco1_3_, anchoMarcoDesplazable_);
+  PonerAncho(shpImporteOpe_, anchoImporteDesplazable_);
+  PonerAncho(lblImporteOpe_, anchoImporteDesplazable_);
+}
+
+void ctrListaDeclarados::RellenarListaDeclarados() {
+  ConLugarDelante(QStringLiteral("ctrListaDeclarados.RellenarListaDeclarados"), [this] {
+    try {
+      cListaDeclaraciones& declaracion = objListaDeclaraciones();
+      cDeclarado& declarado = objDeclarado();
+      declarado.ObtenerDeclarados(declaracion.CodDecla);
+      tabla_->Vaciar();
+      const Kendrum::Valor& buffer = declarado.BufferDeclarados;
+      const bool hayTabla = buffer.EsMatriz();
+      const int filas = hayTabla ? buffer.matriz().UBound(2) : 0;
+      AjustarColumnaImporte(hayTabla, filas);
+      if (hayTabla) {
+        IniciarProgresoCarga(filas);
+        // All rows read: the progress passes its maximum, which closes it.
+        if (CargarFilas(buffer.matriz())) AvanzarProgreso(filas + 1);
+        HabilitarPrincipal();
+        lsvDeclarados_->viewport()->update();
+        SeleccionarActual();
+      }
+      declaracion.NoDeclarados = tabla_->rowCount();
+      if (QWidget* anfitrion = Anfitrion())
+        if (auto* cuenta = anfitrion->findChild<QLineEdit*>(QStringLiteral("txtDeclarados")))
+          cuenta->setText(QString::number(declaracion.NoDeclarados));
+      HabilitarBotones();
+    } catch (...) {
+      BarraDeProgreso().Descargar();
+      HabilitarPrincipal();
+      throw;
+    }
+  });
+}
+
+void ctrListaDeclarados::IniciarProgresoCarga(int32_t maximo) {
+  // The rows about to be read, rather than the count last stored for the
+  // return, which an import or another window may have left behind.
+  ProgresoMaximo = maximo;
+  frmBarraDeProgreso_718& barra = BarraDeProgreso();
+  const QPoint origen = lsvDeclarados_->mapToGlobal(QPoint(0, 0));
+  barra.move(origen.x() + (lsvDeclarados_->width() - barra.width()) / 2,
+             origen.y() + lsvDeclarados_->height() / 2);
+  barra.setTitulo(TablaCadenas::Texto(BaseIdioma + 418));
+  DeshabilitarPrincipal();
+  barra.show();
+  barra.repaint();
+}
+
+bool ctrListaDeclarados::CargarFilas(const Kendrum::Matriz& tabla) {
+  const int n = tabla.UBound(2);
+  std::vector<FilaDeclarado> filas;
+  filas.reserve(static_cast<size_t>(n));
+  bool completa = true;
+  for (int i = 1; i <= n; ++i) {
+    filas.push_back({.clave = Kendrum::CLng(tabla(0, i)),
+                     .nif = Kendrum::CStr(tabla(1, i)),
+                     .nombre = Kendrum::CStr(tabla(2, i)),
+                     .libro = Kendrum::CStr(tabla(3, i)),
+                     .operacion = Kendrum::CStr(tabla(4, i)),
+                     .importe = Kendrum::CDbl(tabla(5, i)) / 100});
+    if (i % kPasoProgreso == 0 && AvanzarProgreso(kPasoProgreso)) {
+      completa = false;
+      break;
+    }
+  }
+  tabla_->Cargar(std::move(filas));
+  return completa;
+}
+
+void ctrListaDeclarados::SeleccionarActual() {
+  const int filas = tabla_->rowCount();
+  if (filas == 0) return;
+  cDeclarado& declarado = objDeclarado();
+  if (declarado.CSDO == 0) {
+    // No current record (a new one was abandoned): the last row becomes it.
+    SeleccionarUltimo(lsvDeclarados_);
+    declarado.CSDO = tabla_->Clave(filas - 1);
+    declarado.CargarDeclarado();
+  } else {
+    // A key no longer listed is that of a record just deleted.
+    const int fila = tabla_->FilaDeClave(declarado.CSDO);
+    SeleccionarElemento(lsvDeclarados_, fila < 0 ? 1 : fila + 1);
+  }
+  MostrarActual(lsvDeclarados_);
+}
+
+void ctrListaDeclarados::HabilitarBotones() {
+  const bool hayFilas = tabla_->rowCount() > 0;
+  cmdEditar_->setEnabled(hayFilas);
+  cmdBorrar_->setEnabled(hayFilas);
+}
+
+void ctrListaDeclarados::Ordenar(int columna) {
+  tabla_->Ordenar(static_cast<TablaDeclarados::Columna>(columna));
+  MostrarActual(lsvDeclarados_);
+}
+
+int32_t ctrListaDeclarados::ClaveSeleccionada() const {
+  const QModelIndexList seleccion = lsvDeclarados_->selectionModel()->selectedRows();
+  return seleccion.isEmpty() ? 0 : seleccion.first().data(TablaDeclarados::kRolClave).toInt();
+}
+
+QWidget* ctrListaDeclarados::Anfitrion() const {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (w->metaObject()->indexOfMethod("descarga(int)") >= 0) return w;
+  return nullptr;
+}
+
+void ctrListaDeclarados::cmdCrearDeclarado_Click() {
+  objDeclarado().InicializarDeclarado();
+  LlamarPorNombre(Anfitrion(), "InsertarControlDeclarado");
+}
+
+void ctrListaDeclarados::cmdEditar_Click() {
+  const int32_t clave = ClaveSeleccionada();
+  if (clave == 0) return;
+  cDeclarado& declarado = objDeclarado();
+  declarado.CSDO = clave;
+  declarado.CargarDeclarado();
+  LlamarPorNombre(Anfitrion(), "InsertarControlDeclarado");
+}
+
+void ctrListaDeclarados::cmdBorrar_Click() {
+  const int32_t clave = ClaveSeleccionada();
+  if (clave == 0) return;
+  // A deletion cannot be undone: the user confirms it first.
+  if (MostrarMensaje(TablaCadenas::Texto(BaseIdioma + 660), TablaCadenas::Texto(BaseIdioma + 202),
+                     kMensajePregunta) != 0)
+    return;
+  cDeclarado& declarado = objDeclarado();
+  declarado.CSDO = clave;
+  declarado.CSCI = objListaDeclaraciones().CodDecla;
+  declarado.EliminarDeclarado();
+  RellenarListaDeclarados();
+}
+
+void ctrListaDeclarados::cmdCerrar_Click() { LlamarPorNombre(Anfitrion(), "descarga", int32_t{4}); }

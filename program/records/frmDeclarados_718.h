@@ -1,0 +1,51 @@
+#pragma once
+// The records window: a header with the current declarant and return, and a
+// container, fraContenedor, holding one control made at run time under the
+// name "ctrdatos": the record list or the record editor. The window edits
+// nothing itself; it swaps the two on their request (by member name) and
+// takes the user back to the returns window. Opened by name,
+// "frmDeclarados_718", from the returns window.
+//
+// The list and the editor ask for the swap from inside their own handlers,
+// so the swap runs once the running handler has returned: a control is never
+// destroyed beneath itself.
+
+#include <cstdint>
+
+#include "program/shell/ventanas/VentanaMDI.h"
+
+class QFrame;
+
+class frmDeclarados_718 : public VentanaMDI {
+  Q_OBJECT
+
+ public:
+  // What the container holds.
+  static constexpr int32_t kLista = 1;
+  static constexpr int32_t kEditor = 2;
+
+  explicit frmDeclarados_718(QWidget* padre = nullptr);
+
+  // The record editor into the container.
+  Q_INVOKABLE void InsertarControlDeclarado();
+  // kLista or kEditor into the container.
+  Q_INVOKABLE void InsertarControl(int tipo);
+  // With 4: back to the returns window, showing its list with the current
+  // return; this window closes.
+  Q_INVOKABLE void descarga(int modo);
+
+ protected:
+  // The close box leaves as the list's Cerrar does.
+  void CerrarConMarco() override;
+
+ private:
+  void AñadirCaptions();
+  void RellenarCabecera();
+  // Replaces the control "ctrdatos" at once. When the new control cannot be
+  // made, the old one stays and the fault reaches the caller.
+  void Insertar(int32_t tipo);
+
+  QFrame* fraContenedor_ = nullptr;
+  // The swap asked for and not yet made; 0 none.
+  int32_t pendiente_ = 0;
+};

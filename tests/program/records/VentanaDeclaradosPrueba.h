@@ -1,0 +1,107 @@
+#pragma once
+// The records window opened by name, as the returns window opens it, on
+// fresh databases. The record editor and the returns window are stood in for
+// by small windows registered under their names: the editor's stand-in has a
+// save button that asks its host for the list from inside its own handler.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include "program/records/TablaDeclarados.h"
+#include "program/records/ctrListaDeclarados.h"
+#include "program/records/frmDeclarados_718.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroControles.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/program/records/RegistrosPrueba.h"
+
+class EditorSuplente : public QWidget {
+ public:
+  // The key a save gives the record.
+  static inline int32_t claveGuardada = 0;
+
+  explicit EditorSuplente(QWidget* contenedor) : QWidget(contenedor) {
+    setFixedSize(Pixeles(10230), Pixeles(4500));
+    auto* guardar = new QPushButton(this);
+    guardar->setObjectName(QStringLiteral("cmdGuardar"));
+    connect(guardar, &QPushButton::clicked, this, [this] {
+      objDeclarado().CSDO = claveGuardada;
+      LlamarPorNombre(parentWidget()->parentWidget(), "InsertarControl", int32_t{1});
+      // Still here after asking to be replaced.
+      setProperty("guardado", true);
+    });
+  }
+};
+
+class DeclaracionesSuplente : public VentanaMDI {
+ public:
+  using VentanaMDI::VentanaMDI;
+};
+
+class VentanaDeclaradosPrueba : public RegistrosPrueba {
+ protected:
+  void SetUp() override {
+    RegistrosPrueba::SetUp();
+    RegistroVentanas::Registrar(QStringLiteral("frmDeclaraciones_718"), [](QWidget* p) -> QWidget* {
+      return new DeclaracionesSuplente(p);
+    });
+  }
+  void TearDown() override {
+    delete ventana_.data();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == u"frmDeclaraciones_718") delete w;
+  }
+
+  static void RegistrarEditor() {
+    RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDeclarado"),
+                                 [](QWidget* c) -> QWidget* { return new EditorSuplente(c); });
+  }
+
+  // Opens the window by name, as the returns window does, and lets it fill.
+  void Abrir() {
+    ventana_ =
+        qobject_cast<frmDeclarados_718*>(MostrarVentana(QStringLiteral("frmDeclarados_718")));
+    ASSERT_TRUE(ventana_);
+    Procesar();
+  }
+
+  static void Procesar() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  QWidget* CtrDatos() const {
+    const auto controles = ventana_->findChildren<QWidget*>(QStringLiteral("ctrdatos"));
+    EXPECT_EQ(controles.size(), 1);
+    return controles.value(0);
+  }
+  ctrListaDeclarados* Lista() const { return qobject_cast<ctrListaDeclarados*>(CtrDatos()); }
+  QTableView* Tabla() const { return Lista()->lsvDeclarados(); }
+  template <class T = QWidget>
+  T* En(const char* nombre) const {
+    return ventana_->findChild<T*>(QString::fromLatin1(nombre));
+  }
+  QString Texto(const char* caja) const { return En<QLineEdit>(caja)->text(); }
+  int32_t ClaveActual() const {
+    return Tabla()->currentIndex().data(TablaDeclarados::kRolClave).toInt();
+  }
+  std::vector<int32_t> Claves() const {
+    std::vector<int32_t> claves;
+    const QAbstractItemModel* m = Tabla()->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+      claves.push_back(m->index(i, 0).data(TablaDeclarados::kRolClave).toInt());
+    return claves;
+  }
+
+  QPointer<frmDeclarados_718> ventana_;
+};

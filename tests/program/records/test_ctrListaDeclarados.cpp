@@ -1,0 +1,186 @@
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "program/records/SeleccionTabla.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "tests/program/records/VentanaDeclaradosPrueba.h"
+#include "tests/program/shell/Modales.h"
+#include "tests/program/shell/Regional.h"
+#include "tests/program/shell/Teclas.h"
+
+namespace {
+
+struct CasoLista {
+  int registros;
+  int anchoLista;    // twips
+  int anchoMarco;    // twips
+  int anchoImporte;  // twips
+};
+
+class ListaPorTamano : public VentanaDeclaradosPrueba,
+                       public ::testing::WithParamInterface<CasoLista> {};
+
+TEST_P(ListaPorTamano, FillShowsCountWidthsAndSelectsTheLastRecord) {
+  const CasoLista caso = GetParam();
+  Declarados(caso.registros);
+  objListaDeclaraciones().NoDeclarados = 12345;  // stale: the fill rewrites it
+  Abrir();
+  EXPECT_EQ(Tabla()->model()->rowCount(), caso.registros);
+  EXPECT_EQ(Texto("txtDeclarados"), QString::number(caso.registros));
+  EXPECT_EQ(objListaDeclaraciones().NoDeclarados, caso.registros);
+  EXPECT_EQ(Tabla()->width(), Pixeles(caso.anchoLista));
+  EXPECT_EQ(Lista()->findChild<QWidget*>(QStringLiteral("shpMarco1_3"))->width(),
+            Pixeles(caso.anchoMarco));
+  EXPECT_EQ(Lista()->findChild<QLabel*>(QStringLiteral("lblImporteOpe"))->width(),
+            Pixeles(caso.anchoImporte));
+  EXPECT_EQ(Lista()->findChild<QWidget*>(QStringLiteral("shpImporteOpe"))->width(),
+            Pixeles(caso.anchoImporte));
+  const bool hay = caso.registros > 0;
+  EXPECT_EQ(Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->isEnabled(), hay);
+  EXPECT_EQ(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->isEnabled(), hay);
+  EXPECT_TRUE(Lista()->findChild<QPushButton*>(QStringLiteral("cmdCrearDeclarado"))->isEnabled());
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
+  if (!hay) {
+    EXPECT_EQ(objDeclarado().CSDO, 0);
+    return;
+  }
+  // With no current record the last one becomes it, loaded.
+  EXPECT_EQ(ClaveActual(), Clave(caso.registros));
+  EXPECT_EQ(Tabla()->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(objDeclarado().CSDO, Clave(caso.registros));
+  EXPECT_EQ(objDeclarado().nombre, QStringLiteral("NOMBRE 000001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tamanos, ListaPorTamano,
+                         ::testing::Values(CasoLista{0, 9970, 10000, 1600},
+                                           CasoLista{9, 9970, 10000, 1600},
+                                           CasoLista{10, 10200, 10220, 1820},
+                                           CasoLista{250, 10200, 10220, 1820}));
+
+using ListaDeclarados = VentanaDeclaradosPrueba;
+
+TEST_F(ListaDeclarados, RowsShowTheRecordsAndTheHeadingsTheirCaptions) {
+  Prueba::Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
+  Declarados(2);
+  Abrir();
+  const QAbstractItemModel* m = Tabla()->model();
+  EXPECT_EQ(m->index(0, TablaDeclarados::kNif).data().toString(), QStringLiteral("00000001Z"));
+  EXPECT_EQ(m->index(0, TablaDeclarados::kNombre).data().toString(),
+            QStringLiteral("NOMBRE 000002"));
+  EXPECT_EQ(m->index(0, TablaDeclarados::kLibro).data().toString(), QStringLiteral("R"));
+  EXPECT_EQ(m->index(0, TablaDeclarados::kOperacion).data().toString(), QStringLiteral("A"));
+  EXPECT_EQ(m->index(1, TablaDeclarados::kImporte).data().toString(), QStringLiteral("2.001,00"));
+  EXPECT_TRUE(Tabla()->isColumnHidden(TablaDeclarados::kClave));
+  EXPECT_EQ(Lista()->findChild<QLabel*>(QStringLiteral("lblNifLista"))->text(),
+            QStringLiteral(" NIF"));
+  EXPECT_EQ(Lista()->findChild<QLabel*>(QStringLiteral("lblImporteOpe"))->text(),
+            QStringLiteral(" Total"));
+  EXPECT_EQ(Lista()->findChild<QPushButton*>(QStringLiteral("cmdCrearDeclarado"))->text(),
+            QStringLiteral("Nueva"));
+}
+
+TEST_F(ListaDeclarados, CurrentRecordStaysSelectedAndInView) {
+  Declarados(250);
+  objDeclarado().CSDO = Clave(200);
+  Abrir();
+  EXPECT_EQ(ClaveActual(), Clave(200));
+  EXPECT_EQ(Tabla()->selectionModel()->selectedRows().size(), 1);
+  const QRect fila =
+      Tabla()->visualRect(Tabla()->currentIndex().siblingAtColumn(TablaDeclarados::kNombre));
+  EXPECT_TRUE(Tabla()->viewport()->rect().contains(fila)) << "row at " << fila.y();
+}
+
+TEST_F(ListaDeclarados, DeleteAnsweredYesRemovesTheRecordAndSelectsTheFirst) {
+  Declarados(9);
+  Abrir();
+  SeleccionarElemento(Tabla(), 4);
+  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
+    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+  });
+  QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 8);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSDO = 4")), 0);
+  EXPECT_EQ(Tabla()->model()->rowCount(), 8);
+  EXPECT_EQ(Texto("txtDeclarados"), QStringLiteral("8"));
+  EXPECT_EQ(objListaDeclaraciones().NoDeclarados, 8);
+  EXPECT_EQ(ClaveActual(), Clave(1));
+}
+
+TEST_F(ListaDeclarados, DeleteAnsweredNoKeepsEverything) {
+  Declarados(3);
+  Abrir();
+  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
+    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+  });
+  QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 3);
+  EXPECT_EQ(Tabla()->model()->rowCount(), 3);
+  EXPECT_EQ(ClaveActual(), Clave(3));
+}
+
+TEST_F(ListaDeclarados, DeletingTheLastRecordLeavesAnEmptyListWithoutEditOrDelete) {
+  Declarados(1);
+  Abrir();
+  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
+    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+  });
+  QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
+  EXPECT_EQ(Tabla()->model()->rowCount(), 0);
+  EXPECT_EQ(Texto("txtDeclarados"), QStringLiteral("0"));
+  EXPECT_FALSE(Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->isEnabled());
+  EXPECT_FALSE(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->isEnabled());
+}
+
+TEST_F(ListaDeclarados, HeadingsSortByTaxNumberNameAndBook) {
+  Declarados(10);
+  Abrir();
+  const auto pulsar = [this](const char* titulo) {
+    QTest::mouseClick(Lista()->findChild<QLabel*>(QString::fromLatin1(titulo)), Qt::LeftButton);
+  };
+  pulsar("lblNombreLista");
+  EXPECT_EQ(Claves(), (std::vector<int32_t>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(ClaveActual(), Clave(10)) << "the selected record stays selected";
+  pulsar("lblNombreLista");
+  EXPECT_EQ(Claves(), (std::vector<int32_t>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  pulsar("lblNifLista");
+  EXPECT_EQ(Claves(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  pulsar("lblCDTL");
+  EXPECT_EQ(Claves(), (std::vector<int32_t>{4, 8, 2, 6, 10, 1, 5, 9, 3, 7}));
+  pulsar("lblCDO");
+  pulsar("lblImporteOpe");
+  EXPECT_EQ(Claves(), (std::vector<int32_t>{4, 8, 2, 6, 10, 1, 5, 9, 3, 7}));
+}
+
+TEST_F(ListaDeclarados, CancelledFillKeepsTheRowsLoaded) {
+  Declarados(1000);
+  // Cancel once 200 rows are in: the fill looks at it at the next 100.
+  QTimer vigia;
+  vigia.setInterval(0);
+  QObject::connect(&vigia, &QTimer::timeout, [&vigia] {
+    if (ProgresoActual < 200) return;
+    vigia.stop();
+    BarraDeProgreso().findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+  });
+  vigia.start();
+  Abrir();
+  EXPECT_EQ(Tabla()->model()->rowCount(), 300);
+  EXPECT_EQ(Texto("txtDeclarados"), QStringLiteral("300"));
+  EXPECT_EQ(objListaDeclaraciones().NoDeclarados, 300);
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
+  EXPECT_EQ(ClaveActual(), Clave(300));
+}
+
+TEST_F(ListaDeclarados, EnterMovesToTheNextField) {
+  Declarados(3);
+  Abrir();
+  Prueba::Activar(ventana_);
+  Tabla()->setFocus();
+  Prueba::PulsarEnter(Tabla());
+  EXPECT_EQ(Prueba::Foco(), Lista()->findChild<QWidget*>(QStringLiteral("cmdCrearDeclarado")));
+  EXPECT_EQ(CtrDatos(), Lista()) << "Enter is no command of the list";
+}
+
+}  // namespace
