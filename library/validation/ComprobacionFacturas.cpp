@@ -68,9 +68,9 @@ void ComprobarFacturas(LineaDeclarado& l, Caso caso, const QString& v) {
   switch (caso) {
     case Caso::PFE_NOFAC:
     case Caso::PFR_NOFAC:
+      // The store keeps the count in 64 bits: every count the record's field
+      // can hold fits.
       l.Digitos(v, 47);
-      // The store keeps the count in 32 bits: a longer one cannot be saved.
-      if (General::SoloDigitos(v) && MayorQue(v, INT32_MAX)) l.Fallo(47, v);
       break;
     case Caso::PFE_NOREG:
     case Caso::PFR_NOREG:

@@ -243,11 +243,8 @@ TEST_F(ValidarDeclaradoTest, InvoiceBooks) {
   Comprobar({
       {"invoice count", e, {{236, "0000000A"}}, {{47, "0000000A"}}},
       {"register count", r, {{254, "A1"}}, {{48, "A1"}}},
-      {"received count that does not fit",
-       r,
-       {{236, "000000002147483648"}},
-       {{47, "000000002147483648"}}},
-      {"received count that fits", r, {{236, "000000002147483647"}}, {}},
+      {"received count above 32 bits, kept in 64", r, {{236, "000000002147483648"}}, {}},
+      {"received count of 18 nines", r, {{236, "999999999999999999"}}, {}},
       {"surcharge rate 10000", e, {{366, "10000"}}, {}},
       {"surcharge rate 10001", e, {{366, "10001"}}, {{87, "100.01"}}},
       {"surcharge rate digits", e, {{366, "1000A"}}, {{50, "1000A"}}},
