@@ -7,8 +7,7 @@
 // Commands whose windows come later are created but not yet connected:
 // mnuNueDec, mnuAbrDec, mnuEliDec and the toolbar buttons "Nuevo", "Abrir"
 // and "Eliminar" (declarant window and declarant list), mnuD1 to mnuD4
-// (returns window) and mnuValFichero (file-validation window). Each is wired
-// where its window lands.
+// (returns window). Each is wired where its window lands.
 
 #include <QObject>
 #include <QString>
@@ -53,6 +52,7 @@ class MenusMDI718 : public QObject {
   void mnuDescripAsisOnline_Click();
   void mnuConInd_Click();
   void mnuAcerca_Click();
+  void mnuValFichero_Click();
 
   QMainWindow* ventana_;
   QToolBar* tlbMDI_ = nullptr;

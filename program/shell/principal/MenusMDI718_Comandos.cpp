@@ -1,5 +1,5 @@
 // The commands of the main window that are wired now: exit, backup, restore,
-// online assistance, help and about.
+// online assistance, help, about and the file validation.
 #include <QCoreApplication>
 #include <QMainWindow>
 
@@ -13,6 +13,7 @@
 #include "program/shell/principal/frmAbout_718.h"
 #include "program/shell/tressa/cMiscelaneosPrograma.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
+#include "program/shell/ventanas/VentanaMDI.h"
 
 namespace {
 
@@ -86,4 +87,10 @@ void MenusMDI718::mnuAcerca_Click() {
     acerca.exec();
   }
   objGeneral().HabilitarMenu();
+}
+
+// The validation window lives in a higher folder: opened by its name. It
+// brings the main window's commands back itself when it closes.
+void MenusMDI718::mnuValFichero_Click() {
+  MostrarVentana(QStringLiteral("frmValidacionFichero_718"));
 }
