@@ -155,6 +155,9 @@ frmValidacionFichero_718::~frmValidacionFichero_718() = default;
 void frmValidacionFichero_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
+  // The title shares the command's caption; a label shows no access key.
+  auto* titulo = findChild<QLabel*>(QStringLiteral("lblTitDeclarado"));
+  titulo->setText(titulo->text().remove(u'&'));
   chkDVD_->setText(Texto(409));
   chkTelematica_->setText(Texto(408));
 }
