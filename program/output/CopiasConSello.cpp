@@ -11,6 +11,7 @@
 #include "library/data/Fallo.h"
 #include "library/validation/Lectura.h"
 #include "program/output/ArchivosEjecucion.h"
+#include "program/output/CamposSoporte.h"
 #include "program/output/PrepararFicheroImportacion.h"
 #include "program/output/TotalesCalculados.h"
 #include "program/shell/arranque/Globales.h"
@@ -43,14 +44,15 @@ void ExigirDestino(const QString& destino, const QString& rutaElegida, const QSt
 }
 
 // A whole number of `ancho` digits, zeros on the left.
-QString Digitos(double valor, int ancho) {
-  return QStringLiteral("%1").arg(static_cast<qint64>(valor), ancho, 10, QChar(u'0'));
+QString Digitos(double valor, int16_t ancho) {
+  return CamposSoporte::FormatoNumero(valor, ancho, u'0');
 }
 
 // An amount as the declarant record carries it: its sign position, then 17
 // digits of the absolute value.
 QString ImporteCabecera(double centesimas) {
-  return centesimas < 0 ? u'N' + Digitos(-centesimas, 17) : u' ' + Digitos(centesimas, 17);
+  return centesimas < 0 ? u'N' + CamposSoporte::FormatoImporte(centesimas, 17, u'0')
+                        : u' ' + Digitos(centesimas, 17);
 }
 
 }  // namespace

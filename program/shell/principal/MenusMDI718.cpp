@@ -120,6 +120,7 @@ MenusMDI718::MenusMDI718(QMainWindow* ventana) : QObject(ventana), ventana_(vent
   AlPulsar("mnuDescripAsisOnline", [this] { mnuDescripAsisOnline_Click(); });
   AlPulsar("mnuConInd", [this] { mnuConInd_Click(); });
   AlPulsar("mnuAcerca", [this] { mnuAcerca_Click(); });
+  AlPulsar("mnuValFichero", [this] { mnuValFichero_Click(); });
   AlPulsar("mnuPreferencias", [this] { MostrarPreferencias(ventana_); });
   clicsBarra_[QStringLiteral("Nuevo")] = [this] { mnuNueDec_Click(); };
   clicsBarra_[QStringLiteral("Abrir")] = [this] { mnuAbrDec_Click(); };

@@ -3,9 +3,6 @@
 // mnuNueDec, ..., tlbMDI), their captions, their commands, and the shared
 // procedures with which other windows switch the main window's commands off
 // and on.
-//
-// Commands whose windows come later are created but not yet connected:
-// mnuValFichero (file-validation window), wired where its window lands.
 
 #include <QObject>
 #include <QString>
@@ -55,6 +52,7 @@ class MenusMDI718 : public QObject {
   void mnuAcerca_Click();
   // A recent declarant: its returns, the header editor on the first.
   void mnuD_Click(const char* reciente);
+  void mnuValFichero_Click();
 
   QMainWindow* ventana_;
   QToolBar* tlbMDI_ = nullptr;

@@ -1,6 +1,6 @@
-// The commands of the main window that are wired now: new, open and delete
-// declarant, the recent declarants, exit, backup, restore, online assistance,
-// help and about.
+// The commands of the main window: new, open and delete declarant, the
+// recent declarants, file validation, exit, backup, restore, online
+// assistance, help and about.
 #include <QCoreApplication>
 #include <QMainWindow>
 
@@ -149,4 +149,10 @@ void MenusMDI718::mnuAcerca_Click() {
     acerca.exec();
   }
   objGeneral().HabilitarMenu();
+}
+
+// The validation window lives in a higher folder: opened by its name. It
+// brings the main window's commands back itself when it closes.
+void MenusMDI718::mnuValFichero_Click() {
+  MostrarVentana(QStringLiteral("frmValidacionFichero_718"));
 }

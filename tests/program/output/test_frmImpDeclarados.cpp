@@ -1,0 +1,110 @@
+#include <QProgressBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "tests/program/output/VentanasEjecucionPrueba.h"
+#include "tests/program/shell/IdiomaPrueba.h"
+
+namespace {
+
+QString Emitida(int factura) {
+  return Prueba::Emitida().En(178, QStringLiteral("F-%1").arg(factura));
+}
+// A declared record whose issue date is no date.
+QString Defectuosa() { return Prueba::Emitida().En(178, "F-9").En(101, "20141399"); }
+QString Linea(char primero) { return QString(QChar(primero)) + QString(499, u' '); }
+
+const char* const kFalloFecha =
+    "3 --- \" valor = \"20141399\" - Descripci\xF3n = \"'Fecha  de expedici\xF3n' no es correcto\"";
+
+class ImportWindow : public VentanasEjecucionPrueba {
+ protected:
+  QWidget* Abrir(const QStringList& lineas) {
+    return VentanasEjecucionPrueba::Abrir("frmImpDeclarados_718", lineas);
+  }
+  void Importar() { Boton("cmdImportar")->click(); }
+};
+
+TEST_F(ImportWindow, ShowsTheReturnItImportsInto) {
+  Abrir({});
+  EXPECT_EQ(ventana_->windowTitle(), QString::fromUtf8("Importación de soporte"));
+  EXPECT_EQ(Texto("txtNifDeclarante"), "12345678Z");
+  EXPECT_EQ(Texto("txtNombreDeclarante"), "DECLARANTE DE PRUEBA");
+  EXPECT_EQ(Texto("txtEjercicio"), "2014");
+  EXPECT_EQ(Texto("txtPeriodo"), "ENERO");
+  EXPECT_EQ(Texto("txtTipo"), "SUSTITUTIVA");
+  EXPECT_EQ(Texto("txtCodInt"), "1");
+  EXPECT_EQ(Texto("lblCodInt"), "Cod Int");
+  EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
+  EXPECT_EQ(objGeneral().ctlSelFichero->property("RutaFichero").toString(),
+            objSelFichero().RutaPorDefecto);
+}
+
+TEST_F(ImportWindow, ImportsTheCorrectRecordsAndWritesTheFaultsOfTheOthers) {
+  Abrir({Prueba::Declarante(), Emitida(1), Defectuosa(), Emitida(2), Linea('0')});
+  Importar();
+  // The declarant record and the unclassified last line count nowhere.
+  EXPECT_EQ(Contadores(), (std::vector<int>{3, 3, 2, 0, 1}));
+  EXPECT_EQ(Guardados(), 2);
+  EXPECT_EQ(Errores(), QByteArray("Linea  --- ") + kFalloFecha + "\r\n");
+  EXPECT_TRUE(Boton("cmdEditarErrores")->isEnabled());
+  for (const char* barra : {"bpgTotal", "bpgDeclaImp", "bpgDeclaErr"})
+    EXPECT_EQ(Prueba::Hijo<QProgressBar>(ventana_, QString::fromLatin1(barra))->maximum(), 6);
+  // Finished: one button, reading Cerrar, between the places of the two.
+  EXPECT_EQ(Texto("cmdImportar"), "Cerrar");
+  EXPECT_FALSE(Boton("cmdCerrar")->isVisible());
+  EXPECT_TRUE(Boton("cmdImportar")->isEnabled());
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
+TEST_F(ImportWindow, SpeaksBasqueAndPrefixesItsFaultLinesSo) {
+  IdiomaPrueba euskera(kEuskera);
+  Abrir({Prueba::Declarante(), Emitida(1), Defectuosa()});
+  EXPECT_EQ(ventana_->windowTitle(), "Euskarria inportatzea");
+  EXPECT_EQ(Texto("cmdImportar"), "Inportatu");
+  EXPECT_EQ(Texto("labelImportados"), "ZUZENAK:");
+  EXPECT_EQ(Texto("txtPeriodo"), "URTARRILA");
+  Importar();
+  EXPECT_EQ(Contadores(), (std::vector<int>{2, 2, 1, 0, 1}));
+  EXPECT_TRUE(Errores().startsWith("Lerroa --- 3 --- "));
+  EXPECT_EQ(Texto("cmdImportar"), "Itxi");
+}
+
+TEST_F(ImportWindow, AStateLayoutFileIsCutAndItsFaultsExplainTmp) {
+  Abrir({Prueba::Declarante().Texto() + Emitida(1) + Linea('9')});
+  Importar();
+  EXPECT_TRUE(objImportacion().Estatal);
+  EXPECT_EQ(Contadores(), (std::vector<int>{2, 1, 1, 0, 1}));
+  const QByteArray errores = Errores();
+  EXPECT_TRUE(errores.startsWith(" \r\n" + TablaCadenas::Texto(401).toLatin1() + "\r\n"));
+  EXPECT_TRUE(errores.endsWith(QByteArray(150, '*') + "\r\n\r\nLinea  --- 3 --- \" valor = \"9\" "
+                                                      "- Descripci\xF3n = \"Registro "
+                                                      "desconocido\"\r\n"));
+}
+
+TEST_F(ImportWindow, AnEmptyFileLeavesEveryCounterAtZeroAndFinishes) {
+  Abrir({});
+  Importar();
+  EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(Prueba::Hijo<QProgressBar>(ventana_, QStringLiteral("bpgTotal"))->maximum(), 1);
+  EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
+  EXPECT_EQ(Texto("cmdImportar"), "Cerrar");
+}
+
+TEST_F(ImportWindow, AMissingFileIsToldAndTheWindowStays) {
+  Abrir({});
+  QFile::remove(objSelFichero().RutaPorDefecto);
+  AceptarMensaje();
+  Importar();
+  EXPECT_EQ(mensaje_, "El fichero seleccionado no existe");
+  EXPECT_EQ(tituloMensaje_, QString::fromUtf8("Error en la importación"));
+  Esperar();
+  EXPECT_FALSE(Cerrada());
+  EXPECT_EQ(Texto("cmdImportar"), "Importar");
+}
+
+}  // namespace
