@@ -1,0 +1,270 @@
+// A user's whole year, from the first start to a restored backup, once in
+// each language.
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "tests/program/recorrido/RecorridoPrueba.h"
+#include "tests/program/shell/IdiomaPrueba.h"
+
+namespace {
+
+using Prueba::CuandoAparezca;
+using Prueba::Hijo;
+
+struct Idioma {
+  const char* nombre;  // of the test, and of the language button
+  const char* boton;   // on the language window
+  const char* antes;   // language stored before the first start
+  int32_t base;        // offset of the chosen language's texts
+};
+
+class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<Idioma> {
+ protected:
+  QString T(int id) const { return TablaCadenas::Texto(GetParam().base + id); }
+
+  // The first start: the language window, answered with the language of the run.
+  void PrimerArranque() {
+    bool visto = false;
+    CuandoAparezca(QStringLiteral("frmIdioma_718"), [this, &visto](QWidget* w) {
+      visto = true;
+      Capturar(QStringLiteral("idioma"), w);
+      Hijo<QPushButton>(w, QString::fromLatin1(GetParam().boton))->click();
+    });
+    Abrir(GetParam().antes, -1);
+    Prueba::Activar(ventana_.get());
+    Procesar();
+    ASSERT_TRUE(visto);
+    ASSERT_EQ(BaseIdioma, GetParam().base);
+    EXPECT_EQ(ventana_->windowTitle(), T(127));
+    Capturar(QStringLiteral("principal"));
+  }
+
+  // A new declarant typed into the declarant window; it becomes the first
+  // recent entry of the menu.
+  void CrearDeclarante() {
+    Pulsar("mnuNueDec");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarante_718"));
+    QWidget* v = Activa();
+    Escribir(v, "txtNIF", QStringLiteral("12345678Z"));
+    Escribir(v, "txtNombre", QStringLiteral("ARRIETA GOÑI MIREN"));
+    Escribir(v, "txtViaPub", QStringLiteral("MAYOR"));
+    Escribir(v, "txtCPost", QStringLiteral("20001"));
+    Escribir(v, "txtMunici", QStringLiteral("DONOSTIA"));
+    Capturar(QStringLiteral("declarante"));
+    Pulsar(v, "cmdAceptar");
+    ASSERT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+    EXPECT_EQ(Elemento("mnuD1")->text(), QStringLiteral("12345678Z - ARRIETA GOÑI MIREN"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante")), 1);
+  }
+
+  // The declarant's returns window, through the recent entry.
+  QWidget* AbrirDeclaraciones() {
+    Pulsar("mnuD1");
+    Procesar();
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    return Activa();
+  }
+  static QTreeWidget* Lista(QWidget* v) {
+    return Hijo<QTreeWidget>(v, QStringLiteral("lsvDeclaraciones"));
+  }
+  // Selects the line of the return of that period.
+  static void Seleccionar(QWidget* v, int16_t periodo, int16_t periodicidad) {
+    QTreeWidget* lista = Lista(v);
+    const QString nombre = NombrePeriodo(periodo, periodicidad).Texto();
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* linea = lista->topLevelItem(i);
+      for (int c = 0; c < lista->columnCount(); ++c)
+        if (linea->text(c) == nombre) {
+          lista->setCurrentItem(linea);
+          QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                            lista->visualItemRect(linea).center());
+          Procesar();
+          return;
+        }
+    }
+    ADD_FAILURE() << "no return of " << nombre.toStdString();
+  }
+
+  // A new return of 2014 for the period chosen through its picker.
+  void CrearDeclaracion(QWidget* v, int16_t periodo, int16_t periodicidad, const char* captura) {
+    Pulsar(v, "cmdCrear");
+    ASSERT_TRUE(Hijo<QWidget>(v, QStringLiteral("frmNue"))->isVisible());
+    Escribir(v, "txtNueEje", QStringLiteral("2014"));
+    ElegirEnLista(NombrePeriodo(periodo, periodicidad).Texto());
+    QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
+    Procesar();
+    Capturar(QString::fromLatin1(captura));
+    Pulsar(v, "cmdAceptar");
+    const cListaDeclaraciones& decl = objListaDeclaraciones();
+    EXPECT_EQ(decl.Modo, cListaDeclaraciones::kConsulta);
+    EXPECT_EQ(decl.Ejercicio, 2014);
+    EXPECT_EQ(decl.Periodo, periodo);
+    EXPECT_EQ(decl.Periodicidad, QString::number(periodicidad));
+  }
+
+  // The results panel, and its print to PDF read back.
+  void VerResultados(QWidget* v) {
+    Pulsar(v, "cmdResultados");
+    ASSERT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraResultados"))->isVisible());
+    Capturar(QStringLiteral("resultados"));
+    const QString pdf = bases_.Ruta(QStringLiteral("resultados.pdf"));
+    PonerSalidaPdf(pdf);
+    Pulsar(v, "cmdImpResultados");
+    PonerSalidaPdf({});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    Pulsar(v, "cmdCerrarRtados");
+    EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraLista"))->isVisible());
+  }
+
+  // The detail panel, and the detail listing printed to PDF.
+  void VerDetalles(QWidget* v) {
+    Pulsar(v, "cmdDetalles");
+    ASSERT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible());
+    Capturar(QStringLiteral("detalles"));
+    const QString pdf = bases_.Ruta(QStringLiteral("detalles.pdf"));
+    PonerSalidaPdf(pdf);
+    Pulsar(v, "cmdImprimirDet");
+    PonerSalidaPdf({});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    Pulsar(v, "cmdCerrarDet");
+  }
+
+  // A copy of the monthly return, with its records, into February.
+  void CopiarDeclaracion(QWidget* v) {
+    Seleccionar(v, 1, 1);
+    const int32_t origen = objListaDeclaraciones().CodDecla;
+    const int registros =
+        Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(origen));
+    Pulsar(v, "cmdCopiar");
+    ElegirEnLista(NombrePeriodo(2, 1).Texto());
+    QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
+    Procesar();
+    Capturar(QStringLiteral("copia"));
+    Pulsar(v, "cmdAceptar");
+    const int32_t copia = objListaDeclaraciones().CodDecla;
+    ASSERT_NE(copia, origen);
+    EXPECT_EQ(objListaDeclaraciones().Periodo, 2);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(copia)),
+              registros);
+  }
+
+  // Deletes the February return after confirming.
+  void BorrarDeclaracion(QWidget* v) {
+    const int antes = Lista(v)->topLevelItemCount();
+    Seleccionar(v, 2, 1);
+    const int32_t borrada = objListaDeclaraciones().CodDecla;
+    Contestar("cmdAceptar");
+    Pulsar(v, "cmdBorrarD");
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), antes - 1);
+    EXPECT_EQ(
+        Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones WHERE CSCI = %1").arg(borrada)),
+        0);
+    EXPECT_EQ(
+        Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(borrada)), 0);
+  }
+
+  // Answers the next file dialog of `nombre` with `ruta`.
+  static void ElegirArchivo(const char* nombre, const QString& ruta) {
+    CuandoAparezca(QString::fromLatin1(nombre), [ruta](QWidget* w) {
+      auto* dialogo = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialogo, nullptr);
+      dialogo->setDirectory(QFileInfo(ruta).absolutePath());
+      dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+          ->setText(QFileInfo(ruta).fileName());
+      static_cast<QDialog*>(dialogo)->accept();
+    });
+  }
+  // Answers the next message box of the backup component with its default
+  // button, keeping its text.
+  void ContestarCopia() {
+    CuandoAparezca(QStringLiteral("msgTressa"), [this](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      mensajes_ << caja->text();
+      if (QAbstractButton* si = caja->button(QMessageBox::Yes)) {
+        ContestarCopia();
+        si->click();
+      } else {
+        caja->button(QMessageBox::Ok)->click();
+      }
+    });
+  }
+
+  void HacerCopia(const QString& copia) {
+    ElegirArchivo("dlgCrearCopia", copia);
+    ContestarCopia();
+    Pulsar("mnuBackup");
+    Procesar();
+    ASSERT_TRUE(QFileInfo(copia).isFile());
+  }
+
+  // Deletes the declarant and its returns through the declarant list.
+  void BorrarDeclarante() {
+    Pulsar("mnuEliDec");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+    QWidget* v = Activa();
+    auto* lista = v->findChild<QTreeWidget*>();
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    Capturar(QStringLiteral("borrar-declarante"));
+    Contestar("cmdAceptar");
+    Pulsar(v, "cmdAceptar");
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante")), 0);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 0);
+    if (QWidget* lista = Activa()) lista->close();
+    Procesar();
+  }
+
+  void RestaurarCopia(const QString& copia) {
+    ElegirArchivo("dlgRestaurarCopia", copia);
+    ContestarCopia();
+    Pulsar("mnuRestore");
+    Procesar();
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante")), 1);
+    EXPECT_EQ(Elemento("mnuD1")->text(), QStringLiteral("12345678Z - ARRIETA GOÑI MIREN"));
+    Capturar(QStringLiteral("restaurada"));
+  }
+};
+
+TEST_P(Recorrido, AUsersYear) {
+  QElapsedTimer reloj;
+  reloj.start();
+  PrimerArranque();
+  CrearDeclarante();
+
+  QWidget* v = AbrirDeclaraciones();
+  ASSERT_NE(v, nullptr);
+  CrearDeclaracion(v, 1, 1, "mensual");
+  CrearDeclaracion(v, 3, 2, "trimestral");
+  ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
+
+  Seleccionar(v, 1, 1);
+  VerResultados(v);
+  VerDetalles(v);
+  CopiarDeclaracion(v);
+  BorrarDeclaracion(v);
+  Capturar(QStringLiteral("declaraciones"));
+  v->close();
+  Procesar();
+  ASSERT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+
+  const QString copia = bases_.Ruta(QStringLiteral("copia.mdb"));
+  HacerCopia(copia);
+  BorrarDeclarante();
+  RestaurarCopia(copia);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 2);
+  std::printf("[ journey ] %s: %lld ms\n", GetParam().nombre,
+              static_cast<long long>(reloj.elapsed()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnCadaIdioma, Recorrido,
+                         ::testing::Values(Idioma{"Castellano", "cmdCastellano", "C", 0},
+                                           Idioma{"Euskera", "cmdEuskara", "C", 10000}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
