@@ -35,6 +35,9 @@ class RecorridoPrueba : public PrincipalPrueba {
   void SetUp() override {
     PrincipalPrueba::SetUp();
     Prueba::VigilarModales();
+    telematicaAnterior_ = RutaTelematica;
+    RutaTelematica = bases_.Ruta(QStringLiteral("telematica"));
+    QDir().mkpath(RutaTelematica);
     // Nothing open, as at a first start.
     cDeclarante& d = objDeclarante();
     d.Modo = cDeclarante::kNinguno;
@@ -51,6 +54,7 @@ class RecorridoPrueba : public PrincipalPrueba {
   }
   void TearDown() override {
     PonerSalidaPdf({});
+    RutaTelematica = telematicaAnterior_;
     PrincipalPrueba::TearDown();
   }
 
@@ -138,4 +142,5 @@ class RecorridoPrueba : public PrincipalPrueba {
   Prueba::ExploradorPrueba explorador_;
   QStringList mensajes_;
   int paso_ = 0;
+  QString telematicaAnterior_;
 };

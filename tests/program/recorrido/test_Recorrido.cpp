@@ -134,6 +134,47 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     Pulsar(v, "cmdCerrarDet");
   }
 
+  // The telematic files of the selected return, at the path offered; the
+  // submission page opens. Returns the file written.
+  QString EnviarTelematica(QWidget* v) {
+    QString ruta;
+    CuandoAparezca(QStringLiteral("frmSelFichero_718"), [this, &ruta](QWidget* w) {
+      Capturar(QStringLiteral("telematica"), w);
+      ruta = Hijo<QLineEdit>(w, QStringLiteral("lblRuta"))->text();
+      Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+    });
+    Pulsar(v, "cmdEnvTel");
+    EXPECT_TRUE(ventana_->isEnabled());
+    EXPECT_TRUE(QFileInfo(ruta).isFile()) << ruta.toStdString();
+    EXPECT_EQ(explorador_.abiertas.size(), 1);
+    return ruta;
+  }
+
+  // The main window's file validation of `ruta`: every record correct and
+  // the totals matching.
+  void ValidarFichero(const QString& ruta, int registros) {
+    Pulsar("mnuValFichero");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmValidacionFichero_718"));
+    QWidget* v = Activa();
+    CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
+      auto* dialogo = qobject_cast<QFileDialog*>(w);
+      dialogo->setDirectory(QFileInfo(ruta).absolutePath());
+      Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(QFileInfo(ruta).fileName());
+      static_cast<QDialog*>(w)->accept();
+    });
+    Pulsar(v, "cmdExplorar");
+    Pulsar(v, "cmdValidar");
+    Capturar(QStringLiteral("validacion"));
+    std::vector<int> contadores;
+    for (const char* c :
+         {"labelNoTotal", "labelOpeNoTotal", "labelOpeNoImp", "lblOpeNoIgn", "labelOpeNoErr"})
+      contadores.push_back(Texto(v, c).toInt());
+    EXPECT_EQ(contadores, (std::vector<int>{registros + 1, registros + 1, registros + 1, 0, 0}));
+    Pulsar(v, "cmdValidar");
+    EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+  }
+
   // A copy of the monthly return, with its records, into February.
   void CopiarDeclaracion(QWidget* v) {
     Seleccionar(v, 1, 1);
@@ -248,10 +289,13 @@ TEST_P(Recorrido, AUsersYear) {
   VerDetalles(v);
   CopiarDeclaracion(v);
   BorrarDeclaracion(v);
+  Seleccionar(v, 1, 1);
+  const QString envio = EnviarTelematica(v);
   Capturar(QStringLiteral("declaraciones"));
   v->close();
   Procesar();
   ASSERT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+  ValidarFichero(envio, 0);
 
   const QString copia = bases_.Ruta(QStringLiteral("copia.mdb"));
   HacerCopia(copia);
