@@ -5,10 +5,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "program/output/ArchivoErrores.h"
+#include "program/output/ArchivosEjecucion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/recorrido/RecorridoPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/LineasPrueba.h"
 
 namespace {
 
@@ -16,6 +20,8 @@ using Prueba::CuandoAparezca;
 using Prueba::Hijo;
 
 struct Idioma {
+  friend void PrintTo(const Idioma& idioma, std::ostream* os) { *os << idioma.nombre; }
+
   const char* nombre;  // of the test, and of the language button
   const char* boton;   // on the language window
   const char* antes;   // language stored before the first start
@@ -107,6 +113,63 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     EXPECT_EQ(decl.Periodicidad, QString::number(periodicidad));
   }
 
+  // A record file of the January return: its declarant record and
+  // `registros` records of the four books in turn, those numbered in
+  // `defectuosos` with a date that is no date.
+  QString ArchivoRegistros(int registros, const QList<int>& defectuosos) const {
+    QStringList lineas{Prueba::Declarante()};
+    for (int i = 1; i <= registros; ++i) {
+      const QString factura = QStringLiteral("F-%1").arg(i);
+      Prueba::Linea linea = i % 4 == 0   ? Prueba::Recibida()
+                            : i % 4 == 1 ? Prueba::Emitida()
+                            : i % 4 == 2 ? Prueba::Bien()
+                                         : Prueba::Intracomunitaria();
+      linea.En(178, factura);
+      if (defectuosos.contains(i)) linea.En(101, "20141399");
+      lineas << linea;
+    }
+    return Prueba::EscribirArchivo(bases_.Ruta(QStringLiteral("LR14.txt")), lineas);
+  }
+
+  // Imports `ruta` into the selected return through the import window, which
+  // gives the returns window back when closed; returns that window.
+  QWidget* Importar(QWidget* v, const QString& ruta, const std::vector<int>& contadores) {
+    Pulsar(v, "cmdImpdeclarados");
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmImpDeclarados_718"));
+    QWidget* imp = Activa();
+    if (!imp) return nullptr;
+    CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
+      auto* dialogo = qobject_cast<QFileDialog*>(w);
+      dialogo->setDirectory(QFileInfo(ruta).absolutePath());
+      Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(QFileInfo(ruta).fileName());
+      static_cast<QDialog*>(w)->accept();
+    });
+    Pulsar(imp, "cmdExplorar");
+    Pulsar(imp, "cmdImportar");
+    Capturar(QStringLiteral("importacion"));
+    EXPECT_EQ(Contadores(imp), contadores);
+    Pulsar(imp, "cmdImportar");
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    return Activa();
+  }
+
+  // The five counters of a run window: lines, records, correct, ignored,
+  // faulty.
+  static std::vector<int> Contadores(QWidget* v) {
+    std::vector<int> valores;
+    for (const char* c :
+         {"labelNoTotal", "labelOpeNoTotal", "labelOpeNoImp", "lblOpeNoIgn", "labelOpeNoErr"})
+      valores.push_back(Texto(v, c).toInt());
+    return valores;
+  }
+
+  // The error file of the last run: one line for each faulty record.
+  QStringList LineasErrores() const {
+    const QByteArray bytes =
+        Prueba::LeerBytes(QDir(CarpetaArchivosPrograma()).filePath(ArchivoErrores::kNombre));
+    return QString::fromLatin1(bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+
   // The results panel, and its print to PDF read back.
   void VerResultados(QWidget* v) {
     Pulsar(v, "cmdResultados");
@@ -150,9 +213,9 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     return ruta;
   }
 
-  // The main window's file validation of `ruta`: every record correct and
-  // the totals matching.
-  void ValidarFichero(const QString& ruta, int registros) {
+  // The main window's file validation of `ruta`, whose counters end as
+  // `esperados` (lines, records, correct, ignored, faulty).
+  void ValidarFichero(const QString& ruta, const std::vector<int>& esperados) {
     Pulsar("mnuValFichero");
     Procesar();
     ASSERT_EQ(NombreActiva(), QStringLiteral("frmValidacionFichero_718"));
@@ -166,11 +229,7 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     Pulsar(v, "cmdExplorar");
     Pulsar(v, "cmdValidar");
     Capturar(QStringLiteral("validacion"));
-    std::vector<int> contadores;
-    for (const char* c :
-         {"labelNoTotal", "labelOpeNoTotal", "labelOpeNoImp", "lblOpeNoIgn", "labelOpeNoErr"})
-      contadores.push_back(Texto(v, c).toInt());
-    EXPECT_EQ(contadores, (std::vector<int>{registros + 1, registros + 1, registros + 1, 0, 0}));
+    EXPECT_EQ(Contadores(v), esperados) << ruta.toStdString();
     Pulsar(v, "cmdValidar");
     EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
   }
@@ -285,6 +344,18 @@ TEST_P(Recorrido, AUsersYear) {
   ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
 
   Seleccionar(v, 1, 1);
+  v = Importar(v, ArchivoRegistros(999, {100, 500}), {999, 999, 997, 0, 2});
+  ASSERT_NE(v, nullptr);
+  const QStringList errores = LineasErrores();
+  ASSERT_EQ(errores.size(), 2);
+  const QString prefijo =
+      GetParam().base ? QStringLiteral("Lerroa --- ") : QStringLiteral("Linea  --- ");
+  EXPECT_TRUE(errores[0].startsWith(prefijo + QStringLiteral("101 --- ")))
+      << errores[0].toStdString();
+  EXPECT_TRUE(errores[1].startsWith(prefijo + QStringLiteral("501 --- ")))
+      << errores[1].toStdString();
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 997);
+  Seleccionar(v, 1, 1);
   VerResultados(v);
   VerDetalles(v);
   CopiarDeclaracion(v);
@@ -295,7 +366,8 @@ TEST_P(Recorrido, AUsersYear) {
   v->close();
   Procesar();
   ASSERT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
-  ValidarFichero(envio, 0);
+  // Every record correct and the totals matching: no message.
+  ValidarFichero(envio, {998, 998, 998, 0, 0});
 
   const QString copia = bases_.Ruta(QStringLiteral("copia.mdb"));
   HacerCopia(copia);
@@ -304,6 +376,66 @@ TEST_P(Recorrido, AUsersYear) {
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 2);
   std::printf("[ journey ] %s: %lld ms\n", GetParam().nombre,
               static_cast<long long>(reloj.elapsed()));
+}
+
+// The same journey with a return of 100,000 records, timed step by step; run
+// on demand (M718_RECORRIDO_GRANDE=1), as it takes a while.
+TEST_P(Recorrido, AYearOf100000Records) {
+  if (GetParam().base != 0 || qEnvironmentVariable("M718_RECORRIDO_GRANDE") != u"1")
+    GTEST_SKIP() << "M718_RECORRIDO_GRANDE=1 runs it";
+  constexpr int kRegistros = 100000;
+  QElapsedTimer reloj;
+  const auto paso = [&reloj](const char* nombre) {
+    std::printf("[ step ] %-28s %7lld ms\n", nombre, static_cast<long long>(reloj.restart()));
+  };
+  PrimerArranque();
+  CrearDeclarante();
+  QWidget* v = AbrirDeclaraciones();
+  ASSERT_NE(v, nullptr);
+  CrearDeclaracion(v, 1, 1, "mensual");
+  const QString archivo = ArchivoRegistros(kRegistros, {});
+  reloj.start();
+  v = Importar(v, archivo, {kRegistros, kRegistros, kRegistros, 0, 0});
+  ASSERT_NE(v, nullptr);
+  paso("import");
+  Seleccionar(v, 1, 1);
+  Pulsar(v, "cmdEditarDeclarados");
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+  paso("records list");
+  Activa()->close();
+  Procesar();
+  v = AbrirDeclaraciones();
+  Seleccionar(v, 1, 1);
+  reloj.restart();
+  Pulsar(v, "cmdResultados");
+  paso("results");
+  Pulsar(v, "cmdCerrarRtados");
+  QStringList partes;
+  Contestar("cmdAceptar");  // the split into parts
+  CuandoAparezca(QStringLiteral("frmSelFichero_718"),
+                 [](QWidget* w) { Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click(); });
+  reloj.restart();
+  Pulsar(v, "cmdEnvTel");
+  paso("telematic files");
+  partes = QDir(RutaTelematica).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(partes.size(), (kRegistros + 7998) / 7999);
+  v->close();
+  Procesar();
+  reloj.restart();
+  // The first part validates clean. The later ones are complementary
+  // returns of the return itself, and the validation refuses a previous
+  // return that is not older than the one presented (fault 86 on their
+  // declarant record, the rest ignored).
+  int validados = 0;
+  for (const QString& parte : partes) {
+    const int registros = std::min(7999, kRegistros - validados);
+    ValidarFichero(QDir(RutaTelematica).filePath(parte),
+                   validados == 0
+                       ? std::vector<int>{registros + 1, registros + 1, registros + 1, 0, 0}
+                       : std::vector<int>{registros + 1, registros + 1, 0, registros, 1});
+    validados += registros;
+  }
+  paso("validation of the parts");
 }
 
 INSTANTIATE_TEST_SUITE_P(EnCadaIdioma, Recorrido,
