@@ -7,6 +7,7 @@
 // screen there (scripts/capturas-recorrido.sh).
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +96,10 @@ class RecorridoPrueba : public PrincipalPrueba {
     auto* b = Prueba::Hijo<QAbstractButton>(v, QString::fromLatin1(nombre));
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(b->isEnabled()) << nombre;
-    QTest::mouseClick(b, Qt::LeftButton);
+    // A tick box is clicked on its box, which the user aims at.
+    const QPoint punto =
+        qobject_cast<QCheckBox*>(b) ? QPoint(8, b->height() / 2) : b->rect().center();
+    QTest::mouseClick(b, Qt::LeftButton, {}, punto);
     Procesar();
   }
   using PrincipalPrueba::Pulsar;

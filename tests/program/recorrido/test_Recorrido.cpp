@@ -10,6 +10,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "tests/program/output/ArchivosPrueba.h"
+#include "tests/program/output/PdfPrueba.h"
 #include "tests/program/recorrido/RecorridoPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/LineasPrueba.h"
@@ -116,10 +117,10 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
   // A record file of the January return: its declarant record and
   // `registros` records of the four books in turn, those numbered in
   // `defectuosos` with a date that is no date.
-  QString ArchivoRegistros(int registros, const QList<int>& defectuosos) const {
+  QString ArchivoRegistros(int registros, const QList<int>& defectuosos, int primera = 1) const {
     QStringList lineas{Prueba::Declarante()};
     for (int i = 1; i <= registros; ++i) {
-      const QString factura = QStringLiteral("F-%1").arg(i);
+      const QString factura = QStringLiteral("F-%1").arg(primera + i - 1);
       Prueba::Linea linea = i % 4 == 0   ? Prueba::Recibida()
                             : i % 4 == 1 ? Prueba::Emitida()
                             : i % 4 == 2 ? Prueba::Bien()
@@ -128,7 +129,7 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
       if (defectuosos.contains(i)) linea.En(101, "20141399");
       lineas << linea;
     }
-    return Prueba::EscribirArchivo(bases_.Ruta(QStringLiteral("LR14.txt")), lineas);
+    return Prueba::EscribirArchivo(bases_.Ruta(QStringLiteral("LR14-%1.txt").arg(primera)), lineas);
   }
 
   // Imports `ruta` into the selected return through the import window, which
@@ -232,6 +233,44 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     EXPECT_EQ(Contadores(v), esperados) << ruta.toStdString();
     Pulsar(v, "cmdValidar");
     EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+  }
+
+  // With 23,998 records the return may go on CD: the form printed in its
+  // three copies, and the CD file written, from the print and save dialog.
+  QWidget* ImprimirYGrabarCD(QWidget* v) {
+    Seleccionar(v, 1, 1);
+    const QString pdf = bases_.Ruta(QStringLiteral("impreso.pdf"));
+    PonerSalidaPdf(pdf);
+    Pulsar(v, "cmdCD");
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmImprimirGrabar_718"));
+    QWidget* d = Activa();
+    if (!d) return nullptr;
+    PonerSalidaPdf({});
+    Pulsar(d, "chkImprimir");
+    for (const char* copia : {"chkAdministracion", "chkBorrador", "chkInteresado"})
+      Pulsar(d, copia);
+    QString soporte;
+    CuandoAparezca(QStringLiteral("frmSelFichero_718"), [&soporte](QWidget* w) {
+      soporte = Hijo<QLineEdit>(w, QStringLiteral("lblRuta"))->text();
+      Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+    });
+    Pulsar(d, "chkGrabar");
+    Capturar(QStringLiteral("imprimir-grabar"));
+    Pulsar(d, "cmdAceptar");
+    const QStringList paginas = Prueba::PaginasPdf(pdf);
+    EXPECT_EQ(paginas.size(), 3);
+    for (const QString& pagina : paginas)
+      EXPECT_TRUE(pagina.contains(QStringLiteral("ARRIETA"))) << pagina.toStdString();
+    QFile cd(soporte);
+    EXPECT_TRUE(cd.open(QIODevice::ReadOnly)) << soporte.toStdString();
+    const QByteArray primera = cd.readLine();
+    EXPECT_EQ(primera.mid(57, 1), QByteArray("C"));
+    int lineas = 1;
+    while (!cd.readLine().isEmpty()) ++lineas;
+    EXPECT_EQ(lineas, 23999);
+    Pulsar(d, "cmdCancelar");
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    return Activa();
   }
 
   // A copy of the monthly return, with its records, into February.
@@ -362,6 +401,11 @@ TEST_P(Recorrido, AUsersYear) {
   BorrarDeclaracion(v);
   Seleccionar(v, 1, 1);
   const QString envio = EnviarTelematica(v);
+  // More records, enough for a CD.
+  v = Importar(v, ArchivoRegistros(23001, {}, 1000), {23001, 23001, 23001, 0, 0});
+  ASSERT_NE(v, nullptr);
+  v = ImprimirYGrabarCD(v);
+  ASSERT_NE(v, nullptr);
   Capturar(QStringLiteral("declaraciones"));
   v->close();
   Procesar();
