@@ -12,7 +12,6 @@
 
 #include "library/data/Fallo.h"
 #include "program/shell/controles/NombresPeriodo.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
 #include "program/shell/ventanas/RegistroModelos.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
 

@@ -114,8 +114,8 @@ TEST_F(PanelesDeclaracionTest, ResultsPrintedToPdfKeepTheirTextsWithTwoDecimalsA
   // Zero amounts are blank, and the hidden buttons are not printed.
   EXPECT_FALSE(pagina.contains(QStringLiteral("0,00"))) << pagina.toStdString();
   EXPECT_FALSE(pagina.contains(TablaCadenas::Texto(201))) << pagina.toStdString();
-  // The two records' count and the blank counts of the empty groups: the
-  // counts row reads 1, 1 and the total 2, with no 0 among them.
+  // Nor does a count read 0: the counts row shows 1, 1 and the total 2, the
+  // groups without records blank.
   const QRegularExpression ceroSuelto(QStringLiteral("(^|\\s)0(\\s|$)"));
   EXPECT_FALSE(pagina.contains(ceroSuelto)) << pagina.toStdString();
 }
@@ -124,7 +124,7 @@ TEST_F(PanelesDeclaracionTest, GuardarWritesTheRangesShownToTheChosenFile) {
   const QString telematica = RutaTelematica;
   RutaTelematica = bases_.carpeta();
   const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
-  for (const char* nif : {"11111111H", "22222222J", "33333333P"}) Emitida(csci, nif);
+  for (const char* nif : {"22222222J", "33333333P", "44444444A"}) Emitida(csci, nif);
   QWidget* v = Abrir();
   Pulsar(v, "cmdDetalles");
   Rango(v, "cnuDetAExp", QStringLiteral("2"));
@@ -144,9 +144,9 @@ TEST_F(PanelesDeclaracionTest, GuardarWritesTheRangesShownToTheChosenFile) {
   QFile fichero(ruta);
   ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
   const QByteArray listado = fichero.readAll();
-  EXPECT_TRUE(listado.contains("11111111H"));
   EXPECT_TRUE(listado.contains("22222222J"));
-  EXPECT_FALSE(listado.contains("33333333P"));
+  EXPECT_TRUE(listado.contains("33333333P"));
+  EXPECT_FALSE(listado.contains("44444444A"));
 }
 
 TEST_F(PanelesDeclaracionTest, GuardarCancelledWritesNothing) {
