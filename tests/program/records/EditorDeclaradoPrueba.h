@@ -88,8 +88,10 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
   }
 
   // Types `texto` into a box of the editor over what it held, and leaves it
-  // for the book's picker.
+  // for the book's picker. The window is made active first, as it is again
+  // on screen once a modal window before has closed.
   void Escribir(const char* caja, const QString& texto) {
+    Prueba::Activar(ventana_);
     auto* destino = EnEditor<QLineEdit>(caja);
     destino->setFocus();
     destino->selectAll();

@@ -29,8 +29,9 @@ int* ContarMensajesFecha() {
 }
 
 TEST_F(DatosFactura, ARefusedDateShowsOneMessageRestoresTheStoredDateAndKeepsTheFocus) {
-  objDeclarado().FDE = 20140115;
   AbrirEditor();
+  objDeclarado().FDE = 20140115;
+  LlamarPorNombre(Factura(), "PresentarDatos");
   const int* mensajes = ContarMensajesFecha();
   auto* caja = EnEditor<CajaFecha>("txtFechaExp");
   EXPECT_EQ(caja->Text(), QStringLiteral("15/01/2014"));
@@ -42,7 +43,7 @@ TEST_F(DatosFactura, ARefusedDateShowsOneMessageRestoresTheStoredDateAndKeepsThe
     EXPECT_EQ(*mensajes - antes, 1) << cifras;
     EXPECT_EQ(objDeclarado().FDE, 20140115) << cifras;
     EXPECT_EQ(caja->Text(), QStringLiteral("15/01/2014")) << cifras;
-    EXPECT_EQ(QApplication::focusWidget(), caja) << cifras;
+    EXPECT_EQ(ventana_->window()->focusWidget(), caja) << cifras;
   }
   EXPECT_FALSE(objDeclarado().Modificado);
 }
@@ -103,8 +104,9 @@ TEST_F(DatosFactura, AKeyWithoutCashCriterionClearsTheCollectionDataButNotTheMar
 }
 
 TEST_F(DatosFactura, AKeyNotValidForThePeriodShowsNoDescription) {
-  objDeclarado().CDO = QStringLiteral("#");
   AbrirEditor();
+  objDeclarado().CDO = QStringLiteral("#");
+  LlamarPorNombre(Factura(), "PresentarDatos");
   EXPECT_EQ(EnEditor<QLineEdit>("txtCDO")->text(), QStringLiteral("#"));
   EXPECT_TRUE(EnEditor<QPlainTextEdit>("txtDesOpe")->toPlainText().isEmpty());
 }

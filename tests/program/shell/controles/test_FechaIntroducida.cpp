@@ -165,7 +165,10 @@ class CajaFechaVinculada : public ::testing::Test {
     Prueba::Activar(&ventana_);
   }
 
+  // The window is made active first, as it is again on screen once the
+  // message before has closed.
   void Escribir(const QString& cifras) {
+    Prueba::Activar(&ventana_);
     caja_->setFocus();
     caja_->selectAll();
     caja_->del();
@@ -193,7 +196,7 @@ TEST_F(CajaFechaVinculada, ARefusedDateRestoresTheStoredOneAndKeepsTheFocus) {
     EXPECT_EQ(mensajes.vistos, 1) << cifras;
     EXPECT_EQ(almacenada_, 20120305) << cifras;
     EXPECT_EQ(caja_->Text(), QStringLiteral("05/03/2012")) << cifras;
-    EXPECT_TRUE(caja_->hasFocus()) << cifras;
+    EXPECT_EQ(ventana_.focusWidget(), caja_) << cifras;
   }
   EXPECT_EQ(cambios_, 0);
 }
