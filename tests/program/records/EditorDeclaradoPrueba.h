@@ -88,7 +88,7 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
   }
 
   // Types `texto` into a box of the editor over what it held, and leaves it
-  // for the book's picker. The window is made active first, as it is again
+  // for the save button. The window is made active first, as it is again
   // on screen once a modal window before has closed.
   void Escribir(const char* caja, const QString& texto) {
     Prueba::Activar(ventana_);
@@ -98,7 +98,7 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
     destino->del();
     destino->home(false);
     Prueba::Teclear(destino, texto);
-    EnEditor<BotonLista>("picLibro")->setFocus();
+    EnEditor("cmdGuardar")->setFocus();
     Procesar();
   }
 

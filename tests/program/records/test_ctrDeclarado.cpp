@@ -218,6 +218,50 @@ TEST_F(EditorDeclarado, ASaveWithoutFaultsGoesBackToTheListWithTheRecordSelected
             1);
 }
 
+TEST_F(EditorDeclarado, AnInvestmentGoodsRecordTypedAndSavedOpensWithTheSameValues) {
+  AbrirEditor();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Escribir("txtNombre", QStringLiteral("EMPRESA DECLARADA"));
+  ElegirLibro("I");
+  Escribir("txtFechaExp", QStringLiteral("15012014"));
+  Escribir("cnuBaseImp", QStringLiteral("1000"));
+  Escribir("txtIDFac", QStringLiteral("F-7"));
+  Pestanas()->setCurrentIndex(1);
+  ASSERT_TRUE(DatosPropios()->isVisible());
+  Escribir("txtPAD", QStringLiteral("80"));
+  Escribir("txtFIU", QStringLiteral("01022014"));
+  Escribir("txtIDBIEN", QStringLiteral("MAQUINA 1"));
+  Escribir("txtIDE", QStringLiteral("ENTREGA 1"));
+  bool faltas = false;
+  Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&faltas](QWidget* w) {
+    faltas = true;
+    w->close();
+  });
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved without faults";
+  ASSERT_EQ(Tabla()->model()->rowCount(), 1);
+  EXPECT_EQ(ClaveActual(), Clave(1));
+  // Whatever the models hold now, reopening reads the store.
+  objDeclarado().InicializarDeclarado();
+  SeleccionarElemento(Tabla(), 1);
+  Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+  Procesar();
+  ASSERT_TRUE(Editor());
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNIF")->text(), QStringLiteral("12345678Z"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNombre")->text(), QStringLiteral("EMPRESA DECLARADA"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtCDTL")->text(), QStringLiteral("I"));
+  EXPECT_EQ(EnEditor<CajaFecha>("txtFechaExp")->Text(), QStringLiteral("15/01/2014"));
+  EXPECT_DOUBLE_EQ(EnEditor<CajaNum>("cnuBaseImp")->Value(), 1000);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDFac")->text(), QStringLiteral("F-7"));
+  ASSERT_EQ(Pestanas()->count(), 2);
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Bienes de inversión"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtPAD")->text(), QStringLiteral("80"));
+  EXPECT_EQ(EnEditor<CajaFecha>("txtFIU")->Text(), QStringLiteral("01/02/2014"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDBIEN")->text(), QStringLiteral("MAQUINA 1"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDE")->text(), QStringLiteral("ENTREGA 1"));
+}
+
 TEST_F(EditorDeclarado, CancelAfterChangesAsksAndNoKeepsTheEditor) {
   AbrirEditor(2);
   QPointer<QWidget> editor = Editor();
