@@ -1,7 +1,6 @@
 #include "program/records/ctrDatosPro.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +8,7 @@
 
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
+#include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
@@ -20,7 +20,6 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/FechaIntroducida.h"
 #include "program/shell/controles/Fechas.h"
-#include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -181,17 +180,10 @@ void ctrDatosPro::ponerfoco() { picLibro_->setFocus(Qt::TabFocusReason); }
 
 bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QWidget*>(objeto);
-  if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja)) {
-    // Selected after the click that brought the focus has placed the cursor.
-    QMetaObject::invokeMethod(
-        caja, [caja] { SeleccionarTexto(caja); }, Qt::QueuedConnection);
-  } else if (evento->type() == QEvent::FocusOut) {
-    // The focus leaving the window (a message, the pop-up list) is no
-    // leaving of the box.
-    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
-      Atender("LostFocus", [this, caja] { TomarCampo(caja); });
-  }
+  if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja))
+    SeleccionarAlEntrar(caja);
+  else if (SaleDeLaCaja(evento))
+    Atender("LostFocus", [this, caja] { TomarCampo(caja); });
   return QWidget::eventFilter(objeto, evento);
 }
 
