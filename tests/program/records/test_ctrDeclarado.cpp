@@ -72,6 +72,16 @@ TEST_F(EditorDeclarado, EachBookGroupHasItsCaptionInBothLanguages) {
   }
 }
 
+TEST_F(EditorDeclarado, EveryCaptionFitsInBothLanguages) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    AbrirEditor();
+    ComprobarRotulos();
+    EXPECT_LE(Pestanas()->tabRect(0).right(), Pestanas()->width());
+    delete ventana_.data();
+  }
+}
+
 TEST_F(EditorDeclarado, IToJKeepsTheEditorAndItsDataAnotherBookResetsThem) {
   AbrirEditor();
   ElegirLibro("I");
