@@ -1,85 +1,97 @@
 #include "program/shell/controles/FechaIntroducida.h"
 
+#include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
-#include "library/data/Conversiones.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/Fechas.h"
 
 namespace {
 
-// A part of a date is a number when, trimmed, it is digits only.
-bool EsNumero(const QString& parte) {
-  const QString cifras = Kendrum::Recortar(parte);
-  if (cifras.isEmpty()) return false;
-  for (const QChar c : cifras)
+bool SoloCifras(const QString& parte) {
+  if (parte.isEmpty()) return false;
+  for (const QChar c : parte)
     if (c < u'0' || c > u'9') return false;
   return true;
 }
 
+// Leap years as the calendar has them, so that every accepted date is one
+// the stored form can hold (the conversion to yyyymmdd refuses 29/02/2100).
+bool EsBisiesto(int anio) { return anio % 4 == 0 && (anio % 100 != 0 || anio % 400 == 0); }
+
 int DiasDelMes(int mes, int anio) {
   switch (mes) {
+    case 2:
+      return EsBisiesto(anio) ? 29 : 28;
     case 4:
     case 6:
     case 9:
     case 11:
       return 30;
-    case 2:
-      // The calendar's own rule: 2100 has no 29 February, so a date this
-      // check lets pass always converts to a stored date.
-      return (anio % 4 == 0 && (anio % 100 != 0 || anio % 400 == 0)) ? 29 : 28;
     default:
       return 31;
   }
-}
-
-bool FechaCorrecta(const QString& texto, bool euskera) {
-  const std::array<QString, 51> partes = PartirFecha(texto);
-  if (Kendrum::Recortar(texto).size() > 10) return false;
-  const qsizetype numeroPartes = 1 + texto.count(u'/');
-  const qsizetype cifras = (partes[1] + partes[2] + partes[3]).size();
-  if ((cifras >= 1 && cifras != 8) || numeroPartes != 3) return false;
-  const QString& dia = euskera ? partes[3] : partes[1];
-  const QString& mes = partes[2];
-  const QString& anio = euskera ? partes[1] : partes[3];
-  if (Kendrum::Recortar(dia).isEmpty() && Kendrum::Recortar(mes).isEmpty() &&
-      Kendrum::Recortar(anio).isEmpty())
-    return true;
-  if (!EsNumero(dia) || !EsNumero(mes) || !EsNumero(anio)) return false;
-  const int numeroMes = Kendrum::Recortar(mes).toInt();
-  if (numeroMes < 1 || numeroMes > 12) return false;
-  const int numeroDia = Kendrum::Recortar(dia).toInt();
-  return numeroDia >= 1 && numeroDia <= DiasDelMes(numeroMes, Kendrum::Recortar(anio).toInt());
-}
-
-void AvisarFechaIncorrecta() {
-  const auto texto = [](int id) { return TablaCadenas::Texto(BaseIdioma + id); };
-  QMessageBox aviso(QMessageBox::Warning, texto(233), texto(232), QMessageBox::Ok,
-                    VentanaPropietaria());
-  aviso.setObjectName(QStringLiteral("msgFechaIncorrecta"));
-  aviso.button(QMessageBox::Ok)->setText(texto(106));
-  aviso.exec();
 }
 
 }  // namespace
 
 std::array<QString, 51> PartirFecha(const QString& texto) {
   std::array<QString, 51> partes;
-  size_t parte = 1;
+  size_t indice = 1;
   for (const QChar c : texto) {
     if (c == u'/')
-      ++parte;
-    else if (parte < partes.size())
-      partes[parte] += c;
+      ++indice;
+    else if (indice < partes.size())
+      partes[indice] += c;
   }
   return partes;
 }
 
+bool FechaIntroducidaCorrecta(const QString& texto, bool euskera) {
+  QString limpio = texto;
+  limpio.remove(u'_');
+  if (limpio.trimmed().size() > 10) return false;
+  const std::array<QString, 51> partes = PartirFecha(limpio);
+  const int numPartes = 1 + static_cast<int>(limpio.count(u'/'));
+  const qsizetype cifras = partes[1].size() + partes[2].size() + partes[3].size();
+  if ((cifras >= 1 && cifras != 8) || numPartes != 3) return false;
+  const QString dia = (euskera ? partes[3] : partes[1]).trimmed();
+  const QString mes = partes[2].trimmed();
+  const QString anio = (euskera ? partes[1] : partes[3]).trimmed();
+  if (dia.isEmpty() && mes.isEmpty() && anio.isEmpty()) return true;
+  if (!SoloCifras(dia) || !SoloCifras(mes) || !SoloCifras(anio)) return false;
+  // A year below 1000 has no four-digit form in the stored date.
+  const int a = anio.toInt();
+  const int m = mes.toInt();
+  const int d = dia.toInt();
+  if (a < 1000 || m < 1 || m > 12) return false;
+  return d >= 1 && d <= DiasDelMes(m, a);
+}
+
 bool ValidarFechaIntroducida(QString& texto, bool euskera) {
   texto.remove(u'_');
-  if (FechaCorrecta(texto, euskera)) return true;
-  AvisarFechaIncorrecta();
+  if (FechaIntroducidaCorrecta(texto, euskera)) return true;
+  QMessageBox caja(QMessageBox::Warning, TablaCadenas::Texto(BaseIdioma + 233),
+                   TablaCadenas::Texto(BaseIdioma + 232), QMessageBox::Ok,
+                   QApplication::activeWindow());
+  caja.setObjectName(QStringLiteral("msgFechaIncorrecta"));
+  caja.exec();
   return false;
+}
+
+bool TomarFecha(CajaFecha* caja, int32_t& almacenada) {
+  QString texto = caja->Text();
+  if (!ValidarFechaIntroducida(texto, BaseIdioma != 0)) {
+    caja->setText(FechaPantalla(almacenada));
+    // Once the focus change that brought us here is over.
+    QMetaObject::invokeMethod(
+        caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    return false;
+  }
+  const int32_t fecha = FechaAAAAMMDD(caja->Text());
+  if (fecha == almacenada) return false;
+  almacenada = fecha;
+  return true;
 }
