@@ -1,12 +1,13 @@
 #include "program/shell/controles/FechaIntroducida.h"
 
-#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/Fechas.h"
+#include "program/shell/dialogos/Puntero.h"
 
 namespace {
 
@@ -73,11 +74,12 @@ bool FechaIntroducidaCorrecta(const QString& texto, bool euskera) {
 bool ValidarFechaIntroducida(QString& texto, bool euskera) {
   texto.remove(u'_');
   if (FechaIntroducidaCorrecta(texto, euskera)) return true;
-  QMessageBox caja(QMessageBox::Warning, TablaCadenas::Texto(BaseIdioma + 233),
-                   TablaCadenas::Texto(BaseIdioma + 232), QMessageBox::Ok,
-                   QApplication::activeWindow());
-  caja.setObjectName(QStringLiteral("msgFechaIncorrecta"));
-  caja.exec();
+  const auto cadena = [](int id) { return TablaCadenas::Texto(BaseIdioma + id); };
+  QMessageBox aviso(QMessageBox::Warning, cadena(233), cadena(232), QMessageBox::Ok,
+                    VentanaPropietaria());
+  aviso.setObjectName(QStringLiteral("msgFechaIncorrecta"));
+  aviso.button(QMessageBox::Ok)->setText(cadena(106));
+  aviso.exec();
   return false;
 }
 

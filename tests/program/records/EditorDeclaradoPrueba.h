@@ -4,6 +4,8 @@
 // for by a panel of the same size with one box; a code is chosen from a
 // picker's pop-up list as the user chooses it.
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -88,7 +90,7 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
   }
 
   // Types `texto` into a box of the editor over what it held, and leaves it
-  // for the book's picker. The window is made active first, as it is again
+  // for the save button. The window is made active first, as it is again
   // on screen once a modal window before has closed.
   void Escribir(const char* caja, const QString& texto) {
     Prueba::Activar(ventana_);
@@ -98,8 +100,24 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
     destino->del();
     destino->home(false);
     Prueba::Teclear(destino, texto);
-    EnEditor<BotonLista>("picLibro")->setFocus();
+    EnEditor("cmdGuardar")->setFocus();
     Procesar();
+  }
+
+  // Every label of the editor and its invoice details shows its caption
+  // whole: wrapped within its height, no word wider than the label.
+  void ComprobarRotulos() const {
+    for (const QLabel* etiqueta : Editor()->findChildren<QLabel*>()) {
+      if (!etiqueta->isVisibleTo(Editor()) || !etiqueta->pixmap().isNull()) continue;
+      const QString texto = etiqueta->text();
+      const QFontMetrics medidas(etiqueta->font());
+      const int ancho = etiqueta->contentsRect().width();
+      for (const QString& palabra : texto.split(u' ', Qt::SkipEmptyParts))
+        EXPECT_LE(medidas.horizontalAdvance(palabra), ancho) << palabra.toStdString();
+      const int alto =
+          etiqueta->wordWrap() ? etiqueta->heightForWidth(etiqueta->width()) : medidas.height();
+      EXPECT_LE(alto, etiqueta->height()) << texto.toStdString();
+    }
   }
 
   // Answers the program's question box with Aceptar (true) or Cancelar.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
@@ -72,6 +73,16 @@ TEST_F(EditorDeclarado, EachBookGroupHasItsCaptionInBothLanguages) {
   }
 }
 
+TEST_F(EditorDeclarado, EveryCaptionFitsInBothLanguages) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    AbrirEditor();
+    ComprobarRotulos();
+    EXPECT_LE(Pestanas()->tabRect(0).right(), Pestanas()->width());
+    delete ventana_.data();
+  }
+}
+
 TEST_F(EditorDeclarado, IToJKeepsTheEditorAndItsDataAnotherBookResetsThem) {
   AbrirEditor();
   ElegirLibro("I");
@@ -117,6 +128,29 @@ TEST_F(EditorDeclarado, AnExistingRecordShowsItsBooksTabAtOnce) {
   EXPECT_EQ(EnEditor<QLineEdit>("txtIDFac")->text(), QStringLiteral("F-4"));
   EXPECT_EQ(EnEditor<CajaFecha>("txtFechaExp")->Text(), QStringLiteral("15/01/2014"));
   EXPECT_FALSE(objDeclarado().Modificado);
+}
+
+TEST_F(EditorDeclarado, ARecordWithoutAKnownBookGetsTheReceivedInvoicesTab) {
+  Declarados(2);
+  bases_.EjecutarMod(QStringLiteral("UPDATE tOperadores SET CDTL = 'X' WHERE CSDO = 2"));
+  AbrirEditor(0, Clave(2));
+  ASSERT_EQ(Pestanas()->count(), 2);
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Facturas recibidas "));
+}
+
+TEST_F(EditorDeclarado, AOneDigitCountryCodeIsStoredWithTwoDigits) {
+  AbrirEditor();
+  QTreeWidget lista;
+  PonerTag(&lista, QStringLiteral("pais"));
+  lista.setCurrentItem(AnadirElemento(&lista, QStringLiteral("c1"), QStringLiteral("UNO")));
+  Editor()->SelValorLista(&lista);
+  EXPECT_EQ(objDeclarado().PAIS, QStringLiteral("01"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtPais")->text(), QStringLiteral("01"));
+  PonerTag(&lista, QStringLiteral("CLAVE"));
+  lista.setCurrentItem(AnadirElemento(&lista, QStringLiteral("c6"), QStringLiteral("SEIS")));
+  Editor()->SelValorLista(&lista);
+  EXPECT_EQ(objDeclarado().CNIPR, 6);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtClave")->text(), QStringLiteral("6"));
 }
 
 TEST_F(EditorDeclarado, AMissingOwnDataEditorIsAFaultAndTheBookStays) {
@@ -216,6 +250,50 @@ TEST_F(EditorDeclarado, ASaveWithoutFaultsGoesBackToTheListWithTheRecordSelected
   EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE IDFACTURA = 'F-9' "
                                   "AND FDE = 20140115 AND BIMP = 100000 AND CDTL = 'R'")),
             1);
+}
+
+TEST_F(EditorDeclarado, AnInvestmentGoodsRecordTypedAndSavedOpensWithTheSameValues) {
+  AbrirEditor();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Escribir("txtNombre", QStringLiteral("EMPRESA DECLARADA"));
+  ElegirLibro("I");
+  Escribir("txtFechaExp", QStringLiteral("15012014"));
+  Escribir("cnuBaseImp", QStringLiteral("1000"));
+  Escribir("txtIDFac", QStringLiteral("F-7"));
+  Pestanas()->setCurrentIndex(1);
+  ASSERT_TRUE(DatosPropios()->isVisible());
+  Escribir("txtPAD", QStringLiteral("80"));
+  Escribir("txtFIU", QStringLiteral("01022014"));
+  Escribir("txtIDBIEN", QStringLiteral("MAQUINA 1"));
+  Escribir("txtIDE", QStringLiteral("ENTREGA 1"));
+  bool faltas = false;
+  Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&faltas](QWidget* w) {
+    faltas = true;
+    w->close();
+  });
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved without faults";
+  ASSERT_EQ(Tabla()->model()->rowCount(), 1);
+  EXPECT_EQ(ClaveActual(), Clave(1));
+  // Whatever the models hold now, reopening reads the store.
+  objDeclarado().InicializarDeclarado();
+  SeleccionarElemento(Tabla(), 1);
+  Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+  Procesar();
+  ASSERT_TRUE(Editor());
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNIF")->text(), QStringLiteral("12345678Z"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNombre")->text(), QStringLiteral("EMPRESA DECLARADA"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtCDTL")->text(), QStringLiteral("I"));
+  EXPECT_EQ(EnEditor<CajaFecha>("txtFechaExp")->Text(), QStringLiteral("15/01/2014"));
+  EXPECT_DOUBLE_EQ(EnEditor<CajaNum>("cnuBaseImp")->Value(), 1000);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDFac")->text(), QStringLiteral("F-7"));
+  ASSERT_EQ(Pestanas()->count(), 2);
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Bienes de inversión"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtPAD")->text(), QStringLiteral("80"));
+  EXPECT_EQ(EnEditor<CajaFecha>("txtFIU")->Text(), QStringLiteral("01/02/2014"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDBIEN")->text(), QStringLiteral("MAQUINA 1"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDE")->text(), QStringLiteral("ENTREGA 1"));
 }
 
 TEST_F(EditorDeclarado, CancelAfterChangesAsksAndNoKeepsTheEditor) {

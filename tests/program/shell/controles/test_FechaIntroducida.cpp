@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@ TEST(PartirFecha, CutsAtEachSlashFromElementOne) {
   const auto vacias = PartirFecha(QStringLiteral("//"));
   for (const QString& parte : vacias) EXPECT_TRUE(parte.isEmpty());
   EXPECT_EQ(PartirFecha(QString(60, u'/') + u'x')[50], QString()) << "parts past 50 dropped";
+  EXPECT_EQ(PartirFecha(QStringLiteral("1/").repeated(60))[50], QStringLiteral("1"));
 }
 
 struct Caso {
@@ -103,6 +105,8 @@ class Mensajes {
           auto* caja = qobject_cast<QMessageBox*>(w);
           texto = caja->text();
           titulo = caja->windowTitle();
+          botones = caja->buttons().size();
+          boton = caja->buttons().value(0)->text();
           icono = caja->icon();
           w->close();
         }
@@ -112,6 +116,8 @@ class Mensajes {
   int vistos = 0;
   QString texto;
   QString titulo;
+  qsizetype botones = 0;
+  QString boton;
   QMessageBox::Icon icono = QMessageBox::NoIcon;
 
  private:
@@ -127,6 +133,9 @@ TEST(ValidarFechaIntroducida, TellsAWrongDateOnceInTheLanguage) {
     EXPECT_FALSE(ValidarFechaIntroducida(texto, base != kCastellano));
     EXPECT_EQ(mensajes.vistos, 1);
     EXPECT_EQ(mensajes.icono, QMessageBox::Warning);
+    EXPECT_EQ(mensajes.botones, 1);
+    EXPECT_EQ(mensajes.boton,
+              base == kCastellano ? QStringLiteral("Aceptar") : QStringLiteral("Ados"));
     EXPECT_EQ(mensajes.texto, base == kCastellano
                                   ? QStringLiteral("La fecha introducida no es correcta")
                                   : QStringLiteral("Sartutako data ez da zuzena"));
