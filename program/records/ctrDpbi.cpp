@@ -9,7 +9,6 @@
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cdpbi.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/CajaTexto.h"
@@ -186,17 +185,5 @@ void ctrDpbi::cnuRADE_LostFocus() {
 }
 
 void ctrDpbi::txtFIU_LostFocus() {
-  cdpbi& datos = objDpbi();
-  // The check works on a copy: it takes the placeholders out of its text.
-  QString texto = txtFIU_->Text();
-  const int32_t fecha =
-      ValidarFechaIntroducida(texto, BaseIdioma != 0) ? FechaAAAAMMDD(txtFIU_->Text()) : -1;
-  if (fecha < 0) {
-    txtFIU_->setText(FechaPantalla(datos.FIU));
-    DevolverFoco(txtFIU_);
-    return;
-  }
-  if (fecha == datos.FIU) return;
-  datos.FIU = fecha;
-  objDeclarado().Modificado = true;
+  if (TomarFecha(txtFIU_, objDpbi().FIU)) objDeclarado().Modificado = true;
 }

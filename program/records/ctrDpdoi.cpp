@@ -6,6 +6,7 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/Valor.h"
+#include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
@@ -165,9 +166,7 @@ void ctrDpdoi::MostrarDatos() {
 
 void ctrDpdoi::MostrarCodigo(const Codigo& campo, const QString& codigo) {
   campo.caja->setText(codigo);
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->InicializarLista(QLatin1String(campo.lista));
-  MostrarDescripcion(campo, lista->ListValue(codigo));
+  MostrarDescripcion(campo, DescripcionCodigo(QLatin1String(campo.lista), codigo));
 }
 
 void ctrDpdoi::MostrarDescripcion(const Codigo& campo, const QString& descripcion) {

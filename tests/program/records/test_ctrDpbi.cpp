@@ -13,6 +13,7 @@
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "tests/program/records/DatosPropiosPrueba.h"
+#include "tests/program/records/EditorDeclaradoPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/Regional.h"
@@ -242,6 +243,54 @@ TEST_F(DpbiTest, TheCaptionsFitInBothLanguages) {
     EXPECT_EQ(Caja<QLabel>("lblRegA")->text(), TablaCadenas::Texto(base + 368));
     ComprobarRotulos();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class DpbiEnEditor : public EditorDeclaradoPrueba {};
+
+TEST_F(DpbiEnEditor, InTheRecordEditorTheWindowsKeysApplyEnterCommitsAndTheSaveKeepsIt) {
+  AbrirEditor(2, Clave(2));  // book I
+  auto* panel = qobject_cast<ctrDpbi*>(DatosPropios());
+  ASSERT_TRUE(panel);
+  Pestanas()->setCurrentIndex(1);
+  Prueba::Activar(ventana_);
+  auto* prorrata = panel->findChild<QLineEdit*>(QStringLiteral("txtPAD"));
+  prorrata->setFocus();
+  Procesar();
+  Prueba::Teclear(prorrata, QStringLiteral("25"));
+  Prueba::PulsarEnter(prorrata);
+  Procesar();
+  EXPECT_EQ(objDpbi().PAD, 25);
+  EXPECT_TRUE(objDeclarado().Modificado);
+  EXPECT_EQ(Prueba::Foco(), panel->findChild<QWidget*>(QStringLiteral("cnuRAD")));
+  auto* entrega = panel->findChild<QLineEdit*>(QStringLiteral("txtIDE"));
+  entrega->setFocus();
+  Procesar();
+  Prueba::Teclear(entrega, QStringLiteral("lote"));
+  EXPECT_EQ(entrega->text(), QStringLiteral("LOTE"));
+  auto* bien = panel->findChild<QLineEdit*>(QStringLiteral("txtIDBIEN"));
+  bien->setFocus();
+  Procesar();
+  EXPECT_EQ(objDpbi().IDE, QStringLiteral("LOTE"));
+  Prueba::Teclear(bien, QStringLiteral("b-1"));
+  // Back to the invoice details: the box is left and commits.
+  Pestanas()->setCurrentIndex(0);
+  Procesar();
+  EXPECT_EQ(objDpbi().IDBIEN, QStringLiteral("B-1"));
+
+  Escribir("txtNIF", QStringLiteral("00000002W"));
+  // A refused save would open the fault list, which the watch closes, failing.
+  Prueba::VigilarModales();
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved, back to the list";
+  EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tdpbi WHERE CSDO = %1 AND PAD = 25 AND "
+                                  "IDE = 'LOTE' AND IDBIEN = 'B-1'")
+                       .arg(Clave(2))),
+            1);
 }
 
 }  // namespace

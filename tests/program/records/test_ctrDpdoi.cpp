@@ -15,6 +15,7 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "tests/program/records/DatosPropiosPrueba.h"
+#include "tests/program/records/EditorDeclaradoPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/program/shell/Modales.h"
 
@@ -311,6 +312,58 @@ TEST_F(DpdoiTest, TheCaptionsFitInBothLanguages) {
     Crear();
     ComprobarRotulos();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class DpdoiEnEditor : public EditorDeclaradoPrueba {};
+
+TEST_F(DpdoiEnEditor, WhatThePanelTakesIsSavedWithTheRecord) {
+  AbrirEditor(3, Clave(3));  // book U
+  auto* panel = qobject_cast<ctrDpdoi*>(DatosPropios());
+  ASSERT_TRUE(panel);
+  Pestanas()->setCurrentIndex(1);
+  Prueba::Activar(ventana_);
+  Elegir(panel->findChild<BotonLista*>(QStringLiteral("picTOI")), QStringLiteral("A"));
+  Elegir(panel->findChild<BotonLista*>(QStringLiteral("picCD")), QStringLiteral("D"));
+  Elegir(panel->findChild<BotonLista*>(QStringLiteral("picCEM")), QStringLiteral("FR"));
+  EXPECT_EQ(panel->findChild<QLineEdit*>(QStringLiteral("txtDesCEM"))->text(),
+            QStringLiteral("FRANCIA"));
+  const std::pair<const char*, QString> cajas[] = {
+      {"txtPDE", QStringLiteral("30")},
+      {"txtDESBIEN", QStringLiteral("TORNOS")},
+      {"txtDOI", QStringLiteral("RUE DE LA PAIX 1")},
+      {"txtPOI", QStringLiteral("PARIS")},
+      {"txtCP", QStringLiteral("75002")},
+  };
+  // Active again, as on screen once the pop-up list has closed.
+  Prueba::Activar(ventana_);
+  for (const auto& [nombre, texto] : cajas) {
+    auto* caja = panel->findChild<QLineEdit*>(QLatin1String(nombre));
+    caja->setFocus();
+    Procesar();
+    Prueba::Teclear(caja, texto);
+    Prueba::PulsarEnter(caja);
+    Procesar();
+  }
+  // The record's own fields as the invoice-detail tab would have taken them.
+  objDeclarado().NIF = QStringLiteral("00000003A");
+  objDeclarado().CNIPR = 2;
+  objDeclarado().NIFDPR = QStringLiteral("DE123456789");
+  // A refused save would open the fault list, which the watch closes, failing.
+  Prueba::VigilarModales();
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved, back to the list";
+  EXPECT_EQ(
+      Contar(QStringLiteral("SELECT COUNT(*) FROM tdpdoi WHERE CSDO = %1 AND TOI = 'A' "
+                            "AND CD = 'D' AND CEM = 'FR' AND PDE = 30 AND "
+                            "DESBIEN = 'TORNOS' AND DOI = 'RUE DE LA PAIX 1' AND POI = 'PARIS' AND "
+                            "CP = '75002'")
+                 .arg(Clave(3))),
+      1);
 }
 
 }  // namespace
