@@ -1,0 +1,113 @@
+// ctrDpfe: what each box does with the focus, and the commit of its value
+// into objDpfe() when the user leaves it.
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMessageBox>
+
+#include "library/data/Valor.h"
+#include "program/records/Modelos.h"
+#include "program/records/cDeclarado.h"
+#include "program/records/cDpfe.h"
+#include "program/records/ctrDpfe.h"
+#include "program/records/ctrDpfe_Campos.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/CajaNum.h"
+#include "program/shell/controles/CajaTexto.h"
+#include "program/shell/controles/ConversionCajas.h"
+#include "program/shell/controles/FechaIntroducida.h"
+#include "program/shell/controles/Fechas.h"
+#include "program/shell/controles/Teclado.h"
+
+namespace {
+
+// Gives the focus back to `caja` once the focus change now under way ends.
+void DevolverFoco(QWidget* caja) {
+  QMetaObject::invokeMethod(
+      caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+}
+
+// The typed-date check lets 29 February of every fourth year through, also
+// of a year the calendar skips (2100); such a date cannot be stored, and
+// the user is told so in the check's own words.
+void AvisarFechaImposible() {
+  QMessageBox aviso(QMessageBox::Warning, TablaCadenas::Texto(BaseIdioma + 233),
+                    TablaCadenas::Texto(BaseIdioma + 232), QMessageBox::Ok,
+                    QApplication::activeWindow());
+  aviso.setObjectName(QStringLiteral("msgFechaIntroducida"));
+  aviso.exec();
+}
+
+}  // namespace
+
+bool ctrDpfe::eventFilter(QObject* objeto, QEvent* evento) {
+  auto* caja = qobject_cast<QLineEdit*>(objeto);
+  if (!caja) return QWidget::eventFilter(objeto, evento);
+  if (evento->type() == QEvent::FocusIn && caja != txtFMC_) {
+    // Selected after the click that brought the focus has placed the cursor.
+    QMetaObject::invokeMethod(
+        caja, [caja] { SeleccionarTexto(caja); }, Qt::QueuedConnection);
+  } else if (evento->type() == QEvent::FocusOut) {
+    // The focus leaving the window (a pop-up list, a message box) is no
+    // leaving of the box.
+    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+      Atender("LostFocus", [this, caja] { ConfirmarCaja(caja); });
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void ctrDpfe::ConfirmarCaja(QLineEdit* caja) {
+  if (caja == txtFMC_)
+    ConfirmarFecha();
+  else if (auto* numero = qobject_cast<CajaNum*>(caja))
+    ConfirmarNumero(numero);
+  else if (auto* texto = qobject_cast<CajaTexto*>(caja))
+    ConfirmarTexto(texto);
+}
+
+void ctrDpfe::ConfirmarTexto(CajaTexto* caja) {
+  for (const CamposDpfe::Texto& campo : CamposDpfe::kTextos) {
+    if (caja->objectName() != QLatin1String(campo.caja)) continue;
+    QString& valor = objDpfe().*campo.campo;
+    if (caja->text() != valor) {
+      objDeclarado().Modificado = true;
+      valor = caja->text();
+    }
+    return;
+  }
+}
+
+void ctrDpfe::ConfirmarNumero(CajaNum* caja) {
+  for (const CamposDpfe::Numerico& campo : CamposDpfe::kNumericos) {
+    if (caja->objectName() != QLatin1String(campo.caja)) continue;
+    cDpfe& d = objDpfe();
+    Kendrum::Valor texto(caja->text());
+    const double nuevo = BC(texto);
+    if (!CamposDpfe::MismoValor(nuevo, campo.leer(d))) {
+      objDeclarado().Modificado = true;
+      campo.escribir(d, nuevo);
+    }
+    caja->setText(CB(texto).Texto());
+    return;
+  }
+}
+
+void ctrDpfe::ConfirmarFecha() {
+  cDpfe& d = objDpfe();
+  QString texto = txtFMC_->Text();
+  const bool aceptada = ValidarFechaIntroducida(texto, BaseIdioma != 0);
+  const int32_t fecha = aceptada ? FechaAAAAMMDD(txtFMC_->Text()) : -1;
+  if (fecha < 0) {
+    if (aceptada) AvisarFechaImposible();
+    txtFMC_->setText(FechaPantalla(d.FMC));
+    DevolverFoco(txtFMC_);
+    return;
+  }
+  if (fecha != d.FMC) {
+    d.FMC = fecha;
+    objDeclarado().Modificado = true;
+  }
+}
