@@ -10,7 +10,7 @@
 // shows only from 2014 for the operation keys that carry collection data.
 // Members split by concern: the set-up and showing here (ctrDpfe.cpp), the
 // commits of the boxes in ctrDpfe_Cajas.cpp, the code lists in
-// ctrDpfe_Listas.cpp.
+// ctrDpfe_Listas.cpp; the boxes' fields in ctrDpfe_Campos.h.
 
 #include <QString>
 #include <QWidget>

@@ -228,6 +228,8 @@ TEST_P(ReglaReferencia, AtCreationFollowsTheStoredSituation) {
   objDpfe().REFCAT = QString::fromLatin1(caso.referencia);
   Abrir();
   EXPECT_EQ(Hijo("txtRefCat")->isEnabled(), caso.habilitada);
+  EXPECT_EQ(Hijo("txtRefCat")->palette().color(QPalette::Base),
+            caso.habilitada ? QColor(Qt::white) : QColor(224, 224, 224));
   EXPECT_EQ(objDpfe().REFCAT, QString::fromLatin1(caso.queda));
   EXPECT_EQ(Texto("txtRefCat"), QString::fromLatin1(caso.queda));
   EXPECT_EQ(Texto("txtSi"), QString::number(caso.situacion));
