@@ -90,7 +90,9 @@ void ctrDpfe::ConfirmarNumero(CajaNum* caja) {
       objDeclarado().Modificado = true;
       campo.escribir(d, nuevo);
     }
-    caja->setText(CB(texto).Texto());
+    // A zero shows as an empty box; so does a lone minus sign, which reads
+    // as no number at all.
+    if (nuevo == 0) caja->clear();
     return;
   }
 }

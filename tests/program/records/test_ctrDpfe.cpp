@@ -334,6 +334,9 @@ TEST_F(PanelDpfe, ZerosShowEmptyAndATypedZeroEmptiesTheBox) {
   Escribir("cnuIC", QStringLiteral("0"));
   EXPECT_EQ(objDpfe().IC(), 0);
   EXPECT_EQ(Texto("cnuIC"), QString());
+  Escribir("cnuCRE", QStringLiteral("-"));
+  EXPECT_EQ(objDpfe().CRE(), 0);
+  EXPECT_EQ(Texto("cnuCRE"), QString());
 }
 
 TEST_F(PanelDpfe, TypedTextIsStoredAsTypedAndMarksTheRecord) {
