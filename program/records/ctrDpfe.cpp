@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "library/data/Conversiones.h"
+#include "program/records/ClavesOperacion.h"
+#include "program/records/DescripcionCodigo.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
@@ -22,7 +24,6 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroControles.h"
 
@@ -107,9 +108,11 @@ constexpr uint32_t kBlanco = 0xFFFFFF;
 constexpr int kPrimerAnioInmuebles = 2012;
 constexpr int kPrimerAnioCobros = 2014;
 
-// The operation keys that carry collection data; an empty key passes the
-// test too, which is why the frame asks for a key besides.
-bool ClaveConCobros(const QString& clave) { return QStringLiteral("Z12345678").contains(clave); }
+// The picker of the means of collection stays open for a record without
+// operation key yet; only the frame asks for a key that carries the data.
+bool SelectorCobroAbierto(const QString& clave) {
+  return clave.isEmpty() || ClaveConCobroPago(clave);
+}
 
 void PonerFondo(QWidget* caja, uint32_t color) {
   PonerPropiedad(caja, "BackColor", ColorClasico(color));
@@ -239,14 +242,11 @@ void ctrDpfe::MostrarDatos() {
 }
 
 void ctrDpfe::MostrarDescripciones() {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  const std::pair<QLineEdit*, QLineEdit*> pares[] = {
-      {txtSi_, txtSitInm_}, {txtMCId_, txtMC_}, {txtMARId_, txtMAR_}};
-  const QString claves[] = {QStringLiteral("SI"), QStringLiteral("MC"), QStringLiteral("MAR")};
-  for (int i = 0; i < 3; ++i) {
-    lista->InicializarLista(claves[i]);
-    pares[i].second->setText(lista->ListValue(pares[i].first->text()));
-  }
+  // The reference lists carry no code in front of their texts: the
+  // description is the whole text.
+  txtSitInm_->setText(DescripcionCodigo(QStringLiteral("SI"), txtSi_->text()));
+  txtMC_->setText(DescripcionCodigo(QStringLiteral("MC"), txtMCId_->text()));
+  txtMAR_->setText(DescripcionCodigo(QStringLiteral("MAR"), txtMARId_->text()));
 }
 
 void ctrDpfe::showEvent(QShowEvent* evento) {
@@ -256,8 +256,7 @@ void ctrDpfe::showEvent(QShowEvent* evento) {
 
 void ctrDpfe::AjustarAClaveOperacion() {
   const QString clave = objDeclarado().CDO;
-  const bool conCobros = ClaveConCobros(clave);
-  if (conCobros) {
+  if (SelectorCobroAbierto(clave)) {
     picMC_->setEnabled(true);
   } else {
     objDpfe().MC.clear();
@@ -266,12 +265,12 @@ void ctrDpfe::AjustarAClaveOperacion() {
     txtFMC_->setText(FechaVacia());
     picMC_->setEnabled(false);
   }
-  fraMC_2014_->setVisible(conCobros && !clave.isEmpty() &&
+  fraMC_2014_->setVisible(ClaveConCobroPago(clave) &&
                           objListaDeclaraciones().Ejercicio >= kPrimerAnioCobros);
 }
 
 void ctrDpfe::AlEntrarFoco() {
-  const bool conCobros = ClaveConCobros(objDeclarado().CDO);
-  if (!conCobros) objDpfe().MC.clear();
-  picMC_->setEnabled(conCobros);
+  const bool abierto = SelectorCobroAbierto(objDeclarado().CDO);
+  if (!abierto) objDpfe().MC.clear();
+  picMC_->setEnabled(abierto);
 }

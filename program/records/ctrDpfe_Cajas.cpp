@@ -1,9 +1,7 @@
 // ctrDpfe: what each box does with the focus, and the commit of its value
 // into objDpfe() when the user leaves it.
 
-#include <QApplication>
 #include <QFocusEvent>
-#include <QMessageBox>
 
 #include "library/data/Valor.h"
 #include "program/records/Modelos.h"
@@ -11,36 +9,12 @@
 #include "program/records/cDpfe.h"
 #include "program/records/ctrDpfe.h"
 #include "program/records/ctrDpfe_Campos.h"
-#include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/FechaIntroducida.h"
-#include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/Teclado.h"
-
-namespace {
-
-// Gives the focus back to `caja` once the focus change now under way ends.
-void DevolverFoco(QWidget* caja) {
-  QMetaObject::invokeMethod(
-      caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-}
-
-// The typed-date check lets 29 February of every fourth year through, also
-// of a year the calendar skips (2100); such a date cannot be stored, and
-// the user is told so in the check's own words.
-void AvisarFechaImposible() {
-  QMessageBox aviso(QMessageBox::Warning, TablaCadenas::Texto(BaseIdioma + 233),
-                    TablaCadenas::Texto(BaseIdioma + 232), QMessageBox::Ok,
-                    QApplication::activeWindow());
-  aviso.setObjectName(QStringLiteral("msgFechaIntroducida"));
-  aviso.exec();
-}
-
-}  // namespace
 
 bool ctrDpfe::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QLineEdit*>(objeto);
@@ -98,18 +72,5 @@ void ctrDpfe::ConfirmarNumero(CajaNum* caja) {
 }
 
 void ctrDpfe::ConfirmarFecha() {
-  cDpfe& d = objDpfe();
-  QString texto = txtFMC_->Text();
-  const bool aceptada = ValidarFechaIntroducida(texto, BaseIdioma != 0);
-  const int32_t fecha = aceptada ? FechaAAAAMMDD(txtFMC_->Text()) : -1;
-  if (fecha < 0) {
-    if (aceptada) AvisarFechaImposible();
-    txtFMC_->setText(FechaPantalla(d.FMC));
-    DevolverFoco(txtFMC_);
-    return;
-  }
-  if (fecha != d.FMC) {
-    d.FMC = fecha;
-    objDeclarado().Modificado = true;
-  }
+  if (TomarFecha(txtFMC_, objDpfe().FMC)) objDeclarado().Modificado = true;
 }

@@ -3,78 +3,95 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <optional>
-
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/Fechas.h"
 
 namespace {
 
-constexpr int kUltimaParte = 50;
-
-// A part of the date as a number; nothing when it holds anything but digits.
-std::optional<int> Numero(const QString& parte) {
-  const QString recortada = parte.trimmed();
-  if (recortada.isEmpty()) return std::nullopt;
-  for (const QChar c : recortada)
-    if (c < u'0' || c > u'9') return std::nullopt;
-  return recortada.toInt();
+bool SoloCifras(const QString& parte) {
+  if (parte.isEmpty()) return false;
+  for (const QChar c : parte)
+    if (c < u'0' || c > u'9') return false;
+  return true;
 }
+
+// Leap years as the calendar has them, so that every accepted date is one
+// the stored form can hold (the conversion to yyyymmdd refuses 29/02/2100).
+bool EsBisiesto(int anio) { return anio % 4 == 0 && (anio % 100 != 0 || anio % 400 == 0); }
 
 int DiasDelMes(int mes, int anio) {
   switch (mes) {
+    case 2:
+      return EsBisiesto(anio) ? 29 : 28;
     case 4:
     case 6:
     case 9:
     case 11:
       return 30;
-    case 2:
-      return anio % 4 == 0 ? 29 : 28;
     default:
       return 31;
   }
 }
 
-bool FechaCorrecta(const QString& texto, bool euskera) {
-  const QStringList partes = PartirFecha(texto);
-  if (texto.trimmed().size() > 10) return false;
-  const int numPartes = 1 + static_cast<int>(texto.count(u'/'));
-  const int digitos = static_cast<int>((partes[1] + partes[2] + partes[3]).size());
-  if ((digitos >= 1 && digitos != 8) || numPartes != 3) return false;
-  const QString& dia = euskera ? partes[3] : partes[1];
-  const QString& mes = partes[2];
-  const QString& anio = euskera ? partes[1] : partes[3];
-  if (dia.trimmed().isEmpty() && mes.trimmed().isEmpty() && anio.trimmed().isEmpty()) return true;
-  const auto d = Numero(dia);
-  const auto m = Numero(mes);
-  const auto a = Numero(anio);
-  // Digits missing or something other than digits: no date.
-  if (!d || !m || !a) return false;
-  if (*m < 1 || *m > 12) return false;
-  return *d >= 1 && *d <= DiasDelMes(*m, *a);
-}
-
 }  // namespace
 
-QStringList PartirFecha(const QString& texto) {
-  QStringList partes(kUltimaParte + 1);
-  int parte = 1;
+std::array<QString, 51> PartirFecha(const QString& texto) {
+  std::array<QString, 51> partes;
+  size_t indice = 1;
   for (const QChar c : texto) {
     if (c == u'/')
-      ++parte;
-    else if (parte <= kUltimaParte)
-      partes[parte] += c;
+      ++indice;
+    else if (indice < partes.size())
+      partes[indice] += c;
   }
   return partes;
 }
 
+bool FechaIntroducidaCorrecta(const QString& texto, bool euskera) {
+  QString limpio = texto;
+  limpio.remove(u'_');
+  if (limpio.trimmed().size() > 10) return false;
+  const std::array<QString, 51> partes = PartirFecha(limpio);
+  const int numPartes = 1 + static_cast<int>(limpio.count(u'/'));
+  const qsizetype cifras = partes[1].size() + partes[2].size() + partes[3].size();
+  if ((cifras >= 1 && cifras != 8) || numPartes != 3) return false;
+  const QString dia = (euskera ? partes[3] : partes[1]).trimmed();
+  const QString mes = partes[2].trimmed();
+  const QString anio = (euskera ? partes[1] : partes[3]).trimmed();
+  if (dia.isEmpty() && mes.isEmpty() && anio.isEmpty()) return true;
+  if (!SoloCifras(dia) || !SoloCifras(mes) || !SoloCifras(anio)) return false;
+  // A year below 1000 has no four-digit form in the stored date.
+  const int a = anio.toInt();
+  const int m = mes.toInt();
+  const int d = dia.toInt();
+  if (a < 1000 || m < 1 || m > 12) return false;
+  return d >= 1 && d <= DiasDelMes(m, a);
+}
+
 bool ValidarFechaIntroducida(QString& texto, bool euskera) {
   texto.remove(u'_');
-  if (FechaCorrecta(texto, euskera)) return true;
-  QMessageBox aviso(QMessageBox::Warning, TablaCadenas::Texto(BaseIdioma + 233),
-                    TablaCadenas::Texto(BaseIdioma + 232), QMessageBox::Ok,
-                    QApplication::activeWindow());
-  aviso.setObjectName(QStringLiteral("msgFechaIntroducida"));
-  aviso.exec();
+  if (FechaIntroducidaCorrecta(texto, euskera)) return true;
+  QMessageBox caja(QMessageBox::Warning, TablaCadenas::Texto(BaseIdioma + 233),
+                   TablaCadenas::Texto(BaseIdioma + 232), QMessageBox::Ok,
+                   QApplication::activeWindow());
+  caja.setObjectName(QStringLiteral("msgFechaIncorrecta"));
+  caja.exec();
   return false;
+}
+
+bool TomarFecha(CajaFecha* caja, int32_t& almacenada) {
+  QString texto = caja->Text();
+  if (!ValidarFechaIntroducida(texto, BaseIdioma != 0)) {
+    caja->setText(FechaPantalla(almacenada));
+    // Once the focus change that brought us here is over.
+    QMetaObject::invokeMethod(
+        caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    return false;
+  }
+  const int32_t fecha = FechaAAAAMMDD(caja->Text());
+  if (fecha == almacenada) return false;
+  almacenada = fecha;
+  return true;
 }

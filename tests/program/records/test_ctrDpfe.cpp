@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -358,6 +359,25 @@ struct CasoFecha {
 
 class FechaCobro : public PanelDpfe, public ::testing::WithParamInterface<CasoFecha> {};
 
+// Counts the wrong-date messages shown while it lives and closes each one.
+// It sees a message as it is shown, before any other watcher can close it.
+class AvisosFecha : public QObject {
+ public:
+  AvisosFecha() { qApp->installEventFilter(this); }
+  ~AvisosFecha() override { qApp->removeEventFilter(this); }
+  int vistos = 0;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (evento->type() == QEvent::Show && w && w->objectName() == u"msgFechaIncorrecta") {
+      ++vistos;
+      QTimer::singleShot(0, w, [w] { w->close(); });
+    }
+    return false;
+  }
+};
+
 TEST_P(FechaCobro, ATypedDateIsStoredOrRefusedKeepingTheStoredOne) {
   const CasoFecha caso = GetParam();
   IdiomaPrueba idioma(caso.base);
@@ -365,15 +385,10 @@ TEST_P(FechaCobro, ATypedDateIsStoredOrRefusedKeepingTheStoredOne) {
   objDeclarado().CDO = QStringLiteral("1");
   objDpfe().FMC = 20140310;
   Abrir();
-  bool avisado = false;
-  if (caso.aviso)
-    Prueba::CuandoAparezca(QStringLiteral("msgFechaIntroducida"), [&avisado](QWidget* aviso) {
-      avisado = true;
-      aviso->close();
-    });
+  AvisosFecha avisos;
   Escribir("txtFMC", QString::fromLatin1(caso.tecleado));
   QCoreApplication::processEvents();
-  EXPECT_EQ(avisado, caso.aviso);
+  EXPECT_EQ(avisos.vistos, caso.aviso ? 1 : 0);
   EXPECT_EQ(objDpfe().FMC, caso.guardada);
   EXPECT_EQ(objDeclarado().Modificado, caso.guardada != 20140310);
   EXPECT_EQ(Texto("txtFMC"), QString::fromLatin1(caso.mostrada));
