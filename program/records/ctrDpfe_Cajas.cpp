@@ -1,9 +1,11 @@
 // ctrDpfe: what each box does with the focus, and the commit of its value
 // into objDpfe() when the user leaves it.
 
-#include <QFocusEvent>
+#include <QEvent>
+#include <QLineEdit>
 
 #include "library/data/Valor.h"
+#include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
@@ -14,22 +16,14 @@
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/FechaIntroducida.h"
-#include "program/shell/controles/Teclado.h"
 
 bool ctrDpfe::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QLineEdit*>(objeto);
   if (!caja) return QWidget::eventFilter(objeto, evento);
-  if (evento->type() == QEvent::FocusIn && caja != txtFMC_) {
-    // Selected after the click that brought the focus has placed the cursor.
-    QMetaObject::invokeMethod(
-        caja, [caja] { SeleccionarTexto(caja); }, Qt::QueuedConnection);
-  } else if (evento->type() == QEvent::FocusOut) {
-    // The focus leaving the window (a pop-up list, a message box) is no
-    // leaving of the box.
-    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
-      Atender("LostFocus", [this, caja] { ConfirmarCaja(caja); });
-  }
+  if (evento->type() == QEvent::FocusIn && caja != txtFMC_)
+    SeleccionarAlEntrar(caja);
+  else if (SaleDeLaCaja(evento))
+    Atender("LostFocus", [this, caja] { ConfirmarCaja(caja); });
   return QWidget::eventFilter(objeto, evento);
 }
 
