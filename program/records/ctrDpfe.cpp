@@ -200,7 +200,7 @@ void ctrDpfe::AñadirCaptions() {
 void ctrDpfe::InicializarControles() {
   for (CajaNum* caja : findChildren<CajaNum*>())
     if (caja->objectName().toUpper().startsWith(QStringLiteral("CNU"))) caja->setAppearance(0);
-  // Setting a mask again would clear what the box shows.
+  // The mask changes only with the language; the box keeps its text otherwise.
   const QString mascara =
       BaseIdioma == 0 ? QStringLiteral("##/##/####") : QStringLiteral("####/##/##");
   if (txtFMC_->Mask() != mascara) txtFMC_->setMask(mascara);
