@@ -1,23 +1,25 @@
 #include "program/shell/controles/FechaIntroducida.h"
 
-#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
-#include <optional>
-
-#include "library/data/Conversiones.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/Fechas.h"
+#include "program/shell/dialogos/Puntero.h"
 
 namespace {
 
-// A part read as a whole number; nothing when it is not one.
-std::optional<int> Numero(const QString& parte) {
-  const auto numero = Kendrum::LeerNumero(parte);
-  if (!numero || *numero != static_cast<int>(*numero)) return std::nullopt;
-  return static_cast<int>(*numero);
+bool SoloCifras(const QString& parte) {
+  if (parte.isEmpty()) return false;
+  for (const QChar c : parte)
+    if (c < u'0' || c > u'9') return false;
+  return true;
 }
 
+// Leap years as the calendar has them, so that every accepted date is one
+// the stored form can hold (the conversion to yyyymmdd refuses 29/02/2100).
 bool EsBisiesto(int anio) { return anio % 4 == 0 && (anio % 100 != 0 || anio % 400 == 0); }
 
 int DiasDelMes(int mes, int anio) {
@@ -34,47 +36,64 @@ int DiasDelMes(int mes, int anio) {
   }
 }
 
-// The date check without the message: true for a real date or no date.
-bool FechaAceptable(const QString& texto, bool euskera) {
-  const std::array<QString, 51> partes = PartirFecha(texto);
-  if (Kendrum::Recortar(texto).size() > 10) return false;
-  const auto numeroPartes = 1 + texto.count(u'/');
-  const auto cifras = (partes[1] + partes[2] + partes[3]).size();
-  if ((cifras >= 1 && cifras != 8) || numeroPartes != 3) return false;
-  const QString dia = Kendrum::Recortar(euskera ? partes[3] : partes[1]);
-  const QString mes = Kendrum::Recortar(partes[2]);
-  const QString anio = Kendrum::Recortar(euskera ? partes[1] : partes[3]);
-  if (dia.isEmpty() && mes.isEmpty() && anio.isEmpty()) return true;
-  const auto d = Numero(dia);
-  const auto m = Numero(mes);
-  const auto a = Numero(anio);
-  if (!d || !m || !a) return false;
-  if (*m < 1 || *m > 12) return false;
-  // A real calendar: 29 February only in leap years (2000, not 2100).
-  return *d >= 1 && *d <= DiasDelMes(*m, *a);
-}
-
 }  // namespace
 
 std::array<QString, 51> PartirFecha(const QString& texto) {
   std::array<QString, 51> partes;
-  std::size_t parte = 1;
+  size_t indice = 1;
   for (const QChar c : texto) {
     if (c == u'/')
-      ++parte;
-    else if (parte < partes.size())
-      partes[parte] += c;
+      ++indice;
+    else if (indice < partes.size())
+      partes[indice] += c;
   }
   return partes;
 }
 
+bool FechaIntroducidaCorrecta(const QString& texto, bool euskera) {
+  QString limpio = texto;
+  limpio.remove(u'_');
+  if (limpio.trimmed().size() > 10) return false;
+  const std::array<QString, 51> partes = PartirFecha(limpio);
+  const int numPartes = 1 + static_cast<int>(limpio.count(u'/'));
+  const qsizetype cifras = partes[1].size() + partes[2].size() + partes[3].size();
+  if ((cifras >= 1 && cifras != 8) || numPartes != 3) return false;
+  const QString dia = (euskera ? partes[3] : partes[1]).trimmed();
+  const QString mes = partes[2].trimmed();
+  const QString anio = (euskera ? partes[1] : partes[3]).trimmed();
+  if (dia.isEmpty() && mes.isEmpty() && anio.isEmpty()) return true;
+  if (!SoloCifras(dia) || !SoloCifras(mes) || !SoloCifras(anio)) return false;
+  // A year below 1000 has no four-digit form in the stored date.
+  const int a = anio.toInt();
+  const int m = mes.toInt();
+  const int d = dia.toInt();
+  if (a < 1000 || m < 1 || m > 12) return false;
+  return d >= 1 && d <= DiasDelMes(m, a);
+}
+
 bool ValidarFechaIntroducida(QString& texto, bool euskera) {
   texto.remove(u'_');
-  if (FechaAceptable(texto, euskera)) return true;
-  QMessageBox aviso(QMessageBox::Warning, TablaCadenas::Texto(BaseIdioma + 233),
-                    TablaCadenas::Texto(BaseIdioma + 232), QMessageBox::Ok,
-                    QApplication::activeWindow());
-  aviso.setObjectName(QStringLiteral("msgFechaIntroducida"));
+  if (FechaIntroducidaCorrecta(texto, euskera)) return true;
+  const auto cadena = [](int id) { return TablaCadenas::Texto(BaseIdioma + id); };
+  QMessageBox aviso(QMessageBox::Warning, cadena(233), cadena(232), QMessageBox::Ok,
+                    VentanaPropietaria());
+  aviso.setObjectName(QStringLiteral("msgFechaIncorrecta"));
+  aviso.button(QMessageBox::Ok)->setText(cadena(106));
   aviso.exec();
   return false;
+}
+
+bool TomarFecha(CajaFecha* caja, int32_t& almacenada) {
+  QString texto = caja->Text();
+  if (!ValidarFechaIntroducida(texto, BaseIdioma != 0)) {
+    caja->setText(FechaPantalla(almacenada));
+    // Once the focus change that brought us here is over.
+    QMetaObject::invokeMethod(
+        caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    return false;
+  }
+  const int32_t fecha = FechaAAAAMMDD(caja->Text());
+  if (fecha == almacenada) return false;
+  almacenada = fecha;
+  return true;
 }

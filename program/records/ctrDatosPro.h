@@ -1,0 +1,61 @@
+#pragma once
+// The invoice-detail tab of the record editor: the book, the operation key,
+// the issue and operation dates, the invoice's identification and record
+// number and its amounts, bound to objDeclarado(). The record editor adds it
+// by the name "Vertalo.ctrDatosPro" and lays it over its tab control's
+// body. A change of book asks the editor, by the member name Mostrar, for
+// the own-data editor of the new book; an operation key without cash
+// criterion clears the collection or payment data of the invoice books.
+
+#include <QWidget>
+
+class BotonLista;
+class CajaFecha;
+class CajaNum;
+class QLineEdit;
+class QPlainTextEdit;
+class QTreeWidget;
+
+class ctrDatosPro : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ctrDatosPro(QWidget* contenedor = nullptr);
+
+  // The pop-up code list hands the user's choice of book or key here.
+  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
+  // The focus to the book's picker.
+  Q_INVOKABLE void ponerfoco();
+  // Shows the current record's invoice fields.
+  Q_INVOKABLE void PresentarDatos();
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void AñadirCaptions();
+  void InicializarControles();
+  void AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* caja);
+  // Asks the record editor for the own-data editor of the book just chosen,
+  // when it is not the one of the book still shown.
+  void MostrarDatosPropios();
+  void TomarCampo(QWidget* caja);
+  template <class F>
+  void Atender(const char* evento, F&& cuerpo);
+
+  QLineEdit* txtCDTL_ = nullptr;
+  QLineEdit* txtCDO_ = nullptr;
+  QLineEdit* txtIDFac_ = nullptr;
+  QLineEdit* txtNumReg_ = nullptr;
+  QPlainTextEdit* txtDesLibro_ = nullptr;
+  QPlainTextEdit* txtDesOpe_ = nullptr;
+  BotonLista* picLibro_ = nullptr;
+  BotonLista* picOpe_ = nullptr;
+  CajaFecha* txtFechaExp_ = nullptr;
+  CajaFecha* txtFechaOpe_ = nullptr;
+  CajaNum* cnuBaseImp_ = nullptr;
+  CajaNum* cnuTipoImp_ = nullptr;
+  CajaNum* cnuCuota_ = nullptr;
+  CajaNum* cnuImpFac_ = nullptr;
+  CajaNum* cnuBaseimpCoste_ = nullptr;
+};

@@ -1,0 +1,255 @@
+#include "program/records/ctrDeclarado.h"
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "program/records/DescripcionCodigo.h"
+#include "program/records/Modelos.h"
+#include "program/records/cDeclarado.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/BotonLista.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/Teclado.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/listas/ElementosLista.h"
+#include "program/shell/listas/frmContenedorLista_718.h"
+#include "program/shell/principal/ListasImagenes.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroControles.h"
+
+VERTALO_REGISTRAR_CONTROL(ctrDeclarado, "Vertalo.ctrDeclarado")
+
+namespace {
+
+using Disposicion::Tipo;
+
+constexpr int kAncho = 10230;  // twips
+constexpr int kArribaMarco = 360;
+constexpr int kArribaPestanas = 1800;
+constexpr int kAltoPestanas = 300;
+// Room under the tabs for the tallest own-data editor.
+constexpr int kAltoCuerpo = 3360;
+constexpr int kAltoMarco = kArribaPestanas + kAltoPestanas + kAltoCuerpo + 60;
+constexpr int kArribaBotones = kArribaMarco + kAltoMarco + 120;
+constexpr int kAlto = kArribaBotones + 375 + 60;
+constexpr int kAltoCaja = 315;
+
+// In tab order. The labels are two lines high, so that the longer Basque
+// captions wrap instead of being cut.
+constexpr Disposicion::Control kControles[] = {
+    {"lblTitDeclarado", Tipo::Etiqueta, 420, 45, 6000, 270, 210},
+    {"fraDeclarado", Tipo::Marco, 0, kArribaMarco, kAncho, kAltoMarco},
+    {"lblNIF", Tipo::Etiqueta, 60, 90, 1320, 420, 351, 0, "fraDeclarado"},
+    {"txtNIF", Tipo::Texto, 60, 525, 1320, kAltoCaja, 0, 9, "fraDeclarado"},
+    {"lblNifRepLegal", Tipo::Etiqueta, 1440, 90, 1320, 420, 352, 0, "fraDeclarado"},
+    {"txtNifRepLegal", Tipo::Texto, 1440, 525, 1320, kAltoCaja, 0, 9, "fraDeclarado"},
+    {"lblPais", Tipo::Etiqueta, 2820, 90, 2880, 420, 355, 0, "fraDeclarado"},
+    {"txtPais", Tipo::Texto, 2820, 525, 480, kAltoCaja, 0, 3, "fraDeclarado"},
+    {"picPais", Tipo::Selector, 3330, 525, 300, kAltoCaja, 0, 0, "fraDeclarado"},
+    {"txtDesPais", Tipo::Texto, 3660, 525, 2040, kAltoCaja, 0, 0, "fraDeclarado"},
+    {"lblNombre", Tipo::Etiqueta, 5760, 90, 4380, 420, 186, 0, "fraDeclarado"},
+    {"txtNombre", Tipo::Texto, 5760, 525, 4380, kAltoCaja, 0, 40, "fraDeclarado"},
+    {"lblClaveDes", Tipo::Etiqueta, 60, 930, 7080, 420, 353, 0, "fraDeclarado"},
+    {"txtClave", Tipo::Texto, 60, 1365, 420, kAltoCaja, 0, 2, "fraDeclarado"},
+    {"picClave", Tipo::Selector, 510, 1365, 300, kAltoCaja, 0, 0, "fraDeclarado"},
+    {"txtDesClave", Tipo::Texto, 840, 1365, 6300, kAltoCaja, 0, 0, "fraDeclarado"},
+    {"lblNoIDFiscal", Tipo::Etiqueta, 7260, 930, 2880, 420, 354, 0, "fraDeclarado"},
+    {"txtNoIDFiscal", Tipo::Texto, 7260, 1365, 2880, kAltoCaja, 0, 20, "fraDeclarado"},
+    {"cmdGuardar", Tipo::Boton, 7560, kArribaBotones, 1260, 375, 213},
+    {"cmdCancelar", Tipo::Boton, 8940, kArribaBotones, 1260, 375, 107},
+};
+
+QString Formulario() { return QStringLiteral("ctrDeclarado"); }
+
+// A code as the format "00" writes it: a one-digit number gets a leading
+// zero; a code of letters stays as it is.
+QString DosCifras(const QString& codigo) {
+  bool numero = false;
+  const int valor = codigo.toInt(&numero);
+  return numero ? QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')) : codigo;
+}
+
+}  // namespace
+
+ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
+  setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
+  Disposicion::Crear(this, kControles);
+  const auto caja = [this](const char* nombre) {
+    return findChild<QLineEdit*>(QString::fromLatin1(nombre));
+  };
+  fraDeclarado_ = findChild<QWidget*>(QStringLiteral("fraDeclarado"));
+  txtNIF_ = caja("txtNIF");
+  txtNifRepLegal_ = caja("txtNifRepLegal");
+  txtPais_ = caja("txtPais");
+  txtDesPais_ = caja("txtDesPais");
+  txtNombre_ = caja("txtNombre");
+  txtClave_ = caja("txtClave");
+  txtDesClave_ = caja("txtDesClave");
+  txtNoIDFiscal_ = caja("txtNoIDFiscal");
+  picPais_ = findChild<BotonLista*>(QStringLiteral("picPais"));
+  picClave_ = findChild<BotonLista*>(QStringLiteral("picClave"));
+  cmdGuardar_ = findChild<QPushButton*>(QStringLiteral("cmdGuardar"));
+  cmdCancelar_ = findChild<QPushButton*>(QStringLiteral("cmdCancelar"));
+  auto* icono = new QLabel(this);
+  icono->setObjectName(QStringLiteral("imgTitulo"));
+  icono->setPixmap(ilsMDI16(10).pixmap(16, 16));
+  icono->setGeometry(RectanguloTwips(60, 45, 270, 270));
+  QFont negrita = font();
+  negrita.setBold(true);
+  findChild<QLabel*>(QStringLiteral("lblTitDeclarado"))->setFont(negrita);
+  for (QLabel* etiqueta : fraDeclarado_->findChildren<QLabel*>()) {
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    etiqueta->setWordWrap(true);
+  }
+  // The code boxes change only through their pickers; the descriptions
+  // only show.
+  txtPais_->setFocusPolicy(Qt::ClickFocus);
+  txtClave_->setFocusPolicy(Qt::ClickFocus);
+  txtDesPais_->setEnabled(false);
+  txtDesClave_->setEnabled(false);
+  picPais_->Servir(txtPais_);
+  picClave_->Servir(txtClave_);
+
+  SSTab1_ = new QTabBar(fraDeclarado_);
+  SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1_->setGeometry(RectanguloTwips(15, kArribaPestanas, kAncho - 30, kAltoPestanas));
+  SSTab1_->setExpanding(false);
+  SSTab1_->setDrawBase(false);
+  SSTab1_->installEventFilter(this);
+  fraPestanas_ = new QFrame(fraDeclarado_);
+  fraPestanas_->setObjectName(QStringLiteral("fraPestanas"));
+  fraPestanas_->setFrameShape(QFrame::StyledPanel);
+  fraPestanas_->setGeometry(
+      RectanguloTwips(15, kArribaPestanas + kAltoPestanas, kAncho - 30, kAltoCuerpo));
+  for (QLineEdit* escrita : {txtNIF_, txtNifRepLegal_, txtNombre_, txtNoIDFiscal_})
+    escrita->installEventFilter(this);
+
+  connect(picPais_, &BotonLista::clicked, this, [this] {
+    Atender("picPais_Click",
+            [this] { AbrirLista(picPais_, QStringLiteral("pais"), 1400, txtPais_); });
+  });
+  connect(picClave_, &BotonLista::clicked, this, [this] {
+    Atender("picClave_Click",
+            [this] { AbrirLista(picClave_, QStringLiteral("clave"), 5000, txtClave_); });
+  });
+  connect(SSTab1_, &QTabBar::currentChanged, this, [this](int actual) {
+    const int anterior = pestana_;
+    pestana_ = actual;
+    Atender("SSTab1_Click", [this, anterior] { SSTab1_Click(anterior); });
+  });
+  connect(cmdGuardar_, &QPushButton::clicked, this,
+          [this] { Atender("cmdGuardar_Click", [this] { cmdGuardar_Click(); }); });
+  connect(cmdCancelar_, &QPushButton::clicked, this,
+          [this] { Atender("cmdCancelar_Click", [this] { cmdCancelar_Click(); }); });
+  AplicarEstilo(this);
+
+  // A fault here reaches the records window, which keeps what it showed.
+  AñadirCaptions();
+  QWidget* factura = RegistroControles::Crear(QStringLiteral("Vertalo.ctrDatosPro"),
+                                              QStringLiteral("ctrdatosfac"), fraDeclarado_);
+  SSTab1_->addTab(TablaCadenas::Texto(BaseIdioma + 350));
+  objGeneral().ctlDeclarados = factura;
+  Encajar(objGeneral().ctlDeclarados);
+  factura->show();
+  cDeclarado& d = objDeclarado();
+  if (d.CSDO > 0) Mostrar(d.CargarDatosPropios());
+  MostrarDatosDeclarado();
+}
+
+template <class F>
+void ctrDeclarado::Atender(const char* evento, F&& cuerpo) {
+  AtenderEvento(Formulario(), Formulario() + u'.' + QLatin1String(evento), std::forward<F>(cuerpo));
+}
+
+void ctrDeclarado::AñadirCaptions() { Disposicion::PonerRotulos(this, kControles); }
+
+void ctrDeclarado::MostrarDatosDeclarado() {
+  const cDeclarado& d = objDeclarado();
+  txtPais_->setText(d.PAIS);
+  txtDesPais_->setText(DescripcionCodigo(QStringLiteral("PAIS"), d.PAIS));
+  txtNombre_->setText(d.nombre);
+  const QString clave = QString::number(d.CNIPR);
+  txtClave_->setText(d.CNIPR == 0 ? QString() : clave);
+  txtDesClave_->setText(DescripcionCodigo(QStringLiteral("CLAVE"), clave));
+  txtNIF_->setText(d.NIF);
+  txtNifRepLegal_->setText(d.NIFREP);
+  txtNoIDFiscal_->setText(d.NIFDPR);
+}
+
+bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
+    return QWidget::eventFilter(objeto, evento);
+  const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+  if (objeto == SSTab1_) {
+    // Tab from the tabs leads into the invoice details when they show.
+    QWidget* factura = Hijo(QStringLiteral("ctrdatosfac"));
+    if (evento->type() == QEvent::FocusOut && razon == Qt::TabFocusReason && factura &&
+        factura->isVisible())
+      Atender("SSTab1_LostFocus", [factura] { LlamarPorNombre(factura, "ponerfoco"); });
+  } else if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+    if (evento->type() == QEvent::FocusIn) {
+      // Selected after the click that brought the focus has placed the cursor.
+      QMetaObject::invokeMethod(
+          caja, [caja] { SeleccionarTexto(caja); }, Qt::QueuedConnection);
+    } else if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) {
+      // The focus leaving the window (a message, the pop-up list) is no
+      // leaving of the box.
+      Atender("LostFocus", [this, caja] { TomarCampo(caja); });
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void ctrDeclarado::TomarCampo(QLineEdit* caja) {
+  cDeclarado& d = objDeclarado();
+  QString* campo = nullptr;
+  if (caja == txtNIF_)
+    campo = &d.NIF;
+  else if (caja == txtNifRepLegal_)
+    campo = &d.NIFREP;
+  else if (caja == txtNombre_)
+    campo = &d.nombre;
+  else if (caja == txtNoIDFiscal_)
+    campo = &d.NIFDPR;
+  if (!campo || caja->text() == *campo) return;
+  d.Modificado = true;
+  *campo = caja->text();
+}
+
+void ctrDeclarado::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,
+                              QLineEdit* caja) {
+  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
+  lista->frmFormulario = this;
+  lista->move(boton->mapToGlobal(QPoint(0, boton->height())));
+  lista->InicializarLista(clave);
+  lista->RedimensionarLista(clave, anchoColumna, 250, 1500, caja->text());
+  lista->exec();
+}
+
+void ctrDeclarado::SelValorLista(QTreeWidget* lsvLista) {
+  Atender("SelValorLista", [this, lsvLista] {
+    cDeclarado& d = objDeclarado();
+    d.Modificado = true;
+    const QTreeWidgetItem* elegido = lsvLista->currentItem();
+    if (!elegido) return;
+    const QString clave = Tag(lsvLista).toUpper();
+    const QString codigo = CodigoElemento(elegido);
+    if (clave == u"PAIS") {
+      d.PAIS = DosCifras(codigo);
+    } else if (clave == u"CLAVE") {
+      d.CNIPR = static_cast<uint8_t>(codigo.toInt());
+    }
+    MostrarDatosDeclarado();
+  });
+}

@@ -1,0 +1,172 @@
+// The record editor's tabs, with their two children, and the ways out of the
+// editor.
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTabBar>
+
+#include <array>
+
+#include "library/data/Conversiones.h"
+#include "program/records/Modelos.h"
+#include "program/records/cDeclarado.h"
+#include "program/records/cDpdoi.h"
+#include "program/records/cDpfe.h"
+#include "program/records/cDpfr.h"
+#include "program/records/cdpbi.h"
+#include "program/records/ctrDeclarado.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/CursorEspera.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/LlamadaPorNombre.h"
+#include "program/shell/ventanas/RegistroControles.h"
+#include "program/shell/ventanas/VentanaMDI.h"
+
+namespace {
+
+const QString kFactura = QStringLiteral("ctrdatosfac");
+const QString kDatosPropios = QStringLiteral("ctrdatosdet");
+
+// The own-data editor of each book group, and its tab's caption.
+struct EditorDatosPropios {
+  const char* clase;
+  int rotulo;
+};
+constexpr std::array<EditorDatosPropios, 4> kEditores = {{
+    {"Vertalo.ctrDpfr", 230},   // R, S
+    {"Vertalo.ctrDpfe", 231},   // E, F
+    {"Vertalo.ctrDpbi", 229},   // I, J
+    {"Vertalo.ctrDpdoi", 228},  // U
+}};
+
+// The data of every book group but `indice` is dropped: a record has the
+// own data of its book only.
+void InicializarOtros(int indice) {
+  if (indice != 1) objDpfe().InicializarTodo();
+  if (indice != 0) objDpfr().InicializarTodo();
+  if (indice != 2) objDpbi().Inicializar();
+  if (indice != 3) objDpdoi().Inicializar();
+}
+
+// The ancestor of `control` that has the member `firma`.
+QWidget* ConMiembro(QWidget* control, const char* firma) {
+  QWidget* w = control->parentWidget();
+  while (w && w->metaObject()->indexOfMethod(firma) < 0) w = w->parentWidget();
+  return w;
+}
+
+}  // namespace
+
+QWidget* ctrDeclarado::Hijo(const QString& nombre) const {
+  for (QWidget* hijo : fraDeclarado_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (hijo->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return hijo;
+  return nullptr;
+}
+
+void ctrDeclarado::Mostrar(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(kEditores.size())) return;
+  const EditorDatosPropios& editor = kEditores[static_cast<size_t>(indice)];
+  // The editor in place gives up its name first, and goes only once the new
+  // one exists: a book whose editor cannot be made leaves the tabs as they
+  // were.
+  QWidget* anterior = Hijo(kDatosPropios);
+  if (anterior) anterior->setObjectName(QString());
+  QWidget* nuevo = nullptr;
+  try {
+    nuevo = RegistroControles::Crear(QLatin1String(editor.clase), kDatosPropios, fraDeclarado_);
+  } catch (...) {
+    if (anterior) anterior->setObjectName(kDatosPropios);
+    throw;
+  }
+  if (anterior) {
+    anterior->hide();
+    anterior->deleteLater();
+  }
+  InicializarOtros(indice);
+  const QSignalBlocker sinAvisos(SSTab1_);
+  if (SSTab1_->count() < 2) SSTab1_->addTab(QString());
+  SSTab1_->setTabText(1, TablaCadenas::Texto(BaseIdioma + editor.rotulo));
+  objGeneral().ctlDeclarados = nuevo;
+  // Shown when the user selects its tab.
+  nuevo->setVisible(SSTab1_->currentIndex() == 1);
+  if (nuevo->isVisible()) Encajar(nuevo);
+  nuevo->move(fraPestanas_->pos());
+  nuevo->raise();
+  OrdenarTabulacion();
+}
+
+void ctrDeclarado::Encajar(QWidget* hijo) {
+  hijo->move(fraPestanas_->pos());
+  fraPestanas_->resize(hijo->size());
+  hijo->raise();
+  OrdenarTabulacion();
+}
+
+void ctrDeclarado::OrdenarTabulacion() {
+  QList<QWidget*> orden{SSTab1_};
+  for (const QString& nombre : {kFactura, kDatosPropios}) {
+    QWidget* hijo = Hijo(nombre);
+    if (!hijo) continue;
+    for (QWidget* w = hijo->nextInFocusChain(); w != hijo && hijo->isAncestorOf(w);
+         w = w->nextInFocusChain())
+      if (w->focusPolicy() & Qt::TabFocus) orden.append(w);
+  }
+  orden << cmdGuardar_ << cmdCancelar_;
+  for (qsizetype i = 1; i < orden.size(); ++i) QWidget::setTabOrder(orden[i - 1], orden[i]);
+}
+
+void ctrDeclarado::SSTab1_Click(int anterior) {
+  QWidget* factura = Hijo(kFactura);
+  QWidget* datosPropios = Hijo(kDatosPropios);
+  QWidget* oculto = anterior == 0 ? factura : datosPropios;
+  QWidget* visible = anterior == 0 ? datosPropios : factura;
+  if (oculto) oculto->hide();
+  if (visible) {
+    Encajar(visible);
+    visible->show();
+  }
+}
+
+void ctrDeclarado::descarga(int modo) {
+  CursorEspera espera;
+  if (modo == 1) {
+    // The records window anew: its loading shows the list.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+      if (auto* ventana = qobject_cast<VentanaMDI*>(w)) {
+        ventana->Cambiar(ventana->objectName());
+        return;
+      }
+  } else if (modo == 5) {
+    const Kendrum::Valor clave = objDeclarado().GuardarDeclarado();
+    // An empty answer: the fault list was shown, the typed values stay.
+    if (clave.EsNumero() && Kendrum::CLng(clave) > 0)
+      LlamarPorNombre(ConMiembro(this, "InsertarControl(int)"), "InsertarControl", int32_t{1});
+  }
+}
+
+void ctrDeclarado::cmdGuardar_Click() {
+  // The box being typed in commits before the record is saved, also when
+  // the button was pressed from the keyboard.
+  cmdGuardar_->setFocus(Qt::OtherFocusReason);
+  descarga(5);
+}
+
+void ctrDeclarado::cmdCancelar_Click() {
+  cDeclarado& d = objDeclarado();
+  cmdCancelar_->setFocus(Qt::OtherFocusReason);
+  if (d.Modificado) {
+    if (MostrarMensaje(TablaCadenas::Texto(BaseIdioma + 207), TablaCadenas::Texto(BaseIdioma + 208),
+                       kMensajePregunta) != 0)
+      return;
+    // The changes are dropped: the next record starts unchanged.
+    d.Modificado = false;
+  }
+  objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
+  descarga(1);
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The record editor opened as the user opens it, through the records window
+// on fresh databases. Own-data editors not in the program yet are stood in
+// for by a panel of the same size with one box; a code is chosen from a
+// picker's pop-up list as the user chooses it.
+
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "program/records/SeleccionTabla.h"
+#include "program/records/ctrDatosPro.h"
+#include "program/records/ctrDeclarado.h"
+#include "program/shell/controles/BotonLista.h"
+#include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/CajaNum.h"
+#include "program/shell/listas/ElementosLista.h"
+#include "tests/program/records/VentanaDeclaradosPrueba.h"
+#include "tests/program/shell/Modales.h"
+#include "tests/program/shell/Teclas.h"
+
+class DatosPropiosSuplente : public QWidget {
+ public:
+  explicit DatosPropiosSuplente(QWidget* contenedor) : QWidget(contenedor) {
+    setFixedSize(Pixeles(10200), Pixeles(2880));
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(QStringLiteral("txtSuplente"));
+  }
+};
+
+class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
+ protected:
+  void SetUp() override {
+    VentanaDeclaradosPrueba::SetUp();
+    for (const char* clase :
+         {"Vertalo.ctrDpfr", "Vertalo.ctrDpfe", "Vertalo.ctrDpbi", "Vertalo.ctrDpdoi"})
+      if (!RegistroControles::Existe(QLatin1String(clase)))
+        RegistroControles::Registrar(QLatin1String(clase), [](QWidget* c) -> QWidget* {
+          return new DatosPropiosSuplente(c);
+        });
+  }
+
+  // The records window on `n` records, then the editor of a new record
+  // (clave 0) or of the record with that key.
+  void AbrirEditor(int n = 0, int32_t clave = 0) {
+    Declarados(n);
+    Abrir();
+    Prueba::Activar(ventana_);
+    if (clave == 0) {
+      QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdCrearDeclarado")),
+                        Qt::LeftButton);
+    } else {
+      SeleccionarElemento(Tabla(), clave);
+      Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+    }
+    Procesar();
+    ASSERT_TRUE(Editor());
+  }
+
+  ctrDeclarado* Editor() const { return qobject_cast<ctrDeclarado*>(CtrDatos()); }
+  template <class T = QWidget>
+  T* EnEditor(const char* nombre) const {
+    return Editor()->findChild<T*>(QString::fromLatin1(nombre));
+  }
+  QTabBar* Pestanas() const { return EnEditor<QTabBar>("SSTab1"); }
+  QWidget* Factura() const { return EnEditor("ctrdatosfac"); }
+  QWidget* DatosPropios() const { return EnEditor("ctrdatosdet"); }
+
+  // Chooses the entry of `codigo` in the list that `picker` opens.
+  static void Elegir(QAbstractButton* picker, const QString& codigo) {
+    Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [codigo](QWidget* w) {
+      auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("lsvLista"));
+      for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (CodigoElemento(lista->topLevelItem(i)) == codigo) {
+          lista->setCurrentItem(lista->topLevelItem(i));
+          Prueba::PulsarEnter(lista);
+          return;
+        }
+      ADD_FAILURE() << "no entry " << codigo.toStdString();
+      w->close();
+    });
+    picker->click();
+    Procesar();
+  }
+  void ElegirLibro(const char* libro) {
+    Elegir(EnEditor<BotonLista>("picLibro"), QString::fromLatin1(libro));
+  }
+
+  // Types `texto` into a box of the editor over what it held, and leaves it
+  // for the save button. The window is made active first, as it is again
+  // on screen once a modal window before has closed.
+  void Escribir(const char* caja, const QString& texto) {
+    Prueba::Activar(ventana_);
+    auto* destino = EnEditor<QLineEdit>(caja);
+    destino->setFocus();
+    destino->selectAll();
+    destino->del();
+    destino->home(false);
+    Prueba::Teclear(destino, texto);
+    EnEditor("cmdGuardar")->setFocus();
+    Procesar();
+  }
+
+  // Answers the program's question box with Aceptar (true) or Cancelar.
+  static void Responder(bool aceptar, bool* preguntado) {
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [aceptar, preguntado](QWidget* w) {
+      *preguntado = true;
+      w->findChild<QPushButton*>(aceptar ? QStringLiteral("cmdAceptar")
+                                         : QStringLiteral("cmdCancelar"))
+          ->click();
+    });
+  }
+};

@@ -1,0 +1,301 @@
+#include <QApplication>
+#include <QFrame>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/cGeneral.h"
+#include "tests/program/records/EditorDeclaradoPrueba.h"
+#include "tests/program/shell/IdiomaPrueba.h"
+
+namespace {
+
+using EditorDeclarado = EditorDeclaradoPrueba;
+
+TEST_F(EditorDeclarado, ANewRecordShowsOnlyTheInvoiceDetailsTab) {
+  AbrirEditor();
+  EXPECT_EQ(Pestanas()->count(), 1);
+  EXPECT_EQ(Pestanas()->tabText(0), QStringLiteral("Detalles de factura"));
+  ASSERT_TRUE(Factura());
+  EXPECT_TRUE(qobject_cast<ctrDatosPro*>(Factura()));
+  EXPECT_TRUE(Factura()->isVisible());
+  EXPECT_FALSE(DatosPropios());
+  EXPECT_EQ(EnEditor<QLabel>("lblTitDeclarado")->text(), QStringLiteral("Datos del declarado"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNIF")->maxLength(), 32767) << "typing limit, not a mask";
+  EXPECT_TRUE(EnEditor<QLineEdit>("txtClave")->text().isEmpty()) << "key 0 shows empty";
+  // The editor, its tabs and its buttons fit in the records window.
+  EXPECT_LE(EnEditor("cmdCancelar")->geometry().right(), Editor()->width());
+  EXPECT_LE(Factura()->geometry().bottom(), EnEditor("fraDeclarado")->height());
+}
+
+TEST_F(EditorDeclarado, ChoosingABookAddsItsTabWhoseEditorShowsWhenSelected) {
+  AbrirEditor();
+  ElegirLibro("E");
+  EXPECT_EQ(objDeclarado().CDTL, QStringLiteral("E"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtCDTL")->text(), QStringLiteral("E"));
+  EXPECT_FALSE(EnEditor<QPlainTextEdit>("txtDesLibro")->toPlainText().isEmpty());
+  ASSERT_EQ(Pestanas()->count(), 2);
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Facturas enviadas "));
+  EXPECT_EQ(Pestanas()->currentIndex(), 0) << "the selected tab never changes by itself";
+  ASSERT_TRUE(DatosPropios());
+  EXPECT_FALSE(DatosPropios()->isVisible());
+  Pestanas()->setCurrentIndex(1);
+  EXPECT_TRUE(DatosPropios()->isVisible());
+  EXPECT_FALSE(Factura()->isVisible());
+  EXPECT_EQ(DatosPropios()->pos(), EnEditor("fraPestanas")->pos());
+  Pestanas()->setCurrentIndex(0);
+  EXPECT_FALSE(DatosPropios()->isVisible());
+  EXPECT_TRUE(Factura()->isVisible());
+}
+
+TEST_F(EditorDeclarado, EachBookGroupHasItsCaptionInBothLanguages) {
+  const struct {
+    const char* libro;
+    const char* castellano;
+    const char* euskera;
+  } casos[] = {{"R", "Facturas recibidas ", "Jasotako fakturak "},
+               {"F", "Facturas enviadas ", "Jaulkitako fakturak "},
+               {"J", "Bienes de inversión", "Inbertsio ondasunak"},
+               {"U", "Operaciones Intracomunitarias", "Erkidego barruko eragiketak"}};
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    AbrirEditor();
+    for (const auto& caso : casos) {
+      ElegirLibro(caso.libro);
+      EXPECT_EQ(Pestanas()->tabText(1),
+                QString::fromUtf8(base == kCastellano ? caso.castellano : caso.euskera));
+    }
+    // The widest caption is not cut.
+    EXPECT_LE(Pestanas()->tabRect(1).right(), Pestanas()->width());
+    delete ventana_.data();
+  }
+}
+
+TEST_F(EditorDeclarado, IToJKeepsTheEditorAndItsDataAnotherBookResetsThem) {
+  AbrirEditor();
+  ElegirLibro("I");
+  QPointer<QWidget> bienes = DatosPropios();
+  ASSERT_TRUE(bienes);
+  objDpbi().IDBIEN = QStringLiteral("MAQUINA");
+  objDpbi().PAD = 80;
+  objDpfe().NOFAC = 7;  // left from some earlier record
+  ElegirLibro("J");
+  Procesar();
+  EXPECT_EQ(DatosPropios(), bienes.data());
+  EXPECT_EQ(objDpbi().IDBIEN, QStringLiteral("MAQUINA"));
+  EXPECT_EQ(objDpbi().PAD, 80);
+  EXPECT_EQ(objDeclarado().CDTL, QStringLiteral("J"));
+  ElegirLibro("E");
+  Procesar();
+  EXPECT_FALSE(bienes) << "replaced";
+  ASSERT_TRUE(DatosPropios());
+  EXPECT_EQ(Editor()->findChildren<QWidget*>(QStringLiteral("ctrdatosdet")).size(), 1);
+  EXPECT_TRUE(objDpbi().IDBIEN.isEmpty());
+  EXPECT_EQ(objDpbi().PAD, 0);
+  EXPECT_EQ(objDpfe().NOFAC, 7) << "the data of the book shown stays";
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Facturas enviadas "));
+}
+
+TEST_F(EditorDeclarado, ChoosingUAgainKeepsItsEditor) {
+  AbrirEditor();
+  ElegirLibro("U");
+  QPointer<QWidget> intra = DatosPropios();
+  objDpdoi().Inicializar();
+  ElegirLibro("U");
+  Procesar();
+  EXPECT_EQ(DatosPropios(), intra.data()) << "the same code is no change of book";
+}
+
+TEST_F(EditorDeclarado, AnExistingRecordShowsItsBooksTabAtOnce) {
+  AbrirEditor(4, Clave(4));  // book E
+  EXPECT_EQ(objDeclarado().CDTL, QStringLiteral("E"));
+  ASSERT_EQ(Pestanas()->count(), 2);
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Facturas enviadas "));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNIF")->text(), QStringLiteral("00000004Z"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNombre")->text(), QStringLiteral("NOMBRE 000001"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDFac")->text(), QStringLiteral("F-4"));
+  EXPECT_EQ(EnEditor<CajaFecha>("txtFechaExp")->Text(), QStringLiteral("15/01/2014"));
+  EXPECT_FALSE(objDeclarado().Modificado);
+}
+
+TEST_F(EditorDeclarado, AMissingOwnDataEditorIsAFaultAndTheBookStays) {
+  RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDpdoi"), [](QWidget*) -> QWidget* {
+    throw Kendrum::Fallo(429, QStringLiteral("Vertalo"), QStringLiteral("sin control"));
+  });
+  AbrirEditor();
+  ElegirLibro("E");
+  QPointer<QWidget> emitidas = DatosPropios();
+  bool avisado = false;
+  Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&avisado](QWidget* w) {
+    avisado = true;
+    w->close();
+  });
+  ElegirLibro("U");
+  Procesar();
+  EXPECT_TRUE(avisado);
+  EXPECT_EQ(objDeclarado().CDTL, QStringLiteral("E"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtCDTL")->text(), QStringLiteral("E"));
+  EXPECT_EQ(DatosPropios(), emitidas.data());
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Facturas enviadas "));
+}
+
+TEST_F(EditorDeclarado, TypedIdentityIsTakenOnLeavingTheBox) {
+  AbrirEditor();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Escribir("txtNifRepLegal", QStringLiteral("87654321X"));
+  Escribir("txtNombre", QStringLiteral("Empresa Declarada"));
+  Escribir("txtNoIDFiscal", QStringLiteral("FR1"));
+  const cDeclarado& d = objDeclarado();
+  EXPECT_EQ(d.NIF, QStringLiteral("12345678Z"));
+  EXPECT_EQ(d.NIFREP, QStringLiteral("87654321X"));
+  EXPECT_EQ(d.NIFDPR, QStringLiteral("FR1"));
+  EXPECT_TRUE(d.Modificado);
+}
+
+TEST_F(EditorDeclarado, ChoosingTheSameCountryMarksTheRecordModified) {
+  AbrirEditor();
+  Elegir(EnEditor<BotonLista>("picPais"), QStringLiteral("FR"));
+  EXPECT_EQ(objDeclarado().PAIS, QStringLiteral("FR"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtPais")->text(), QStringLiteral("FR"));
+  EXPECT_FALSE(EnEditor<QLineEdit>("txtDesPais")->text().isEmpty());
+  objDeclarado().Modificado = false;
+  EnEditor<QLineEdit>("txtPais")->setText(QStringLiteral("XX"));
+  Elegir(EnEditor<BotonLista>("picPais"), QStringLiteral("FR"));
+  EXPECT_TRUE(objDeclarado().Modificado);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtPais")->text(), QStringLiteral("FR")) << "model value back";
+}
+
+TEST_F(EditorDeclarado, AKeyChosenShowsItsCodeAndDescription) {
+  AbrirEditor();
+  Elegir(EnEditor<BotonLista>("picClave"), QStringLiteral("2"));
+  EXPECT_EQ(objDeclarado().CNIPR, 2);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtClave")->text(), QStringLiteral("2"));
+  EXPECT_FALSE(EnEditor<QLineEdit>("txtDesClave")->text().isEmpty());
+}
+
+TEST_F(EditorDeclarado, ASaveWithFaultsStaysWithTheTypedValues) {
+  AbrirEditor();
+  QPointer<QWidget> editor = Editor();
+  Escribir("txtNIF", QStringLiteral("12345678A"));  // wrong control letter
+  bool lista = false;
+  Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&lista](QWidget* w) {
+    lista = true;
+    w->close();
+  });
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  EXPECT_TRUE(lista);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(CtrDatos(), editor.data());
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNIF")->text(), QStringLiteral("12345678A"));
+  EXPECT_EQ(objDeclarado().NIF, QStringLiteral("12345678A"));
+  EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tOperadores")), 0);
+}
+
+TEST_F(EditorDeclarado, ASaveWithoutFaultsGoesBackToTheListWithTheRecordSelected) {
+  AbrirEditor(3);
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Escribir("txtNombre", QStringLiteral("EMPRESA DECLARADA"));
+  ElegirLibro("R");
+  Escribir("txtFechaExp", QStringLiteral("15012014"));
+  Escribir("cnuTipoImp", QStringLiteral("21"));
+  Escribir("cnuBaseImp", QStringLiteral("1000"));
+  Escribir("cnuCuota", QStringLiteral("210"));
+  Escribir("cnuImpFac", QStringLiteral("1210"));
+  Escribir("txtIDFac", QStringLiteral("F-9"));
+  // The received-invoice data the own-data editor would have taken.
+  objDpfr().NOFAC = 1;
+  objDpfr().NOREG = 1;
+  objDpfr().setCD(210);
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "back to the list";
+  EXPECT_EQ(Tabla()->model()->rowCount(), 4);
+  EXPECT_EQ(ClaveActual(), Clave(4));
+  EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE IDFACTURA = 'F-9' "
+                                  "AND FDE = 20140115 AND BIMP = 100000 AND CDTL = 'R'")),
+            1);
+}
+
+TEST_F(EditorDeclarado, AnInvestmentGoodsRecordTypedAndSavedOpensWithTheSameValues) {
+  AbrirEditor();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Escribir("txtNombre", QStringLiteral("EMPRESA DECLARADA"));
+  ElegirLibro("I");
+  Escribir("txtFechaExp", QStringLiteral("15012014"));
+  Escribir("cnuBaseImp", QStringLiteral("1000"));
+  Escribir("txtIDFac", QStringLiteral("F-7"));
+  Pestanas()->setCurrentIndex(1);
+  ASSERT_TRUE(DatosPropios()->isVisible());
+  Escribir("txtPAD", QStringLiteral("80"));
+  Escribir("txtFIU", QStringLiteral("01022014"));
+  Escribir("txtIDBIEN", QStringLiteral("MAQUINA 1"));
+  Escribir("txtIDE", QStringLiteral("ENTREGA 1"));
+  bool faltas = false;
+  Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&faltas](QWidget* w) {
+    faltas = true;
+    w->close();
+  });
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved without faults";
+  ASSERT_EQ(Tabla()->model()->rowCount(), 1);
+  EXPECT_EQ(ClaveActual(), Clave(1));
+  // Whatever the models hold now, reopening reads the store.
+  objDeclarado().InicializarDeclarado();
+  SeleccionarElemento(Tabla(), 1);
+  Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+  Procesar();
+  ASSERT_TRUE(Editor());
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNIF")->text(), QStringLiteral("12345678Z"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNombre")->text(), QStringLiteral("EMPRESA DECLARADA"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtCDTL")->text(), QStringLiteral("I"));
+  EXPECT_EQ(EnEditor<CajaFecha>("txtFechaExp")->Text(), QStringLiteral("15/01/2014"));
+  EXPECT_DOUBLE_EQ(EnEditor<CajaNum>("cnuBaseImp")->Value(), 1000);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDFac")->text(), QStringLiteral("F-7"));
+  ASSERT_EQ(Pestanas()->count(), 2);
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Bienes de inversión"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtPAD")->text(), QStringLiteral("80"));
+  EXPECT_EQ(EnEditor<CajaFecha>("txtFIU")->Text(), QStringLiteral("01/02/2014"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDBIEN")->text(), QStringLiteral("MAQUINA 1"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDE")->text(), QStringLiteral("ENTREGA 1"));
+}
+
+TEST_F(EditorDeclarado, CancelAfterChangesAsksAndNoKeepsTheEditor) {
+  AbrirEditor(2);
+  QPointer<QWidget> editor = Editor();
+  Escribir("txtNombre", QStringLiteral("OTRO"));
+  bool preguntado = false;
+  Responder(false, &preguntado);
+  QTest::mouseClick(EnEditor<QPushButton>("cmdCancelar"), Qt::LeftButton);
+  Procesar();
+  EXPECT_TRUE(preguntado);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtNombre")->text(), QStringLiteral("OTRO"));
+
+  preguntado = false;
+  Responder(true, &preguntado);
+  QTest::mouseClick(EnEditor<QPushButton>("cmdCancelar"), Qt::LeftButton);
+  Procesar();
+  EXPECT_TRUE(preguntado);
+  EXPECT_FALSE(editor);
+  ventana_ = qobject_cast<frmDeclarados_718*>(MostrarVentana(QStringLiteral("frmDeclarados_718")));
+  ASSERT_TRUE(ventana_);
+  ASSERT_TRUE(Lista()) << "a fresh records window with its list";
+  EXPECT_EQ(Tabla()->model()->rowCount(), 2);
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kDeclarados);
+  EXPECT_FALSE(objDeclarado().Modificado);
+}
+
+TEST_F(EditorDeclarado, CancelWithoutChangesLeavesAtOnce) {
+  AbrirEditor(2);
+  QPointer<QWidget> editor = Editor();
+  QTest::mouseClick(EnEditor<QPushButton>("cmdCancelar"), Qt::LeftButton);
+  Procesar();
+  EXPECT_FALSE(editor);
+  ventana_ = qobject_cast<frmDeclarados_718*>(MostrarVentana(QStringLiteral("frmDeclarados_718")));
+  ASSERT_TRUE(Lista());
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "program/records/cDpdoi.h"
+#include "program/records/ctrDpdoi.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/controles/BotonLista.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/listas/ElementosLista.h"
+#include "program/shell/listas/frmContenedorLista_718.h"
+#include "tests/program/records/DatosPropiosPrueba.h"
+#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/program/shell/Modales.h"
+
+namespace {
+
+class DpdoiTest : public DatosPropiosPrueba {
+ protected:
+  void Crear() { DatosPropiosPrueba::Crear("Vertalo.ctrDpdoi"); }
+
+  QString Ofod() const { return Caja<QPlainTextEdit>("txtOFOD")->toPlainText(); }
+
+  // Opens the list of `picker` as `abrir` does and chooses the entry of
+  // `codigo` with Enter; answers what the list showed: its key, the current
+  // entry's code on showing, the window's width and height.
+  QStringList Elegir(const char* picker, const QString& codigo,
+                     const std::function<void(BotonLista*)>& abrir) {
+    QStringList visto;
+    Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [&](QWidget* w) {
+      auto* ventana = static_cast<frmContenedorLista_718*>(w);
+      QTreeWidget* lista = ventana->lsvLista();
+      const QTreeWidgetItem* actual = lista->currentItem();
+      visto << Tag(lista) << (actual ? CodigoElemento(actual) : QStringLiteral("-"))
+            << QString::number(ventana->width()) << QString::number(ventana->height());
+      for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (CodigoElemento(lista->topLevelItem(i)) == codigo)
+          lista->setCurrentItem(lista->topLevelItem(i));
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(lista, &enter);
+    });
+    abrir(Caja<BotonLista>(picker));
+    Procesar();
+    return visto;
+  }
+  QStringList Elegir(const char* picker, const QString& codigo) {
+    return Elegir(picker, codigo, [](BotonLista* boton) { boton->click(); });
+  }
+};
+
+void Llenar(cDpdoi& d) {
+  d.TOI = QStringLiteral("A");
+  d.CD = QStringLiteral("R");
+  d.CEM = QStringLiteral("FR");
+  d.PDE = 45;
+  d.DESBIEN = QStringLiteral("MAQUINARIA");
+  d.DOI = QStringLiteral("RUE DE LA PAIX 1");
+  d.POI = QStringLiteral("PARIS");
+  d.CP = QStringLiteral("75002");
+  d.OFOD = QStringLiteral("FACTURAS 1 A 3");
+}
+
+QString Mayusculas(int id) { return TablaCadenas::Texto(BaseIdioma + id).toUpper(); }
+
+TEST_F(DpdoiTest, IsMadeByItsRegisteredNameIntoAnyContainer) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    Crear();
+    ASSERT_NE(qobject_cast<ctrDpdoi*>(editor_), nullptr);
+    EXPECT_EQ(editor_->objectName(), QStringLiteral("ctrdatosdet"));
+    EXPECT_EQ(editor_->parentWidget(), contenedor_.data());
+    EXPECT_EQ(Caja<QLabel>("lblTitulo")->text(), Mayusculas(382));
+    EXPECT_EQ(Caja<QLabel>("lblCP")->text(), TablaCadenas::Texto(base + 131));
+  }
+}
+
+TEST_F(DpdoiTest, ShowsEveryFieldWithTheCodesDescribedInTheLanguage) {
+  Llenar(objDpdoi());
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    Crear();
+    const std::pair<const char*, QString> casos[] = {
+        {"txtTOI", QStringLiteral("A")},
+        {"txtDesTOI", Mayusculas(237)},
+        {"txtCD", QStringLiteral("R")},
+        {"txtDesCD", Mayusculas(240)},
+        {"txtCEM", QStringLiteral("FR")},
+        {"txtDesCEM", base == kCastellano ? QStringLiteral("FRANCIA") : QStringLiteral("FRANTZIA")},
+        {"txtPDE", QStringLiteral("45")},
+        {"txtDESBIEN", QStringLiteral("MAQUINARIA")},
+        {"txtDOI", QStringLiteral("RUE DE LA PAIX 1")},
+        {"txtPOI", QStringLiteral("PARIS")},
+        {"txtCP", QStringLiteral("75002")},
+    };
+    for (const auto& [caja, texto] : casos) EXPECT_EQ(Caja(caja)->text(), texto) << caja;
+    EXPECT_EQ(Ofod(), QStringLiteral("FACTURAS 1 A 3"));
+    // A description longer than its box shows its beginning.
+    EXPECT_EQ(Caja("txtDesTOI")->cursorPosition(), 0);
+  }
+}
+
+TEST_F(DpdoiTest, EmptyFieldsAndAZeroTermShowEmptyBoxes) {
+  objDpdoi().CEM = QStringLiteral("ZZ");  // not in the country table
+  Crear();
+  for (const char* caja : {"txtTOI", "txtDesTOI", "txtCD", "txtDesCD", "txtDesCEM", "txtPDE",
+                           "txtDESBIEN", "txtDOI", "txtPOI", "txtCP"})
+    EXPECT_EQ(Caja(caja)->text(), QString()) << caja;
+  EXPECT_EQ(Caja("txtCEM")->text(), QStringLiteral("ZZ"));
+  EXPECT_EQ(Ofod(), QString());
+}
+
+TEST_F(DpdoiTest, CodeAndDescriptionBoxesTakeNoTabStopAndTheMemberStateComesLast) {
+  Crear();
+  for (const char* caja : {"txtDesTOI", "txtDesCD", "txtDesCEM"}) {
+    EXPECT_FALSE(Caja(caja)->isEnabled()) << caja;
+    EXPECT_EQ(Caja(caja)->focusPolicy(), Qt::NoFocus) << caja;
+  }
+  for (const char* caja : {"txtTOI", "txtCD", "txtCEM"})
+    EXPECT_FALSE(Caja(caja)->focusPolicy() & Qt::TabFocus) << caja;
+  const char* orden[] = {"picTOI", "picCD", "txtPDE",  "txtDESBIEN", "txtDOI",
+                         "txtPOI", "txtCP", "txtOFOD", "picCEM",     "picTOI"};
+  Entrar("picTOI");
+  for (const char* siguiente : orden) {
+    EXPECT_EQ(Prueba::Foco(), Caja<QWidget>(siguiente)) << siguiente;
+    Salir();
+  }
+}
+
+struct CasoTexto {
+  const char* caja;
+  const char* teclas;
+  std::function<bool(const cDpdoi&)> guardado;
+};
+
+TEST_F(DpdoiTest, LeavingABoxStoresItsTextAndMarksTheRecord) {
+  const CasoTexto casos[] = {
+      {"txtPDE", "045", [](const cDpdoi& d) { return d.PDE == 45; }},
+      {"txtDESBIEN", "Tornos", [](const cDpdoi& d) { return d.DESBIEN == u"Tornos"; }},
+      {"txtDOI", "Calle 2", [](const cDpdoi& d) { return d.DOI == u"Calle 2"; }},
+      {"txtPOI", "Lyon", [](const cDpdoi& d) { return d.POI == u"Lyon"; }},
+      {"txtCP", "69001", [](const cDpdoi& d) { return d.CP == u"69001"; }},
+      {"txtOFOD", "Albaranes", [](const cDpdoi& d) { return d.OFOD == u"Albaranes"; }},
+  };
+  for (const CasoTexto& caso : casos) {
+    objDpdoi().Inicializar();
+    objDeclarado().Modificado = false;
+    Crear();
+    Entrar(caso.caja);
+    Prueba::Teclear(Caja<QWidget>(caso.caja), QString::fromUtf8(caso.teclas));
+    EXPECT_FALSE(objDeclarado().Modificado) << caso.caja << ": only leaving commits";
+    Salir();
+    EXPECT_TRUE(caso.guardado(objDpdoi())) << caso.caja;
+    EXPECT_TRUE(objDeclarado().Modificado) << caso.caja;
+  }
+  // The term shows as a number the next time the editor is built.
+  objDpdoi().PDE = 45;
+  Crear();
+  EXPECT_EQ(Caja("txtPDE")->text(), QStringLiteral("45"));
+}
+
+TEST_F(DpdoiTest, LeavingBoxesUntouchedMarksNothing) {
+  for (bool lleno : {false, true}) {
+    objDpdoi().Inicializar();
+    if (lleno) Llenar(objDpdoi());
+    objDeclarado().Modificado = false;
+    Crear();
+    Entrar("picTOI");
+    for (int i = 0; i < 10; ++i) Salir();
+    EXPECT_FALSE(objDeclarado().Modificado) << lleno;
+    EXPECT_EQ(objDpdoi().PDE, lleno ? 45 : 0);
+  }
+}
+
+TEST_F(DpdoiTest, TheTermTakesDigitsOnlyAndAPastedTextReadsAsZero) {
+  objDpdoi().PDE = 12;
+  Crear();
+  Entrar("txtPDE");
+  Caja("txtPDE")->selectAll();
+  Prueba::Teclear(Caja("txtPDE"), QStringLiteral("a-7x1234"));
+  EXPECT_EQ(Caja("txtPDE")->text(), QStringLiteral("712"));
+  Caja("txtPDE")->setText(QStringLiteral("ab"));
+  Salir();
+  EXPECT_EQ(objDpdoi().PDE, 0);
+  EXPECT_TRUE(objDeclarado().Modificado);
+}
+
+TEST_F(DpdoiTest, TheTextsKeepTheirLengthLimits) {
+  const std::pair<const char*, int> limites[] = {
+      {"txtDESBIEN", 35}, {"txtDOI", 40}, {"txtPOI", 22}, {"txtCP", 10}, {"txtOFOD", 135}};
+  Crear();
+  for (const auto& [caja, limite] : limites) {
+    Entrar(caja);
+    Prueba::Teclear(Caja<QWidget>(caja), QStringLiteral("x").repeated(limite + 5));
+    Salir();
+  }
+  EXPECT_EQ(objDpdoi().DESBIEN.size(), 35);
+  EXPECT_EQ(objDpdoi().DOI.size(), 40);
+  EXPECT_EQ(objDpdoi().POI.size(), 22);
+  EXPECT_EQ(objDpdoi().CP.size(), 10);
+  EXPECT_EQ(objDpdoi().OFOD.size(), 135);
+}
+
+TEST_F(DpdoiTest, OtherDocumentsTakeNoLineBreak) {
+  Crear();
+  Entrar("txtOFOD");
+  Prueba::Teclear(Caja<QWidget>("txtOFOD"), QStringLiteral("AB"));
+  Prueba::PulsarEnter(Caja<QWidget>("txtOFOD"));
+  Prueba::Teclear(Caja<QWidget>("txtOFOD"), QStringLiteral("C"));
+  EXPECT_EQ(Ofod(), QStringLiteral("ABC"));
+}
+
+TEST_F(DpdoiTest, EnteringATextBoxSelectsItsWholeText) {
+  Llenar(objDpdoi());
+  Crear();
+  for (const char* caja : {"txtPDE", "txtDESBIEN", "txtDOI", "txtPOI", "txtCP"}) {
+    Entrar(caja);
+    EXPECT_EQ(Caja(caja)->selectedText(), Caja(caja)->text()) << caja;
+  }
+  Entrar("txtOFOD");
+  EXPECT_EQ(Caja<QPlainTextEdit>("txtOFOD")->textCursor().selectedText(), Ofod());
+}
+
+struct CasoLista {
+  const char* picker;
+  const char* codigo;
+  std::function<QString(const cDpdoi&)> campo;
+  const char* caja;
+  const char* descripcion;
+  std::function<QString()> descrito;
+  int anchoColumna;
+  int alto;
+};
+
+TEST_F(DpdoiTest, AChoiceFromAListStoresTheCodeShowsItsDescriptionAndMarksTheRecord) {
+  const CasoLista casos[] = {
+      {"picTOI", "B", [](const cDpdoi& d) { return d.TOI; }, "txtTOI", "txtDesTOI",
+       [] { return Mayusculas(238); }, 7000, 750},
+      {"picCD", "D", [](const cDpdoi& d) { return d.CD; }, "txtCD", "txtDesCD",
+       [] { return Mayusculas(239); }, 2500, 750},
+      {"picCEM", "EL", [](const cDpdoi& d) { return d.CEM; }, "txtCEM", "txtDesCEM",
+       [] { return QStringLiteral("GRECIA"); }, 3000, 2000},
+  };
+  for (const CasoLista& caso : casos) {
+    Llenar(objDpdoi());
+    objDeclarado().Modificado = false;
+    Crear();
+    const QString antes = caso.campo(objDpdoi());
+    const QStringList visto = Elegir(caso.picker, QLatin1String(caso.codigo));
+    ASSERT_EQ(visto.size(), 4) << caso.picker;
+    EXPECT_EQ(visto[0], QLatin1String(caso.picker).mid(3)) << caso.picker;
+    EXPECT_EQ(visto[1], antes) << caso.picker << ": the current code is preselected";
+    EXPECT_EQ(visto[2].toInt(), Pixeles(caso.anchoColumna + 250)) << caso.picker;
+    EXPECT_EQ(visto[3].toInt(), Pixeles(caso.alto)) << caso.picker;
+    EXPECT_EQ(caso.campo(objDpdoi()), QLatin1String(caso.codigo)) << caso.picker;
+    EXPECT_EQ(Caja(caso.caja)->text(), QLatin1String(caso.codigo)) << caso.picker;
+    EXPECT_EQ(Caja(caso.descripcion)->text(), caso.descrito()) << caso.picker;
+    EXPECT_TRUE(objDeclarado().Modificado) << caso.picker;
+  }
+}
+
+TEST_F(DpdoiTest, ChoosingTheEmptyEntryEmptiesCodeAndDescription) {
+  Llenar(objDpdoi());
+  Crear();
+  Elegir("picCD", QString());
+  EXPECT_EQ(objDpdoi().CD, QString());
+  EXPECT_EQ(Caja("txtCD")->text(), QString());
+  EXPECT_EQ(Caja("txtDesCD")->text(), QString());
+  EXPECT_TRUE(objDeclarado().Modificado);
+}
+
+TEST_F(DpdoiTest, ChoosingTheSameCodeMarksTheRecordButRewritesNothing) {
+  Llenar(objDpdoi());
+  Crear();
+  Caja("txtDesTOI")->setText(QStringLiteral("SIN TOCAR"));
+  Elegir("picTOI", QStringLiteral("A"));
+  EXPECT_TRUE(objDeclarado().Modificado);
+  EXPECT_EQ(objDpdoi().TOI, QStringLiteral("A"));
+  EXPECT_EQ(Caja("txtDesTOI")->text(), QStringLiteral("SIN TOCAR"));
+}
+
+TEST_F(DpdoiTest, EnterOnAPickerOpensItsList) {
+  Crear();
+  Elegir("picCEM", QStringLiteral("FR"), [this](BotonLista* boton) {
+    Entrar(boton->objectName().toLatin1().constData());
+    Prueba::PulsarEnter(boton);
+  });
+  EXPECT_EQ(objDpdoi().CEM, QStringLiteral("FR"));
+  EXPECT_EQ(Caja("txtDesCEM")->text(), QStringLiteral("FRANCIA"));
+}
+
+TEST_F(DpdoiTest, TextTypedIntoACodeBoxIsNotStored) {
+  Llenar(objDpdoi());
+  Crear();
+  Entrar("txtCEM");
+  Caja("txtCEM")->selectAll();
+  Prueba::Teclear(Caja("txtCEM"), QStringLiteral("DE"));
+  Salir();
+  Entrar("txtPDE");
+  EXPECT_EQ(objDpdoi().CEM, QStringLiteral("FR"));
+  EXPECT_FALSE(objDeclarado().Modificado);
+}
+
+TEST_F(DpdoiTest, TheCaptionsFitInBothLanguages) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    Crear();
+    ComprobarRotulos();
+  }
+}
+
+}  // namespace
