@@ -1,20 +1,20 @@
 #include "program/records/ctrDpfr.h"
 
-#include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 
 #include <cmath>
 
 #include "library/data/Conversiones.h"
 #include "library/data/Valor.h"
+#include "program/records/ClavesOperacion.h"
+#include "program/records/DescripcionCodigo.h"
+#include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfr.h"
-#include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
@@ -24,9 +24,7 @@
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
-#include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroControles.h"
 
@@ -76,9 +74,6 @@ constexpr Disposicion::Control kMarca[] = {
     {"txtMAR", Tipo::Texto, 945, 2760, 2400, 300},
 };
 
-// The operation keys that take payment data. Searched as text, so that an
-// empty key is found too.
-const QString kClavesCobroPago = QStringLiteral("Z12345678");
 constexpr int32_t kEjercicioPagos = 2014;
 
 const QString kFormatoImporte = QStringLiteral("#,###,###,###,##0.00");
@@ -157,12 +152,6 @@ ctrDpfr::ctrDpfr(QWidget* contenedor) : QWidget(contenedor) {
   });
 }
 
-QString ctrDpfr::Descripcion(const QString& clave, const QString& codigo) {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->InicializarLista(clave);
-  return lista->ListValue(codigo);
-}
-
 void ctrDpfr::MostrarDatos() {
   const cDpfr& r = objDpfr();
   txtFMP_->setText(FechaPantalla(r.FMP));
@@ -175,18 +164,22 @@ void ctrDpfr::MostrarDatos() {
   txtMPId_->setText(r.MP);
   txtMARId_->setText(r.MAR);
   // The lists' texts carry no code in front: they are shown whole.
-  txtMP_->setText(Descripcion(QStringLiteral("MC"), r.MP));
-  txtMAR_->setText(Descripcion(QStringLiteral("MAR"), r.MAR));
+  txtMP_->setText(DescripcionCodigo(QStringLiteral("MC"), r.MP));
+  txtMAR_->setText(DescripcionCodigo(QStringLiteral("MAR"), r.MAR));
 }
 
 void ctrDpfr::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
+  // A window restored from the task bar is no new showing of the tab, and
+  // must not put the model back over what is being typed.
+  if (evento->spontaneous()) return;
   Atender("UserControl_Show", [this] { AplicarClaveOperacion(); });
 }
 
 void ctrDpfr::AplicarClaveOperacion() {
   const QString clave = objDeclarado().CDO;
-  const bool conPagos = kClavesCobroPago.contains(clave);
+  // A record whose key is not typed yet may still take payment data.
+  const bool conPagos = clave.isEmpty() || ClaveConCobroPago(clave);
   if (!conPagos) {
     // Payment data belong only to the keys that take them: what the record
     // held goes, so that it is neither saved unseen nor refused at saving.
@@ -198,26 +191,18 @@ void ctrDpfr::AplicarClaveOperacion() {
   }
   picMP_->setEnabled(conPagos);
   const bool marcoVisible =
-      conPagos && !clave.isEmpty() && objListaDeclaraciones().Ejercicio >= kEjercicioPagos;
+      ClaveConCobroPago(clave) && objListaDeclaraciones().Ejercicio >= kEjercicioPagos;
   if (marcoVisible) MostrarDatos();
   fraMP_2014_->setVisible(marcoVisible);
 }
 
 bool ctrDpfr::eventFilter(QObject* objeto, QEvent* evento) {
-  auto* caja = qobject_cast<QLineEdit*>(objeto);
-  if (!caja) return QWidget::eventFilter(objeto, evento);
+  auto* caja = static_cast<QWidget*>(objeto);
   if (evento->type() == QEvent::FocusIn) {
-    // Selected after the click that brought the focus has placed the cursor.
-    QMetaObject::invokeMethod(
-        caja, [caja] { SeleccionarTexto(caja); }, Qt::QueuedConnection);
-  } else if (evento->type() == QEvent::FocusOut) {
-    // The focus going to another window (a pop-up list, the message box) is
-    // no leaving of the box.
-    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) {
-      const QByteArray lugar = caja->objectName().toLatin1() + "_LostFocus";
-      Atender(lugar.constData(), [this, caja] { Confirmar(caja); });
-    }
+    SeleccionarAlEntrar(caja);
+  } else if (SaleDeLaCaja(evento)) {
+    const QByteArray lugar = caja->objectName().toLatin1() + "_LostFocus";
+    Atender(lugar.constData(), [this, caja] { Confirmar(caja); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
@@ -266,19 +251,5 @@ void ctrDpfr::ConfirmarNumero(CajaNum* caja) {
 }
 
 void ctrDpfr::ConfirmarFecha() {
-  cDpfr& r = objDpfr();
-  QString texto = txtFMP_->Text();
-  // A text the check lets through but no stored date can hold (a year
-  // written with a leading zero) is refused as well.
-  const int32_t fecha =
-      ValidarFechaIntroducida(texto, BaseIdioma != 0) ? FechaAAAAMMDD(txtFMP_->Text()) : -1;
-  if (fecha < 0) {
-    txtFMP_->setText(FechaPantalla(r.FMP));
-    QMetaObject::invokeMethod(
-        txtFMP_, [caja = txtFMP_] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-    return;
-  }
-  if (fecha == r.FMP) return;
-  r.FMP = fecha;
-  objDeclarado().Modificado = true;
+  if (TomarFecha(txtFMP_, objDpfr().FMP)) objDeclarado().Modificado = true;
 }

@@ -39,8 +39,6 @@ class ctrDpfr : public QWidget {
  private:
   void MostrarDatos();
   void AplicarClaveOperacion();
-  // The description of `codigo` in the list `clave`, empty when none.
-  static QString Descripcion(const QString& clave, const QString& codigo);
 
   // Commits the box the focus has left.
   void Confirmar(QWidget* caja);

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoClave{2013, "", false, true}, CasoClave{2013, "A", false, false},
                       CasoClave{2013, "Z", false, true}, CasoClave{2013, "5", false, true},
                       CasoClave{2014, "", false, true}, CasoClave{2014, "A", false, false},
-                      CasoClave{2014, "Z", true, true}, CasoClave{2014, "5", true, true}));
+                      CasoClave{2014, "Z", true, true}, CasoClave{2014, "5", true, true}),
+    [](const ::testing::TestParamInfo<CasoClave>& info) {
+      const std::string clave = info.param.clave;
+      return "Ejercicio" + std::to_string(info.param.ejercicio) + "Clave" +
+             (clave.empty() ? std::string("Vacia") : clave);
+    });
 
 TEST_F(PanelRecibidas, EachShowingFollowsTheKeyOfTheMoment) {
   Mostrar(2014, "Z");
@@ -199,6 +205,18 @@ TEST_F(PanelRecibidas, EachShowingFollowsTheKeyOfTheMoment) {
   EXPECT_TRUE(Hijo<BotonLista>("picMP")->isEnabled());
   EXPECT_EQ(Texto("txtFMP"), QStringLiteral("15/04/2014"));
   EXPECT_EQ(Texto("cnuIP"), QString()) << "shown again from the model";
+}
+
+TEST_F(PanelRecibidas, TabGoesThroughTheFieldsInTheirOrder) {
+  Mostrar(2014, "Z");
+  Hijo<QWidget>("cnuNOFAC")->setFocus(Qt::TabFocusReason);
+  QStringList orden;
+  for (int i = 0; i < 9; ++i) {
+    QTest::keyClick(Prueba::Foco(), Qt::Key_Tab);
+    orden << Prueba::Foco()->objectName();
+  }
+  EXPECT_EQ(orden, QStringList({"cnuNOREG", "txtIIA", "cnuCD", "txtFMP", "cnuIP", "picMP",
+                                "txtMP_CC", "picMAR", "cnuNOFAC"}));
 }
 
 TEST_F(PanelRecibidas, LeavingBoxesUntouchedMarksNothing) {
@@ -256,7 +274,7 @@ TEST_F(PanelRecibidas, ThePaymentDateIsCheckedOnLeaving) {
 
   objDeclarado().Modificado = false;
   int mensajes = 0;
-  Prueba::CuandoAparezca(QStringLiteral("msgFechaIntroducida"), [&mensajes](QWidget* w) {
+  Prueba::CuandoAparezca(QStringLiteral("msgFechaIncorrecta"), [&mensajes](QWidget* w) {
     ++mensajes;
     w->close();
   });
