@@ -246,8 +246,9 @@ void ctrDpfr::ConfirmarNumero(CajaNum* caja) {
     }
   }
   if (cambia) objDeclarado().Modificado = true;
-  Kendrum::Valor texto(caja->text());
-  caja->setText(Kendrum::CStr(CB(texto)));
+  // A zero shows as an empty box; so does a lone minus sign, which reads as
+  // no number at all.
+  if (BC(Kendrum::Valor(caja->text())) == 0) caja->clear();
 }
 
 void ctrDpfr::ConfirmarFecha() {

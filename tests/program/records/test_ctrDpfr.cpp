@@ -248,6 +248,7 @@ TEST_F(PanelRecibidas, TypedValuesReachTheModelAndMarkTheRecord) {
       {"cnuNOREG", "0", ""},
       {"txtIIA", "OTRO", "OTRO"},
       {"cnuCD", "-12,5", "-12,50"},
+      {"cnuIP", "-", ""},
       {"cnuIP", "1234,56", "1.234,56"},
       {"txtMP_CC", "ES99", "ES99"},
   };
