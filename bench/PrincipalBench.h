@@ -1,7 +1,7 @@
 #pragma once
 // The main of every benchmark program: the SQL driver needs an application
-// object; `alTerminar` releases data that must go while the database
-// connection still exists.
+// object (a QApplication where windows are measured); `alTerminar` releases
+// data that must go while the database connection still exists.
 
 #include <QCoreApplication>
 
@@ -9,8 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-inline int EjecutarBenchmarks(int argc, char** argv, const std::function<void()>& alTerminar = {}) {
-  QCoreApplication app(argc, argv);
+template <class Aplicacion = QCoreApplication>
+int EjecutarBenchmarks(int argc, char** argv, const std::function<void()>& alTerminar = {}) {
+  Aplicacion app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,9 +1,18 @@
-// Import and validation of a generated 100,000-line record file as the
-// program runs it (EjecucionLineas): one Kendrum.cImportacion per line, the
-// run state carried from line to line, the error file written, all inside one
-// run of the library (SesionImportacion). The file holds a declarant line and
+// Import and validation of a generated 100,000-line record file, three ways
+// in each iteration, on fresh databases each time: the library alone (a
+// loop over the lines, one Kendrum.cImportacion per line inside one
+// SesionImportacion, as the program drives it), the program's line run
+// (EjecucionLineas, which also writes the error file and counts), and the
+// window (frmImpDeclarados_718 or frmValidacionFichero_718 offscreen, its
+// counters, bars and progress window moving). The counters give each speed
+// in lines per second and the window's share of the library's speed, all
+// measured under the same machine load. The file holds a declarant line and
 // correct declared lines of every book, some of them of foreign parties.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -11,9 +20,20 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/PrincipalBench.h"
+#include "library/data/Registro.h"
+#include "library/validation/SesionImportacion.h"
+#include "library/validation/cImportacion.h"
 #include "program/output/EjecucionLineas.h"
+#include "program/output/Modelos.h"
 #include "program/output/cImportacion.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/fallos/DescripcionError.h"
+#include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/LineasPrueba.h"
 
@@ -54,46 +74,189 @@ QString EscribirFichero(const QString& ruta) {
   return ruta;
 }
 
+// The target return, January 2014 monthly, of declarant 1.
+void Apuntar(cImportacion& estado) {
+  estado.CodDecla = 1;
+  estado.CodDte = 1;
+  estado.Ejercicio = 2014;
+  estado.Periodicidad = 1;
+  estado.Periodo = 1;
+  estado.OpeDeImp = 2;
+  estado.Estatal = false;
+}
+
+// Fresh databases named in the program's globals, with the target return.
+std::unique_ptr<Prueba::BasesPrueba> NuevasBases() {
+  auto bases = std::make_unique<Prueba::BasesPrueba>();
+  bases->EjecutarMod(
+      QStringLiteral("INSERT INTO TDeclarante (CSDE, dni_cifd, nombred) VALUES (1, '12345678Z', "
+                     "'DECLARANTE DE PRUEBA')"));
+  bases->CrearDeclaraciones({1});
+  RutaMdbMod = bases->mod();
+  RutaMdbLec = bases->lec();
+  return bases;
+}
+
+// The library alone: the lines read as Latin-1 text, the verdict carried
+// from line to line as the program carries it. Answers the correct declared
+// lines.
+int Libreria(ModoEjecucion modo, const QString& ruta) {
+  const bool importar = modo == ModoEjecucion::Importar;
+  QFile entrada(ruta);
+  if (!entrada.open(QIODevice::ReadOnly)) return 0;
+  const auto sesion = importar ? std::make_unique<Kendrum::SesionImportacion>(RutaMdbMod)
+                               : std::make_unique<Kendrum::SesionImportacion>();
+  uint8_t resultado = 0;
+  bool rechazar = false;
+  bool exisDte = false;
+  int correctos = 0;
+  while (!entrada.atEnd()) {
+    QByteArray bytes = entrada.readLine();
+    while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
+    QString linea = QString::fromLatin1(bytes);
+    const auto servidor =
+        Kendrum::Registro::Crear<Kendrum::cImportacion>(QStringLiteral("Kendrum.cImportacion"));
+    servidor->setMdbmod(RutaMdbMod);
+    servidor->setMdblec(RutaMdbLec);
+    servidor->setEjercicioMax(EjercicioMaximo);
+    servidor->setEjercicioMin(EjercicioMinimo);
+    servidor->setDeclaracion(Kendrum::Valor(1));
+    servidor->setResultado(resultado);
+    servidor->setRechazarDeclaracion(rechazar);
+    servidor->setEjercicio(2014);
+    servidor->setPeriodicidad(1);
+    servidor->setExisDte(exisDte ? -1 : 0);
+    servidor->setPeriodo(1);
+    servidor->setCodDte(1);
+    Kendrum::Valor fallos;
+    int32_t sinUso = 0;
+    if (importar)
+      servidor->importDeclarado(linea, fallos, sinUso);
+    else
+      servidor->ValDeclaracion(linea, fallos, sinUso);
+    resultado = servidor->Resultado();
+    rechazar = servidor->RechazarDeclaracion();
+    exisDte = servidor->ExisDte() != 0;
+    if (resultado == Kendrum::ResultadoLinea::Correcto &&
+        servidor->Sujeto() == Kendrum::SujetoLinea::Declarado)
+      ++correctos;
+  }
+  sesion->Terminar();
+  return correctos;
+}
+
+// The program's line run without windows. Answers the correct lines.
+int Lineas(ModoEjecucion modo, const QString& ruta, const QString& carpeta) {
+  cImportacion& estado = objImportacion();
+  Apuntar(estado);
+  EjecucionLineas ejecucion(modo, estado, carpeta);
+  ejecucion.Ejecutar(ruta);
+  return ejecucion.recuento().correctos;
+}
+
+// The window opened on the file with its run state set as the returns window
+// sets it; only the click that runs the file is timed.
+class Ventana {
+ public:
+  Ventana(ModoEjecucion modo, const QString& ruta) : modo_(modo) {
+    Apuntar(objImportacion());
+    cDeclarante& declarante = objDeclarante();
+    declarante.CODDEC = 1;
+    declarante.NIF = QStringLiteral("12345678Z");
+    declarante.nombre = QStringLiteral("DECLARANTE DE PRUEBA");
+    cListaDeclaraciones& declaracion = objListaDeclaraciones();
+    declaracion.CodDecla = 1;
+    declaracion.Ejercicio = 2014;
+    declaracion.Periodo = 1;
+    declaracion.Periodicidad = QStringLiteral("1");
+    declaracion.SECDECI = 1;
+    objSelFichero().RutaPorDefecto = ruta;
+    ventana_ = MostrarVentana(QString::fromLatin1(Nombre()));
+  }
+  ~Ventana() { delete ventana_; }
+  Ventana(const Ventana&) = delete;
+  Ventana& operator=(const Ventana&) = delete;
+
+  void Ejecutar() { ventana_->findChild<QPushButton*>(QString::fromLatin1(Boton()))->click(); }
+  int Correctos() const {
+    return ventana_->findChild<QLabel*>(QStringLiteral("labelOpeNoImp"))->text().toInt();
+  }
+
+ private:
+  const char* Nombre() const {
+    return modo_ == ModoEjecucion::Importar ? "frmImpDeclarados_718" : "frmValidacionFichero_718";
+  }
+  const char* Boton() const {
+    return modo_ == ModoEjecucion::Importar ? "cmdImportar" : "cmdValidar";
+  }
+
+  ModoEjecucion modo_;
+  QWidget* ventana_;
+};
+
+int Guardados(const Prueba::BasesPrueba& bases) {
+  return bases.ConsultarMod(QStringLiteral("SELECT count(*) FROM tOperadores")).toInt();
+}
+
+double Segundos(const QElapsedTimer& reloj) {
+  return static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+}
+
 void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   QTemporaryDir carpeta;
   const QString ruta = EscribirFichero(carpeta.filePath(QStringLiteral("LR14.txt")));
+  const bool importar = modo == ModoEjecucion::Importar;
+  const int esperados = importar ? kLineas - 1 : kLineas;
+  const int guardadosEsperados = importar ? kLineas - 1 : 0;
+  double libreria = 0, lineas = 0, ventana = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto bases = std::make_unique<Prueba::BasesPrueba>();
-    bases->CrearDeclaraciones({1});
-    RutaMdbMod = bases->mod();
-    RutaMdbLec = bases->lec();
-    cImportacion estado;
-    estado.CodDecla = 1;
-    estado.CodDte = 1;
-    estado.Ejercicio = 2014;
-    estado.Periodicidad = 1;
-    estado.Periodo = 1;
-    EjecucionLineas ejecucion(modo, estado, carpeta.path());
-    state.ResumeTiming();
+    QElapsedTimer reloj;
+    auto bases = NuevasBases();
+    reloj.start();
+    int correctos = Libreria(modo, ruta);
+    libreria += Segundos(reloj);
+    if (correctos != kLineas - 1 || Guardados(*bases) != guardadosEsperados)
+      state.SkipWithError("the library's run was not correct");
 
-    ejecucion.Ejecutar(ruta);
+    bases = NuevasBases();
+    reloj.restart();
+    correctos = Lineas(modo, ruta, carpeta.path());
+    lineas += Segundos(reloj);
+    if (correctos != esperados || Guardados(*bases) != guardadosEsperados)
+      state.SkipWithError("the line run was not correct");
 
-    state.PauseTiming();
-    const Recuento& r = ejecucion.recuento();
-    const bool importar = modo == ModoEjecucion::Importar;
-    if (r.correctos != (importar ? kLineas - 1 : kLineas) || r.erroneos != 0)
-      state.SkipWithError("a generated line was not correct");
-    const int guardados =
-        bases->ConsultarMod(QStringLiteral("SELECT count(*) FROM tOperadores")).toInt();
-    if (guardados != (importar ? kLineas - 1 : 0)) state.SkipWithError("wrong number of records");
-    bases.reset();
-    state.ResumeTiming();
+    bases = NuevasBases();
+    {
+      Ventana v(modo, ruta);
+      reloj.restart();
+      v.Ejecutar();
+      const double segundos = Segundos(reloj);
+      ventana += segundos;
+      state.SetIterationTime(segundos);
+      if (v.Correctos() != esperados || Guardados(*bases) != guardadosEsperados)
+        state.SkipWithError("the window's run was not correct");
+    }
   }
+  const auto velocidad = [&state](double segundos) {
+    return static_cast<double>(state.iterations()) * kLineas / segundos;
+  };
+  state.counters["libreria_lineas_s"] = velocidad(libreria);
+  state.counters["ejecucion_lineas_s"] = velocidad(lineas);
+  state.counters["ventana_lineas_s"] = velocidad(ventana);
+  state.counters["ventana_frente_libreria"] = libreria / ventana;
   state.SetItemsProcessed(state.iterations() * kLineas);
 }
 
 void BM_ImportarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion::Importar); }
 void BM_ValidarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion::Validar); }
 
-BENCHMARK(BM_ImportarFichero)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValidarFichero)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidarFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  // The windows run without a screen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  return EjecutarBenchmarks<QApplication>(argc, argv);
+}

@@ -37,13 +37,26 @@ int LongitudNumero(int64_t valor, int ancho) {
   return (valor < 0 ? 1 : 0) + std::max(ancho, NumeroCifras(Absoluto(valor)));
 }
 
-void EscribirNumero(QChar* destino, int64_t valor, int ancho, QChar relleno) {
+namespace {
+
+template <class Caracter>
+void Digitos(Caracter* destino, int64_t valor, int ancho, Caracter relleno) {
   uint64_t resto = Absoluto(valor);
   const int cifras = NumeroCifras(resto);
-  if (valor < 0) *destino++ = u'-';
+  if (valor < 0) *destino++ = Caracter('-');
   for (int k = cifras; k < ancho; ++k) *destino++ = relleno;
   for (int k = cifras - 1; k >= 0; --k, resto /= 10)
-    destino[k] = QChar(static_cast<char16_t>(u'0' + resto % 10));
+    destino[k] = static_cast<Caracter>('0' + resto % 10);
+}
+
+}  // namespace
+
+void EscribirNumero(QChar* destino, int64_t valor, int ancho, QChar relleno) {
+  Digitos(reinterpret_cast<char16_t*>(destino), valor, ancho, relleno.unicode());
+}
+
+void EscribirNumero(char* destino, int64_t valor, int ancho, char relleno) {
+  Digitos(destino, valor, ancho, relleno);
 }
 
 void EscribirTexto(QChar* destino, QStringView texto, int ancho, QChar relleno) {

@@ -14,7 +14,6 @@
 #include "program/output/LineaSoporte.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
 #include "program/shell/seleccion/NombresFichero.h"
 
@@ -58,18 +57,21 @@ class Fichero {
     if (!fichero_.open(QIODevice::WriteOnly)) FalloFichero(ruta_, fichero_.errorString());
   }
 
-  // Record `numero` of the file (1 the declarant record), built by `generar`;
-  // a fault building it is raised again naming the file and the record.
+  // Record `numero` of the file (1 the declarant record), written by
+  // `escribir` straight into the block; a fault writing it is raised again
+  // naming the file and the record.
   template <class F>
-  void Registro(int32_t numero, F&& generar) {
+  void Registro(int32_t numero, F&& escribir) {
+    const qsizetype inicio = bloque_.size();
+    bloque_.resize(inicio + kLongitudRegistro + 2);
+    char* registro = bloque_.data() + inicio;
     try {
-      const qsizetype bytes = AnadirWindows1252(bloque_, generar());
-      if (bytes != kLongitudRegistro)
-        throw Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo, Texto(544).arg(bytes));
+      escribir(registro);
     } catch (const Fallo& f) {
       throw f.ConPrefijo(Texto(541).arg(ruta_).arg(numero));
     }
-    bloque_.append("\r\n", 2);
+    registro[kLongitudRegistro] = '\r';
+    registro[kLongitudRegistro + 1] = '\n';
     if (bloque_.size() >= kBloque) Escribir();
     if (++pendientes_ == kLineasPorAviso) Avisar();
   }
@@ -119,12 +121,13 @@ void GrabarDatosEnFichero(const QString& ruta, int32_t maximo, DatosFichero fich
   f.ReservarPrimeraLinea();
   std::vector<QString> fila;
   while (fichero.registros < maximo && filas.Siguiente(fila)) {
-    f.Registro(fichero.registros + 2, [&] { return GenerarRegistroDeclarado(envio, fila); });
+    f.Registro(fichero.registros + 2,
+               [&](char* registro) { EscribirRegistroDeclarado(registro, envio, fila); });
     SumarTotales(fichero.totales, fila);
     ++fichero.registros;
   }
   f.VolverAPrimeraLinea();
-  f.Registro(1, [&] { return GenerarRegistroDeclarante(envio, fichero); });
+  f.Registro(1, [&](char* registro) { EscribirRegistroDeclarante(registro, envio, fichero); });
   f.Terminar();
 }
 

@@ -5,8 +5,9 @@
 // not grow with the return. Each file is written to a temporary name and
 // renamed when complete: a fault (a value wider than its field, a full disk,
 // a folder without write permission) leaves no partial file, and the parts
-// already complete stay. Every record is checked to be 500 characters, and
-// written in Windows-1252 with CR LF.
+// already complete stay. Every record is written in place in the file's
+// buffer as its 500 Windows-1252 bytes (a character outside the code page is
+// one "?", so no record is ever longer or shorter), with CR LF.
 //
 // The paths come from the caller (the file choice); the faults reach it with
 // a message in the interface language that names the file.

@@ -2,6 +2,7 @@
 #include "library/store/DeclaradosFichero.h"
 #include "program/output/LineaSoporte.h"
 #include "program/output/RegistrosEnvio.h"
+#include "program/shell/controles/Windows1252.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void Emitida(LineaSoporte& l, int32_t ejercicio, const std::vector<QString>& f) 
   l.Importe(c.IPPTDI, NumeroCelda(f[kFE_IPPTDI]));
   if (ejercicio < 2014) return;
   l.Importe(c.FMC, NumeroCelda(f[kFE_FMC]));
-  l.ImporteConSigno(c.IC, NumeroCelda(f[kFE_IC]), u'0');
+  l.ImporteConSigno(c.IC, NumeroCelda(f[kFE_IC]), '0');
   l.Texto(c.MC, f[kFE_MC]);
   l.Texto(c.MC_CC, f[kFE_MC_CC]);
   Marca(l, c.MAR, f[kFE_MAR]);
@@ -164,7 +165,7 @@ void Recibida(LineaSoporte& l, int32_t ejercicio, const std::vector<QString>& f)
   l.ImporteConSigno(c.CD, NumeroCelda(f[kFR_CD]));
   if (ejercicio < 2014) return;
   l.Importe(c.FMP, NumeroCelda(f[kFR_FMP]));
-  l.ImporteConSigno(c.IP, NumeroCelda(f[kFR_IP]), u'0');
+  l.ImporteConSigno(c.IP, NumeroCelda(f[kFR_IP]), '0');
   l.Texto(c.MP, f[kFR_MP]);
   l.Texto(c.MP_CC, f[kFR_MP_CC]);
   Marca(l, c.MAR, f[kFR_MAR]);
@@ -195,9 +196,10 @@ void Intracomunitaria(LineaSoporte& l, const std::vector<QString>& f) {
 
 }  // namespace
 
-QString GenerarRegistroDeclarado(const DatosEnvio& envio, const std::vector<QString>& fila) {
+void EscribirRegistroDeclarado(char* destino, const DatosEnvio& envio,
+                               const std::vector<QString>& fila) {
   if (fila.size() < Kendrum::kColumnasFichero) Kendrum::LanzarFallo(Kendrum::FalloSubindice);
-  LineaSoporte l;
+  LineaSoporte l(destino);
   Comun(l, envio, fila);
   // The book code is compared exactly: a lower-case code has no book part.
   const QString& libro = fila[kCDTL];
@@ -209,7 +211,12 @@ QString GenerarRegistroDeclarado(const DatosEnvio& envio, const std::vector<QStr
     Bien(l, fila);
   else if (libro == u"U")
     Intracomunitaria(l, fila);
-  return l.Terminar();
+}
+
+QString GenerarRegistroDeclarado(const DatosEnvio& envio, const std::vector<QString>& fila) {
+  QByteArray registro(kLongitudRegistro, Qt::Uninitialized);
+  EscribirRegistroDeclarado(registro.data(), envio, fila);
+  return DeWindows1252(registro);
 }
 
 void SumarTotales(TotalesFichero& totales, const std::vector<QString>& fila) {

@@ -1,6 +1,7 @@
 #include "program/output/CamposSoporte.h"
 #include "program/output/LineaSoporte.h"
 #include "program/output/RegistrosEnvio.h"
+#include "program/shell/controles/Windows1252.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ QString DeclaracionAnterior(const DatosEnvio& envio, int32_t declAnterior) {
 
 }  // namespace
 
-QString GenerarRegistroDeclarante(const DatosEnvio& envio, const DatosFichero& fichero) {
+void EscribirRegistroDeclarante(char* destino, const DatosEnvio& envio,
+                                const DatosFichero& fichero) {
   static const Campos c;
-  LineaSoporte l;
+  LineaSoporte l(destino);
   l.Texto(c.TIPOREG, u"1");
   l.Texto(c.MODELO, u"718");
   l.Numero(c.EJERCICIO, envio.Ejercicio);
@@ -72,5 +74,10 @@ QString GenerarRegistroDeclarante(const DatosEnvio& envio, const DatosFichero& f
   l.Texto(c.BLANCOS, u"");
   l.Texto(c.NIFREP, envio.NIFRepLegal);
   l.Texto(c.SELLO, u"718");
-  return l.Terminar();
+}
+
+QString GenerarRegistroDeclarante(const DatosEnvio& envio, const DatosFichero& fichero) {
+  QByteArray registro(kLongitudRegistro, Qt::Uninitialized);
+  EscribirRegistroDeclarante(registro.data(), envio, fichero);
+  return DeWindows1252(registro);
 }

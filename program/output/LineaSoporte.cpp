@@ -8,6 +8,7 @@
 #include "program/output/CamposSoporte.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
 
 CampoSoporte CampoDeclarante(const char16_t* nombre) {
@@ -60,16 +61,21 @@ QString TextoEntero(int64_t valor) {
 
 }  // namespace
 
-LineaSoporte::LineaSoporte() : texto_(kLongitudRegistro, u' '), datos_(texto_.data()) {}
+LineaSoporte::LineaSoporte(char* destino) : datos_(destino) {
+  std::fill_n(datos_, kLongitudRegistro, ' ');
+}
 
-bool LineaSoporte::NumeroEn(QChar* destino, int64_t valor, int ancho) {
+bool LineaSoporte::NumeroEn(char* destino, int64_t valor, int ancho) {
   if (CamposSoporte::LongitudNumero(valor, ancho) > ancho) return false;
-  CamposSoporte::EscribirNumero(destino, valor, ancho, u'0');
+  CamposSoporte::EscribirNumero(destino, valor, ancho, '0');
   return true;
 }
 
-void LineaSoporte::Texto(const CampoSoporte& campo, QStringView valor, QChar relleno) {
-  CamposSoporte::EscribirTexto(En(campo), valor, campo.lugar.longitud, relleno);
+void LineaSoporte::Texto(const CampoSoporte& campo, QStringView valor) {
+  const int ancho = campo.lugar.longitud;
+  char* destino = En(campo);
+  const qsizetype escritos = EscribirWindows1252(destino, valor, ancho);
+  std::fill(destino + escritos, destino + ancho, ' ');
 }
 
 void LineaSoporte::Numero(const CampoSoporte& campo, int64_t valor) {
@@ -79,20 +85,21 @@ void LineaSoporte::Numero(const CampoSoporte& campo, int64_t valor) {
 void LineaSoporte::Cifras(const CampoSoporte& campo, QStringView cifras) {
   const int ancho = campo.lugar.longitud;
   if (cifras.size() > ancho) Desbordado(campo, cifras.toString());
-  QChar* destino = En(campo);
-  std::fill(destino, destino + ancho - cifras.size(), QChar(u'0'));
-  std::copy(cifras.begin(), cifras.end(), destino + ancho - cifras.size());
+  char* destino = En(campo);
+  const qsizetype ceros = ancho - cifras.size();
+  std::fill_n(destino, ceros, '0');
+  EscribirWindows1252(destino + ceros, cifras, cifras.size());
 }
 
 void LineaSoporte::Importe(const CampoSoporte& campo, int64_t valor) {
   Numero(campo, valor < 0 ? -valor : valor);
 }
 
-void LineaSoporte::ImporteConSigno(const CampoSoporte& campo, int64_t valor, QChar relleno) {
-  const QChar signo = valor < 0 ? QChar(u'N') : relleno;
+void LineaSoporte::ImporteConSigno(const CampoSoporte& campo, int64_t valor, char relleno) {
+  const char signo = valor < 0 ? 'N' : relleno;
   const int64_t absoluto = valor < 0 ? -valor : valor;
-  QChar* destino = En(campo);
+  char* destino = En(campo);
   if (!NumeroEn(destino + 1, absoluto, campo.lugar.longitud - 1))
-    Desbordado(campo, signo + TextoEntero(absoluto));
+    Desbordado(campo, QLatin1Char(signo) + TextoEntero(absoluto));
   *destino = signo;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One submission record being built, field by field, at the places the
+// One submission record being written, field by field, at the places the
 // library's record format gives: every field is written at its own position
 // in a line of blanks, so the positions no field took stay blank, and a value
 // wider than its field stops the record with a fault that names the field,
@@ -30,12 +30,15 @@ int64_t NumeroCelda(const QString& celda);
 
 class LineaSoporte {
  public:
-  LineaSoporte();
+  // The record is written in the kLongitudRegistro bytes at `destino`, in
+  // Windows-1252 as the file holds it, blanks to begin with: the file's own
+  // buffer, so that no record is built as text and then converted.
+  explicit LineaSoporte(char* destino);
   LineaSoporte(const LineaSoporte&) = delete;
   LineaSoporte& operator=(const LineaSoporte&) = delete;
 
-  // Left-aligned, padded with `relleno`, cut to the field's width.
-  void Texto(const CampoSoporte& campo, QStringView valor, QChar relleno = u' ');
+  // Left-aligned, padded with blanks, cut to the field's width.
+  void Texto(const CampoSoporte& campo, QStringView valor);
   // Zero-padded digits; "-" ahead of them for a value below zero.
   void Numero(const CampoSoporte& campo, int64_t valor);
   // Digits given as text, zero-padded on the left.
@@ -44,16 +47,12 @@ class LineaSoporte {
   void Importe(const CampoSoporte& campo, int64_t valor);
   // A sign position ("N" below zero, otherwise `relleno`), then the digits of
   // the absolute value in the rest of the field.
-  void ImporteConSigno(const CampoSoporte& campo, int64_t valor, QChar relleno = u' ');
-
-  // The record.
-  QString Terminar() { return std::move(texto_); }
+  void ImporteConSigno(const CampoSoporte& campo, int64_t valor, char relleno = ' ');
 
  private:
-  QChar* En(const CampoSoporte& campo) { return datos_ + campo.lugar.posicion - 1; }
+  char* En(const CampoSoporte& campo) { return datos_ + campo.lugar.posicion - 1; }
   // Writes `valor` in `ancho` characters at `destino` when it fits.
-  bool NumeroEn(QChar* destino, int64_t valor, int ancho);
+  static bool NumeroEn(char* destino, int64_t valor, int ancho);
 
-  QString texto_;
-  QChar* datos_;
+  char* datos_;
 };

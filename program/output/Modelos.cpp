@@ -1,8 +1,11 @@
 #include "program/output/Modelos.h"
 
 #include "program/output/cImportacion.h"
+#include "program/shell/ventanas/RegistroModelos.h"
 
 cImportacion& objImportacion() {
-  static cImportacion instancia;
-  return instancia;
+  static auto* instancia = new cImportacion;
+  return *instancia;
 }
+
+VERTALO_REGISTRAR_MODELO("objImportacion", []() -> QObject* { return &objImportacion(); })

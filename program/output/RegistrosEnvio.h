@@ -42,15 +42,24 @@ struct DatosFichero {
   TotalesFichero totales;
 };
 
-// The declarant record (type "1"), ending with the stamp "718". A value
-// wider than its field is fault 6 naming the field.
-QString GenerarRegistroDeclarante(const DatosEnvio& envio, const DatosFichero& fichero);
+// The declarant record (type "1"), ending with the stamp "718", written in
+// the kLongitudRegistro bytes at `destino` in Windows-1252, as the file holds
+// it. A value wider than its field is fault 6 naming the field.
+void EscribirRegistroDeclarante(char* destino, const DatosEnvio& envio,
+                                const DatosFichero& fichero);
 
 // The declared record (type "2") of one row of the file rows (the 59 columns
 // of TablaDeclaradosFichero, as the library's row reader gives them), with the
 // book part of its book code and of the year gates 2012 and 2014; a code
-// that is none of the seven books leaves the book part blank. A value wider
-// than its field is fault 6 naming the field; a shorter row is fault 9.
+// that is none of the seven books leaves the book part blank, written as
+// EscribirRegistroDeclarante writes. A value wider than its field is fault 6
+// naming the field; a shorter row is fault 9.
+void EscribirRegistroDeclarado(char* destino, const DatosEnvio& envio,
+                               const std::vector<QString>& fila);
+
+// The same records as text: the characters the file holds (a character the
+// code page lacks reads "?").
+QString GenerarRegistroDeclarante(const DatosEnvio& envio, const DatosFichero& fichero);
 QString GenerarRegistroDeclarado(const DatosEnvio& envio, const std::vector<QString>& fila);
 
 // Adds the row's BIMP, CUOTA and IMPTF to the sums of its file.

@@ -40,8 +40,6 @@ constexpr int kAncho = 9600;  // twips
 constexpr int kAlto = 6360;
 constexpr int kArribaResultados = 3720;
 constexpr int kArribaBotones = 5640;
-// After a run the one button left stands between the places of the two.
-constexpr int kIzquierdaCerrar = 4440;
 
 constexpr Disposicion::Control kControles[] = {
     {"shpMarco1_TipoPre", Tipo::Forma, 120, 60, 9360, 3120},
@@ -74,13 +72,9 @@ constexpr int kControlAlto = 500;
 
 QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
-bool Rotula(const QPushButton* boton, int id) {
-  return boton->text().toUpper() == Texto(id).toUpper();
-}
-
 }  // namespace
 
-frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
+frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(padre) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
   DeshabilitarMenusSalvoAyuda();
   Disposicion::Crear(this, kControles);
@@ -97,30 +91,17 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
                               marco->y() + Pixeles(kControlArriba), ctrSelFichero_->width(),
                               Pixeles(kControlAlto));
   ctrSelFichero_->show();
-  resultados_ = std::make_unique<ResultadosEjecucion>(this, kArribaResultados);
-
+  PrepararEjecucion(kArribaResultados, findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
+                    findChild<QPushButton*>(QStringLiteral("cmdEditarErrores")));
   cmdImportar_ = findChild<QPushButton*>(QStringLiteral("cmdImportar"));
-  cmdCerrar_ = findChild<QPushButton*>(QStringLiteral("cmdCerrar"));
-  cmdEditarErrores_ = findChild<QPushButton*>(QStringLiteral("cmdEditarErrores"));
-  cmdEditarErrores_->setEnabled(false);
   const QString nombre = QStringLiteral("frmImpDeclarados_718");
   connect(cmdImportar_, &QPushButton::clicked, this, [this, nombre] {
     AtenderEvento(nombre, nombre + QStringLiteral(".cmdImportar_Click"),
                   [this] { cmdImportar_Click(); });
   });
-  connect(cmdCerrar_, &QPushButton::clicked, this, [this, nombre] {
-    AtenderEvento(nombre, nombre + QStringLiteral(".cmdCerrar_Click"),
-                  [this] { cmdCerrar_Click(); });
-  });
-  connect(cmdEditarErrores_, &QPushButton::clicked, this, [nombre] {
-    AtenderEvento(nombre, nombre + QStringLiteral(".cmdEditarErrores_Click"),
-                  [] { AbrirArchivoErrores(); });
-  });
   PonerRotulos();
   AplicarEstilo(this);
 }
-
-frmImpDeclarados_718::~frmImpDeclarados_718() = default;
 
 void frmImpDeclarados_718::LlenarCabecera() {
   const cDeclarante& declarante = objDeclarante();
@@ -160,23 +141,7 @@ void frmImpDeclarados_718::cmdImportar_Click() {
   Importar(elegida);
 }
 
-void frmImpDeclarados_718::cmdCerrar_Click() {
-  if (ejecucion_) {
-    ejecucion_->Cancelar();
-    return;
-  }
-  if (Rotula(cmdCerrar_, 197)) Salir();
-}
-
-void frmImpDeclarados_718::CerrarConMarco() {
-  if (ejecucion_)
-    ejecucion_->Cancelar();
-  else
-    Salir();
-}
-
 void frmImpDeclarados_718::Importar(const QString& elegida) {
-  cmdCerrar_->setText(Texto(107));
   MostrarCasillaAviso = false;
   cmdImportar_->setEnabled(false);
   cImportacion& estado = objImportacion();
@@ -184,23 +149,8 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
     const QString carpeta = CarpetaArchivosPrograma();
     const QString ruta = PrepararFicheroImportacion(elegida, estado, carpeta);
     EjecucionLineas ejecucion(ModoEjecucion::Importar, estado, carpeta, objDeclarante().NIF);
-    ProgresoEjecucion progreso(this, Texto(307));
-    ejecucion.alEmpezar = [&](int32_t lineas) {
-      resultados_->Empezar(lineas);
-      progreso.Empezar(lineas);
-    };
-    ejecucion.alPaso = [&](const PasoLinea& paso) {
-      if (paso.tipo == TipoLinea::Desconocida) cmdEditarErrores_->setEnabled(true);
-      if (!progreso.Toca()) return;
-      resultados_->Mostrar(paso.recuento);
-      if (progreso.Avanzar(paso.numero)) ejecucion.Cancelar();
-    };
-    ejecucion_ = &ejecucion;
-    ejecucion.Ejecutar(ruta);
-    ejecucion_ = nullptr;
-    resultados_->Mostrar(ejecucion.recuento());
+    Ejecutar(ejecucion, ruta, Texto(307));
   } catch (const Kendrum::Fallo& fallo) {
-    ejecucion_ = nullptr;
     MostrarCasillaAviso = false;
     cmdImportar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
@@ -211,17 +161,14 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
 }
 
 void frmImpDeclarados_718::Terminar() {
-  if (resultados_->HayFallos()) cmdEditarErrores_->setEnabled(true);
-  if (Rotula(cmdImportar_, 296)) {
-    MostrarCasillaAviso = false;
-    cmdCerrar_->hide();
-    cmdImportar_->setText(Texto(197));
-    cmdImportar_->move(Pixeles(kIzquierdaCerrar), cmdImportar_->y());
-  }
-  cmdImportar_->setEnabled(true);
+  if (resultados().HayFallos()) cmdEditarErrores()->setEnabled(true);
+  MostrarCasillaAviso = false;
+  DejarSoloCerrar(cmdImportar_, 296);
 }
 
 void frmImpDeclarados_718::Salir() {
-  VolverAlDeclarante();
+  // The window goes even when the declarant cannot be read again: the fault
+  // is told, and Cerrar never becomes a dead end.
   Cambiar(QStringLiteral("frmDeclaraciones_718"));
+  VolverAlDeclarante();
 }

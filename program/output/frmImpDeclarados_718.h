@@ -7,41 +7,28 @@
 // opening; on leaving, the returns window comes back with the declarant
 // current again.
 
-#include <memory>
+#include "program/output/VentanaEjecucion.h"
 
-#include "program/shell/ventanas/VentanaMDI.h"
-
-class EjecucionLineas;
 class QPushButton;
-class ResultadosEjecucion;
 
-class frmImpDeclarados_718 : public VentanaMDI {
+class frmImpDeclarados_718 : public VentanaEjecucion {
   Q_OBJECT
 
  public:
   explicit frmImpDeclarados_718(QWidget* padre = nullptr);
-  ~frmImpDeclarados_718() override;
 
  protected:
-  // The close box cancels a run, and leaves otherwise.
-  void CerrarConMarco() override;
+  // The declarant current again, then the returns window.
+  void Salir() override;
 
  private:
   void LlenarCabecera();
   void PonerRotulos();
   void cmdImportar_Click();
-  void cmdCerrar_Click();
   void Importar(const QString& elegida);
   // The run ended: the buttons for leaving, the error file at hand.
   void Terminar();
-  // The declarant current again, then the returns window.
-  void Salir();
 
   QWidget* ctrSelFichero_ = nullptr;
   QPushButton* cmdImportar_ = nullptr;
-  QPushButton* cmdCerrar_ = nullptr;
-  QPushButton* cmdEditarErrores_ = nullptr;
-  std::unique_ptr<ResultadosEjecucion> resultados_;
-  // The run going on, if any.
-  EjecucionLineas* ejecucion_ = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
@@ -94,6 +95,9 @@ int32_t Hoy() {
 frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre) {
   setObjectName(QStringLiteral("frmImprimirGrabar_718"));
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
+  // The program's printer, as every other print starts from it; the printer
+  // button changes it.
+  PrepararImpresora(impresora_);
   Disposicion::Crear(this, kControles);
   for (const Casilla& c : kCasillas) {
     auto* casilla = new QCheckBox(this);

@@ -11,7 +11,6 @@
 #include "program/output/EjecucionLineas.h"
 #include "program/output/Modelos.h"
 #include "program/output/PrepararFicheroImportacion.h"
-#include "program/output/ResultadosEjecucion.h"
 #include "program/output/SalidaEjecucion.h"
 #include "program/output/cImportacion.h"
 #include "program/resources/TablaCadenas.h"
@@ -48,8 +47,6 @@ constexpr int kAncho = 9600;  // twips
 constexpr int kAlto = 6480;
 constexpr int kArribaResultados = 3840;
 constexpr int kArribaBotones = 5760;
-// After a run the one button left stands between the places of the two.
-constexpr int kIzquierdaCerrar = 4440;
 constexpr int kArribaOpciones = 2250;
 
 constexpr Disposicion::Control kControles[] = {
@@ -76,10 +73,6 @@ const QString kFiltros = QStringLiteral("All Files (*);;Text Document (*.dat *.t
 
 QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
-bool Rotula(const QPushButton* boton, int id) {
-  return boton->text().toUpper() == Texto(id).toUpper();
-}
-
 // The main window back, the progress window closed and the pointer restored
 // however the CD/DVD copy ends.
 class PrincipalOcupado {
@@ -97,7 +90,7 @@ class PrincipalOcupado {
 
 }  // namespace
 
-frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaMDI(padre) {
+frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjecucion(padre) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
   DeshabilitarMenusSalvoAyuda();
   Disposicion::Crear(this, kControles);
@@ -126,11 +119,9 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaMDI(
   lblRuta_->setFrameShadow(QFrame::Sunken);
   cmdRuta_ = findChild<QPushButton*>(QStringLiteral("cmdRuta"));
   cmdRuta_->setText(QStringLiteral("..."));
-  resultados_ = std::make_unique<ResultadosEjecucion>(this, kArribaResultados);
+  PrepararEjecucion(kArribaResultados, findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
+                    findChild<QPushButton*>(QStringLiteral("cmdEditarErrores")));
   cmdValidar_ = findChild<QPushButton*>(QStringLiteral("cmdValidar"));
-  cmdCerrar_ = findChild<QPushButton*>(QStringLiteral("cmdCerrar"));
-  cmdEditarErrores_ = findChild<QPushButton*>(QStringLiteral("cmdEditarErrores"));
-  cmdEditarErrores_->setEnabled(false);
 
   const auto atender = [this](QAbstractButton* boton, const char* evento, auto cuerpo) {
     const QString lugar = kNombre + u'.' + QString::fromLatin1(evento);
@@ -138,9 +129,7 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaMDI(
             [lugar, cuerpo] { AtenderEvento(kNombre, lugar, cuerpo); });
   };
   atender(cmdValidar_, "cmdValidar_Click", [this] { cmdValidar_Click(); });
-  atender(cmdCerrar_, "cmdCerrar_Click", [this] { cmdCerrar_Click(); });
   atender(cmdRuta_, "cmdRuta_Click", [this] { cmdRuta_Click(); });
-  atender(cmdEditarErrores_, "cmdEditarErrores_Click", [] { AbrirArchivoErrores(); });
   atender(chkDVD_, "chkDVD_Click", [this] { Opcion_Click(chkDVD_, chkTelematica_); });
   atender(chkTelematica_, "chkTelematica_Click", [this] { Opcion_Click(chkTelematica_, chkDVD_); });
 
@@ -149,8 +138,6 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaMDI(
   HabilitarRuta();
   AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });
 }
-
-frmValidacionFichero_718::~frmValidacionFichero_718() = default;
 
 void frmValidacionFichero_718::PonerRotulos() {
   setWindowTitle(Texto(297));
@@ -203,21 +190,6 @@ void frmValidacionFichero_718::cmdValidar_Click() {
   if (ValidarFichero() && !lblRuta_->text().isEmpty()) CopiarFichero();
 }
 
-void frmValidacionFichero_718::cmdCerrar_Click() {
-  if (ejecucion_) {
-    ejecucion_->Cancelar();
-    return;
-  }
-  if (Rotula(cmdCerrar_, 197)) Salir();
-}
-
-void frmValidacionFichero_718::CerrarConMarco() {
-  if (ejecucion_)
-    ejecucion_->Cancelar();
-  else
-    Salir();
-}
-
 bool frmValidacionFichero_718::ValidarFichero() {
   cImportacion& estado = objImportacion();
   estado.ExisDte = false;
@@ -227,7 +199,6 @@ bool frmValidacionFichero_718::ValidarFichero() {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
     return false;
   }
-  cmdCerrar_->setText(Texto(107));
   cmdValidar_->setEnabled(false);
   VeredictoValidacion veredicto = VeredictoValidacion::Cancelado;
   try {
@@ -236,40 +207,20 @@ bool frmValidacionFichero_718::ValidarFichero() {
     if (elegida != elegida_ || preparada_.isEmpty()) HabilitarDVD();
     const QString carpeta = CarpetaArchivosPrograma();
     EjecucionLineas ejecucion(ModoEjecucion::Validar, estado, carpeta, objDeclarante().NIF);
-    ProgresoEjecucion progreso(this, Texto(411));
-    ejecucion.alEmpezar = [&](int32_t lineas) {
-      resultados_->Empezar(lineas);
-      progreso.Empezar(lineas);
-    };
-    ejecucion.alPaso = [&](const PasoLinea& paso) {
-      if (paso.tipo == TipoLinea::Desconocida) cmdEditarErrores_->setEnabled(true);
-      if (!progreso.Toca()) return;
-      resultados_->Mostrar(paso.recuento);
-      if (progreso.Avanzar(paso.numero)) ejecucion.Cancelar();
-    };
-    ejecucion_ = &ejecucion;
-    const FinEjecucion fin = ejecucion.Ejecutar(preparada_);
-    ejecucion_ = nullptr;
-    resultados_->Mostrar(ejecucion.recuento());
+    const FinEjecucion fin = Ejecutar(ejecucion, preparada_, Texto(411));
     veredicto = Veredicto(fin, ejecucion.recuento(), estado);
   } catch (const Kendrum::Fallo& fallo) {
-    ejecucion_ = nullptr;
     MostrarCasillaAviso = false;
     cmdValidar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
     Salir();
     return false;
   }
-  if (veredicto == VeredictoValidacion::ConFallos) cmdEditarErrores_->setEnabled(true);
+  if (veredicto == VeredictoValidacion::ConFallos) cmdEditarErrores()->setEnabled(true);
   if (veredicto == VeredictoValidacion::TotalesDistintos)
     MostrarMensaje(Texto(340), Texto(341), kMensajeAviso);
-  if (Rotula(cmdValidar_, 318)) {
-    MostrarCasillaAviso = false;
-    cmdCerrar_->hide();
-    cmdValidar_->setText(Texto(197));
-    cmdValidar_->move(Pixeles(kIzquierdaCerrar), cmdValidar_->y());
-  }
-  cmdValidar_->setEnabled(true);
+  MostrarCasillaAviso = false;
+  DejarSoloCerrar(cmdValidar_, 318);
   return veredicto == VeredictoValidacion::Valido;
 }
 
@@ -309,6 +260,13 @@ void frmValidacionFichero_718::CopiarParaDVD(const QString& destino) {
 
 void frmValidacionFichero_718::Salir() {
   Descargar();
-  VolverAlDeclarante();
+  // The main window's commands come back even when the declarant cannot be
+  // read again; the fault is told after.
+  try {
+    VolverAlDeclarante();
+  } catch (...) {
+    objGeneral().HabilitarMenu();
+    throw;
+  }
   objGeneral().HabilitarMenu();
 }

@@ -9,22 +9,17 @@
 // the submission web page opens. One run per opening; the main window's
 // commands come back when it closes.
 
-#include <memory>
+#include "program/output/VentanaEjecucion.h"
 
-#include "program/shell/ventanas/VentanaMDI.h"
-
-class EjecucionLineas;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class ResultadosEjecucion;
 
-class frmValidacionFichero_718 : public VentanaMDI {
+class frmValidacionFichero_718 : public VentanaEjecucion {
   Q_OBJECT
 
  public:
   explicit frmValidacionFichero_718(QWidget* padre = nullptr);
-  ~frmValidacionFichero_718() override;
 
   // Prepares the chosen file (a state-layout file is converted) and offers
   // the CD/DVD copy by its number of lines. The file-choice control calls it
@@ -32,13 +27,12 @@ class frmValidacionFichero_718 : public VentanaMDI {
   Q_INVOKABLE void HabilitarDVD();
 
  protected:
-  // The close box cancels a run, and leaves otherwise.
-  void CerrarConMarco() override;
+  // The main window's commands back, then the window goes.
+  void Salir() override;
 
  private:
   void PonerRotulos();
   void cmdValidar_Click();
-  void cmdCerrar_Click();
   void cmdRuta_Click();
   // A ticked option unticks the other one.
   void Opcion_Click(QCheckBox* marcada, QCheckBox* otra);
@@ -48,8 +42,6 @@ class frmValidacionFichero_718 : public VentanaMDI {
   // The stamped copy the ticked option asks for, to the chosen destination.
   void CopiarFichero();
   void CopiarParaDVD(const QString& destino);
-  // The main window's commands back, then the window goes.
-  void Salir();
 
   QWidget* ctrSelFichero_ = nullptr;
   QCheckBox* chkDVD_ = nullptr;
@@ -58,12 +50,8 @@ class frmValidacionFichero_718 : public VentanaMDI {
   QLabel* lblRuta_ = nullptr;
   QPushButton* cmdRuta_ = nullptr;
   QPushButton* cmdValidar_ = nullptr;
-  QPushButton* cmdCerrar_ = nullptr;
-  QPushButton* cmdEditarErrores_ = nullptr;
-  std::unique_ptr<ResultadosEjecucion> resultados_;
   // The file chosen and the file the run reads (its converted form for a
   // state-layout file), as HabilitarDVD last prepared them.
   QString elegida_;
   QString preparada_;
-  EjecucionLineas* ejecucion_ = nullptr;
 };

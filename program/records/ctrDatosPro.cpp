@@ -1,7 +1,6 @@
 #include "program/records/ctrDatosPro.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,6 +8,7 @@
 
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
+#include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
@@ -20,7 +20,6 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/FechaIntroducida.h"
 #include "program/shell/controles/Fechas.h"
-#include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -53,23 +52,23 @@ constexpr Disposicion::Control kControles[] = {
     {"picLibro", Tipo::Selector, 500, 315, 300, kAltoCaja},
     {"txtCDO", Tipo::Texto, 4440, 315, 420, kAltoCaja, 0, 2},
     {"picOpe", Tipo::Selector, 4880, 315, 300, kAltoCaja},
-    {"lblFechaExp", Tipo::Etiqueta, 60, 1020, 1500, 255, 358},
-    {"txtFechaExp", Tipo::Fecha, 60, 1275, 1500, kAltoCaja},
-    {"lblFechaOpe", Tipo::Etiqueta, 1680, 1020, 1500, 255, 359},
-    {"txtFechaOpe", Tipo::Fecha, 1680, 1275, 1500, kAltoCaja},
-    {"lblIDFac", Tipo::Etiqueta, 3300, 1020, 4020, 255, 360},
-    {"txtIDFac", Tipo::Texto, 3300, 1275, 4020, kAltoCaja, 0, 40},
-    {"lblNumReg", Tipo::Etiqueta, 7440, 1020, 2700, 255, 361},
-    {"txtNumReg", Tipo::Texto, 7440, 1275, 2700, kAltoCaja, 0, 18},
-    {"lblbaseImp", Tipo::Etiqueta, 60, 1740, kAnchoImporte, 480, 363},
+    {"lblFechaExp", Tipo::Etiqueta, 60, 945, 1500, 420, 358},
+    {"txtFechaExp", Tipo::Fecha, 60, 1380, 1500, kAltoCaja},
+    {"lblFechaOpe", Tipo::Etiqueta, 1680, 945, 1500, 420, 359},
+    {"txtFechaOpe", Tipo::Fecha, 1680, 1380, 1500, kAltoCaja},
+    {"lblIDFac", Tipo::Etiqueta, 3300, 945, 4020, 420, 360},
+    {"txtIDFac", Tipo::Texto, 3300, 1380, 4020, kAltoCaja, 0, 40},
+    {"lblNumReg", Tipo::Etiqueta, 7440, 945, 2700, 420, 361},
+    {"txtNumReg", Tipo::Texto, 7440, 1380, 2700, kAltoCaja, 0, 18},
+    {"lblbaseImp", Tipo::Etiqueta, 60, 1755, kAnchoImporte, 480, 363},
     {"cnuBaseImp", Tipo::Numero, 60, 2250, kAnchoImporte, kAltoCaja},
-    {"lblTipoImp", Tipo::Etiqueta, 60 + kPasoImporte, 1740, kAnchoImporte, 480, 362},
+    {"lblTipoImp", Tipo::Etiqueta, 60 + kPasoImporte, 1755, kAnchoImporte, 480, 362},
     {"cnuTipoImp", Tipo::Numero, 60 + kPasoImporte, 2250, kAnchoImporte, kAltoCaja},
-    {"lblCuota", Tipo::Etiqueta, 60 + 2 * kPasoImporte, 1740, kAnchoImporte, 480, 364},
+    {"lblCuota", Tipo::Etiqueta, 60 + 2 * kPasoImporte, 1755, kAnchoImporte, 480, 364},
     {"cnuCuota", Tipo::Numero, 60 + 2 * kPasoImporte, 2250, kAnchoImporte, kAltoCaja},
-    {"lblImpTotal", Tipo::Etiqueta, 60 + 3 * kPasoImporte, 1740, kAnchoImporte, 480, 365},
+    {"lblImpTotal", Tipo::Etiqueta, 60 + 3 * kPasoImporte, 1755, kAnchoImporte, 480, 365},
     {"cnuImpFac", Tipo::Numero, 60 + 3 * kPasoImporte, 2250, kAnchoImporte, kAltoCaja},
-    {"lblBaseImpCoste", Tipo::Etiqueta, 60 + 4 * kPasoImporte, 1740, kAnchoImporte, 480, 366},
+    {"lblBaseImpCoste", Tipo::Etiqueta, 60 + 4 * kPasoImporte, 1755, kAnchoImporte, 480, 366},
     {"cnuBaseimpCoste", Tipo::Numero, 60 + 4 * kPasoImporte, 2250, kAnchoImporte, kAltoCaja},
 };
 
@@ -181,17 +180,10 @@ void ctrDatosPro::ponerfoco() { picLibro_->setFocus(Qt::TabFocusReason); }
 
 bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QWidget*>(objeto);
-  if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja)) {
-    // Selected after the click that brought the focus has placed the cursor.
-    QMetaObject::invokeMethod(
-        caja, [caja] { SeleccionarTexto(caja); }, Qt::QueuedConnection);
-  } else if (evento->type() == QEvent::FocusOut) {
-    // The focus leaving the window (a message, the pop-up list) is no
-    // leaving of the box.
-    const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
-    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
-      Atender("LostFocus", [this, caja] { TomarCampo(caja); });
-  }
+  if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja))
+    SeleccionarAlEntrar(caja);
+  else if (SaleDeLaCaja(evento))
+    Atender("LostFocus", [this, caja] { TomarCampo(caja); });
   return QWidget::eventFilter(objeto, evento);
 }
 

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "program/records/DescripcionCodigo.h"
+#include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/resources/TablaCadenas.h"
@@ -16,7 +17,6 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -198,15 +198,10 @@ bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
         factura->isVisible())
       Atender("SSTab1_LostFocus", [factura] { LlamarPorNombre(factura, "ponerfoco"); });
   } else if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
-    if (evento->type() == QEvent::FocusIn) {
-      // Selected after the click that brought the focus has placed the cursor.
-      QMetaObject::invokeMethod(
-          caja, [caja] { SeleccionarTexto(caja); }, Qt::QueuedConnection);
-    } else if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason) {
-      // The focus leaving the window (a message, the pop-up list) is no
-      // leaving of the box.
+    if (evento->type() == QEvent::FocusIn)
+      SeleccionarAlEntrar(caja);
+    else if (SaleDeLaCaja(evento))
       Atender("LostFocus", [this, caja] { TomarCampo(caja); });
-    }
   }
   return QWidget::eventFilter(objeto, evento);
 }

@@ -93,12 +93,9 @@ void ctrDeclarado::Mostrar(int indice) {
   if (SSTab1_->count() < 2) SSTab1_->addTab(QString());
   SSTab1_->setTabText(1, TablaCadenas::Texto(BaseIdioma + editor.rotulo));
   objGeneral().ctlDeclarados = nuevo;
+  Encajar(objGeneral().ctlDeclarados);
   // Shown when the user selects its tab.
   nuevo->setVisible(SSTab1_->currentIndex() == 1);
-  if (nuevo->isVisible()) Encajar(nuevo);
-  nuevo->move(fraPestanas_->pos());
-  nuevo->raise();
-  OrdenarTabulacion();
 }
 
 void ctrDeclarado::Encajar(QWidget* hijo) {

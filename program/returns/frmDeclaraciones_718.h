@@ -111,7 +111,7 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void RellenarResultados();
   void RellenarDetalles();
   void ImprimirResultados();
-  // One page with the picture of the window as it stands.
+  // One page showing the window as it stands, its texts as texts.
   void ImprimirVentana();
   void ConstruirPeticionDetalles();
   void ConectarRangos();

@@ -2,6 +2,7 @@
 // panel (counts per book and the ranges of the detail listing).
 #include <QLabel>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -154,7 +155,7 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
 }
 
 void frmDeclaraciones_718::ImprimirResultados() {
-  // The picture shows the results, not the buttons that act on them.
+  // The page shows the results, not the buttons that act on them.
   const char* ocultos[] = {"cmdCerrarRtados", "cmdImpResultados", "cmdDeclarante"};
   auto mostrar = [this, &ocultos](bool visible) {
     for (const char* boton : ocultos) Control(boton)->setVisible(visible);
@@ -170,8 +171,16 @@ void frmDeclaraciones_718::ImprimirResultados() {
 }
 
 void frmDeclaraciones_718::ImprimirVentana() {
-  QPrinter impresora(QPrinter::HighResolution);
+  // A widget painted straight onto a printer reaches it as one bitmap; the
+  // window recorded first and replayed keeps its texts as texts. The printer
+  // takes the window's resolution, so that the texts scale with the rest.
+  QPicture grabacion;
+  QPainter registro(&grabacion);
+  render(&registro, QPoint(), QRegion(), QWidget::DrawChildren);
+  registro.end();
+  QPrinter impresora;
   PrepararImpresora(impresora);
+  impresora.setResolution(logicalDpiY());
   QPainter pintor;
   if (!pintor.begin(&impresora))
     throw Kendrum::Fallo(
@@ -179,12 +188,12 @@ void frmDeclaraciones_718::ImprimirVentana() {
         QStringLiteral("No se puede imprimir en '%1'")
             .arg(impresora.outputFileName().isEmpty() ? impresora.printerName()
                                                       : impresora.outputFileName()));
-  // The window as shown, scaled to the page; its texts stay texts.
+  // The window as shown, scaled to the page.
   const QRect pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
   const double escala = std::min(pagina.width() / static_cast<double>(width()),
                                  pagina.height() / static_cast<double>(height()));
   pintor.scale(escala, escala);
-  render(&pintor, QPoint(), QRegion(), QWidget::DrawChildren);
+  pintor.drawPicture(0, 0, grabacion);
   pintor.end();
 }
 

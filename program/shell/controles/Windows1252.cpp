@@ -45,17 +45,24 @@ QString DeWindows1252(QByteArrayView bytes) {
 }
 
 qsizetype AnadirWindows1252(QByteArray& bytes, const QString& texto) {
-  // Written through the pointer, plain characters eight at a time: the
-  // submission files pass every record here.
-  constexpr qsizetype kTramo = 8;
   const qsizetype inicio = bytes.size();
+  bytes.resize(inicio + texto.size());
+  const qsizetype escritos = EscribirWindows1252(bytes.data() + inicio, texto, texto.size());
+  bytes.truncate(inicio + escritos);
+  return escritos;
+}
+
+qsizetype EscribirWindows1252(char* destino, QStringView texto, qsizetype maximo) {
+  // Plain characters eight at a time: the submission files pass every field
+  // of every record here.
+  constexpr qsizetype kTramo = 8;
+  char* const inicio = destino;
+  char* const fin = destino + maximo;
   const qsizetype n = texto.size();
-  bytes.resize(inicio + n);
-  char* destino = bytes.data() + inicio;
-  const char16_t* unidades = reinterpret_cast<const char16_t*>(texto.utf16());
+  const char16_t* unidades = texto.utf16();
   qsizetype i = 0;
-  while (i < n) {
-    if (i + kTramo <= n) {
+  while (i < n && destino < fin) {
+    if (i + kTramo <= n && destino + kTramo <= fin) {
       char16_t todas = 0;
       for (qsizetype k = 0; k < kTramo; ++k) todas |= unidades[i + k];
       if (todas < 0x80) {
@@ -71,6 +78,5 @@ qsizetype AnadirWindows1252(QByteArray& bytes, const QString& texto) {
     *destino++ = Byte(c.unicode());
     ++i;
   }
-  bytes.truncate(destino - bytes.data());
-  return bytes.size() - inicio;
+  return destino - inicio;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // Each character as its Windows-1252 byte; a character the page lacks
 // becomes "?".
@@ -17,3 +18,8 @@ QString DeWindows1252(QByteArrayView bytes);
 // The same bytes appended to `destino`, for a file built in one buffer;
 // answers how many were appended.
 qsizetype AnadirWindows1252(QByteArray& destino, const QString& texto);
+
+// At most `maximo` characters of `texto` as bytes at `destino`, for a field
+// written in place; a character outside the basic plane is one "?". Answers
+// how many bytes were written.
+qsizetype EscribirWindows1252(char* destino, QStringView texto, qsizetype maximo);

@@ -39,12 +39,21 @@ class VentanasEjecucionPrueba : public ::testing::Test {
   void SetUp() override {
     RutaMdbMod = bases_.mod();
     RutaMdbLec = bases_.lec();
-    bases_.EjecutarMod(
-        QStringLiteral("INSERT INTO TDeclarante (CSDE, dni_cifd, nombred) VALUES "
-                       "(1, '12345678Z', 'DECLARANTE DE PRUEBA')"));
+    // Every column filled, as the program stores a declarant: leaving a
+    // window loads it again.
+    bases_.EjecutarMod(QStringLiteral(
+        "INSERT INTO TDeclarante (CSDE, dni_cifd, nombred, viad, domiciliod, numerod, letrad, "
+        "escalerad, pisod, manod, codpostald, municipiod, telefonod, nombrepd, telefonopd, "
+        "nrep) VALUES (1, '12345678Z', 'DECLARANTE DE PRUEBA', 'CL', 'MAYOR', 0, '', '', '', "
+        "'', 1001, 'GASTEIZ', '', '', '', '')"));
     bases_.CrearDeclaraciones({1});
     cImportacion& estado = objImportacion();
-    estado = cImportacion();
+    estado.Estatal = false;
+    estado.ExisDte = false;
+    estado.RecDeclaracion = false;
+    estado.ResultImp = 0;
+    estado.ImpAct = 0;
+    estado.DescartarTotales();
     estado.OpeDeImp = 2;
     estado.CodDecla = 1;
     estado.CodDte = 1;

@@ -152,6 +152,21 @@ TEST_F(EscritorSoporte, WrittenInWindows1252) {
   EXPECT_EQ(Campo(lineas[1], 36, 9), QByteArray("MU\xD1OZ \x80 \xC7"));
 }
 
+TEST_F(EscritorSoporte, ACharacterOutsideTheCodePageIsOneQuestionMarkAndTheRecordStaysWhole) {
+  const DeclaracionEnvio d = Declaracion(2);
+  // A character beyond the basic plane is two UTF-16 units in the store.
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE tOperadores SET NOMBRE = 'A\U0001F600B\u0100C' WHERE CSCI = %1 "
+                     "AND CSDO = (SELECT min(CSDO) FROM tOperadores WHERE CSCI = %1)")
+          .arg(d.CodDecla));
+  GrabarDeclaracionesParaEnvioFicheroUnico(Envio(), d, Ruta("LR15.txt"));
+  const std::vector<QByteArray> lineas = Lineas(Ruta("LR15.txt"));
+  ASSERT_EQ(lineas.size(), 3u);
+  for (const QByteArray& linea : lineas) EXPECT_EQ(linea.size(), 500);
+  EXPECT_EQ(Campo(lineas[1], 36, 6), QByteArray("A?B?C "));
+  EXPECT_EQ(Campo(lineas[1], 76, 2), QByteArray("ES")) << "the later fields stay in place";
+}
+
 TEST_F(EscritorSoporte, AValueWiderThanItsFieldStopsTheFileNamingRecordAndField) {
   const DeclaracionEnvio d = Declaracion(10);
   // The third record in key order is of book R.

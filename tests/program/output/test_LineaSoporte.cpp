@@ -30,18 +30,22 @@ TEST(LineaSoporte, NumeroCelda) {
 }
 
 TEST(LineaSoporte, FieldsLandAtTheirPlacesInALineOfBlanks) {
-  LineaSoporte l;
-  l.ImporteConSigno(CampoDeclarado(u"PFE_IC"), -7, u'0');
+  QByteArray linea(502, '#');
+  LineaSoporte l(linea.data());
+  l.ImporteConSigno(CampoDeclarado(u"PFE_IC"), -7, '0');
   l.Texto(CampoDeclarado(u"CDTL"), u"EXTRA");
-  const QString linea = l.Terminar();
-  QString esperada(500, u' ');
-  esperada.replace(452, 13, QStringLiteral("N000000000007"));
-  esperada[98] = u'E';
+  l.Texto(CampoDeclarado(u"NOMBRE"), u"MUÑOZ €");
+  QByteArray esperada(500, ' ');
+  esperada.replace(452, 13, "N000000000007");
+  esperada[98] = 'E';
+  esperada.replace(35, 7, "MU\xD1OZ \x80");
+  esperada.append("##");
   EXPECT_EQ(linea, esperada);
 }
 
 TEST(LineaSoporte, AFieldThatDoesNotFitNamesItselfAndItsValue) {
-  LineaSoporte l;
+  QByteArray linea(500, ' ');
+  LineaSoporte l(linea.data());
   try {
     l.Numero(CampoDeclarado(u"PBI_PAD"), -12);
     FAIL() << "no fault";

@@ -1,5 +1,4 @@
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
 #include "program/shell/ventanas/RegistroModelos.h"
+#include "tests/program/output/ExploradorPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/program/shell/Modales.h"
 
@@ -19,21 +19,6 @@ namespace {
 
 using Prueba::CuandoAparezca;
 using Prueba::Hijo;
-
-// Stands in for the browser: the submission page is opened as a local file,
-// whose address is kept here instead.
-class Explorador : public QObject {
-  Q_OBJECT
-
- public:
-  Explorador() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Abrir"); }
-  ~Explorador() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-
-  QList<QUrl> abiertas;
-
- public slots:
-  void Abrir(const QUrl& url) { abiertas << url; }
-};
 
 class EnvioTelematico : public ImprGrabarPrueba {
  protected:
@@ -62,7 +47,7 @@ class EnvioTelematico : public ImprGrabarPrueba {
     });
   }
 
-  Explorador explorador_;
+  ExploradorPrueba explorador_;
   QString indicacion_;
   int preguntas_ = 0;
 };
@@ -181,5 +166,3 @@ TEST_F(EnvioTelematico, TheCdDvdFileCarriesTheMediumLetterAndTheReturnsOwnSequen
 }
 
 }  // namespace
-
-#include "test_cImprGrabar.moc"

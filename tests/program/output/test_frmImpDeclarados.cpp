@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -6,6 +7,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "tests/program/output/VentanasEjecucionPrueba.h"
+#include "tests/program/shell/DanarBase.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 
 namespace {
@@ -105,6 +107,78 @@ TEST_F(ImportWindow, AMissingFileIsToldAndTheWindowStays) {
   Esperar();
   EXPECT_FALSE(Cerrada());
   EXPECT_EQ(Texto("cmdImportar"), "Importar");
+}
+
+TEST_F(ImportWindow, CancelMidRunIsAnsweredAtOnceAndKeepsWhatWasImported) {
+  QStringList lineas{Prueba::Declarante()};
+  for (int i = 1; i <= 60000; ++i) lineas << Emitida(i);
+  Abrir(lineas);
+  // The user presses Cancel at a moment of the run: the click waits for the
+  // window system's next turn, and the run must end within 0.2 s of it.
+  constexpr int kPulsacionMs = 300;
+  QElapsedTimer reloj;
+  int barraAlCancelar = 0, contadorAlCancelar = 0;
+  QTimer::singleShot(kPulsacionMs, [&] {
+    barraAlCancelar = BarraDeProgreso().bpgGeneral()->value();
+    contadorAlCancelar = Texto("labelNoTotal").toInt();
+    Prueba::Hijo<QPushButton>(&BarraDeProgreso(), QStringLiteral("cmdCancelar"))->click();
+  });
+  reloj.start();
+  Importar();
+  const qint64 fin = reloj.elapsed();
+  EXPECT_GT(barraAlCancelar, 0);
+  EXPECT_GT(contadorAlCancelar, 0);
+  EXPECT_LT(fin - kPulsacionMs, 200);
+  const std::vector<int> contadores = Contadores();
+  EXPECT_GT(contadores[2], 0);
+  EXPECT_LT(contadores[1], 60000);
+  EXPECT_EQ(Guardados(), contadores[2]);
+  EXPECT_EQ(Texto("cmdImportar"), "Cerrar");
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
+TEST_F(ImportWindow, ADamagedDatabaseIsToldAsAFailedImportAndTheWindowCloses) {
+  Abrir({Prueba::Declarante(), Emitida(1), Emitida(2)});
+  Prueba::DanarBase(bases_.mod());
+  AceptarMensaje();
+  Importar();
+  EXPECT_TRUE(mensaje_.startsWith(TablaCadenas::Texto(310) + u' ')) << mensaje_.toStdString();
+  EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(309));
+  Esperar();
+  EXPECT_TRUE(Cerrada());
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
+TEST_F(ImportWindow, LeavingMakesTheRunDeclarantCurrentAgainAndOpensTheReturnsWindow) {
+  Abrir({Prueba::Declarante(), Emitida(1)});
+  Importar();
+  objDeclarante().NIF.clear();
+  Importar();  // the one button left now reads Cerrar
+  Esperar();
+  EXPECT_TRUE(Cerrada());
+  EXPECT_EQ(objDeclarante().CODDEC, 1);
+  EXPECT_EQ(objDeclarante().NIF, "12345678Z");
+  EXPECT_EQ(objDeclarante().Modo, cDeclarante::kAbierto);
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+  bool declaraciones = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    declaraciones |= w->objectName() == u"frmDeclaraciones_718" && w->isVisible();
+  EXPECT_TRUE(declaraciones);
+}
+
+TEST_F(ImportWindow, ADeclarantThatCannotBeReadAgainIsToldAndTheWindowStillLeaves) {
+  Abrir({});
+  // A column left empty by another program: the declarant no longer loads.
+  bases_.EjecutarMod(QStringLiteral("UPDATE TDeclarante SET viad = NULL"));
+  bool avisado = false;
+  Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&avisado](QWidget* w) {
+    avisado = true;
+    w->close();
+  });
+  Boton("cmdCerrar")->click();
+  Esperar();
+  EXPECT_TRUE(avisado);
+  EXPECT_TRUE(Cerrada());
 }
 
 }  // namespace

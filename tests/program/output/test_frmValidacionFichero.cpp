@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ class ValidationWindow : public VentanasEjecucionPrueba {
     Boton("cmdRuta")->click();
   }
   void Validar() { Boton("cmdValidar")->click(); }
+  // Chooses `ruta` with the file-choice control's browse button.
+  void Elegir(const QString& ruta) {
+    Prueba::CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
+      auto* dialogo = static_cast<QFileDialog*>(w);
+      dialogo->selectFile(ruta);
+      static_cast<QDialog*>(dialogo)->accept();
+    });
+    Boton("cmdExplorar")->click();
+  }
 };
 
 TEST_F(ValidationWindow, AValidFileCountsEveryRecordAsCorrect) {
@@ -67,6 +77,22 @@ TEST_F(ValidationWindow, AValidFileCountsEveryRecordAsCorrect) {
   EXPECT_EQ(Texto("cmdValidar"), "Cerrar");
   EXPECT_FALSE(Boton("cmdCerrar")->isVisible());
   EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
+TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
+  // The declarant record and the declared ones: 23,997 and 23,998 lines.
+  Abrir(Fichero(23996));
+  EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
+  const QString grande = Archivo(Fichero(23997), QStringLiteral("GRANDE.txt"));
+  Elegir(grande);
+  EXPECT_EQ(objGeneral().ctlSelFichero->property("RutaFichero").toString(), grande);
+  EXPECT_TRUE(Casilla("chkDVD")->isEnabled());
+  Casilla("chkDVD")->click();
+  EXPECT_TRUE(Boton("cmdRuta")->isEnabled());
+  // Back to the smaller file: the option is off again, a tick stays.
+  Elegir(objSelFichero().RutaPorDefecto);
+  EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
+  EXPECT_TRUE(Casilla("chkDVD")->isChecked());
 }
 
 TEST_F(ValidationWindow, TotalsOneHundredthOffAreToldAndNothingIsCopied) {

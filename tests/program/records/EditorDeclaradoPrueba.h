@@ -4,6 +4,8 @@
 // for by a panel of the same size with one box; a code is chosen from a
 // picker's pop-up list as the user chooses it.
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -100,6 +102,22 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
     Prueba::Teclear(destino, texto);
     EnEditor("cmdGuardar")->setFocus();
     Procesar();
+  }
+
+  // Every label of the editor and its invoice details shows its caption
+  // whole: wrapped within its height, no word wider than the label.
+  void ComprobarRotulos() const {
+    for (const QLabel* etiqueta : Editor()->findChildren<QLabel*>()) {
+      if (!etiqueta->isVisibleTo(Editor()) || !etiqueta->pixmap().isNull()) continue;
+      const QString texto = etiqueta->text();
+      const QFontMetrics medidas(etiqueta->font());
+      const int ancho = etiqueta->contentsRect().width();
+      for (const QString& palabra : texto.split(u' ', Qt::SkipEmptyParts))
+        EXPECT_LE(medidas.horizontalAdvance(palabra), ancho) << palabra.toStdString();
+      const int alto =
+          etiqueta->wordWrap() ? etiqueta->heightForWidth(etiqueta->width()) : medidas.height();
+      EXPECT_LE(alto, etiqueta->height()) << texto.toStdString();
+    }
   }
 
   // Answers the program's question box with Aceptar (true) or Cancelar.

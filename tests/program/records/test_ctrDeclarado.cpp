@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
@@ -72,6 +73,16 @@ TEST_F(EditorDeclarado, EachBookGroupHasItsCaptionInBothLanguages) {
   }
 }
 
+TEST_F(EditorDeclarado, EveryCaptionFitsInBothLanguages) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    AbrirEditor();
+    ComprobarRotulos();
+    EXPECT_LE(Pestanas()->tabRect(0).right(), Pestanas()->width());
+    delete ventana_.data();
+  }
+}
+
 TEST_F(EditorDeclarado, IToJKeepsTheEditorAndItsDataAnotherBookResetsThem) {
   AbrirEditor();
   ElegirLibro("I");
@@ -117,6 +128,29 @@ TEST_F(EditorDeclarado, AnExistingRecordShowsItsBooksTabAtOnce) {
   EXPECT_EQ(EnEditor<QLineEdit>("txtIDFac")->text(), QStringLiteral("F-4"));
   EXPECT_EQ(EnEditor<CajaFecha>("txtFechaExp")->Text(), QStringLiteral("15/01/2014"));
   EXPECT_FALSE(objDeclarado().Modificado);
+}
+
+TEST_F(EditorDeclarado, ARecordWithoutAKnownBookGetsTheReceivedInvoicesTab) {
+  Declarados(2);
+  bases_.EjecutarMod(QStringLiteral("UPDATE tOperadores SET CDTL = 'X' WHERE CSDO = 2"));
+  AbrirEditor(0, Clave(2));
+  ASSERT_EQ(Pestanas()->count(), 2);
+  EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Facturas recibidas "));
+}
+
+TEST_F(EditorDeclarado, AOneDigitCountryCodeIsStoredWithTwoDigits) {
+  AbrirEditor();
+  QTreeWidget lista;
+  PonerTag(&lista, QStringLiteral("pais"));
+  lista.setCurrentItem(AnadirElemento(&lista, QStringLiteral("c1"), QStringLiteral("UNO")));
+  Editor()->SelValorLista(&lista);
+  EXPECT_EQ(objDeclarado().PAIS, QStringLiteral("01"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtPais")->text(), QStringLiteral("01"));
+  PonerTag(&lista, QStringLiteral("CLAVE"));
+  lista.setCurrentItem(AnadirElemento(&lista, QStringLiteral("c6"), QStringLiteral("SEIS")));
+  Editor()->SelValorLista(&lista);
+  EXPECT_EQ(objDeclarado().CNIPR, 6);
+  EXPECT_EQ(EnEditor<QLineEdit>("txtClave")->text(), QStringLiteral("6"));
 }
 
 TEST_F(EditorDeclarado, AMissingOwnDataEditorIsAFaultAndTheBookStays) {

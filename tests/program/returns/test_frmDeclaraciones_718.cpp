@@ -25,14 +25,6 @@ namespace {
 using Prueba::CuandoAparezca;
 using Prueba::Hijo;
 
-// A window that takes the returns window's place in a test, under the name of
-// a window built elsewhere.
-class Suplente : public VentanaMDI {
- public:
-  using VentanaMDI::VentanaMDI;
-};
-VERTALO_REGISTRAR_VENTANA(Suplente, "frmDeclarados_718")
-
 TEST_F(VentanaDeclaracionesTest, DeclarantWithoutReturnsHasOnlyNewDetailsAndDeclarantEnabled) {
   QWidget* v = Abrir();
   EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
@@ -166,6 +158,31 @@ TEST_F(VentanaDeclaracionesTest, CopyTakesTheRecordsAndChecksTheTypedHeader) {
             2);
 }
 
+TEST_F(VentanaDeclaracionesTest, CopyOntoAnotherReturnsYearTypedInTheBoxIsRefused) {
+  Declaracion(csde_, 2013, 2, "1", 1);
+  const int32_t origen = Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  Lista(v)->setCurrentItem(Lista(v)->topLevelItem(1));
+  Pulsar(v, "cmdCopiar");
+  EXPECT_EQ(Texto(v, "txtPeriodo"), NombrePeriodo(2, 1).Texto());
+  Escribir(v, "txtNueEje", QStringLiteral("2013"));
+  Escribir(v, "txtSECDECI", QStringLiteral("1"));
+  bool faltas = false;
+  CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&faltas](QWidget* w) {
+    faltas = true;
+    w->close();
+  });
+  Pulsar(v, "cmdAceptar");
+  EXPECT_TRUE(faltas);
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kCopia);
+  EXPECT_EQ(objListaDeclaraciones().Ejercicio, 2013);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 2);
+  // Cancelled, the source return is the current one again.
+  Pulsar(v, "cmdCancelar");
+  EXPECT_EQ(objListaDeclaraciones().CodDecla, origen);
+  EXPECT_EQ(objListaDeclaraciones().Ejercicio, 2014);
+}
+
 TEST_F(VentanaDeclaracionesTest, DeleteAfterConfirmationSelectsTheFirstLine) {
   const int32_t primera = Declaracion(csde_, 2014, 1, "1", 1);
   Declaracion(csde_, 2014, 2, "1", 1);
@@ -279,10 +296,10 @@ TEST_F(VentanaDeclaracionesTest, DoubleClickHandsTheReturnToTheRecordsWindow) {
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kDeclarados);
   EXPECT_EQ(objListaDeclaraciones().CodDecla, segunda);
   EXPECT_TRUE(v.isNull() || !v->isVisible());
-  bool suplente = false;
+  bool declarados = false;
   for (QWidget* w : QApplication::topLevelWidgets())
-    suplente |= w->objectName() == u"frmDeclarados_718" && w->isVisible();
-  EXPECT_TRUE(suplente);
+    declarados |= w->objectName() == u"frmDeclarados_718" && w->isVisible();
+  EXPECT_TRUE(declarados);
 }
 
 TEST_F(VentanaDeclaracionesTest, HandOverToAWindowNotBuiltReportsTheFaultAndStays) {

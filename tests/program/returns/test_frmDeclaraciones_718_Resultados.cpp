@@ -1,10 +1,16 @@
 // The returns window's results and details panels driven as a user does.
 #include <QDir>
-#include <QProcess>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/returns/ListadosPorNombre.h"
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
+#include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
 #include "tests/program/shell/Regional.h"
 
@@ -26,6 +32,16 @@ class PanelesDeclaracionTest : public VentanaDeclaracionesTest {
                            .arg(cuota)
                            .arg(imptf)
                            .arg(coste));
+  }
+  // An issued invoice of 100.00 to `nif`, every field stored.
+  void Emitida(int32_t csci, const char* nif) {
+    bases_.EjecutarMod(
+        QStringLiteral("INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, "
+                       "CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, "
+                       "IDFACTURA, NODEREG) VALUES (%1, '%2', '', 'CLIENTE', '', 0, '', 'E', 'A', "
+                       "20140115, 0, 2100, 10000, 0, 0, 0, 'F-%2', '')")
+            .arg(csci)
+            .arg(QLatin1String(nif)));
   }
   static QString Caja(QWidget* v, const QString& nombre) {
     return Hijo<CajaNum>(v, nombre)->text();
@@ -68,10 +84,13 @@ TEST_F(PanelesDeclaracionTest, ResultsShowTwoDecimalsAndBlankZeros) {
   EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraLista"))->isVisible());
 }
 
-TEST_F(PanelesDeclaracionTest, ResultsPrintedAsAPictureOfTheWindowToPdf) {
+TEST_F(PanelesDeclaracionTest, ResultsPrintedToPdfKeepTheirTextsWithTwoDecimalsAndBlankZeros) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   Prueba::Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
   const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
-  Registro(csci, "E", 1234567);
+  Registro(csci, "E", 1234567, 0, 100);
+  Registro(csci, "R", 0);
   QWidget* v = Abrir();
   Pulsar(v, "cmdResultados");
   const QString pdf = bases_.Ruta(QStringLiteral("resultados.pdf"));
@@ -80,21 +99,71 @@ TEST_F(PanelesDeclaracionTest, ResultsPrintedAsAPictureOfTheWindowToPdf) {
   PonerSalidaPdf({});
   EXPECT_TRUE(v->isVisible());
   EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraResultados"))->isVisible());
-  // The buttons hidden for the picture are back.
-  EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("cmdImpResultados"))->isVisible());
-  EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("cmdDeclarante"))->isVisible());
-  // One page carrying the picture of the window, in the window's proportions.
-  QProcess lector;
-  lector.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-  ASSERT_TRUE(lector.waitForFinished(20000));
-  const QStringList lineas =
-      QString::fromUtf8(lector.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_GE(lineas.size(), 3);
-  const QStringList imagen = lineas[2].simplified().split(u' ');
-  EXPECT_EQ(imagen[0], "1");
-  EXPECT_EQ(imagen[2], "image");
-  EXPECT_NEAR(imagen[3].toDouble() / imagen[4].toDouble(),
-              static_cast<double>(v->width()) / v->height(), 0.01);
+  // The buttons left off the page are back.
+  for (const char* boton : {"cmdImpResultados", "cmdCerrarRtados", "cmdDeclarante"})
+    EXPECT_TRUE(Hijo<QWidget>(v, QString::fromLatin1(boton))->isVisible()) << boton;
+
+  const QStringList paginas = Prueba::PaginasPdf(pdf);
+  ASSERT_EQ(paginas.size(), 1);
+  const QString& pagina = paginas[0];
+  for (const QString& texto :
+       {QStringLiteral("11111111H"), QStringLiteral("EMPRESA"), TablaCadenas::Texto(423).trimmed(),
+        TablaCadenas::Texto(304).trimmed(), QStringLiteral("12.345,67"), QStringLiteral("1,00"),
+        QStringLiteral("2014")})
+    EXPECT_TRUE(pagina.contains(texto)) << texto.toStdString() << "\n" << pagina.toStdString();
+  // Zero amounts are blank, and the hidden buttons are not printed.
+  EXPECT_FALSE(pagina.contains(QStringLiteral("0,00"))) << pagina.toStdString();
+  EXPECT_FALSE(pagina.contains(TablaCadenas::Texto(201))) << pagina.toStdString();
+  // Nor does a count read 0: the counts row shows 1, 1 and the total 2, the
+  // groups without records blank.
+  const QRegularExpression ceroSuelto(QStringLiteral("(^|\\s)0(\\s|$)"));
+  EXPECT_FALSE(pagina.contains(ceroSuelto)) << pagina.toStdString();
+}
+
+TEST_F(PanelesDeclaracionTest, GuardarWritesTheRangesShownToTheChosenFile) {
+  const QString telematica = RutaTelematica;
+  RutaTelematica = bases_.carpeta();
+  const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
+  for (const char* nif : {"22222222J", "33333333P", "44444444A"}) Emitida(csci, nif);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdDetalles");
+  Rango(v, "cnuDetAExp", QStringLiteral("2"));
+  QString ofrecida;
+  QString indicacion;
+  Prueba::CuandoAparezca(QStringLiteral("frmSelFichero_718"), [&](QWidget* w) {
+    ofrecida = Hijo<QLineEdit>(w, QStringLiteral("lblRuta"))->text();
+    indicacion = Hijo<QLabel>(w, QStringLiteral("labelDescripcionRuta"))->text();
+    Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+  });
+  Pulsar(v, "cmdGrabarDet");
+  RutaTelematica = telematica;
+  const QString ruta = bases_.Ruta(QStringLiteral("Detalles.txt"));
+  EXPECT_EQ(QDir::cleanPath(ofrecida), QDir::cleanPath(ruta));
+  EXPECT_EQ(indicacion, TablaCadenas::Texto(294));
+  EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible());
+  QFile fichero(ruta);
+  ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+  const QByteArray listado = fichero.readAll();
+  EXPECT_TRUE(listado.contains("22222222J"));
+  EXPECT_TRUE(listado.contains("33333333P"));
+  EXPECT_FALSE(listado.contains("44444444A"));
+}
+
+TEST_F(PanelesDeclaracionTest, GuardarCancelledWritesNothing) {
+  const QString telematica = RutaTelematica;
+  RutaTelematica = bases_.carpeta();
+  Emitida(Declaracion(csde_, 2014, 1, "1", 1), "22222222J");
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdDetalles");
+  Rango(v, "cnuDetAExp", QStringLiteral("1"));
+  Prueba::CuandoAparezca(QStringLiteral("frmSelFichero_718"), [](QWidget* w) {
+    Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+  });
+  Pulsar(v, "cmdGrabarDet");
+  RutaTelematica = telematica;
+  EXPECT_FALSE(QFile::exists(bases_.Ruta(QStringLiteral("Detalles.txt"))));
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kDetalles);
+  EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible());
 }
 
 TEST_F(PanelesDeclaracionTest, ReturnWithoutRecordsHasEmptyCountsAndClosedRanges) {

@@ -28,6 +28,32 @@ TEST(Windows1252, AppendingAnswersTheBytesAppended) {
   EXPECT_EQ(destino, QByteArray("X\xD1\x80?"));
 }
 
+TEST(Windows1252, WritingInPlaceStopsAtTheRoomGiven) {
+  struct Caso {
+    const char* nombre;
+    QString texto;
+    qsizetype maximo;
+    QByteArray bytes;
+  };
+  const Caso casos[] = {
+      {"shorter than the room", QStringLiteral("ABC"), 5, QByteArray("ABC")},
+      {"cut in a run of eight", QStringLiteral("ABCDEFGHIJKL"), 10, QByteArray("ABCDEFGHIJ")},
+      {"cut after a letter of the page", QStringLiteral("MUÑOZ MARTÍNEZ"), 9,
+       QByteArray("MU\xD1OZ MAR")},
+      {"outside the basic plane is one byte",
+       QString::fromUtf8("\xF0\x9F\x98\x80"
+                         "ABC"),
+       3, QByteArray("?AB")},
+      {"no room", QStringLiteral("ABC"), 0, QByteArray()},
+  };
+  for (const Caso& c : casos) {
+    QByteArray destino(12, '#');
+    const qsizetype escritos = EscribirWindows1252(destino.data(), c.texto, c.maximo);
+    EXPECT_EQ(destino.left(escritos), c.bytes) << c.nombre;
+    EXPECT_EQ(destino.mid(escritos), QByteArray(12 - escritos, '#')) << c.nombre;
+  }
+}
+
 TEST(DeWindows1252, ReadsEveryByteAndWritesItBack) {
   QByteArray todos;
   for (int b = 1; b < 256; ++b) todos.append(char(b));

@@ -1,0 +1,143 @@
+// The telematic run as the user starts it: the "Envío telemático" button of
+// the returns window, inside the main window, with the modal windows of the
+// run answered on screen.
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/program/output/ExploradorPrueba.h"
+#include "tests/program/output/ImprGrabarPrueba.h"
+#include "tests/program/shell/Modales.h"
+#include "tests/program/shell/Teclas.h"
+
+namespace {
+
+using Prueba::CuandoAparezca;
+using Prueba::Hijo;
+
+class EnvioDesdeDeclaraciones : public ImprGrabarPrueba {
+ protected:
+  void TearDown() override {
+    delete declaraciones_.data();
+    ImprGrabarPrueba::TearDown();
+  }
+
+  // The returns window of declarant 1, its one return of `registros`
+  // records selected, as the user finds it after opening the declarant.
+  void AbrirDeclaraciones(int registros) {
+    csci_ = Bench::DeclaracionGrande(bases_.mod(), registros);
+    cDeclarante& d = objDeclarante();
+    d.CODDEC = 1;
+    d.Modo = cDeclarante::kAbierto;
+    d.InicializaDatos();
+    objListaDeclaraciones().CodDecla = 0;
+    objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
+    declaraciones_ = MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
+    ASSERT_NE(declaraciones_, nullptr);
+    Prueba::Activar(declaraciones_);
+    ASSERT_EQ(
+        Hijo<QTreeWidget>(declaraciones_, QStringLiteral("lsvDeclaraciones"))->topLevelItemCount(),
+        1);
+    ASSERT_EQ(objListaDeclaraciones().CodDecla, csci_);
+    ASSERT_EQ(objListaDeclaraciones().NoDeclarados, registros);
+  }
+
+  void PulsarEnvio() {
+    auto* boton = Hijo<QPushButton>(declaraciones_, QStringLiteral("cmdEnvTel"));
+    ASSERT_TRUE(boton->isEnabled());
+    QTest::mouseClick(boton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
+
+  // Answers the file choice with `boton`.
+  void ElegirFichero(const char* boton) {
+    CuandoAparezca(QStringLiteral("frmSelFichero_718"), [this, boton](QWidget* w) {
+      ++elecciones_;
+      Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
+    });
+  }
+
+  // What stays true however the run ended: the main window takes input, the
+  // progress window is gone and the selected return is the current one again.
+  void ComprobarFinal() {
+    EXPECT_TRUE(ventana_->isEnabled());
+    EXPECT_FALSE(BarraDeProgreso().isVisible());
+    const cListaDeclaraciones& declaracion = objListaDeclaraciones();
+    EXPECT_EQ(declaracion.CodDecla, csci_);
+    EXPECT_EQ(declaracion.Complementaria, QString());
+    EXPECT_EQ(declaracion.SECDECI, 1);
+  }
+
+  ExploradorPrueba explorador_;
+  QPointer<QWidget> declaraciones_;
+  int csci_ = 0;
+  int elecciones_ = 0;
+};
+
+TEST_F(EnvioDesdeDeclaraciones, AnInvalidDeclarantTaxNumberShowsItsMessageAndWritesNothing) {
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE TDeclarante SET dni_cifd = '12345678A' WHERE CSDE = 1"));
+  AbrirDeclaraciones(3);
+  QString texto;
+  CuandoAparezca(QStringLiteral("msgNifErroneo"), [&](QWidget* w) {
+    auto* caja = static_cast<QMessageBox*>(w);
+    texto = caja->text();
+    caja->button(QMessageBox::Ok)->click();
+  });
+  PulsarEnvio();
+  EXPECT_EQ(texto, TablaCadenas::Texto(BaseIdioma + 451));
+  EXPECT_EQ(elecciones_, 0);
+  EXPECT_TRUE(Ficheros(RutaTelematica).isEmpty());
+  EXPECT_TRUE(explorador_.abiertas.isEmpty());
+  ComprobarFinal();
+}
+
+TEST_F(EnvioDesdeDeclaraciones, ACancelledFileChoiceWritesNothing) {
+  AbrirDeclaraciones(3);
+  ElegirFichero("cmdCancelar");
+  PulsarEnvio();
+  EXPECT_EQ(elecciones_, 1);
+  EXPECT_TRUE(Ficheros(RutaTelematica).isEmpty());
+  EXPECT_TRUE(explorador_.abiertas.isEmpty());
+  ComprobarFinal();
+}
+
+TEST_F(EnvioDesdeDeclaraciones, AReturnAboveTheLimitIsSplitIntoTwoFilesAfterTheQuestion) {
+  AbrirDeclaraciones(8000);
+  ElegirFichero("cmdAceptar");
+  QString pregunta;
+  CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&](QWidget* w) {
+    pregunta = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+    Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+  });
+  PulsarEnvio();
+  EXPECT_EQ(elecciones_, 1);
+  EXPECT_TRUE(pregunta.startsWith(TablaCadenas::Texto(BaseIdioma + 332) + QStringLiteral("2\n")))
+      << pregunta.toStdString();
+  ASSERT_EQ(Ficheros(RutaTelematica),
+            (QStringList{QStringLiteral("LR15_01_00.txt"), QStringLiteral("LR15_01_01.txt")}));
+  const auto primera = Lineas(RutaTelematica + QStringLiteral("/LR15_01_00.txt"));
+  const auto segunda = Lineas(RutaTelematica + QStringLiteral("/LR15_01_01.txt"));
+  ASSERT_EQ(primera.size(), 8000u);
+  ASSERT_EQ(segunda.size(), 2u);
+  // The declarant record of each part: the medium, the part's sequence and
+  // mark, and its count of records.
+  EXPECT_EQ(Campo(primera[0], 58, 1), QByteArray("T"));
+  EXPECT_EQ(Campo(primera[0], 117, 5), QByteArray("0101 "));
+  EXPECT_EQ(Campo(primera[0], 138, 9), QByteArray("000007999"));
+  EXPECT_EQ(Campo(segunda[0], 117, 5), QByteArray("0102C"));
+  EXPECT_EQ(Campo(segunda[0], 138, 9), QByteArray("000000001"));
+  EXPECT_EQ(explorador_.abiertas.size(), 1);
+  ComprobarFinal();
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The returns window inside the main window: opened from the recent
+// declarants and from Abrir, and closed with Cerrar or with its close box,
+// which give the main window back its commands or show the declarant list
+// again.
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "tests/program/shell/Modales.h"
+#include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/program/shell/Teclas.h"
+
+namespace {
+
+using Prueba::Hijo;
+
+class DeclaracionesPrincipalTest : public PrincipalPrueba {
+ protected:
+  void SetUp() override {
+    PrincipalPrueba::SetUp();
+    Prueba::VigilarModales();
+    cDeclarante& d = objDeclarante();
+    d.Modo = cDeclarante::kNinguno;
+    d.InicializaDatos();
+    objListaDeclaraciones().Procedencia = 0;
+  }
+
+  static void Procesar() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  // A declarant as the declarant window stores it, with `declaraciones`
+  // returns of 2014 (periods 1, 2...); its key.
+  int32_t Declarante(const char* nif, const char* nombre, int declaraciones) {
+    bases_.EjecutarMod(
+        QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, "
+                       "letrad, escalerad, pisod, manod, codpostald, municipiod, telefonod, "
+                       "nombrepd, telefonopd, nrep) VALUES ('%1', '%2', 'CL', 'MAYOR', 0, '', "
+                       "'', '', '', 1001, 'GASTEIZ', '', '', '', '')")
+            .arg(QLatin1String(nif), QLatin1String(nombre)));
+    const int32_t clave =
+        bases_.ConsultarMod(QStringLiteral("SELECT max(CSDE) FROM TDeclarante")).toInt();
+    for (int periodo = 1; periodo <= declaraciones; ++periodo)
+      bases_.EjecutarMod(QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, "
+                                        "PERDAD, SECDECI, COMP, SUST, DANT) VALUES "
+                                        "(%1, 2014, %2, '1', 1, '', '', 0)")
+                             .arg(clave)
+                             .arg(periodo));
+    return clave;
+  }
+
+  // The working window on top of the document area, or nullptr.
+  QWidget* Activa() const {
+    QMdiSubWindow* marco = ventana_->AreaDocumentos()->activeSubWindow();
+    return marco ? marco->widget() : nullptr;
+  }
+  QString NombreActiva() const { return Activa() ? Activa()->objectName() : QString(); }
+  int Abiertas() const {
+    return static_cast<int>(ventana_->AreaDocumentos()->subWindowList().size());
+  }
+
+  // Leaves the returns window `v` by its Cerrar button or by its frame's
+  // close box.
+  static void Cerrar(QWidget* v, bool conMarco) {
+    if (conMarco)
+      qobject_cast<QMdiSubWindow*>(v->parentWidget())->close();
+    else
+      QTest::mouseClick(Hijo<QPushButton>(v, QStringLiteral("cmdCerrar")), Qt::LeftButton);
+    Procesar();
+  }
+
+  // Only help and exit are offered while a working window is open.
+  void ComandosDeshabilitados() {
+    for (const char* nombre : {"mnuNueDec", "mnuAbrDec", "mnuEliDec"})
+      EXPECT_FALSE(Elemento(nombre)->isEnabled()) << nombre;
+    EXPECT_TRUE(Elemento("mnuConInd")->isEnabled());
+  }
+  void ComandosHabilitados() {
+    for (const char* nombre : {"mnuNueDec", "mnuAbrDec", "mnuEliDec"})
+      EXPECT_TRUE(Elemento(nombre)->isEnabled()) << nombre;
+  }
+};
+
+TEST_F(DeclaracionesPrincipalTest, RecentEntriesOpenTheirDeclarantsReturnInTheHeaderEditor) {
+  for (const char* nif : {"11111111H", "22222222J", "33333333P", "44444444A", "55555555K"})
+    Declarante(nif, "EMPRESA", 2);
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  for (const char* reciente : {"mnuD1", "mnuD2", "mnuD3", "mnuD4"}) {
+    SCOPED_TRACE(reciente);
+    QAction* entrada = Elemento(reciente);
+    ASSERT_TRUE(entrada->isVisible());
+    const QString nif = entrada->text().section(QStringLiteral(" - "), 0, 0);
+    entrada->trigger();
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    QWidget* v = Activa();
+    EXPECT_EQ(objDeclarante().CODDEC, entrada->data().toInt());
+    EXPECT_EQ(objDeclarante().Modo, cDeclarante::kAbierto);
+    EXPECT_EQ(v->findChild<QLineEdit*>(QStringLiteral("txtNIF"))->text(), nif);
+    EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kEdicion);
+    EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("frmNue"))->isVisible());
+    EXPECT_FALSE(Hijo<QWidget>(v, QStringLiteral("fraLista"))->isVisible());
+    EXPECT_EQ(v->findChild<QLineEdit*>(QStringLiteral("txtNueEje"))->text(), "2014");
+    ComandosDeshabilitados();
+    // Accepted unchanged, the header editor gives way to the list.
+    QTest::mouseClick(Hijo<QPushButton>(v, QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+    EXPECT_EQ(v->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones"))->topLevelItemCount(),
+              2);
+    Cerrar(v, false);
+    EXPECT_EQ(Abiertas(), 0);
+    ComandosHabilitados();
+  }
+}
+
+TEST_F(DeclaracionesPrincipalTest, AbrirWithOneDeclarantAndCerrarOrTheCloseBoxGiveTheCommandsBack) {
+  const int32_t clave = Declarante("11111111H", "EMPRESA", 2);
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  for (const bool conMarco : {false, true}) {
+    SCOPED_TRACE(conMarco ? "close box" : "Cerrar");
+    Pulsar("mnuAbrDec");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    QWidget* v = Activa();
+    EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+    EXPECT_EQ(objListaDeclaraciones().Procedencia, 0);
+    EXPECT_EQ(v->findChild<QTreeWidget*>(QStringLiteral("lsvDeclaraciones"))->topLevelItemCount(),
+              2);
+    EXPECT_EQ(v->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->text(), "EMPRESA");
+    ComandosDeshabilitados();
+    Cerrar(v, conMarco);
+    EXPECT_EQ(Abiertas(), 0);
+    ComandosHabilitados();
+    // The declarant stays current, its other fields cleared.
+    EXPECT_EQ(objDeclarante().CODDEC, clave);
+    EXPECT_EQ(objDeclarante().Modo, cDeclarante::kNinguno);
+    EXPECT_EQ(objDeclarante().NIF, QString());
+  }
+}
+
+TEST_F(DeclaracionesPrincipalTest, ReachedThroughTheDeclarantListCerrarOrTheCloseBoxShowTheList) {
+  Declarante("11111111H", "EMPRESA", 1);
+  Declarante("22222222J", "OTRA", 1);
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  for (const bool conMarco : {false, true}) {
+    SCOPED_TRACE(conMarco ? "close box" : "Cerrar");
+    Pulsar("mnuAbrDec");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+    auto* lista = Activa()->findChild<QTreeWidget*>();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->topLevelItem(0)).center());
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    EXPECT_EQ(objListaDeclaraciones().Procedencia, 1);
+    Cerrar(Activa(), conMarco);
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+    EXPECT_EQ(Abiertas(), 1);
+    ComandosDeshabilitados();
+    // The list's own close gives the commands back.
+    Activa()->close();
+    Procesar();
+    EXPECT_EQ(Abiertas(), 0);
+    ComandosHabilitados();
+  }
+}
+
+}  // namespace
