@@ -54,7 +54,7 @@ void cDpfr::CargarDPFR() {
   const Kendrum::Matriz& f = fila.matriz();
   namespace C = ColumnaFR;
   cDpfr leido;
-  leido.NOFAC = Kendrum::CLng(f(C::NOFAC));
+  leido.NOFAC = Kendrum::CLngLng(f(C::NOFAC));
   leido.NOREG = Kendrum::CInt(f(C::NOREG));
   leido.IIA = Kendrum::CStr(f(C::IIA));
   leido.CD_ = Kendrum::CDbl(f(C::CD));

@@ -16,8 +16,8 @@
 
 class cDpfr {
  public:
-  int32_t NOFAC = 0;
-  int32_t FMP = 0;  // yyyymmdd, 0 none
+  int64_t NOFAC = 0;  // up to the 18 digits of the record
+  int32_t FMP = 0;    // yyyymmdd, 0 none
   double IP() const;
   void setIP(double valor);
   // The text held for IP.

@@ -78,7 +78,14 @@ void CajaNum::focusInEvent(QFocusEvent* evento) {
 
 void CajaNum::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
-  // What was typed is shown in the display format before the program reads it.
-  if (!isReadOnly() && !text().trimmed().isEmpty()) setValue(Value());
+  // What was typed is shown in the display format before the program reads it;
+  // a whole number keeps all its digits, more than a double holds.
+  if (!isReadOnly() && !text().trimmed().isEmpty()) {
+    const auto entero = decimales_ == 0 ? LeerEnteroRegional(text()) : std::nullopt;
+    if (entero)
+      setText(*entero == 0 ? QString() : FormatoEntero(*entero, formato_));
+    else
+      setValue(Value());
+  }
   emit LostFocus();
 }

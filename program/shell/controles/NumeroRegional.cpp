@@ -20,6 +20,19 @@ QString Agrupado(const QString& digitos, const QString& separador) {
 
 }  // namespace
 
+QString FormatoEntero(int64_t numero, const QString& formato) {
+  const QString entera = formato.section(u'.', 0, 0);
+  const int minimoEnteros = static_cast<int>(entera.count(u'0'));
+  QString digitos = numero == 0 && minimoEnteros == 0 ? QString() : QString::number(numero);
+  const bool negativo = digitos.startsWith(u'-');
+  if (negativo) digitos.remove(0, 1);
+  if (digitos.size() < minimoEnteros)
+    digitos.prepend(QString(minimoEnteros - digitos.size(), u'0'));
+  QString texto = entera.contains(u',') ? Agrupado(digitos, QLocale().groupSeparator()) : digitos;
+  if (negativo) texto.prepend(u'-');
+  return texto;
+}
+
 QString FormatoNumero(double numero, const QString& formato) {
   const int punto = static_cast<int>(formato.indexOf(u'.'));
   const QString entera = punto < 0 ? formato : formato.left(punto);
@@ -57,4 +70,15 @@ std::optional<double> LeerNumeroRegional(const QString& texto) {
   }
   plano.replace(regional.negativeSign(), QStringLiteral("-"));
   return Kendrum::LeerNumero(plano);
+}
+
+std::optional<int64_t> LeerEnteroRegional(const QString& texto) {
+  const QLocale regional;
+  QString plano = texto.trimmed();
+  plano.remove(regional.groupSeparator());
+  plano.replace(regional.negativeSign(), QStringLiteral("-"));
+  bool leido = false;
+  const qlonglong numero = plano.toLongLong(&leido);
+  if (!leido) return std::nullopt;
+  return numero;
 }

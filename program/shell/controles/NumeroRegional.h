@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // A number written with a display format of the kind the boxes use
@@ -16,3 +17,11 @@ QString FormatoNumero(double numero, const QString& formato);
 // Reads a number written in the regional form; group separators are accepted
 // anywhere. Nothing when the text is no number.
 std::optional<double> LeerNumeroRegional(const QString& texto);
+
+// The same for a whole number, every digit kept (a double keeps only 15):
+// the whole part of `formato` decides the grouping and the least digits.
+QString FormatoEntero(int64_t numero, const QString& formato);
+
+// Reads a whole number written in the regional form, group separators
+// anywhere. Nothing when the text is no whole number or out of range.
+std::optional<int64_t> LeerEnteroRegional(const QString& texto);

@@ -235,6 +235,18 @@ TEST_F(DeclaradoPrueba, NewRecordSavesLoadsAndSavesAgainAsTheSameRecord) {
             QStringLiteral("OTRO NOMBRE"));
 }
 
+TEST_F(DeclaradoPrueba, AReceivedInvoiceCountOfEighteenDigitsSavesAndLoadsWhole) {
+  RecordValido();
+  objDpfr().NOFAC = 999999999999999999;
+  cDeclarado& d = objDeclarado();
+  const Valor clave = d.GuardarDeclarado();
+  ASSERT_FALSE(clave.EsVacio());
+  objDpfr().InicializarTodo();
+  d.CSDO = clave.Entero32();
+  d.CargarDeclarado();
+  EXPECT_EQ(objDpfr().NOFAC, 999999999999999999);
+}
+
 TEST_F(DeclaradoPrueba, SaveWithFaultsShowsThemAndKeepsTheKey) {
   RecordValido();
   cDeclarado& d = objDeclarado();

@@ -86,4 +86,17 @@ TEST_F(CajaNumPrueba, FocusSignalsAndTheFormatOnLeaving) {
   EXPECT_EQ(leido, QStringLiteral("1.500,50"));
 }
 
+TEST_F(CajaNumPrueba, AWholeNumberOfEighteenDigitsKeepsThemOnLeaving) {
+  CajaNum caja;
+  caja.PonerDigitos(18, 0, false);
+  caja.PonerFormato(QStringLiteral("##,###,##0"));
+  caja.setText(QStringLiteral("123456789012345678"));
+  QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(&caja, &salida);
+  EXPECT_EQ(caja.text(), QStringLiteral("123.456.789.012.345.678"));
+  caja.setText(QStringLiteral("0"));
+  QCoreApplication::sendEvent(&caja, &salida);
+  EXPECT_EQ(caja.text(), QString());
+}
+
 }  // namespace

@@ -73,4 +73,35 @@ TEST(LeerNumeroRegional, EveryFormattedAmountReadsBack) {
   }
 }
 
+TEST(FormatoEntero, WholeNumbersKeepEveryDigit) {
+  Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
+  const struct {
+    int64_t numero;
+    const char* formato;
+    const char* texto;
+  } casos[] = {
+      {999999999999999999, "##,###,##0", "999.999.999.999.999.999"},
+      {123456789012345678, "##,###,##0", "123.456.789.012.345.678"},
+      {-1234, "##,###,##0", "-1.234"},
+      {0, "##,###,##0", "0"},
+      {7, "#0", "7"},
+      {0, "####", ""},
+      {2012, "####", "2012"},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(FormatoEntero(caso.numero, QString::fromUtf8(caso.formato)),
+              QString::fromUtf8(caso.texto))
+        << caso.numero;
+}
+
+TEST(LeerEnteroRegional, ReadsEighteenDigitsExactly) {
+  Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
+  EXPECT_EQ(LeerEnteroRegional(QStringLiteral("999.999.999.999.999.999")), 999999999999999999);
+  EXPECT_EQ(LeerEnteroRegional(QStringLiteral("123456789012345678")), 123456789012345678);
+  EXPECT_EQ(LeerEnteroRegional(QStringLiteral(" -12 ")), -12);
+  EXPECT_EQ(LeerEnteroRegional(QStringLiteral("")), std::nullopt);
+  EXPECT_EQ(LeerEnteroRegional(QStringLiteral("12,5")), std::nullopt);
+  EXPECT_EQ(LeerEnteroRegional(QStringLiteral("99999999999999999999")), std::nullopt);
+}
+
 }  // namespace
