@@ -49,6 +49,12 @@ void Digitos(Caracter* destino, int64_t valor, int ancho, Caracter relleno) {
     destino[k] = static_cast<Caracter>('0' + resto % 10);
 }
 
+void EscribirTexto(QChar* destino, QStringView texto, int ancho, QChar relleno) {
+  const qsizetype cabe = std::min<qsizetype>(texto.size(), ancho);
+  std::copy_n(texto.data(), cabe, destino);
+  std::fill(destino + cabe, destino + ancho, relleno);
+}
+
 }  // namespace
 
 void EscribirNumero(QChar* destino, int64_t valor, int ancho, QChar relleno) {
@@ -57,12 +63,6 @@ void EscribirNumero(QChar* destino, int64_t valor, int ancho, QChar relleno) {
 
 void EscribirNumero(char* destino, int64_t valor, int ancho, char relleno) {
   Digitos(destino, valor, ancho, relleno);
-}
-
-void EscribirTexto(QChar* destino, QStringView texto, int ancho, QChar relleno) {
-  const qsizetype cabe = std::min<qsizetype>(texto.size(), ancho);
-  std::copy_n(texto.data(), cabe, destino);
-  std::fill(destino + cabe, destino + ancho, relleno);
 }
 
 QString FormatoNumero(double valor, int16_t ancho, QChar relleno) {

@@ -6,7 +6,6 @@
 // zero-fill rounds them to even.
 
 #include <QString>
-#include <QStringView>
 
 #include <cstdint>
 
@@ -45,15 +44,13 @@ QString LetraSoporte(int32_t modoPresentacion);
 // text comes back unchanged.
 QString ImporteConSigno(const QString& importe);
 
-// The same number and text fields written in place, so that a record is
-// built without a text per field: the characters FormatoNumero gives for the
-// whole number `valor` (as text, or as the bytes of a record), how many they
-// are, and FormatoTexto's `ancho` characters (the text is not cut in the
-// caller's variable).
+// The same number field written in place, so that a record is built
+// without a text per field: the characters FormatoNumero gives for the whole
+// number `valor` (as text, or as the bytes of a record), and how many they
+// are.
 int LongitudNumero(int64_t valor, int ancho);
 void EscribirNumero(QChar* destino, int64_t valor, int ancho, QChar relleno);
 void EscribirNumero(char* destino, int64_t valor, int ancho, char relleno);
-void EscribirTexto(QChar* destino, QStringView texto, int ancho, QChar relleno);
 
 // A whole number rounded from `valor` as FormatoNumero rounds it; beyond the
 // 64-bit range it is an overflow fault (6).

@@ -124,34 +124,34 @@ void Comun(LineaSoporte& l, const DatosEnvio& envio, const std::vector<QString>&
   l.Texto(c.NIFDPR, f[kNIFDPR]);
   l.Texto(c.CDTL, f[kCDTL]);
   l.Texto(c.CDO, f[kCDO]);
-  l.Numero(c.FDE, NumeroCelda(f[kFDE]));
-  l.Numero(c.FDO, NumeroCelda(f[kFDO]));
-  l.Numero(c.TIPOIMP, NumeroCelda(f[kTIPOIMP]));
-  l.ImporteConSigno(c.BIMP, NumeroCelda(f[kBIMP]));
-  l.ImporteConSigno(c.CUOTA, NumeroCelda(f[kCUOTA]));
-  l.ImporteConSigno(c.IMPTF, NumeroCelda(f[kIMPTF]));
-  l.ImporteConSigno(c.BASEIMPCOSTE, NumeroCelda(f[kBASEIMPCOSTE]));
+  l.Numero(c.FDE, f[kFDE]);
+  l.Numero(c.FDO, f[kFDO]);
+  l.Numero(c.TIPOIMP, f[kTIPOIMP]);
+  l.ImporteConSigno(c.BIMP, f[kBIMP]);
+  l.ImporteConSigno(c.CUOTA, f[kCUOTA]);
+  l.ImporteConSigno(c.IMPTF, f[kIMPTF]);
+  l.ImporteConSigno(c.BASEIMPCOSTE, f[kBASEIMPCOSTE]);
   l.Texto(c.IDFACTURA, f[kIDFACTURA]);
   l.Texto(c.NODEREG, f[kNODEREG]);
 }
 
 void Emitida(LineaSoporte& l, int32_t ejercicio, const std::vector<QString>& f) {
   static const Emitidas c;
-  l.Numero(c.NOFAC, NumeroCelda(f[kFE_NOFAC]));
-  l.Numero(c.NOREG, NumeroCelda(f[kFE_NOREG]));
+  l.Numero(c.NOFAC, f[kFE_NOFAC]);
+  l.Numero(c.NOREG, f[kFE_NOREG]);
   l.Texto(c.IIA, f[kFE_IIA]);
   l.Texto(c.IFR, f[kFE_IFR]);
-  l.Numero(c.TRE, NumeroCelda(f[kFE_TRE]));
-  l.ImporteConSigno(c.CRE, NumeroCelda(f[kFE_CRE]));
+  l.Numero(c.TRE, f[kFE_TRE]);
+  l.ImporteConSigno(c.CRE, f[kFE_CRE]);
   if (ejercicio < 2012) return;
-  l.Importe(c.SDI, NumeroCelda(f[kFE_SDI]));
+  l.Importe(c.SDI, f[kFE_SDI]);
   l.Texto(c.REFCAT, f[kFE_REFCAT]);
-  l.Importe(c.IPM, NumeroCelda(f[kFE_IPM]));
-  l.Importe(c.EJERMET, NumeroCelda(f[kFE_EJERMET]));
-  l.Importe(c.IPPTDI, NumeroCelda(f[kFE_IPPTDI]));
+  l.Importe(c.IPM, f[kFE_IPM]);
+  l.Importe(c.EJERMET, f[kFE_EJERMET]);
+  l.Importe(c.IPPTDI, f[kFE_IPPTDI]);
   if (ejercicio < 2014) return;
-  l.Importe(c.FMC, NumeroCelda(f[kFE_FMC]));
-  l.ImporteConSigno(c.IC, NumeroCelda(f[kFE_IC]), '0');
+  l.Importe(c.FMC, f[kFE_FMC]);
+  l.ImporteConSigno(c.IC, f[kFE_IC], '0');
   l.Texto(c.MC, f[kFE_MC]);
   l.Texto(c.MC_CC, f[kFE_MC_CC]);
   Marca(l, c.MAR, f[kFE_MAR]);
@@ -159,13 +159,13 @@ void Emitida(LineaSoporte& l, int32_t ejercicio, const std::vector<QString>& f) 
 
 void Recibida(LineaSoporte& l, int32_t ejercicio, const std::vector<QString>& f) {
   static const Recibidas c;
-  l.Numero(c.NOFAC, NumeroCelda(f[kFR_NOFAC]));
-  l.Numero(c.NOREG, NumeroCelda(f[kFR_NOREG]));
+  l.Numero(c.NOFAC, f[kFR_NOFAC]);
+  l.Numero(c.NOREG, f[kFR_NOREG]);
   l.Texto(c.IIA, f[kFR_IIA]);
-  l.ImporteConSigno(c.CD, NumeroCelda(f[kFR_CD]));
+  l.ImporteConSigno(c.CD, f[kFR_CD]);
   if (ejercicio < 2014) return;
-  l.Importe(c.FMP, NumeroCelda(f[kFR_FMP]));
-  l.ImporteConSigno(c.IP, NumeroCelda(f[kFR_IP]), '0');
+  l.Importe(c.FMP, f[kFR_FMP]);
+  l.ImporteConSigno(c.IP, f[kFR_IP], '0');
   l.Texto(c.MP, f[kFR_MP]);
   l.Texto(c.MP_CC, f[kFR_MP_CC]);
   Marca(l, c.MAR, f[kFR_MAR]);
@@ -173,11 +173,11 @@ void Recibida(LineaSoporte& l, int32_t ejercicio, const std::vector<QString>& f)
 
 void Bien(LineaSoporte& l, const std::vector<QString>& f) {
   static const Bienes c;
-  l.Numero(c.PAD, NumeroCelda(f[kBI_PAD]));
-  l.ImporteConSigno(c.RAD, NumeroCelda(f[kBI_RAD]));
+  l.Numero(c.PAD, f[kBI_PAD]);
+  l.ImporteConSigno(c.RAD, f[kBI_RAD]);
   l.Texto(c.IDE, f[kBI_IDE]);
-  l.ImporteConSigno(c.RADE, NumeroCelda(f[kBI_RADE]));
-  l.Numero(c.FIU, NumeroCelda(f[kBI_FIU]));
+  l.ImporteConSigno(c.RADE, f[kBI_RADE]);
+  l.Numero(c.FIU, f[kBI_FIU]);
   l.Texto(c.IDBIEN, f[kBI_IDBIEN]);
 }
 
@@ -186,7 +186,7 @@ void Intracomunitaria(LineaSoporte& l, const std::vector<QString>& f) {
   l.Texto(c.TOI, f[kDOI_TOI]);
   l.Texto(c.CD, f[kDOI_CD]);
   l.Texto(c.CEM, f[kDOI_CEM]);
-  l.Numero(c.PDE, NumeroCelda(f[kDOI_PDE]));
+  l.Numero(c.PDE, f[kDOI_PDE]);
   l.Texto(c.DESBIEN, f[kDOI_DESBIEN]);
   l.Texto(c.DOI, f[kDOI_DOI]);
   l.Texto(c.POI, f[kDOI_POI]);

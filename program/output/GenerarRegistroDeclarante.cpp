@@ -52,7 +52,7 @@ void EscribirRegistroDeclarante(char* destino, const DatosEnvio& envio,
   l.Texto(c.NIFDTE, envio.NIF);
   l.Texto(c.NOMBRE, envio.nombre);
   l.Texto(c.TS, CamposSoporte::LetraSoporte(envio.ModoPresentacion));
-  l.Numero(c.TELEFONO, NumeroCelda(envio.TelefonoPd));
+  l.Numero(c.TELEFONO, envio.TelefonoPd);
   l.Texto(c.NOMBREPC, envio.NombrePd);
   // The return's identification number, field by field.
   l.Texto(c.DECLMOD, u"718");

@@ -59,6 +59,21 @@ QString TextoEntero(int64_t valor) {
   return texto;
 }
 
+// A cell of plain digits that fits `ancho`, or an empty cell, written as its
+// number would be: zero-padded on the left. False for any other cell.
+bool CifrasDeCelda(char* destino, QStringView celda, int ancho) {
+  const qsizetype n = celda.size();
+  if (n > ancho) return false;
+  const char16_t* unidades = celda.utf16();
+  char* cifras = destino + ancho - n;
+  for (qsizetype k = 0; k < n; ++k) {
+    if (unidades[k] < u'0' || unidades[k] > u'9') return false;
+    cifras[k] = static_cast<char>(unidades[k]);
+  }
+  std::fill(destino, cifras, '0');
+  return true;
+}
+
 }  // namespace
 
 LineaSoporte::LineaSoporte(char* destino) : datos_(destino) {
@@ -102,4 +117,20 @@ void LineaSoporte::ImporteConSigno(const CampoSoporte& campo, int64_t valor, cha
   if (!NumeroEn(destino + 1, absoluto, campo.lugar.longitud - 1))
     Desbordado(campo, QLatin1Char(signo) + TextoEntero(absoluto));
   *destino = signo;
+}
+
+void LineaSoporte::Numero(const CampoSoporte& campo, const QString& celda) {
+  if (!CifrasDeCelda(En(campo), celda, campo.lugar.longitud)) Numero(campo, NumeroCelda(celda));
+}
+
+void LineaSoporte::Importe(const CampoSoporte& campo, const QString& celda) {
+  if (!CifrasDeCelda(En(campo), celda, campo.lugar.longitud)) Importe(campo, NumeroCelda(celda));
+}
+
+void LineaSoporte::ImporteConSigno(const CampoSoporte& campo, const QString& celda, char relleno) {
+  char* destino = En(campo);
+  if (CifrasDeCelda(destino + 1, celda, campo.lugar.longitud - 1))
+    *destino = relleno;
+  else
+    ImporteConSigno(campo, NumeroCelda(celda), relleno);
 }

@@ -49,6 +49,13 @@ class LineaSoporte {
   // the absolute value in the rest of the field.
   void ImporteConSigno(const CampoSoporte& campo, int64_t valor, char relleno = ' ');
 
+  // The same three from a cell of the file rows, read as NumeroCelda reads
+  // it. The usual cell, empty or plain digits that fit, is copied as it
+  // stands, without reading it as a number and writing it back.
+  void Numero(const CampoSoporte& campo, const QString& celda);
+  void Importe(const CampoSoporte& campo, const QString& celda);
+  void ImporteConSigno(const CampoSoporte& campo, const QString& celda, char relleno = ' ');
+
  private:
   char* En(const CampoSoporte& campo) { return datos_ + campo.lugar.posicion - 1; }
   // Writes `valor` in `ancho` characters at `destino` when it fits.

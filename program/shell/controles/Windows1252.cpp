@@ -72,11 +72,14 @@ qsizetype EscribirWindows1252(char* destino, QStringView texto, qsizetype maximo
         continue;
       }
     }
-    const QChar c(unidades[i]);
+    const QChar c(unidades[i++]);
+    if (c.unicode() < 0x80) {
+      *destino++ = static_cast<char>(c.unicode());
+      continue;
+    }
     // A character outside the basic plane is two UTF-16 units but one "?".
-    if (c.isHighSurrogate() && i + 1 < n && QChar(unidades[i + 1]).isLowSurrogate()) ++i;
+    if (c.isHighSurrogate() && i < n && QChar(unidades[i]).isLowSurrogate()) ++i;
     *destino++ = Byte(c.unicode());
-    ++i;
   }
   return destino - inicio;
 }
