@@ -7,7 +7,8 @@
 // counters, bars and progress window moving). The counters give each speed
 // in lines per second and the window's share of the library's speed, all
 // measured under the same machine load. The file holds a declarant line and
-// correct declared lines of every book, some of them of foreign parties.
+// correct declared lines of every book, some of them of foreign parties: a
+// valid file.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,12 +16,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
+#include "library/validation/Lectura.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "program/output/EjecucionLineas.h"
@@ -41,8 +44,21 @@ namespace {
 
 constexpr int kLineas = 100'000;
 
-// Writes the file: line 1 the declarant, then the declared lines in turn of
-// the seven books, each with an invoice number of its own.
+// A signed amount field of a declared record, in hundredths.
+double Importe(QStringView campo) {
+  if (campo.startsWith(u'N')) return -Kendrum::Importacion::NumeroInicial(campo.mid(1));
+  return Kendrum::Importacion::NumeroInicial(campo);
+}
+
+// An amount of the declarant record: a sign position and 17 digits.
+QString ImporteDeclarante(double centesimas) {
+  const auto digitos = QString::number(static_cast<qint64>(std::abs(centesimas)));
+  return QString(centesimas < 0 ? u'N' : u' ') + digitos.rightJustified(17, u'0');
+}
+
+// Writes the file: line 1 the declarant, whose count and totals match the
+// declared lines (a valid file), then the declared lines in turn of the
+// seven books, each with an invoice number of its own.
 QString EscribirFichero(const QString& ruta) {
   const Prueba::Linea modelos[] = {
       Prueba::Emitida()
@@ -63,14 +79,25 @@ QString EscribirFichero(const QString& ruta) {
       Prueba::Bien("2014", "J"),
       Prueba::Intracomunitaria(),
   };
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly)) return {};
-  fichero.write(QString(Prueba::Declarante()).toLatin1() + "\r\n");
+  QByteArray declarados;
+  declarados.reserve(qsizetype{kLineas} * 502);
+  double totales[3] = {};
   for (int i = 1; i < kLineas; ++i) {
     Prueba::Linea l = modelos[i % 7];
     l.En(178, QStringLiteral("F-%1").arg(i, 8, 10, QChar(u'0')));
-    fichero.write(QString(l).toLatin1() + "\r\n");
+    const QString texto = l;
+    for (int k = 0; k < 3; ++k) totales[k] += Importe(QStringView(texto).mid(121 + 14 * k, 14));
+    declarados += texto.toLatin1() + "\r\n";
   }
+  const QString declarante = Prueba::Declarante()
+                                 .En(138, QString::number(kLineas - 1).rightJustified(9, u'0'))
+                                 .En(147, ImporteDeclarante(totales[0]))
+                                 .En(165, ImporteDeclarante(totales[1]))
+                                 .En(183, ImporteDeclarante(totales[2]));
+  QFile fichero(ruta);
+  if (!fichero.open(QIODevice::WriteOnly)) return {};
+  fichero.write(declarante.toLatin1() + "\r\n");
+  fichero.write(declarados);
   return ruta;
 }
 

@@ -1,6 +1,6 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -57,9 +57,12 @@ class ValidationWindow : public VentanasEjecucionPrueba {
   // Chooses `ruta` with the file-choice control's browse button.
   void Elegir(const QString& ruta) {
     Prueba::CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
-      auto* dialogo = static_cast<QFileDialog*>(w);
-      dialogo->selectFile(ruta);
-      static_cast<QDialog*>(dialogo)->accept();
+      // As a user types the name: the file the dialog opened on is no
+      // longer selected in its lists.
+      for (QAbstractItemView* vista : w->findChildren<QAbstractItemView*>())
+        if (vista->selectionModel()) vista->selectionModel()->clearSelection();
+      Prueba::Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(ruta);
+      static_cast<QDialog*>(w)->accept();
     });
     Boton("cmdExplorar")->click();
   }
