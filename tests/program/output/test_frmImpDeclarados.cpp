@@ -109,23 +109,6 @@ TEST_F(ImportWindow, AMissingFileIsToldAndTheWindowStays) {
   EXPECT_EQ(Texto("cmdImportar"), "Importar");
 }
 
-// The moment the progress window first hides: a run takes it down as soon
-// as it stops.
-class AlOcultarse : public QObject {
- public:
-  explicit AlOcultarse(const QElapsedTimer& reloj) : reloj_(reloj) {}
-  qint64 momento = -1;
-
- protected:
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::Hide && momento < 0) momento = reloj_.elapsed();
-    return QObject::eventFilter(objeto, evento);
-  }
-
- private:
-  const QElapsedTimer& reloj_;
-};
-
 TEST_F(ImportWindow, CancelMidRunIsAnsweredAtOnceAndKeepsWhatWasImported) {
   QStringList lineas{Prueba::Declarante()};
   for (int i = 1; i <= 60000; ++i) lineas << Emitida(i);
@@ -134,7 +117,7 @@ TEST_F(ImportWindow, CancelMidRunIsAnsweredAtOnceAndKeepsWhatWasImported) {
   // window system's next turn. The run must stop within 0.2 s of it.
   constexpr int kPulsacionMs = 300;
   QElapsedTimer reloj;
-  AlOcultarse detenida(reloj);
+  Prueba::AlOcultarse detenida(reloj);
   int barraAlCancelar = 0, lineasAlCancelar = 0;
   QTimer::singleShot(kPulsacionMs, [&] {
     barraAlCancelar = BarraDeProgreso().bpgGeneral()->value();

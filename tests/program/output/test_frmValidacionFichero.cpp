@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,31 @@ TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
   Elegir(objSelFichero().RutaPorDefecto);
   EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
   EXPECT_TRUE(Casilla("chkDVD")->isChecked());
+}
+
+TEST_F(ValidationWindow, CancelMidRunStopsWithinAFifthOfASecondWithoutVerdict) {
+  Abrir(Fichero(99999));
+  constexpr int kPulsacionMs = 150;
+  QElapsedTimer reloj;
+  Prueba::AlOcultarse detenida(reloj);
+  int lineasAlCancelar = 0;
+  QTimer::singleShot(kPulsacionMs, [&] {
+    lineasAlCancelar = Texto("labelNoTotal").toInt();
+    BarraDeProgreso().installEventFilter(&detenida);
+    Prueba::Hijo<QPushButton>(&BarraDeProgreso(), QStringLiteral("cmdCancelar"))->click();
+  });
+  reloj.start();
+  Validar();
+  BarraDeProgreso().removeEventFilter(&detenida);
+  EXPECT_GT(lineasAlCancelar, 0);
+  ASSERT_GE(detenida.momento, 0);
+  EXPECT_LT(detenida.momento - kPulsacionMs, 200);
+  const std::vector<int> contadores = Contadores();
+  EXPECT_GE(contadores[0], lineasAlCancelar);
+  EXPECT_LT(contadores[0], 100000);
+  // Cancelled: no record faulty, so nothing to read in the error file.
+  EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
+  EXPECT_EQ(Texto("cmdValidar"), "Cerrar");
 }
 
 TEST_F(ValidationWindow, TotalsOneHundredthOffAreToldAndNothingIsCopied) {
