@@ -201,6 +201,8 @@ class Ventana {
     declaracion.SECDECI = 1;
     objSelFichero().RutaPorDefecto = ruta;
     ventana_ = MostrarVentana(QString::fromLatin1(Nombre()));
+    // On screen, painted, before the user's click, as a user sees it.
+    QCoreApplication::processEvents();
   }
   ~Ventana() { delete ventana_; }
   Ventana(const Ventana&) = delete;
