@@ -1,13 +1,15 @@
 // Import and validation of a generated 100,000-line record file, three ways
-// in each iteration, on fresh databases each time: the library alone (a
-// loop over the lines, one Kendrum.cImportacion per line inside one
+// in each iteration, on fresh databases each time: the library alone (a loop
+// over the lines, one Kendrum.cImportacion per line inside one
 // SesionImportacion, as the program drives it), the program's line run
 // (EjecucionLineas, which also writes the error file and counts), and the
 // window (frmImpDeclarados_718 or frmValidacionFichero_718 offscreen, its
-// counters, bars and progress window moving). The counters give each speed
-// in lines per second and the window's share of the library's speed, all
-// measured under the same machine load. The file holds a declarant line and
-// correct declared lines of every book, some of them of foreign parties.
+// counters, bars and progress window moving). The counters give each speed in
+// lines per second and the window's share of the library's speed, all under
+// the same machine load: each way runs twice per iteration, in the order
+// library, line run, window, window, line run, library. The file holds a
+// declarant line and correct declared lines of every book, some of them of
+// foreign parties: a valid file.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,12 +17,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
+#include "library/validation/Lectura.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "program/output/EjecucionLineas.h"
@@ -41,8 +46,21 @@ namespace {
 
 constexpr int kLineas = 100'000;
 
-// Writes the file: line 1 the declarant, then the declared lines in turn of
-// the seven books, each with an invoice number of its own.
+// A signed amount field of a declared record, in hundredths.
+double Importe(QStringView campo) {
+  if (campo.startsWith(u'N')) return -Kendrum::Importacion::NumeroInicial(campo.mid(1));
+  return Kendrum::Importacion::NumeroInicial(campo);
+}
+
+// An amount of the declarant record: a sign position and 17 digits.
+QString ImporteDeclarante(double centesimas) {
+  const auto digitos = QString::number(static_cast<qint64>(std::abs(centesimas)));
+  return QString(centesimas < 0 ? u'N' : u' ') + digitos.rightJustified(17, u'0');
+}
+
+// Writes the file: line 1 the declarant, whose count and totals match the
+// declared lines (a valid file), then the declared lines in turn of the
+// seven books, each with an invoice number of its own.
 QString EscribirFichero(const QString& ruta) {
   const Prueba::Linea modelos[] = {
       Prueba::Emitida()
@@ -63,14 +81,25 @@ QString EscribirFichero(const QString& ruta) {
       Prueba::Bien("2014", "J"),
       Prueba::Intracomunitaria(),
   };
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly)) return {};
-  fichero.write(QString(Prueba::Declarante()).toLatin1() + "\r\n");
+  QByteArray declarados;
+  declarados.reserve(qsizetype{kLineas} * 502);
+  double totales[3] = {};
   for (int i = 1; i < kLineas; ++i) {
     Prueba::Linea l = modelos[i % 7];
     l.En(178, QStringLiteral("F-%1").arg(i, 8, 10, QChar(u'0')));
-    fichero.write(QString(l).toLatin1() + "\r\n");
+    const QString texto = l;
+    for (int k = 0; k < 3; ++k) totales[k] += Importe(QStringView(texto).mid(121 + 14 * k, 14));
+    declarados += texto.toLatin1() + "\r\n";
   }
+  const QString declarante = Prueba::Declarante()
+                                 .En(138, QString::number(kLineas - 1).rightJustified(9, u'0'))
+                                 .En(147, ImporteDeclarante(totales[0]))
+                                 .En(165, ImporteDeclarante(totales[1]))
+                                 .En(183, ImporteDeclarante(totales[2]));
+  QFile fichero(ruta);
+  if (!fichero.open(QIODevice::WriteOnly)) return {};
+  fichero.write(declarante.toLatin1() + "\r\n");
+  fichero.write(declarados);
   return ruta;
 }
 
@@ -172,6 +201,8 @@ class Ventana {
     declaracion.SECDECI = 1;
     objSelFichero().RutaPorDefecto = ruta;
     ventana_ = MostrarVentana(QString::fromLatin1(Nombre()));
+    // On screen, painted, before the user's click, as a user sees it.
+    QCoreApplication::processEvents();
   }
   ~Ventana() { delete ventana_; }
   Ventana(const Ventana&) = delete;
@@ -208,42 +239,54 @@ void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   const bool importar = modo == ModoEjecucion::Importar;
   const int esperados = importar ? kLineas - 1 : kLineas;
   const int guardadosEsperados = importar ? kLineas - 1 : 0;
-  double libreria = 0, lineas = 0, ventana = 0;
-  for (auto _ : state) {
+  // Each way runs on databases of its own; true when it ran right.
+  const auto libreria = [&] {
+    const auto bases = NuevasBases();
     QElapsedTimer reloj;
-    auto bases = NuevasBases();
     reloj.start();
-    int correctos = Libreria(modo, ruta);
-    libreria += Segundos(reloj);
-    if (correctos != kLineas - 1 || Guardados(*bases) != guardadosEsperados)
-      state.SkipWithError("the library's run was not correct");
-
-    bases = NuevasBases();
-    reloj.restart();
-    correctos = Lineas(modo, ruta, carpeta.path());
-    lineas += Segundos(reloj);
-    if (correctos != esperados || Guardados(*bases) != guardadosEsperados)
-      state.SkipWithError("the line run was not correct");
-
-    bases = NuevasBases();
-    {
-      Ventana v(modo, ruta);
-      reloj.restart();
-      v.Ejecutar();
-      const double segundos = Segundos(reloj);
-      ventana += segundos;
-      state.SetIterationTime(segundos);
-      if (v.Correctos() != esperados || Guardados(*bases) != guardadosEsperados)
-        state.SkipWithError("the window's run was not correct");
+    const bool bien = Libreria(modo, ruta) == kLineas - 1;
+    const double segundos = Segundos(reloj);
+    return std::pair{segundos, bien && Guardados(*bases) == guardadosEsperados};
+  };
+  const auto lineas = [&] {
+    const auto bases = NuevasBases();
+    QElapsedTimer reloj;
+    reloj.start();
+    const bool bien = Lineas(modo, ruta, carpeta.path()) == esperados;
+    const double segundos = Segundos(reloj);
+    return std::pair{segundos, bien && Guardados(*bases) == guardadosEsperados};
+  };
+  const auto ventana = [&] {
+    const auto bases = NuevasBases();
+    Ventana v(modo, ruta);
+    QElapsedTimer reloj;
+    reloj.start();
+    v.Ejecutar();
+    const double segundos = Segundos(reloj);
+    return std::pair{segundos,
+                     v.Correctos() == esperados && Guardados(*bases) == guardadosEsperados};
+  };
+  double tiempos[3] = {};
+  for (auto _ : state) {
+    // There and back, so that a machine growing busier or idler weighs on
+    // the three alike.
+    const std::function<std::pair<double, bool>()> formas[] = {libreria, lineas, ventana};
+    double ventanaIteracion = 0;
+    for (int i : {0, 1, 2, 2, 1, 0}) {
+      const auto [segundos, bien] = formas[i]();
+      if (!bien) state.SkipWithError("a run did not import or validate every line");
+      tiempos[i] += segundos;
+      if (i == 2) ventanaIteracion += segundos;
     }
+    state.SetIterationTime(ventanaIteracion / 2);
   }
   const auto velocidad = [&state](double segundos) {
-    return static_cast<double>(state.iterations()) * kLineas / segundos;
+    return 2.0 * static_cast<double>(state.iterations()) * kLineas / segundos;
   };
-  state.counters["libreria_lineas_s"] = velocidad(libreria);
-  state.counters["ejecucion_lineas_s"] = velocidad(lineas);
-  state.counters["ventana_lineas_s"] = velocidad(ventana);
-  state.counters["ventana_frente_libreria"] = libreria / ventana;
+  state.counters["libreria_lineas_s"] = velocidad(tiempos[0]);
+  state.counters["ejecucion_lineas_s"] = velocidad(tiempos[1]);
+  state.counters["ventana_lineas_s"] = velocidad(tiempos[2]);
+  state.counters["ventana_frente_libreria"] = tiempos[0] / tiempos[2];
   state.SetItemsProcessed(state.iterations() * kLineas);
 }
 

@@ -37,8 +37,10 @@ constexpr int kAnchoNumero = 1200;
 constexpr int kAnchoBarra = 5400;
 
 // The counters and the bars show the run this often; the window system gets
-// its turn then, so a Cancel is answered well within a fifth of a second.
-constexpr qint64 kIntervaloMs = 40;
+// its turn then, and the progress window reads a click on its Cancel at the
+// turn after: the run stops well within a fifth of a second. Each turn
+// repaints the windows, so more turns would slow the run down.
+constexpr qint64 kIntervaloMs = 50;
 
 }  // namespace
 
@@ -83,7 +85,13 @@ void ResultadosEjecucion::Mostrar(const Recuento& r) {
   const int32_t valores[] = {r.lineas, r.registros, r.correctos, r.ignorados, r.erroneos};
   for (size_t i = 0; i < filas_.size(); ++i) {
     filas_[i].numero->setText(QString::number(valores[i]));
-    filas_[i].barra->setValue(std::min(valores[i], filas_[i].barra->maximum()));
+    // A bar repaints itself at once on every new value; held back, the
+    // five bars are painted together with the rest in the window system's
+    // next turn, which keeps the run's pace.
+    QProgressBar* barra = filas_[i].barra;
+    barra->setUpdatesEnabled(false);
+    barra->setValue(std::min(valores[i], barra->maximum()));
+    barra->setUpdatesEnabled(true);
   }
 }
 

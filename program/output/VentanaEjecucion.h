@@ -39,7 +39,6 @@ class VentanaEjecucion : public VentanaMDI {
   void DejarSoloCerrar(QPushButton* cmdEjecutar, int idEjecutar);
 
   ResultadosEjecucion& resultados() { return *resultados_; }
-  QPushButton* cmdCerrar() const { return cmdCerrar_; }
   QPushButton* cmdEditarErrores() const { return cmdEditarErrores_; }
 
  private:

@@ -18,7 +18,7 @@ class frmImpDeclarados_718 : public VentanaEjecucion {
   explicit frmImpDeclarados_718(QWidget* padre = nullptr);
 
  protected:
-  // The declarant current again, then the returns window.
+  // The returns window, then the declarant current again.
   void Salir() override;
 
  private:

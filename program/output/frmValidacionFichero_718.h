@@ -27,7 +27,7 @@ class frmValidacionFichero_718 : public VentanaEjecucion {
   Q_INVOKABLE void HabilitarDVD();
 
  protected:
-  // The main window's commands back, then the window goes.
+  // The window goes and the main window's commands come back.
   void Salir() override;
 
  private:

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +35,27 @@
 #include "tests/program/shell/Modales.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/LineasPrueba.h"
+
+namespace Prueba {
+
+// The moment the progress window first hides: a run takes it down as soon
+// as it stops.
+class AlOcultarse : public QObject {
+ public:
+  explicit AlOcultarse(const QElapsedTimer& reloj) : reloj_(reloj) {}
+  qint64 momento = -1;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Hide && momento < 0) momento = reloj_.elapsed();
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  const QElapsedTimer& reloj_;
+};
+
+}  // namespace Prueba
 
 class VentanasEjecucionPrueba : public ::testing::Test {
  protected:

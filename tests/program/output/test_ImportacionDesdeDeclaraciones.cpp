@@ -2,7 +2,7 @@
 // window aims the import run state by property name at its selected return
 // and hands over to the import window; leaving that gives the returns window
 // back with its commands, and closing the returns window gives the main
-// window back its menus.
+// window back its menus. The file-validation window gives them back too.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -107,6 +107,28 @@ TEST_F(ImportFromReturnsWindow, TheImportCommandAimsTheRunAtTheReturnAndOpensThe
   Procesar();
   EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
   for (const char* elemento : {"mnuNueDec", "mnuAbrDec", "mnuValFichero"})
+    EXPECT_TRUE(Elemento(elemento)->isEnabled()) << elemento;
+}
+
+TEST_F(ImportFromReturnsWindow, LeavingTheValidationGivesTheMenusBackEvenWhenTheDeclarantFails) {
+  Abrir();
+  objImportacion().CodDte = 4;
+  // A column left empty by another program: the declarant no longer loads.
+  bases_.EjecutarMod(QStringLiteral("UPDATE TDeclarante SET viad = NULL"));
+  Pulsar("mnuValFichero");
+  Procesar();
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmValidacionFichero_718"));
+  EXPECT_FALSE(Elemento("mnuNueDec")->isEnabled());
+  bool avisado = false;
+  Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&avisado](QWidget* w) {
+    avisado = true;
+    w->close();
+  });
+  Boton(Activa(), "cmdCerrar")->click();
+  Procesar();
+  EXPECT_TRUE(avisado);
+  EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+  for (const char* elemento : {"mnuNueDec", "mnuValFichero"})
     EXPECT_TRUE(Elemento(elemento)->isEnabled()) << elemento;
 }
 

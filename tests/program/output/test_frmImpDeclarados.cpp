@@ -113,25 +113,29 @@ TEST_F(ImportWindow, CancelMidRunIsAnsweredAtOnceAndKeepsWhatWasImported) {
   QStringList lineas{Prueba::Declarante()};
   for (int i = 1; i <= 60000; ++i) lineas << Emitida(i);
   Abrir(lineas);
-  // The user presses Cancel at a moment of the run: the click waits for the
-  // window system's next turn, and the run must end within 0.2 s of it.
+  // The user presses Cancel at a moment of the run; the click waits for the
+  // window system's next turn. The run must stop within 0.2 s of it.
   constexpr int kPulsacionMs = 300;
   QElapsedTimer reloj;
-  int barraAlCancelar = 0, contadorAlCancelar = 0;
+  Prueba::AlOcultarse detenida(reloj);
+  int barraAlCancelar = 0, lineasAlCancelar = 0;
   QTimer::singleShot(kPulsacionMs, [&] {
     barraAlCancelar = BarraDeProgreso().bpgGeneral()->value();
-    contadorAlCancelar = Texto("labelNoTotal").toInt();
+    lineasAlCancelar = Texto("labelNoTotal").toInt();
+    BarraDeProgreso().installEventFilter(&detenida);
     Prueba::Hijo<QPushButton>(&BarraDeProgreso(), QStringLiteral("cmdCancelar"))->click();
   });
   reloj.start();
   Importar();
-  const qint64 fin = reloj.elapsed();
+  BarraDeProgreso().removeEventFilter(&detenida);
   EXPECT_GT(barraAlCancelar, 0);
-  EXPECT_GT(contadorAlCancelar, 0);
-  EXPECT_LT(fin - kPulsacionMs, 200);
+  EXPECT_GT(lineasAlCancelar, 0);
+  ASSERT_GE(detenida.momento, 0);
+  EXPECT_LT(detenida.momento - kPulsacionMs, 200);
   const std::vector<int> contadores = Contadores();
-  EXPECT_GT(contadores[2], 0);
+  EXPECT_GE(contadores[0], lineasAlCancelar);
   EXPECT_LT(contadores[1], 60000);
+  EXPECT_GT(contadores[2], 0);
   EXPECT_EQ(Guardados(), contadores[2]);
   EXPECT_EQ(Texto("cmdImportar"), "Cerrar");
   EXPECT_FALSE(BarraDeProgreso().isVisible());

@@ -1,6 +1,8 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFileDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,9 +59,12 @@ class ValidationWindow : public VentanasEjecucionPrueba {
   // Chooses `ruta` with the file-choice control's browse button.
   void Elegir(const QString& ruta) {
     Prueba::CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
-      auto* dialogo = static_cast<QFileDialog*>(w);
-      dialogo->selectFile(ruta);
-      static_cast<QDialog*>(dialogo)->accept();
+      // As a user types the name: the file the dialog opened on is no
+      // longer selected in its lists.
+      for (QAbstractItemView* vista : w->findChildren<QAbstractItemView*>())
+        if (vista->selectionModel()) vista->selectionModel()->clearSelection();
+      Prueba::Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(ruta);
+      static_cast<QDialog*>(w)->accept();
     });
     Boton("cmdExplorar")->click();
   }
@@ -93,6 +98,31 @@ TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
   Elegir(objSelFichero().RutaPorDefecto);
   EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
   EXPECT_TRUE(Casilla("chkDVD")->isChecked());
+}
+
+TEST_F(ValidationWindow, CancelMidRunStopsWithinAFifthOfASecondWithoutVerdict) {
+  Abrir(Fichero(99999));
+  constexpr int kPulsacionMs = 150;
+  QElapsedTimer reloj;
+  Prueba::AlOcultarse detenida(reloj);
+  int lineasAlCancelar = 0;
+  QTimer::singleShot(kPulsacionMs, [&] {
+    lineasAlCancelar = Texto("labelNoTotal").toInt();
+    BarraDeProgreso().installEventFilter(&detenida);
+    Prueba::Hijo<QPushButton>(&BarraDeProgreso(), QStringLiteral("cmdCancelar"))->click();
+  });
+  reloj.start();
+  Validar();
+  BarraDeProgreso().removeEventFilter(&detenida);
+  EXPECT_GT(lineasAlCancelar, 0);
+  ASSERT_GE(detenida.momento, 0);
+  EXPECT_LT(detenida.momento - kPulsacionMs, 200);
+  const std::vector<int> contadores = Contadores();
+  EXPECT_GE(contadores[0], lineasAlCancelar);
+  EXPECT_LT(contadores[0], 100000);
+  // Cancelled: no record faulty, so nothing to read in the error file.
+  EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
+  EXPECT_EQ(Texto("cmdValidar"), "Cerrar");
 }
 
 TEST_F(ValidationWindow, TotalsOneHundredthOffAreToldAndNothingIsCopied) {
