@@ -12,35 +12,41 @@ namespace {
 
 using DatosFactura = EditorDeclaradoPrueba;
 
-// Closes the wrong-date message each time it appears, counting.
-int* ContarMensajesFecha() {
-  auto* vistos = new int(0);
-  auto* reloj = new QTimer(qApp);
-  reloj->setInterval(10);
-  QObject::connect(reloj, &QTimer::timeout, [vistos] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == u"msgFechaIncorrecta" && w->isVisible()) {
-        ++*vistos;
-        w->close();
-      }
-  });
-  reloj->start();
-  return vistos;
-}
+// Closes the wrong-date message each time it appears, counting, for as long
+// as it lives.
+class MensajesFecha {
+ public:
+  MensajesFecha() {
+    reloj_.setInterval(10);
+    QObject::connect(&reloj_, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"msgFechaIncorrecta" && w->isVisible()) {
+          ++vistos_;
+          w->close();
+        }
+    });
+    reloj_.start();
+  }
+  int vistos() const { return vistos_; }
+
+ private:
+  QTimer reloj_;
+  int vistos_ = 0;
+};
 
 TEST_F(DatosFactura, ARefusedDateShowsOneMessageRestoresTheStoredDateAndKeepsTheFocus) {
   AbrirEditor();
   objDeclarado().FDE = 20140115;
   LlamarPorNombre(Factura(), "PresentarDatos");
-  const int* mensajes = ContarMensajesFecha();
+  MensajesFecha mensajes;
   auto* caja = EnEditor<CajaFecha>("txtFechaExp");
   EXPECT_EQ(caja->Text(), QStringLiteral("15/01/2014"));
   objDeclarado().Modificado = false;
   for (const char* cifras : {"31042012", "29022100", "13", "00002012"}) {
-    const int antes = *mensajes;
+    const int antes = mensajes.vistos();
     Escribir("txtFechaExp", QString::fromLatin1(cifras));
     Procesar();
-    EXPECT_EQ(*mensajes - antes, 1) << cifras;
+    EXPECT_EQ(mensajes.vistos() - antes, 1) << cifras;
     EXPECT_EQ(objDeclarado().FDE, 20140115) << cifras;
     EXPECT_EQ(caja->Text(), QStringLiteral("15/01/2014")) << cifras;
     EXPECT_EQ(ventana_->window()->focusWidget(), caja) << cifras;

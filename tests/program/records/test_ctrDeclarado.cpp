@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/records/ctrDpdoi.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
@@ -157,6 +158,13 @@ TEST_F(EditorDeclarado, AMissingOwnDataEditorIsAFaultAndTheBookStays) {
   RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDpdoi"), [](QWidget*) -> QWidget* {
     throw Kendrum::Fallo(429, QStringLiteral("Vertalo"), QStringLiteral("sin control"));
   });
+  // The real editor is back for the tests that follow.
+  struct Devolver {
+    ~Devolver() {
+      RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDpdoi"),
+                                   [](QWidget* c) -> QWidget* { return new ctrDpdoi(c); });
+    }
+  } devolverEditor;
   AbrirEditor();
   ElegirLibro("E");
   QPointer<QWidget> emitidas = DatosPropios();

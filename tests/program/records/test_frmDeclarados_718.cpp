@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "library/data/Fallo.h"
 #include "program/records/SeleccionTabla.h"
+#include "program/records/ctrDeclarado.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/principal/cGeneral.h"
@@ -97,8 +99,16 @@ TEST_F(VentanaDeclarados, DoubleClickOpensTheSelectedRecord) {
 }
 
 TEST_F(VentanaDeclarados, WithoutTheEditorTheListStaysAndTheFaultIsShown) {
-  if (RegistroControles::Existe(QStringLiteral("Vertalo.ctrDeclarado")))
-    GTEST_SKIP() << "the record editor is part of the program";
+  // The editor cannot be made for the time of the test.
+  RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDeclarado"), [](QWidget*) -> QWidget* {
+    throw Kendrum::Fallo(429, QStringLiteral("Vertalo"), QStringLiteral("sin control"));
+  });
+  struct Devolver {
+    ~Devolver() {
+      RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDeclarado"),
+                                   [](QWidget* c) -> QWidget* { return new ctrDeclarado(c); });
+    }
+  } devolverEditor;
   Declarados(2);
   Abrir();
   bool avisado = false;

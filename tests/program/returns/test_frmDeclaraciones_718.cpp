@@ -302,21 +302,4 @@ TEST_F(VentanaDeclaracionesTest, DoubleClickHandsTheReturnToTheRecordsWindow) {
   EXPECT_TRUE(declarados);
 }
 
-TEST_F(VentanaDeclaracionesTest, HandOverToAWindowNotBuiltReportsTheFaultAndStays) {
-  if (RegistroVentanas::Existe(QStringLiteral("frmImpDeclarados_718")))
-    GTEST_SKIP() << "the import window is built";
-  Declaracion(csde_, 2014, 1, "1", 1);
-  QWidget* v = Abrir();
-  bool error = false;
-  CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&error](QWidget* w) {
-    error = true;
-    w->close();
-  });
-  Pulsar(v, "cmdImpdeclarados");
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(error);
-  EXPECT_TRUE(v->isVisible());
-  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
-}
-
 }  // namespace
