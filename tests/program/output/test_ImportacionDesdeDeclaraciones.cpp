@@ -48,17 +48,6 @@ class ImportFromReturnsWindow : public PrincipalPrueba {
     PrincipalPrueba::TearDown();
   }
 
-  static void Procesar() {
-    for (int i = 0; i < 3; ++i) {
-      QApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-  QWidget* Activa() const {
-    QMdiSubWindow* marco = ventana_->AreaDocumentos()->activeSubWindow();
-    return marco ? marco->widget() : nullptr;
-  }
-  QString NombreActiva() const { return Activa() ? Activa()->objectName() : QString(); }
   static QPushButton* Boton(QWidget* ventana, const char* nombre) {
     return Prueba::Hijo<QPushButton>(ventana, QString::fromLatin1(nombre));
   }

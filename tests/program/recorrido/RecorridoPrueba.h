@@ -59,21 +59,6 @@ class RecorridoPrueba : public PrincipalPrueba {
     PrincipalPrueba::TearDown();
   }
 
-  // Runs what the windows queued, their unloading included.
-  static void Procesar() {
-    for (int i = 0; i < 3; ++i) {
-      QApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-
-  // The working window on top of the document area, or nullptr.
-  QWidget* Activa() const {
-    QMdiSubWindow* marco = ventana_->AreaDocumentos()->activeSubWindow();
-    return marco ? marco->widget() : nullptr;
-  }
-  QString NombreActiva() const { return Activa() ? Activa()->objectName() : QString(); }
-
   // A picture of the main window (with `encima`, a window of its own, drawn
   // over its middle) as the step `nombre`, when pictures are asked for.
   void Capturar(const QString& nombre, QWidget* encima = nullptr) {
@@ -119,17 +104,6 @@ class RecorridoPrueba : public PrincipalPrueba {
     if (auto* etiqueta = v->findChild<QLabel*>(nombre)) return etiqueta->text();
     ADD_FAILURE() << control;
     return {};
-  }
-
-  // Chooses in the next pop-up list the line showing `texto`.
-  static void ElegirEnLista(const QString& texto) {
-    Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [texto](QWidget* w) {
-      auto* lista = w->findChild<QTreeWidget*>();
-      const auto lineas = lista->findItems(texto, Qt::MatchFixedString);
-      ASSERT_FALSE(lineas.isEmpty()) << texto.toStdString();
-      lista->setCurrentItem(lineas.first());
-      Prueba::PulsarEnter(lista);
-    });
   }
 
   // Answers the next message of the program's message box with the button

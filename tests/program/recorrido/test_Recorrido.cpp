@@ -102,7 +102,7 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     Pulsar(v, "cmdCrear");
     ASSERT_TRUE(Hijo<QWidget>(v, QStringLiteral("frmNue"))->isVisible());
     Escribir(v, "txtNueEje", QStringLiteral("2014"));
-    ElegirEnLista(NombrePeriodo(periodo, periodicidad).Texto());
+    Prueba::ElegirEnLista(NombrePeriodo(periodo, periodicidad).Texto());
     QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
     Procesar();
     Capturar(QString::fromLatin1(captura));
@@ -280,7 +280,7 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     const int registros =
         Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(origen));
     Pulsar(v, "cmdCopiar");
-    ElegirEnLista(NombrePeriodo(2, 1).Texto());
+    Prueba::ElegirEnLista(NombrePeriodo(2, 1).Texto());
     QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
     Procesar();
     Capturar(QStringLiteral("copia"));

@@ -57,16 +57,6 @@ class VentanaDeclaracionesTest : public ModelosPrueba {
   static QTreeWidget* Lista(QWidget* v) {
     return Prueba::Hijo<QTreeWidget>(v, QStringLiteral("lsvDeclaraciones"));
   }
-  // Chooses in the pop-up list the line showing `texto`.
-  static void ElegirEnLista(const QString& texto) {
-    Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [texto](QWidget* w) {
-      auto* lista = w->findChild<QTreeWidget*>();
-      const auto lineas = lista->findItems(texto, Qt::MatchFixedString);
-      ASSERT_FALSE(lineas.isEmpty()) << texto.toStdString();
-      lista->setCurrentItem(lineas.first());
-      Prueba::PulsarEnter(lista);
-    });
-  }
 
   int32_t csde_ = 0;
 };

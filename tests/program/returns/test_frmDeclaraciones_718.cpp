@@ -48,7 +48,7 @@ TEST_F(VentanaDeclaracionesTest, QuarterlyReturnCreatedFromEmptyDatabaseThroughP
   EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("frmNue"))->isVisible());
   EXPECT_EQ(Texto(v, "txtSECDECI"), "1");
   Escribir(v, "txtNueEje", QStringLiteral("2015"));
-  ElegirEnLista(NombrePeriodo(3, 2).Texto());
+  Prueba::ElegirEnLista(NombrePeriodo(3, 2).Texto());
   QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
   EXPECT_EQ(Texto(v, "txtPeriodo"), NombrePeriodo(3, 2).Texto());
   Pulsar(v, "cmdAceptar");
@@ -138,7 +138,7 @@ TEST_F(VentanaDeclaracionesTest, CopyTakesTheRecordsAndChecksTheTypedHeader) {
   // The next quarter is proposed.
   EXPECT_EQ(Texto(v, "txtPeriodo"), NombrePeriodo(12, 2).Texto());
   // Typed back onto the source's own header, the copy is a duplicate.
-  ElegirEnLista(NombrePeriodo(9, 2).Texto());
+  Prueba::ElegirEnLista(NombrePeriodo(9, 2).Texto());
   QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
   Escribir(v, "txtSECDECI", QStringLiteral("1"));
   CuandoAparezca(QStringLiteral("frmListaErrores_718"), [](QWidget* w) { w->close(); });
@@ -249,7 +249,7 @@ TEST_F(VentanaDeclaracionesTest, NewReturnProposesTheNextSequenceOfYearAndPeriod
   QWidget* v = Abrir();
   Pulsar(v, "cmdCrear");
   Escribir(v, "txtNueEje", QStringLiteral("2015"));
-  ElegirEnLista(NombrePeriodo(3, 1).Texto());
+  Prueba::ElegirEnLista(NombrePeriodo(3, 1).Texto());
   QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
   EXPECT_EQ(Texto(v, "txtSECDECI"), "3");
   Escribir(v, "txtNueEje", QStringLiteral("2016"));

@@ -33,13 +33,6 @@ class DeclaracionesPrincipalTest : public PrincipalPrueba {
     objListaDeclaraciones().Procedencia = 0;
   }
 
-  static void Procesar() {
-    for (int i = 0; i < 3; ++i) {
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-
   // A declarant as the declarant window stores it, with `declaraciones`
   // returns of 2014 (periods 1, 2...); its key.
   int32_t Declarante(const char* nif, const char* nombre, int declaraciones) {
@@ -60,12 +53,6 @@ class DeclaracionesPrincipalTest : public PrincipalPrueba {
     return clave;
   }
 
-  // The working window on top of the document area, or nullptr.
-  QWidget* Activa() const {
-    QMdiSubWindow* marco = ventana_->AreaDocumentos()->activeSubWindow();
-    return marco ? marco->widget() : nullptr;
-  }
-  QString NombreActiva() const { return Activa() ? Activa()->objectName() : QString(); }
   int Abiertas() const {
     return static_cast<int>(ventana_->AreaDocumentos()->subWindowList().size());
   }

@@ -3,7 +3,9 @@
 // window of that name is on screen, from inside the window's own event loop.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +63,18 @@ inline void CuandoAparezca(const QString& nombre, std::function<void(QWidget*)> 
     }
   });
   reloj->start();
+}
+
+// Chooses in the next pop-up list the line showing `texto`, with Enter.
+inline void ElegirEnLista(const QString& texto) {
+  CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [texto](QWidget* w) {
+    auto* lista = w->findChild<QTreeWidget*>();
+    const auto lineas = lista->findItems(texto, Qt::MatchFixedString);
+    ASSERT_FALSE(lineas.isEmpty()) << texto.toStdString();
+    lista->setCurrentItem(lineas.first());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(lista, &enter);
+  });
 }
 
 // A child of `ventana` by object name; the test fails when there is none.

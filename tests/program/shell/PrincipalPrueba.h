@@ -3,6 +3,9 @@
 // done, as a test fixture.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
 
@@ -64,6 +67,21 @@ class PrincipalPrueba : public ::testing::Test {
   QList<QAction*> Botones() const {
     return ventana_->findChild<QToolBar*>(QStringLiteral("tlbMDI"))->actions();
   }
+  // Runs what the windows queued, their unloading included.
+  static void Procesar() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  // The working window on top of the document area, or nullptr.
+  QWidget* Activa() const {
+    QMdiSubWindow* marco = ventana_->AreaDocumentos()->activeSubWindow();
+    return marco ? marco->widget() : nullptr;
+  }
+  QString NombreActiva() const { return Activa() ? Activa()->objectName() : QString(); }
+
   // Runs a command as the user's click does.
   void Pulsar(const char* nombre) { Elemento(nombre)->trigger(); }
 

@@ -32,18 +32,6 @@ class DeclarantesPrincipalTest : public PrincipalPrueba {
     EscribirPropiedad(declarante, "Modo", 2);
   }
 
-  static void Procesar() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  // The working window on top of the document area, or nullptr.
-  QWidget* Activa() const {
-    QMdiSubWindow* marco = ventana_->AreaDocumentos()->activeSubWindow();
-    return marco ? marco->widget() : nullptr;
-  }
-  QString NombreActiva() const { return Activa() ? Activa()->objectName() : QString(); }
-
   QVariant Propiedad(const char* modelo, const char* nombre) const {
     return LeerPropiedad(RegistroModelos::Obtener(QLatin1String(modelo)), nombre);
   }
