@@ -1,0 +1,309 @@
+// A record of each book typed through the real editors, saved, opened again
+// with the values typed, and found in the rows the submission file is
+// written from, with the columns it was typed with.
+
+#include <QPlainTextEdit>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "library/data/Registro.h"
+#include "library/store/cExportacion.h"
+#include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/CajaNum.h"
+#include "tests/program/records/TecleoRegistros.h"
+#include "tests/program/records/VentanaDeclaradosPrueba.h"
+
+namespace {
+
+using Prueba::DatosComunes;
+
+// Columns of the submission rows.
+enum Columna : int {
+  kCSDO = 0,
+  kCSCI,
+  kNIF,
+  kNOMBRE = 4,
+  kPAIS,
+  kCNIPR,
+  kNIFDPR,
+  kCDTL,
+  kCDO,
+  kFDE,
+  kFDO,
+  kTIPOIMP,
+  kBIMP,
+  kCUOTA,
+  kIMPTF,
+  kIDFACTURA = 17,
+  kNODEREG,
+  kFE_NOFAC,
+  kFE_NOREG,
+  kFE_IIA,
+  kFE_IFR,
+  kFE_TRE,
+  kFE_CRE,
+  kFE_SDI,
+  kFE_REFCAT,
+  kFR_NOFAC = 30,
+  kFR_NOREG,
+  kFR_IIA,
+  kFR_CD,
+  kBI_PAD,
+  kBI_RAD,
+  kBI_IDE,
+  kBI_RADE,
+  kBI_FIU,
+  kBI_IDBIEN,
+  kDOI_TOI,
+  kDOI_CD,
+  kDOI_CEM,
+  kDOI_PDE,
+  kDOI_DESBIEN,
+  kDOI_DOI,
+  kDOI_POI,
+  kDOI_CP,
+  kDOI_OFOD,
+  kFE_FMC,
+  kFE_IC,
+  kFE_MC,
+  kFE_MC_CC,
+  kFE_MAR,
+};
+
+// One book's record: how it is typed, what its boxes show when it is opened
+// again (texts as shown, amounts in hundredths) and its submission columns.
+struct Caso {
+  const char* libro;
+  std::function<void(QWidget*)> teclear;
+  std::vector<std::pair<const char*, QString>> textos;
+  std::vector<std::pair<const char*, int64_t>> importes;
+  std::vector<std::pair<int, QString>> columnas;
+};
+
+void PrintTo(const Caso& caso, std::ostream* salida) { *salida << "book " << caso.libro; }
+
+QString Fecha(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
+QString Columna(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMMdd")); }
+QString N(int64_t n) { return QString::number(n); }
+
+// What the declared party and the invoice tab give to every book.
+void Comunes(Caso& c, const DatosComunes& f) {
+  c.textos.insert(c.textos.end(), {{"txtNIF", f.nif},
+                                   {"txtNombre", f.nombre},
+                                   {"txtPais", f.pais},
+                                   {"txtClave", f.claveIdentificacion},
+                                   {"txtNoIDFiscal", f.nifResidencia},
+                                   {"txtCDTL", f.libro},
+                                   {"txtCDO", f.claveOperacion},
+                                   {"txtFechaExp", Fecha(f.expedicion)},
+                                   {"txtIDFac", f.idFactura},
+                                   {"txtNumReg", f.numeroRegistro}});
+  if (f.operacion.isValid()) c.textos.push_back({"txtFechaOpe", Fecha(f.operacion)});
+  c.importes.insert(c.importes.end(), {{"cnuBaseImp", f.base},
+                                       {"cnuTipoImp", f.tipo},
+                                       {"cnuCuota", f.cuota},
+                                       {"cnuImpFac", f.total}});
+  c.columnas.insert(c.columnas.end(),
+                    {{kNIF, f.nif},
+                     {kNOMBRE, f.nombre},
+                     {kPAIS, f.pais},
+                     {kCNIPR, f.claveIdentificacion.isEmpty() ? N(0) : f.claveIdentificacion},
+                     {kNIFDPR, f.nifResidencia},
+                     {kCDTL, f.libro},
+                     {kCDO, f.claveOperacion},
+                     {kFDE, Columna(f.expedicion)},
+                     {kFDO, f.operacion.isValid() ? Columna(f.operacion) : N(0)},
+                     {kTIPOIMP, N(f.tipo)},
+                     {kBIMP, N(f.base)},
+                     {kCUOTA, N(f.cuota)},
+                     {kIMPTF, N(f.total)},
+                     {kIDFACTURA, f.idFactura},
+                     {kNODEREG, f.numeroRegistro}});
+}
+
+template <class R>
+Caso Empezar(const char* libro, const R& r) {
+  Caso c{libro, [r](QWidget* ventana) { Prueba::TeclearRegistro(ventana, r); }, {}, {}, {}};
+  Comunes(c, r.comun);
+  return c;
+}
+
+Caso Emitidas(const Prueba::RegistroE& r) {
+  Caso c = Empezar("E", r);
+  c.textos.insert(c.textos.end(), {{"cnuNOFAC", N(r.facturas)},
+                                   {"cnuNOREG", N(r.registros)},
+                                   {"txtIIA", r.inicial},
+                                   {"txtIFR", r.final},
+                                   {"txtSi", r.situacion},
+                                   {"txtRefCat", r.referencia},
+                                   {"txtFMC", Fecha(r.fechaCobro)},
+                                   {"txtMCId", r.medioCobro},
+                                   {"txtMC_CC", r.cuentaCobro},
+                                   {"txtMARId", r.marcaCaja}});
+  c.importes.insert(
+      c.importes.end(),
+      {{"cnuTRE", r.tipoRecargo}, {"cnuCRE", r.cuotaRecargo}, {"cnuIC", r.importeCobro}});
+  c.columnas.insert(c.columnas.end(), {{kFE_NOFAC, N(r.facturas)},
+                                       {kFE_NOREG, N(r.registros)},
+                                       {kFE_IIA, r.inicial},
+                                       {kFE_IFR, r.final},
+                                       {kFE_TRE, N(r.tipoRecargo)},
+                                       {kFE_CRE, N(r.cuotaRecargo)},
+                                       {kFE_SDI, r.situacion},
+                                       {kFE_REFCAT, r.referencia},
+                                       {kFE_FMC, Columna(r.fechaCobro)},
+                                       {kFE_IC, N(r.importeCobro)},
+                                       {kFE_MC, r.medioCobro},
+                                       {kFE_MC_CC, r.cuentaCobro},
+                                       {kFE_MAR, r.marcaCaja},
+                                       {kFR_NOFAC, {}},
+                                       {kBI_PAD, {}},
+                                       {kDOI_TOI, {}}});
+  return c;
+}
+
+Caso Recibidas(const Prueba::RegistroR& r) {
+  Caso c = Empezar("R", r);
+  c.textos.insert(
+      c.textos.end(),
+      {{"cnuNOFAC", N(r.facturas)}, {"cnuNOREG", N(r.registros)}, {"txtIIA", r.inicial}});
+  c.importes.push_back({"cnuCD", r.deducible});
+  c.columnas.insert(c.columnas.end(), {{kFR_NOFAC, N(r.facturas)},
+                                       {kFR_NOREG, N(r.registros)},
+                                       {kFR_IIA, r.inicial},
+                                       {kFR_CD, N(r.deducible)},
+                                       {kFE_NOFAC, {}},
+                                       {kBI_PAD, {}},
+                                       {kDOI_TOI, {}}});
+  return c;
+}
+
+Caso Bienes(const Prueba::RegistroI& r) {
+  Caso c = Empezar("I", r);
+  c.textos.insert(c.textos.end(), {{"txtPAD", r.prorrata},
+                                   {"txtIDE", r.entrega},
+                                   {"txtFIU", Fecha(r.inicioUso)},
+                                   {"txtIDBIEN", r.bien}});
+  c.importes.insert(c.importes.end(),
+                    {{"cnuRAD", r.regularizacion}, {"cnuRADE", r.regularizacionEntrega}});
+  c.columnas.insert(c.columnas.end(), {{kBI_PAD, r.prorrata},
+                                       {kBI_RAD, N(r.regularizacion)},
+                                       {kBI_IDE, r.entrega},
+                                       {kBI_RADE, N(r.regularizacionEntrega)},
+                                       {kBI_FIU, Columna(r.inicioUso)},
+                                       {kBI_IDBIEN, r.bien},
+                                       {kFE_NOFAC, {}},
+                                       {kFR_NOFAC, {}},
+                                       {kDOI_TOI, {}}});
+  return c;
+}
+
+Caso Intracomunitarias(const Prueba::RegistroU& r) {
+  Caso c = Empezar("U", r);
+  c.textos.insert(c.textos.end(), {{"txtTOI", r.tipoOperacion},
+                                   {"txtCD", r.claveDeclarado},
+                                   {"txtCEM", r.estado},
+                                   {"txtPDE", r.plazo},
+                                   {"txtDESBIEN", r.bienes},
+                                   {"txtDOI", r.direccion},
+                                   {"txtPOI", r.poblacion},
+                                   {"txtCP", r.codigoPostal},
+                                   {"txtOFOD", r.otros}});
+  c.columnas.insert(c.columnas.end(), {{kDOI_TOI, r.tipoOperacion},
+                                       {kDOI_CD, r.claveDeclarado},
+                                       {kDOI_CEM, r.estado},
+                                       {kDOI_PDE, r.plazo},
+                                       {kDOI_DESBIEN, r.bienes},
+                                       {kDOI_DOI, r.direccion},
+                                       {kDOI_POI, r.poblacion},
+                                       {kDOI_CP, r.codigoPostal},
+                                       {kDOI_OFOD, r.otros},
+                                       {kFE_NOFAC, {}},
+                                       {kFR_NOFAC, {}},
+                                       {kBI_PAD, {}}});
+  return c;
+}
+
+class RegistrosTecleados : public VentanaDeclaradosPrueba,
+                           public ::testing::WithParamInterface<Caso> {
+ protected:
+  // January 2014, monthly, as the user's return of the journey.
+  void SetUp() override {
+    VentanaDeclaradosPrueba::SetUp();
+    objListaDeclaraciones().Periodo = 1;
+  }
+
+  // The text a box of the editor shows: its displayed text, for a date box
+  // its digits with the separators.
+  QString Mostrado(const char* caja) const {
+    QWidget* w = ventana_->findChild<QWidget*>(QLatin1String(caja));
+    if (!w) {
+      ADD_FAILURE() << "no box " << caja;
+      return {};
+    }
+    if (auto* fecha = qobject_cast<CajaFecha*>(w)) return fecha->Text();
+    if (auto* varias = qobject_cast<QPlainTextEdit*>(w)) return varias->toPlainText();
+    return qobject_cast<QLineEdit*>(w)->text();
+  }
+  int64_t Centesimas(const char* caja) const {
+    auto* numero = ventana_->findChild<CajaNum*>(QLatin1String(caja));
+    if (!numero) {
+      ADD_FAILURE() << "no amount box " << caja;
+      return -1;
+    }
+    return std::llround(numero->Value() * 100);
+  }
+
+  // The submission rows of the return, as the file writer reads them.
+  std::vector<std::vector<QString>> FilasEnvio() const {
+    auto exportacion =
+        Kendrum::Registro::Crear<Kendrum::cExportacion>(QStringLiteral("Kendrum.cExportacion"));
+    exportacion->mdbmod = RutaMdbMod;
+    auto lector = exportacion->LeerDeclaradosParaFichero(kDeclaracion);
+    std::vector<std::vector<QString>> filas;
+    std::vector<QString> fila;
+    while (lector->Siguiente(fila)) filas.push_back(fila);
+    return filas;
+  }
+};
+
+TEST_P(RegistrosTecleados, TypedSavedReopenedAndInTheSubmissionRows) {
+  const Caso& caso = GetParam();
+  Abrir();
+  caso.teclear(ventana_);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved without faults, back to the list";
+  ASSERT_EQ(Tabla()->model()->rowCount(), 1);
+  EXPECT_EQ(ClaveActual(), Clave(1));
+
+  // Whatever the models hold now, reopening reads the store.
+  objDeclarado().InicializarDeclarado();
+  Prueba::Tecleo::Clic(Lista(), "cmdEditar");
+  ASSERT_FALSE(Lista()) << "the editor opened";
+  for (const auto& [caja, texto] : caso.textos)
+    EXPECT_EQ(Mostrado(caja).toStdString(), texto.toStdString()) << caja;
+  for (const auto& [caja, centesimas] : caso.importes)
+    EXPECT_EQ(Centesimas(caja), centesimas) << caja;
+
+  const auto filas = FilasEnvio();
+  ASSERT_EQ(filas.size(), 1u);
+  const std::vector<QString>& fila = filas.front();
+  EXPECT_EQ(fila[kCSDO].toStdString(), N(Clave(1)).toStdString());
+  EXPECT_EQ(fila[kCSCI].toStdString(), N(kDeclaracion).toStdString());
+  for (const auto& [columna, texto] : caso.columnas)
+    EXPECT_EQ(fila[columna].toStdString(), texto.toStdString()) << "column " << columna;
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaLibro, RegistrosTecleados,
+                         ::testing::Values(Emitidas({}), Recibidas({}), Bienes({}),
+                                           Intracomunitarias({})),
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                           return std::string(info.param.libro);
+                         });
+
+}  // namespace
