@@ -7,7 +7,10 @@
 // the returns window); the functions keep no state, so that a fixture or a
 // journey through the main window uses them alike. Amounts are held in
 // hundredths and dates as dates, so that a caller can check the boxes and
-// the stored columns against the values typed.
+// the stored columns against the values typed; amounts are typed in the
+// regional format of the moment. Each book's TeclearRegistro gives the key of
+// the record saved; a record the editor finds faults in leaves the fault
+// list open, which fails the test (Modales.h).
 
 #include <QAbstractButton>
 #include <QDate>
@@ -16,13 +19,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "program/records/TablaDeclarados.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/Teclas.h"
@@ -33,6 +39,7 @@ namespace Prueba {
 // code left empty is not chosen, a null date not typed.
 struct DatosComunes {
   QString nif;
+  QString representante;
   QString nombre;
   QString pais;
   QString claveIdentificacion;
@@ -75,6 +82,7 @@ struct RegistroE {
 // Book R, received invoices.
 struct RegistroR {
   DatosComunes comun{.nif = QStringLiteral("22222222J"),
+                     .representante = QStringLiteral("87654321X"),
                      .nombre = QStringLiteral("PROVEEDOR RECIBIDAS"),
                      .libro = QStringLiteral("R"),
                      .expedicion = {2014, 1, 8},
@@ -155,8 +163,10 @@ inline QWidget* DatosPropios(QWidget* ventana) { return En(Datos(ventana), "ctrd
 // An amount in hundredths as the user types it: the regional decimal point,
 // no group separators.
 inline QString TextoImporte(int64_t centesimas) {
-  return QString::number(centesimas / 100) + QLocale().decimalPoint() +
-         QStringLiteral("%1").arg(centesimas % 100, 2, 10, QLatin1Char('0'));
+  const int64_t valor = std::abs(centesimas);
+  const QLocale regional;
+  return (centesimas < 0 ? regional.negativeSign() : QString()) + QString::number(valor / 100) +
+         regional.decimalPoint() + QStringLiteral("%1").arg(valor % 100, 2, 10, QLatin1Char('0'));
 }
 // A date as the user types it into a date box: its digits only.
 inline QString TextoFecha(const QDate& fecha) { return fecha.toString(QStringLiteral("ddMMyyyy")); }
@@ -226,6 +236,7 @@ inline void EmpezarRegistro(QWidget* ventana, const DatosComunes& f) {
   Clic(Datos(ventana), "cmdCrearDeclarado");
   QWidget* editor = Datos(ventana);
   Escribir(editor, "txtNIF", f.nif);
+  Escribir(editor, "txtNifRepLegal", f.representante);
   Escribir(editor, "txtNombre", f.nombre);
   Elegir(editor, "picPais", f.pais);
   Elegir(editor, "picClave", f.claveIdentificacion);
@@ -235,7 +246,7 @@ inline void EmpezarRegistro(QWidget* ventana, const DatosComunes& f) {
   EscribirFecha(editor, "txtFechaExp", f.expedicion);
   EscribirFecha(editor, "txtFechaOpe", f.operacion);
   Escribir(editor, "txtIDFac", f.idFactura);
-  if (!f.numeroRegistro.isEmpty()) Escribir(editor, "txtNumReg", f.numeroRegistro);
+  Escribir(editor, "txtNumReg", f.numeroRegistro);
   EscribirImporte(editor, "cnuBaseImp", f.base);
   EscribirImporte(editor, "cnuTipoImp", f.tipo);
   EscribirImporte(editor, "cnuCuota", f.cuota);
@@ -246,17 +257,18 @@ inline void EmpezarRegistro(QWidget* ventana, const DatosComunes& f) {
   Procesar();
 }
 
-// Guardar; the list comes back with the record selected unless the record
-// has faults.
-inline void Guardar(QWidget* ventana) {
+// Guardar: the list comes back with the record selected, whose key is given;
+// 0, failing the test, when the editor stays (a record with faults).
+inline int32_t Guardar(QWidget* ventana) {
   Clic(Datos(ventana), "cmdGuardar");
-  EXPECT_NE(ventana->findChild<QWidget*>(QStringLiteral("lsvDeclarados")), nullptr)
-      << "the save went back to the list";
+  auto* lista = ventana->findChild<QTableView*>(QStringLiteral("lsvDeclarados"));
+  EXPECT_NE(lista, nullptr) << "the save went back to the list";
+  return lista ? lista->currentIndex().data(TablaDeclarados::kRolClave).toInt() : 0;
 }
 
 }  // namespace Tecleo
 
-inline void TeclearRegistro(QWidget* ventana, const RegistroE& r) {
+inline int32_t TeclearRegistro(QWidget* ventana, const RegistroE& r) {
   using namespace Tecleo;
   EmpezarRegistro(ventana, r.comun);
   QWidget* propios = DatosPropios(ventana);
@@ -273,10 +285,10 @@ inline void TeclearRegistro(QWidget* ventana, const RegistroE& r) {
   Elegir(propios, "picMC", r.medioCobro);
   Escribir(propios, "txtMC_CC", r.cuentaCobro);
   Elegir(propios, "picMAR", r.marcaCaja);
-  Guardar(ventana);
+  return Guardar(ventana);
 }
 
-inline void TeclearRegistro(QWidget* ventana, const RegistroR& r) {
+inline int32_t TeclearRegistro(QWidget* ventana, const RegistroR& r) {
   using namespace Tecleo;
   EmpezarRegistro(ventana, r.comun);
   QWidget* propios = DatosPropios(ventana);
@@ -284,10 +296,10 @@ inline void TeclearRegistro(QWidget* ventana, const RegistroR& r) {
   Escribir(propios, "cnuNOREG", QString::number(r.registros));
   Escribir(propios, "txtIIA", r.inicial);
   EscribirImporte(propios, "cnuCD", r.deducible);
-  Guardar(ventana);
+  return Guardar(ventana);
 }
 
-inline void TeclearRegistro(QWidget* ventana, const RegistroI& r) {
+inline int32_t TeclearRegistro(QWidget* ventana, const RegistroI& r) {
   using namespace Tecleo;
   EmpezarRegistro(ventana, r.comun);
   QWidget* propios = DatosPropios(ventana);
@@ -297,10 +309,10 @@ inline void TeclearRegistro(QWidget* ventana, const RegistroI& r) {
   EscribirImporte(propios, "cnuRADE", r.regularizacionEntrega);
   EscribirFecha(propios, "txtFIU", r.inicioUso);
   Escribir(propios, "txtIDBIEN", r.bien);
-  Guardar(ventana);
+  return Guardar(ventana);
 }
 
-inline void TeclearRegistro(QWidget* ventana, const RegistroU& r) {
+inline int32_t TeclearRegistro(QWidget* ventana, const RegistroU& r) {
   using namespace Tecleo;
   EmpezarRegistro(ventana, r.comun);
   QWidget* propios = DatosPropios(ventana);
@@ -313,7 +325,7 @@ inline void TeclearRegistro(QWidget* ventana, const RegistroU& r) {
   Escribir(propios, "txtPOI", r.poblacion);
   Escribir(propios, "txtCP", r.codigoPostal);
   Escribir(propios, "txtOFOD", r.otros);
-  Guardar(ventana);
+  return Guardar(ventana);
 }
 
 }  // namespace Prueba

@@ -13,10 +13,12 @@
 
 #include "library/data/Registro.h"
 #include "library/store/cExportacion.h"
+#include "program/records/SeleccionTabla.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
+#include "tests/program/shell/Regional.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ enum Columna : int {
   kCSDO = 0,
   kCSCI,
   kNIF,
-  kNOMBRE = 4,
+  kNREP,
+  kNOMBRE,
   kPAIS,
   kCNIPR,
   kNIFDPR,
@@ -79,7 +82,7 @@ enum Columna : int {
 // again (texts as shown, amounts in hundredths) and its submission columns.
 struct Caso {
   const char* libro;
-  std::function<void(QWidget*)> teclear;
+  std::function<int32_t(QWidget*)> teclear;
   std::vector<std::pair<const char*, QString>> textos;
   std::vector<std::pair<const char*, int64_t>> importes;
   std::vector<std::pair<int, QString>> columnas;
@@ -94,6 +97,7 @@ QString N(int64_t n) { return QString::number(n); }
 // What the declared party and the invoice tab give to every book.
 void Comunes(Caso& c, const DatosComunes& f) {
   c.textos.insert(c.textos.end(), {{"txtNIF", f.nif},
+                                   {"txtNifRepLegal", f.representante},
                                    {"txtNombre", f.nombre},
                                    {"txtPais", f.pais},
                                    {"txtClave", f.claveIdentificacion},
@@ -128,7 +132,7 @@ void Comunes(Caso& c, const DatosComunes& f) {
 
 template <class R>
 Caso Empezar(const char* libro, const R& r) {
-  Caso c{libro, [r](QWidget* ventana) { Prueba::TeclearRegistro(ventana, r); }, {}, {}, {}};
+  Caso c{libro, [r](QWidget* ventana) { return Prueba::TeclearRegistro(ventana, r); }, {}, {}, {}};
   Comunes(c, r.comun);
   return c;
 }
@@ -229,17 +233,15 @@ Caso Intracomunitarias(const Prueba::RegistroU& r) {
   return c;
 }
 
-class RegistrosTecleados : public VentanaDeclaradosPrueba,
-                           public ::testing::WithParamInterface<Caso> {
+// The records window of a January 2014 return, monthly, as the user's.
+class TecleoPrueba : public VentanaDeclaradosPrueba {
  protected:
-  // January 2014, monthly, as the user's return of the journey.
   void SetUp() override {
     VentanaDeclaradosPrueba::SetUp();
     objListaDeclaraciones().Periodo = 1;
   }
 
-  // The text a box of the editor shows: its displayed text, for a date box
-  // its digits with the separators.
+  // The text a box of the editor shows.
   QString Mostrado(const char* caja) const {
     QWidget* w = ventana_->findChild<QWidget*>(QLatin1String(caja));
     if (!w) {
@@ -259,6 +261,23 @@ class RegistrosTecleados : public VentanaDeclaradosPrueba,
     return std::llround(numero->Value() * 100);
   }
 
+  // Opens the record of `clave` from the list and checks that its boxes show
+  // what was typed. Whatever the models hold before, opening reads the
+  // store.
+  void ComprobarCajas(const Caso& caso, int32_t clave) {
+    objDeclarado().InicializarDeclarado();
+    SeleccionarElemento(Tabla(), clave);
+    Prueba::Tecleo::Clic(Lista(), "cmdEditar");
+    ASSERT_FALSE(Lista()) << "the editor opened";
+    for (const auto& [caja, texto] : caso.textos)
+      EXPECT_EQ(Mostrado(caja).toStdString(), texto.toStdString()) << caja;
+    for (const auto& [caja, centesimas] : caso.importes)
+      EXPECT_EQ(Centesimas(caja), centesimas) << caja;
+    // Cancel would close the window; saving the record unchanged goes back
+    // to the list.
+    EXPECT_EQ(Prueba::Tecleo::Guardar(ventana_), clave);
+  }
+
   // The submission rows of the return, as the file writer reads them.
   std::vector<std::vector<QString>> FilasEnvio() const {
     auto exportacion =
@@ -270,33 +289,28 @@ class RegistrosTecleados : public VentanaDeclaradosPrueba,
     while (lector->Siguiente(fila)) filas.push_back(fila);
     return filas;
   }
+
+  static void ComprobarFila(const std::vector<QString>& fila, const Caso& caso, int32_t clave) {
+    EXPECT_EQ(fila[kCSDO].toStdString(), N(clave).toStdString());
+    EXPECT_EQ(fila[kCSCI].toStdString(), N(kDeclaracion).toStdString());
+    for (const auto& [columna, texto] : caso.columnas)
+      EXPECT_EQ(fila[columna].toStdString(), texto.toStdString()) << "column " << columna;
+  }
 };
+
+class RegistrosTecleados : public TecleoPrueba, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(RegistrosTecleados, TypedSavedReopenedAndInTheSubmissionRows) {
   const Caso& caso = GetParam();
   Abrir();
-  caso.teclear(ventana_);
-  Procesar();
+  EXPECT_EQ(caso.teclear(ventana_), Clave(1));
   ASSERT_TRUE(Lista()) << "saved without faults, back to the list";
   ASSERT_EQ(Tabla()->model()->rowCount(), 1);
-  EXPECT_EQ(ClaveActual(), Clave(1));
-
-  // Whatever the models hold now, reopening reads the store.
-  objDeclarado().InicializarDeclarado();
-  Prueba::Tecleo::Clic(Lista(), "cmdEditar");
-  ASSERT_FALSE(Lista()) << "the editor opened";
-  for (const auto& [caja, texto] : caso.textos)
-    EXPECT_EQ(Mostrado(caja).toStdString(), texto.toStdString()) << caja;
-  for (const auto& [caja, centesimas] : caso.importes)
-    EXPECT_EQ(Centesimas(caja), centesimas) << caja;
-
+  EXPECT_EQ(ClaveActual(), Clave(1)) << "the record saved is selected";
+  ComprobarCajas(caso, Clave(1));
   const auto filas = FilasEnvio();
   ASSERT_EQ(filas.size(), 1u);
-  const std::vector<QString>& fila = filas.front();
-  EXPECT_EQ(fila[kCSDO].toStdString(), N(Clave(1)).toStdString());
-  EXPECT_EQ(fila[kCSCI].toStdString(), N(kDeclaracion).toStdString());
-  for (const auto& [columna, texto] : caso.columnas)
-    EXPECT_EQ(fila[columna].toStdString(), texto.toStdString()) << "column " << columna;
+  ComprobarFila(filas.front(), caso, Clave(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaLibro, RegistrosTecleados,
@@ -305,5 +319,32 @@ INSTANTIATE_TEST_SUITE_P(CadaLibro, RegistrosTecleados,
                          [](const ::testing::TestParamInfo<Caso>& info) {
                            return std::string(info.param.libro);
                          });
+
+using RegistrosSeguidos = TecleoPrueba;
+
+// The four books one after another in one window, as the user's journey
+// types them, with the Spanish decimal comma: each new record starts from
+// the list the save before gave back.
+TEST_F(RegistrosSeguidos, FourBooksInOneReturnWithTheDecimalComma) {
+  Prueba::Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
+  const Caso casos[] = {Emitidas({}), Recibidas({}), Bienes({}), Intracomunitarias({})};
+  Abrir();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(casos[i].libro);
+    EXPECT_EQ(casos[i].teclear(ventana_), Clave(i + 1));
+    ASSERT_TRUE(Lista());
+    EXPECT_EQ(Tabla()->model()->rowCount(), i + 1);
+  }
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(casos[i].libro);
+    ComprobarCajas(casos[i], Clave(i + 1));
+  }
+  const auto filas = FilasEnvio();
+  ASSERT_EQ(filas.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(casos[i].libro);
+    ComprobarFila(filas[i], casos[i], Clave(i + 1));
+  }
+}
 
 }  // namespace
