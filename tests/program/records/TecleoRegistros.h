@@ -79,7 +79,7 @@ struct RegistroE {
   QString marcaCaja = QStringLiteral("S");
 };
 
-// Book R, received invoices.
+// Book R, received invoices; the payment data only with a cash-criterion key.
 struct RegistroR {
   DatosComunes comun{.nif = QStringLiteral("22222222J"),
                      .representante = QStringLiteral("87654321X"),
@@ -95,6 +95,11 @@ struct RegistroR {
   int32_t registros = 1;
   QString inicial = QStringLiteral("R-77");
   int64_t deducible = 52500;
+  QDate fechaPago;
+  int64_t importePago = 0;
+  QString medioPago;
+  QString cuentaPago;
+  QString marcaCaja;
 };
 
 // Book I, investment goods.
@@ -296,6 +301,13 @@ inline int32_t TeclearRegistro(QWidget* ventana, const RegistroR& r) {
   Escribir(propios, "cnuNOREG", QString::number(r.registros));
   Escribir(propios, "txtIIA", r.inicial);
   EscribirImporte(propios, "cnuCD", r.deducible);
+  if (r.fechaPago.isValid()) {
+    EscribirFecha(propios, "txtFMP", r.fechaPago);
+    EscribirImporte(propios, "cnuIP", r.importePago);
+    Elegir(propios, "picMP", r.medioPago);
+    Escribir(propios, "txtMP_CC", r.cuentaPago);
+    Elegir(propios, "picMAR", r.marcaCaja);
+  }
   return Guardar(ventana);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,22 +77,27 @@ enum Columna : int {
   kFE_MC,
   kFE_MC_CC,
   kFE_MAR,
+  kFR_FMP,
+  kFR_IP,
+  kFR_MP,
+  kFR_MP_CC,
+  kFR_MAR,
 };
 
 // One book's record: how it is typed, what its boxes show when it is opened
 // again (texts as shown, amounts in hundredths) and its submission columns.
 struct Caso {
-  const char* libro;
+  std::string nombre;
   std::function<int32_t(QWidget*)> teclear;
   std::vector<std::pair<const char*, QString>> textos;
   std::vector<std::pair<const char*, int64_t>> importes;
   std::vector<std::pair<int, QString>> columnas;
 };
 
-void PrintTo(const Caso& caso, std::ostream* salida) { *salida << "book " << caso.libro; }
+void PrintTo(const Caso& caso, std::ostream* salida) { *salida << caso.nombre; }
 
 QString Fecha(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
-QString Columna(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMMdd")); }
+QString FechaColumna(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMMdd")); }
 QString N(int64_t n) { return QString::number(n); }
 
 // What the declared party and the invoice tab give to every book.
@@ -114,14 +120,15 @@ void Comunes(Caso& c, const DatosComunes& f) {
                                        {"cnuImpFac", f.total}});
   c.columnas.insert(c.columnas.end(),
                     {{kNIF, f.nif},
+                     {kNREP, f.representante},
                      {kNOMBRE, f.nombre},
                      {kPAIS, f.pais},
                      {kCNIPR, f.claveIdentificacion.isEmpty() ? N(0) : f.claveIdentificacion},
                      {kNIFDPR, f.nifResidencia},
                      {kCDTL, f.libro},
                      {kCDO, f.claveOperacion},
-                     {kFDE, Columna(f.expedicion)},
-                     {kFDO, f.operacion.isValid() ? Columna(f.operacion) : N(0)},
+                     {kFDE, FechaColumna(f.expedicion)},
+                     {kFDO, f.operacion.isValid() ? FechaColumna(f.operacion) : N(0)},
                      {kTIPOIMP, N(f.tipo)},
                      {kBIMP, N(f.base)},
                      {kCUOTA, N(f.cuota)},
@@ -131,14 +138,18 @@ void Comunes(Caso& c, const DatosComunes& f) {
 }
 
 template <class R>
-Caso Empezar(const char* libro, const R& r) {
-  Caso c{libro, [r](QWidget* ventana) { return Prueba::TeclearRegistro(ventana, r); }, {}, {}, {}};
+Caso Empezar(std::string nombre, const R& r) {
+  Caso c{std::move(nombre),
+         [r](QWidget* ventana) { return Prueba::TeclearRegistro(ventana, r); },
+         {},
+         {},
+         {}};
   Comunes(c, r.comun);
   return c;
 }
 
 Caso Emitidas(const Prueba::RegistroE& r) {
-  Caso c = Empezar("E", r);
+  Caso c = Empezar("IssuedE", r);
   c.textos.insert(c.textos.end(), {{"cnuNOFAC", N(r.facturas)},
                                    {"cnuNOREG", N(r.registros)},
                                    {"txtIIA", r.inicial},
@@ -160,7 +171,7 @@ Caso Emitidas(const Prueba::RegistroE& r) {
                                        {kFE_CRE, N(r.cuotaRecargo)},
                                        {kFE_SDI, r.situacion},
                                        {kFE_REFCAT, r.referencia},
-                                       {kFE_FMC, Columna(r.fechaCobro)},
+                                       {kFE_FMC, FechaColumna(r.fechaCobro)},
                                        {kFE_IC, N(r.importeCobro)},
                                        {kFE_MC, r.medioCobro},
                                        {kFE_MC_CC, r.cuentaCobro},
@@ -172,23 +183,50 @@ Caso Emitidas(const Prueba::RegistroE& r) {
 }
 
 Caso Recibidas(const Prueba::RegistroR& r) {
-  Caso c = Empezar("R", r);
+  Caso c = Empezar(r.fechaPago.isValid() ? "ReceivedRPaidByCash" : "ReceivedR", r);
   c.textos.insert(
       c.textos.end(),
       {{"cnuNOFAC", N(r.facturas)}, {"cnuNOREG", N(r.registros)}, {"txtIIA", r.inicial}});
   c.importes.push_back({"cnuCD", r.deducible});
-  c.columnas.insert(c.columnas.end(), {{kFR_NOFAC, N(r.facturas)},
-                                       {kFR_NOREG, N(r.registros)},
-                                       {kFR_IIA, r.inicial},
-                                       {kFR_CD, N(r.deducible)},
-                                       {kFE_NOFAC, {}},
-                                       {kBI_PAD, {}},
-                                       {kDOI_TOI, {}}});
+  if (r.fechaPago.isValid()) {
+    c.textos.insert(c.textos.end(), {{"txtFMP", Fecha(r.fechaPago)},
+                                     {"txtMPId", r.medioPago},
+                                     {"txtMP_CC", r.cuentaPago},
+                                     {"txtMARId", r.marcaCaja}});
+    c.importes.push_back({"cnuIP", r.importePago});
+  }
+  c.columnas.insert(c.columnas.end(),
+                    {{kFR_NOFAC, N(r.facturas)},
+                     {kFR_NOREG, N(r.registros)},
+                     {kFR_IIA, r.inicial},
+                     {kFR_CD, N(r.deducible)},
+                     {kFR_FMP, r.fechaPago.isValid() ? FechaColumna(r.fechaPago) : N(0)},
+                     {kFR_IP, N(r.importePago)},
+                     {kFR_MP, r.medioPago},
+                     {kFR_MP_CC, r.cuentaPago},
+                     {kFR_MAR, r.marcaCaja},
+                     {kFE_NOFAC, {}},
+                     {kBI_PAD, {}},
+                     {kDOI_TOI, {}}});
   return c;
 }
 
+// A received invoice paid by the cash criterion: its key brings the payment
+// data.
+Prueba::RegistroR PagadaPorCaja() {
+  Prueba::RegistroR r;
+  r.comun.claveOperacion = QStringLiteral("Z");
+  r.comun.idFactura = QStringLiteral("R-78");
+  r.fechaPago = {2014, 1, 25};
+  r.importePago = 302500;
+  r.medioPago = QStringLiteral("C");
+  r.cuentaPago = QStringLiteral("ES9121000418450200051332");
+  r.marcaCaja = QStringLiteral("S");
+  return r;
+}
+
 Caso Bienes(const Prueba::RegistroI& r) {
-  Caso c = Empezar("I", r);
+  Caso c = Empezar("InvestmentGoodsI", r);
   c.textos.insert(c.textos.end(), {{"txtPAD", r.prorrata},
                                    {"txtIDE", r.entrega},
                                    {"txtFIU", Fecha(r.inicioUso)},
@@ -199,7 +237,7 @@ Caso Bienes(const Prueba::RegistroI& r) {
                                        {kBI_RAD, N(r.regularizacion)},
                                        {kBI_IDE, r.entrega},
                                        {kBI_RADE, N(r.regularizacionEntrega)},
-                                       {kBI_FIU, Columna(r.inicioUso)},
+                                       {kBI_FIU, FechaColumna(r.inicioUso)},
                                        {kBI_IDBIEN, r.bien},
                                        {kFE_NOFAC, {}},
                                        {kFR_NOFAC, {}},
@@ -208,7 +246,7 @@ Caso Bienes(const Prueba::RegistroI& r) {
 }
 
 Caso Intracomunitarias(const Prueba::RegistroU& r) {
-  Caso c = Empezar("U", r);
+  Caso c = Empezar("IntraCommunityU", r);
   c.textos.insert(c.textos.end(), {{"txtTOI", r.tipoOperacion},
                                    {"txtCD", r.claveDeclarado},
                                    {"txtCEM", r.estado},
@@ -313,11 +351,11 @@ TEST_P(RegistrosTecleados, TypedSavedReopenedAndInTheSubmissionRows) {
   ComprobarFila(filas.front(), caso, Clave(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(CadaLibro, RegistrosTecleados,
-                         ::testing::Values(Emitidas({}), Recibidas({}), Bienes({}),
-                                           Intracomunitarias({})),
+INSTANTIATE_TEST_SUITE_P(EachBook, RegistrosTecleados,
+                         ::testing::Values(Emitidas({}), Recibidas({}), Recibidas(PagadaPorCaja()),
+                                           Bienes({}), Intracomunitarias({})),
                          [](const ::testing::TestParamInfo<Caso>& info) {
-                           return std::string(info.param.libro);
+                           return info.param.nombre;
                          });
 
 using RegistrosSeguidos = TecleoPrueba;
@@ -330,19 +368,19 @@ TEST_F(RegistrosSeguidos, FourBooksInOneReturnWithTheDecimalComma) {
   const Caso casos[] = {Emitidas({}), Recibidas({}), Bienes({}), Intracomunitarias({})};
   Abrir();
   for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(casos[i].libro);
+    SCOPED_TRACE(casos[i].nombre);
     EXPECT_EQ(casos[i].teclear(ventana_), Clave(i + 1));
     ASSERT_TRUE(Lista());
     EXPECT_EQ(Tabla()->model()->rowCount(), i + 1);
   }
   for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(casos[i].libro);
+    SCOPED_TRACE(casos[i].nombre);
     ComprobarCajas(casos[i], Clave(i + 1));
   }
   const auto filas = FilasEnvio();
   ASSERT_EQ(filas.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(casos[i].libro);
+    SCOPED_TRACE(casos[i].nombre);
     ComprobarFila(filas[i], casos[i], Clave(i + 1));
   }
 }
