@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "program/records/TablaDeclarados.h"
+#include "program/shell/controles/CajaFecha.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/Teclas.h"
@@ -173,8 +174,12 @@ inline QString TextoImporte(int64_t centesimas) {
   return (centesimas < 0 ? regional.negativeSign() : QString()) + QString::number(valor / 100) +
          regional.decimalPoint() + QStringLiteral("%1").arg(valor % 100, 2, 10, QLatin1Char('0'));
 }
-// A date as the user types it into a date box: its digits only.
-inline QString TextoFecha(const QDate& fecha) { return fecha.toString(QStringLiteral("ddMMyyyy")); }
+// How a date box shows a date: in the order of its mask, which is the
+// language's (year first in Basque).
+inline QString FormatoFecha(const CajaFecha* caja) {
+  return caja->Mask().startsWith(QStringLiteral("####")) ? QStringLiteral("yyyy/MM/dd")
+                                                         : QStringLiteral("dd/MM/yyyy");
+}
 
 // Types `texto` into a box over what it held and leaves it by Tab. The
 // window is made active first, as it is again on screen once a modal window
@@ -200,8 +205,11 @@ inline void Escribir(QWidget* padre, const char* caja, const QString& texto) {
 inline void EscribirImporte(QWidget* padre, const char* caja, int64_t centesimas) {
   Escribir(padre, caja, TextoImporte(centesimas));
 }
+// A date is typed as its digits; the box puts the separators.
 inline void EscribirFecha(QWidget* padre, const char* caja, const QDate& fecha) {
-  if (fecha.isValid()) Escribir(padre, caja, TextoFecha(fecha));
+  auto* destino = En<CajaFecha>(padre, caja);
+  if (destino && fecha.isValid())
+    Escribir(destino, fecha.toString(FormatoFecha(destino)).remove(u'/'));
 }
 
 // Chooses the entry of `codigo` in the pop-up list the picker opens, with

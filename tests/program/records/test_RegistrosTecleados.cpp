@@ -19,6 +19,7 @@
 #include "program/shell/controles/CajaNum.h"
 #include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
+#include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/program/shell/Regional.h"
 
 namespace {
@@ -85,18 +86,19 @@ enum Columna : int {
 };
 
 // One book's record: how it is typed, what its boxes show when it is opened
-// again (texts as shown, amounts in hundredths) and its submission columns.
+// again (texts as shown, dates, amounts in hundredths) and its submission
+// columns.
 struct Caso {
   std::string nombre;
   std::function<int32_t(QWidget*)> teclear;
   std::vector<std::pair<const char*, QString>> textos;
+  std::vector<std::pair<const char*, QDate>> fechas;  // a null date: an empty box
   std::vector<std::pair<const char*, int64_t>> importes;
   std::vector<std::pair<int, QString>> columnas;
 };
 
 void PrintTo(const Caso& caso, std::ostream* salida) { *salida << caso.nombre; }
 
-QString Fecha(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
 QString FechaColumna(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMMdd")); }
 QString N(int64_t n) { return QString::number(n); }
 
@@ -110,10 +112,9 @@ void Comunes(Caso& c, const DatosComunes& f) {
                                    {"txtNoIDFiscal", f.nifResidencia},
                                    {"txtCDTL", f.libro},
                                    {"txtCDO", f.claveOperacion},
-                                   {"txtFechaExp", Fecha(f.expedicion)},
                                    {"txtIDFac", f.idFactura},
                                    {"txtNumReg", f.numeroRegistro}});
-  if (f.operacion.isValid()) c.textos.push_back({"txtFechaOpe", Fecha(f.operacion)});
+  c.fechas.insert(c.fechas.end(), {{"txtFechaExp", f.expedicion}, {"txtFechaOpe", f.operacion}});
   c.importes.insert(c.importes.end(), {{"cnuBaseImp", f.base},
                                        {"cnuTipoImp", f.tipo},
                                        {"cnuCuota", f.cuota},
@@ -143,6 +144,7 @@ Caso Empezar(std::string nombre, const R& r) {
          [r](QWidget* ventana) { return Prueba::TeclearRegistro(ventana, r); },
          {},
          {},
+         {},
          {}};
   Comunes(c, r.comun);
   return c;
@@ -156,10 +158,10 @@ Caso Emitidas(const Prueba::RegistroE& r) {
                                    {"txtIFR", r.final},
                                    {"txtSi", r.situacion},
                                    {"txtRefCat", r.referencia},
-                                   {"txtFMC", Fecha(r.fechaCobro)},
                                    {"txtMCId", r.medioCobro},
                                    {"txtMC_CC", r.cuentaCobro},
                                    {"txtMARId", r.marcaCaja}});
+  c.fechas.push_back({"txtFMC", r.fechaCobro});
   c.importes.insert(
       c.importes.end(),
       {{"cnuTRE", r.tipoRecargo}, {"cnuCRE", r.cuotaRecargo}, {"cnuIC", r.importeCobro}});
@@ -189,10 +191,10 @@ Caso Recibidas(const Prueba::RegistroR& r) {
       {{"cnuNOFAC", N(r.facturas)}, {"cnuNOREG", N(r.registros)}, {"txtIIA", r.inicial}});
   c.importes.push_back({"cnuCD", r.deducible});
   if (r.fechaPago.isValid()) {
-    c.textos.insert(c.textos.end(), {{"txtFMP", Fecha(r.fechaPago)},
-                                     {"txtMPId", r.medioPago},
-                                     {"txtMP_CC", r.cuentaPago},
-                                     {"txtMARId", r.marcaCaja}});
+    c.fechas.push_back({"txtFMP", r.fechaPago});
+    c.textos.insert(
+        c.textos.end(),
+        {{"txtMPId", r.medioPago}, {"txtMP_CC", r.cuentaPago}, {"txtMARId", r.marcaCaja}});
     c.importes.push_back({"cnuIP", r.importePago});
   }
   c.columnas.insert(c.columnas.end(),
@@ -227,10 +229,9 @@ Prueba::RegistroR PagadaPorCaja() {
 
 Caso Bienes(const Prueba::RegistroI& r) {
   Caso c = Empezar("InvestmentGoodsI", r);
-  c.textos.insert(c.textos.end(), {{"txtPAD", r.prorrata},
-                                   {"txtIDE", r.entrega},
-                                   {"txtFIU", Fecha(r.inicioUso)},
-                                   {"txtIDBIEN", r.bien}});
+  c.textos.insert(c.textos.end(),
+                  {{"txtPAD", r.prorrata}, {"txtIDE", r.entrega}, {"txtIDBIEN", r.bien}});
+  c.fechas.push_back({"txtFIU", r.inicioUso});
   c.importes.insert(c.importes.end(),
                     {{"cnuRAD", r.regularizacion}, {"cnuRADE", r.regularizacionEntrega}});
   c.columnas.insert(c.columnas.end(), {{kBI_PAD, r.prorrata},
@@ -309,6 +310,14 @@ class TecleoPrueba : public VentanaDeclaradosPrueba {
     ASSERT_FALSE(Lista()) << "the editor opened";
     for (const auto& [caja, texto] : caso.textos)
       EXPECT_EQ(Mostrado(caja).toStdString(), texto.toStdString()) << caja;
+    for (const auto& [caja, fecha] : caso.fechas) {
+      auto* destino = ventana_->findChild<CajaFecha*>(QLatin1String(caja));
+      ASSERT_TRUE(destino) << caja;
+      const QString esperado = fecha.isValid()
+                                   ? fecha.toString(Prueba::Tecleo::FormatoFecha(destino))
+                                   : destino->Mask().replace(u'#', u'_');
+      EXPECT_EQ(destino->Text().toStdString(), esperado.toStdString()) << caja;
+    }
     for (const auto& [caja, centesimas] : caso.importes)
       EXPECT_EQ(Centesimas(caja), centesimas) << caja;
     // Cancel would close the window; saving the record unchanged goes back
@@ -358,31 +367,42 @@ INSTANTIATE_TEST_SUITE_P(EachBook, RegistrosTecleados,
                            return info.param.nombre;
                          });
 
-using RegistrosSeguidos = TecleoPrueba;
-
 // The four books one after another in one window, as the user's journey
-// types them, with the Spanish decimal comma: each new record starts from
-// the list the save before gave back.
+// types them: each new record starts from the list the save before gave
+// back.
+class RegistrosSeguidos : public TecleoPrueba {
+ protected:
+  void TeclearLosCuatro() {
+    const Caso casos[] = {Emitidas({}), Recibidas({}), Bienes({}), Intracomunitarias({})};
+    Abrir();
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(casos[i].nombre);
+      EXPECT_EQ(casos[i].teclear(ventana_), Clave(i + 1));
+      ASSERT_TRUE(Lista());
+      EXPECT_EQ(Tabla()->model()->rowCount(), i + 1);
+    }
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(casos[i].nombre);
+      ComprobarCajas(casos[i], Clave(i + 1));
+    }
+    const auto filas = FilasEnvio();
+    ASSERT_EQ(filas.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(casos[i].nombre);
+      ComprobarFila(filas[i], casos[i], Clave(i + 1));
+    }
+  }
+};
+
 TEST_F(RegistrosSeguidos, FourBooksInOneReturnWithTheDecimalComma) {
   Prueba::Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
-  const Caso casos[] = {Emitidas({}), Recibidas({}), Bienes({}), Intracomunitarias({})};
-  Abrir();
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(casos[i].nombre);
-    EXPECT_EQ(casos[i].teclear(ventana_), Clave(i + 1));
-    ASSERT_TRUE(Lista());
-    EXPECT_EQ(Tabla()->model()->rowCount(), i + 1);
-  }
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(casos[i].nombre);
-    ComprobarCajas(casos[i], Clave(i + 1));
-  }
-  const auto filas = FilasEnvio();
-  ASSERT_EQ(filas.size(), 4u);
-  for (int i = 0; i < 4; ++i) {
-    SCOPED_TRACE(casos[i].nombre);
-    ComprobarFila(filas[i], casos[i], Clave(i + 1));
-  }
+  TeclearLosCuatro();
+}
+
+// Basque dates are typed year first.
+TEST_F(RegistrosSeguidos, FourBooksInOneReturnInBasque) {
+  IdiomaPrueba euskera(kEuskera);
+  TeclearLosCuatro();
 }
 
 }  // namespace
