@@ -243,6 +243,15 @@ inline void Clic(QWidget* padre, const char* boton) {
   Procesar();
 }
 
+// Clicks the tab `indice` of the record editor.
+inline void ElegirPestana(QWidget* editor, int indice) {
+  auto* pestanas = En<QTabBar>(editor, "SSTab1");
+  if (!pestanas) return;
+  Activar(pestanas->window());
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(indice).center());
+  Procesar();
+}
+
 // The list's new-record command, then the declared party and the invoice
 // tab; the own data's tab is left selected.
 inline void EmpezarRegistro(QWidget* ventana, const DatosComunes& f) {
@@ -264,10 +273,7 @@ inline void EmpezarRegistro(QWidget* ventana, const DatosComunes& f) {
   EscribirImporte(editor, "cnuTipoImp", f.tipo);
   EscribirImporte(editor, "cnuCuota", f.cuota);
   EscribirImporte(editor, "cnuImpFac", f.total);
-  Activar(ventana->window());
-  QTabBar* pestanas = En<QTabBar>(editor, "SSTab1");
-  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-  Procesar();
+  ElegirPestana(editor, 1);
 }
 
 // Guardar: the list comes back with the record selected, whose key is given;

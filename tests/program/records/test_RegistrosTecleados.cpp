@@ -405,4 +405,30 @@ TEST_F(RegistrosSeguidos, FourBooksInOneReturnInBasque) {
   TeclearLosCuatro();
 }
 
+// A record opened again and changed on both tabs is saved over itself.
+TEST_F(RegistrosSeguidos, AReopenedRecordChangedOnBothTabsIsSavedOverItself) {
+  using namespace Prueba::Tecleo;
+  Prueba::RegistroR r;
+  Abrir();
+  ASSERT_EQ(Prueba::TeclearRegistro(ventana_, r), Clave(1));
+  SeleccionarElemento(Tabla(), Clave(1));
+  Clic(Lista(), "cmdEditar");
+  QWidget* editor = CtrDatos();
+  Escribir(editor, "txtNombre", QStringLiteral("PROVEEDOR CAMBIADO"));
+  EscribirImporte(editor, "cnuBaseImp", 260000);
+  ElegirPestana(editor, 1);
+  EscribirImporte(DatosPropios(ventana_), "cnuCD", 54600);
+  Escribir(DatosPropios(ventana_), "txtIIA", QStringLiteral("R-78"));
+  EXPECT_EQ(Guardar(ventana_), Clave(1));
+  EXPECT_EQ(Tabla()->model()->rowCount(), 1);
+  const auto filas = FilasEnvio();
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0][kNOMBRE].toStdString(), "PROVEEDOR CAMBIADO");
+  EXPECT_EQ(filas[0][kBIMP].toStdString(), "260000");
+  EXPECT_EQ(filas[0][kFR_CD].toStdString(), "54600");
+  EXPECT_EQ(filas[0][kFR_IIA].toStdString(), "R-78");
+  EXPECT_EQ(filas[0][kIDFACTURA].toStdString(), r.comun.idFactura.toStdString())
+      << "what was not changed stays";
+}
+
 }  // namespace
