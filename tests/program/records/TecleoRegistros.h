@@ -43,14 +43,14 @@ struct DatosComunes {
   QString representante;
   QString nombre;
   QString pais;
-  QString claveIdentificacion;
+  QString claveIdentificacion;  // the kind of identification in the country of residence
   QString nifResidencia;
   QString libro;
   QString claveOperacion;
   QDate expedicion{2014, 1, 15};
   QDate operacion;
   int64_t base = 100050;
-  int64_t tipo = 2100;
+  int64_t tipo = 2100;  // the rate, 21 %, in hundredths as the amounts
   int64_t cuota = 21011;
   int64_t total = 121061;
   QString idFactura;
@@ -62,7 +62,7 @@ struct RegistroE {
   DatosComunes comun{.nif = QStringLiteral("11111111H"),
                      .nombre = QStringLiteral("CLIENTE EMITIDAS"),
                      .libro = QStringLiteral("E"),
-                     .claveOperacion = QStringLiteral("Z"),
+                     .claveOperacion = QStringLiteral("Z"),  // cash criterion
                      .operacion = {2014, 1, 10},
                      .idFactura = QStringLiteral("E-2014-1")};
   int32_t facturas = 3;
@@ -71,11 +71,11 @@ struct RegistroE {
   QString final = QStringLiteral("E-2014-3");
   int64_t tipoRecargo = 520;
   int64_t cuotaRecargo = 5203;
-  QString situacion = QStringLiteral("6");
+  QString situacion = QStringLiteral("6");  // a property in Bizkaia
   QString referencia = QStringLiteral("1234567AB1234C0001DE");
   QDate fechaCobro{2014, 1, 20};
   int64_t importeCobro = 121061;
-  QString medioCobro = QStringLiteral("T");
+  QString medioCobro = QStringLiteral("T");  // by transfer, into this account
   QString cuentaCobro = QStringLiteral("ES7620770024003102575766");
   QString marcaCaja = QStringLiteral("S");
 };
@@ -125,7 +125,7 @@ struct RegistroI {
 struct RegistroU {
   DatosComunes comun{.nombre = QStringLiteral("OPERADOR INTRACOMUNITARIO"),
                      .pais = QStringLiteral("FR"),
-                     .claveIdentificacion = QStringLiteral("2"),
+                     .claveIdentificacion = QStringLiteral("2"),  // VAT number
                      .nifResidencia = QStringLiteral("FR40303265045"),
                      .libro = QStringLiteral("U"),
                      .expedicion = {2014, 1, 22},
