@@ -18,6 +18,7 @@
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/listas/ElementosLista.h"
+#include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/Teclas.h"
@@ -71,19 +72,7 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
 
   // Chooses the entry of `codigo` in the list that `picker` opens.
   static void Elegir(QAbstractButton* picker, const QString& codigo) {
-    Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [codigo](QWidget* w) {
-      auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("lsvLista"));
-      for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        if (CodigoElemento(lista->topLevelItem(i)) == codigo) {
-          lista->setCurrentItem(lista->topLevelItem(i));
-          Prueba::PulsarEnter(lista);
-          return;
-        }
-      ADD_FAILURE() << "no entry " << codigo.toStdString();
-      w->close();
-    });
-    picker->click();
-    Procesar();
+    Prueba::Tecleo::Elegir(picker, codigo);
   }
   void ElegirLibro(const char* libro) {
     Elegir(EnEditor<BotonLista>("picLibro"), QString::fromLatin1(libro));
