@@ -38,8 +38,9 @@ constexpr int kAncho = 10230;  // twips
 constexpr int kArribaMarco = 360;
 constexpr int kArribaPestanas = 1800;
 constexpr int kAltoPestanas = 300;
-// Room under the tabs for the tallest own-data editor.
-constexpr int kAltoCuerpo = 3360;
+// Room under the tabs for the tallest own-data editor, the issued invoices'
+// with their collection frame, so that no book's editor is cut.
+constexpr int kAltoCuerpo = 5145;
 constexpr int kAltoMarco = kArribaPestanas + kAltoPestanas + kAltoCuerpo + 60;
 constexpr int kArribaBotones = kArribaMarco + kAltoMarco + 120;
 constexpr int kAlto = kArribaBotones + 375 + 60;

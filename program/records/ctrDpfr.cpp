@@ -35,7 +35,7 @@ namespace {
 using Disposicion::Tipo;
 
 constexpr int kAncho = 10200;
-constexpr int kAlto = 3360;  // the room the record editor keeps under its tabs
+constexpr int kAlto = 3360;
 constexpr int kArribaPago = 1485;
 constexpr int kAltoPago = 1080;
 

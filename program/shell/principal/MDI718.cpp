@@ -24,6 +24,10 @@ MDI718* instancia = nullptr;
 MDI718::MDI718() : area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("MDI718"));
   area_->setObjectName(QStringLiteral("AreaDocumentos"));
+  // A working window taller or wider than the screen leaves room to scroll
+  // to its buttons instead of cutting them off.
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   setWindowIcon(IconoPrograma());
   resize(1024, 720);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTableView>
 
 #include "program/output/ArchivoErrores.h"
 #include "program/output/ArchivosEjecucion.h"
@@ -11,6 +12,7 @@
 #include "program/shell/arranque/Globales.h"
 #include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
+#include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/recorrido/RecorridoPrueba.h"
 #include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/LineasPrueba.h"
@@ -112,6 +114,37 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     EXPECT_EQ(decl.Ejercicio, 2014);
     EXPECT_EQ(decl.Periodo, periodo);
     EXPECT_EQ(decl.Periodicidad, QString::number(periodicidad));
+  }
+
+  // One record of each book typed into the records window of the selected
+  // return; the first is opened again to look at both tabs of the editor.
+  QWidget* TeclearRegistros(QWidget* v) {
+    Pulsar(v, "cmdEditarDeclarados");
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+    QWidget* r = Activa();
+    if (!r) return nullptr;
+    const int32_t primera = Prueba::TeclearRegistro(r, Prueba::RegistroE{});
+    EXPECT_GT(primera, 0);
+    EXPECT_GT(Prueba::TeclearRegistro(r, Prueba::RegistroR{}), 0);
+    EXPECT_GT(Prueba::TeclearRegistro(r, Prueba::RegistroI{}), 0);
+    EXPECT_GT(Prueba::TeclearRegistro(r, Prueba::RegistroU{}), 0);
+    Capturar(QStringLiteral("registros"));
+    const int32_t csci = objListaDeclaraciones().CodDecla;
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(csci)),
+              4);
+    // The first record again: its invoice details, then its own data.
+    auto* tabla = Hijo<QTableView>(r, QStringLiteral("lsvDeclarados"));
+    tabla->selectRow(0);
+    Prueba::Tecleo::Clic(Prueba::Tecleo::Datos(r), "cmdEditar");
+    QWidget* editor = Prueba::Tecleo::Datos(r);
+    Capturar(QStringLiteral("editor-factura"));
+    Prueba::Tecleo::ElegirPestana(editor, 1);
+    Capturar(QStringLiteral("editor-datos-propios"));
+    Prueba::Tecleo::Guardar(r);
+    Prueba::Tecleo::Clic(Prueba::Tecleo::Datos(r), "cmdCerrar");
+    Procesar();
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    return Activa();
   }
 
   // A record file of the January return: its declarant record and
@@ -383,6 +416,9 @@ TEST_P(Recorrido, AUsersYear) {
   ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
 
   Seleccionar(v, 1, 1);
+  v = TeclearRegistros(v);
+  ASSERT_NE(v, nullptr);
+  Seleccionar(v, 1, 1);
   v = Importar(v, ArchivoRegistros(999, {100, 500}), {999, 999, 997, 0, 2});
   ASSERT_NE(v, nullptr);
   const QStringList errores = LineasErrores();
@@ -393,7 +429,7 @@ TEST_P(Recorrido, AUsersYear) {
       << errores[0].toStdString();
   EXPECT_TRUE(errores[1].startsWith(prefijo + QStringLiteral("501 --- ")))
       << errores[1].toStdString();
-  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 997);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 1001);
   Seleccionar(v, 1, 1);
   VerResultados(v);
   VerDetalles(v);
@@ -402,7 +438,7 @@ TEST_P(Recorrido, AUsersYear) {
   Seleccionar(v, 1, 1);
   const QString envio = EnviarTelematica(v);
   // More records, enough for a CD.
-  v = Importar(v, ArchivoRegistros(23001, {}, 1000), {23001, 23001, 23001, 0, 0});
+  v = Importar(v, ArchivoRegistros(22997, {}, 1000), {22997, 22997, 22997, 0, 0});
   ASSERT_NE(v, nullptr);
   v = ImprimirYGrabarCD(v);
   ASSERT_NE(v, nullptr);
@@ -411,7 +447,7 @@ TEST_P(Recorrido, AUsersYear) {
   Procesar();
   ASSERT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
   // Every record correct and the totals matching: no message.
-  ValidarFichero(envio, {998, 998, 998, 0, 0});
+  ValidarFichero(envio, {1002, 1002, 1002, 0, 0});
 
   const QString copia = bases_.Ruta(QStringLiteral("copia.mdb"));
   HacerCopia(copia);

@@ -7,10 +7,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include "program/shell/tressa/cSaveAsRestore.h"
 #include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/program/shell/Teclas.h"
 
 namespace {
 
@@ -365,3 +369,21 @@ TEST_F(Comandos, ServiceDescriptionIsShownOverTheMainWindow) {
 }  // namespace
 
 #include "test_MDI718Comandos.moc"
+
+namespace {
+
+// A working window taller than the document area can be scrolled to its
+// bottom, where its buttons are.
+TEST_F(Comandos, AWindowTallerThanTheAreaCanBeScrolledToItsBottom) {
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  QMdiArea* area = ventana_->AreaDocumentos();
+  auto* alta = new QWidget;
+  alta->setFixedSize(400, area->viewport()->height() + 300);
+  area->addSubWindow(alta)->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_GE(area->verticalScrollBar()->maximum(), 300);
+}
+
+}  // namespace
