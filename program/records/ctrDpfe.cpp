@@ -80,7 +80,7 @@ constexpr Disposicion::Control kControles[] = {
     {"picMAR", Tipo::Selector, 570, 4770, 330, 315},
     {"txtMAR", Tipo::Texto, 930, 4770, 2790, 315},
 };
-constexpr int kAncho = 10230;
+constexpr int kAncho = 10200;  // the width under the record editor's tabs
 constexpr int kAlto = 5145;
 
 // What a return before 2012 lacks: the property and cash fields.

@@ -84,6 +84,25 @@ TEST_F(EditorDeclarado, EveryCaptionFitsInBothLanguages) {
   }
 }
 
+// Each book's own data, on its tab, lie whole inside the editor and above
+// its buttons.
+TEST_F(EditorDeclarado, EachBooksOwnDataFitAboveTheButtons) {
+  AbrirEditor();
+  const int botones = EnEditor("cmdGuardar")->mapTo(Editor(), QPoint(0, 0)).y();
+  for (const char* libro : {"E", "R", "I", "U"}) {
+    SCOPED_TRACE(libro);
+    ElegirLibro(libro);
+    Pestanas()->setCurrentIndex(1);
+    Procesar();
+    QWidget* datos = DatosPropios();
+    ASSERT_TRUE(datos);
+    const QRect area(datos->mapTo(Editor(), QPoint(0, 0)), datos->size());
+    EXPECT_TRUE(Editor()->rect().contains(area));
+    EXPECT_LT(area.bottom(), botones);
+    Pestanas()->setCurrentIndex(0);
+  }
+}
+
 TEST_F(EditorDeclarado, IToJKeepsTheEditorAndItsDataAnotherBookResetsThem) {
   AbrirEditor();
   ElegirLibro("I");

@@ -117,14 +117,19 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
   }
 
   // One record of each book typed into the records window of the selected
-  // return; the first is opened again to look at both tabs of the editor.
+  // return; each is opened again to look at both tabs of the editor.
   QWidget* TeclearRegistros(QWidget* v) {
     Pulsar(v, "cmdEditarDeclarados");
     EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
     QWidget* r = Activa();
     if (!r) return nullptr;
-    const int32_t primera = Prueba::TeclearRegistro(r, Prueba::RegistroE{});
-    EXPECT_GT(primera, 0);
+    using namespace Prueba::Tecleo;
+    // A new record's editor, left unchanged.
+    Clic(Datos(r), "cmdCrearDeclarado");
+    Capturar(QStringLiteral("editor-nuevo"));
+    Clic(Datos(r), "cmdCancelar");
+    r = Activa();
+    EXPECT_GT(Prueba::TeclearRegistro(r, Prueba::RegistroE{}), 0);
     EXPECT_GT(Prueba::TeclearRegistro(r, Prueba::RegistroR{}), 0);
     EXPECT_GT(Prueba::TeclearRegistro(r, Prueba::RegistroI{}), 0);
     EXPECT_GT(Prueba::TeclearRegistro(r, Prueba::RegistroU{}), 0);
@@ -132,16 +137,16 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     const int32_t csci = objListaDeclaraciones().CodDecla;
     EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(csci)),
               4);
-    // The first record again: its invoice details, then its own data.
-    auto* tabla = Hijo<QTableView>(r, QStringLiteral("lsvDeclarados"));
-    tabla->selectRow(0);
-    Prueba::Tecleo::Clic(Prueba::Tecleo::Datos(r), "cmdEditar");
-    QWidget* editor = Prueba::Tecleo::Datos(r);
-    Capturar(QStringLiteral("editor-factura"));
-    Prueba::Tecleo::ElegirPestana(editor, 1);
-    Capturar(QStringLiteral("editor-datos-propios"));
-    Prueba::Tecleo::Guardar(r);
-    Prueba::Tecleo::Clic(Prueba::Tecleo::Datos(r), "cmdCerrar");
+    for (int fila = 0; fila < 4; ++fila) {
+      Hijo<QTableView>(r, QStringLiteral("lsvDeclarados"))->selectRow(fila);
+      Clic(Datos(r), "cmdEditar");
+      QWidget* editor = Datos(r);
+      if (fila == 0) Capturar(QStringLiteral("editor-factura"));
+      ElegirPestana(editor, 1);
+      Capturar(QStringLiteral("editor-datos-propios-%1").arg(fila + 1));
+      Guardar(r);
+    }
+    Clic(Datos(r), "cmdCerrar");
     Procesar();
     EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
     return Activa();
