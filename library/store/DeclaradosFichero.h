@@ -16,6 +16,72 @@ namespace Kendrum {
 
 inline constexpr int kColumnasFichero = 59;
 
+// The columns of a row, by the field each holds: the record's and return's
+// keys, the common fields, then the own data of each book.
+namespace ColumnasFichero {
+enum Columna : int {
+  kCSDO = 0,
+  kCSCI,
+  kNIF,
+  kNREP,
+  kNOMBRE,
+  kPAIS,
+  kCNIPR,
+  kNIFDPR,
+  kCDTL,
+  kCDO,
+  kFDE,
+  kFDO,
+  kTIPOIMP,
+  kBIMP,
+  kCUOTA,
+  kIMPTF,
+  kBASEIMPCOSTE,
+  kIDFACTURA,
+  kNODEREG,
+  kFE_NOFAC,
+  kFE_NOREG,
+  kFE_IIA,
+  kFE_IFR,
+  kFE_TRE,
+  kFE_CRE,
+  kFE_SDI,
+  kFE_REFCAT,
+  kFE_IPM,
+  kFE_EJERMET,
+  kFE_IPPTDI,
+  kFR_NOFAC,
+  kFR_NOREG,
+  kFR_IIA,
+  kFR_CD,
+  kBI_PAD,
+  kBI_RAD,
+  kBI_IDE,
+  kBI_RADE,
+  kBI_FIU,
+  kBI_IDBIEN,
+  kDOI_TOI,
+  kDOI_CD,
+  kDOI_CEM,
+  kDOI_PDE,
+  kDOI_DESBIEN,
+  kDOI_DOI,
+  kDOI_POI,
+  kDOI_CP,
+  kDOI_OFOD,
+  kFE_FMC,
+  kFE_IC,
+  kFE_MC,
+  kFE_MC_CC,
+  kFE_MAR,
+  kFR_FMP,
+  kFR_IP,
+  kFR_MP,
+  kFR_MP_CC,
+  kFR_MAR,
+};
+}  // namespace ColumnasFichero
+
 // Reads the rows one by one from a forward-only query on the library's
 // connection, so the memory it takes does not grow with the return. The query
 // stays open until the last row or the reader's end; a member that closes the

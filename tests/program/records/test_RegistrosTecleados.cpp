@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Registro.h"
+#include "library/store/DeclaradosFichero.h"
 #include "library/store/cExportacion.h"
 #include "program/records/SeleccionTabla.h"
 #include "program/shell/controles/CajaFecha.h"
@@ -26,64 +27,7 @@ namespace {
 
 using Prueba::DatosComunes;
 
-// Columns of the submission rows.
-enum Columna : int {
-  kCSDO = 0,
-  kCSCI,
-  kNIF,
-  kNREP,
-  kNOMBRE,
-  kPAIS,
-  kCNIPR,
-  kNIFDPR,
-  kCDTL,
-  kCDO,
-  kFDE,
-  kFDO,
-  kTIPOIMP,
-  kBIMP,
-  kCUOTA,
-  kIMPTF,
-  kIDFACTURA = 17,
-  kNODEREG,
-  kFE_NOFAC,
-  kFE_NOREG,
-  kFE_IIA,
-  kFE_IFR,
-  kFE_TRE,
-  kFE_CRE,
-  kFE_SDI,
-  kFE_REFCAT,
-  kFR_NOFAC = 30,
-  kFR_NOREG,
-  kFR_IIA,
-  kFR_CD,
-  kBI_PAD,
-  kBI_RAD,
-  kBI_IDE,
-  kBI_RADE,
-  kBI_FIU,
-  kBI_IDBIEN,
-  kDOI_TOI,
-  kDOI_CD,
-  kDOI_CEM,
-  kDOI_PDE,
-  kDOI_DESBIEN,
-  kDOI_DOI,
-  kDOI_POI,
-  kDOI_CP,
-  kDOI_OFOD,
-  kFE_FMC,
-  kFE_IC,
-  kFE_MC,
-  kFE_MC_CC,
-  kFE_MAR,
-  kFR_FMP,
-  kFR_IP,
-  kFR_MP,
-  kFR_MP_CC,
-  kFR_MAR,
-};
+using namespace Kendrum::ColumnasFichero;
 
 // One book's record: how it is typed, what its boxes show when it is opened
 // again (texts as shown, dates, amounts in hundredths) and its submission
