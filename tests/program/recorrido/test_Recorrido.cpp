@@ -76,6 +76,7 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     Pulsar("mnuD1");
     Procesar();
     EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    Capturar(QStringLiteral("declaraciones-sin-declaraciones"));
     return Activa();
   }
   static QTreeWidget* Lista(QWidget* v) {

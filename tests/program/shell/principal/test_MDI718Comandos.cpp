@@ -318,6 +318,8 @@ TEST_F(Comandos, HelpOpensAtTheTopicOfTheLanguage) {
       {"E", "mnuConInd", "/Ayuda/Laguntza/sarrera.htm"},
       {"C", "tlbMDI_Ayuda", "/Ayuda/Ayuda/indice.htm"},
   };
+  // A help window left open by an earlier test belongs to another window.
+  if (VisorAyuda()) delete VisorAyuda()->window();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.orden);
     Abrir(c.idioma);
