@@ -15,9 +15,14 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +79,33 @@ class RecorridoPrueba : public PrincipalPrueba {
     }
     imagen.save(QDir(carpeta).filePath(
         QStringLiteral("%1-%2.png").arg(++paso_, 2, 10, QLatin1Char('0')).arg(nombre)));
+  }
+
+  // A window whose progress bars, if any, have moved.
+  static bool EnCurso(const QWidget* w) {
+    const auto barras = w->findChildren<QProgressBar*>();
+    return barras.isEmpty() ||
+           std::any_of(barras.begin(), barras.end(), [](auto* b) { return b->value() > 0; });
+  }
+
+  // While the returned watcher lives, the first moment the top-level window
+  // `ventana` is on screen with its progress moving is pictured as the step
+  // `nombre`, when pictures are asked for. A run too quick to be seen leaves
+  // no picture and fails nothing.
+  std::unique_ptr<QTimer> CapturarDurante(const QString& nombre, const QString& ventana) {
+    if (qEnvironmentVariable("M718_CAPTURAS").isEmpty()) return nullptr;
+    auto reloj = std::make_unique<QTimer>();
+    reloj->setInterval(5);
+    QObject::connect(reloj.get(), &QTimer::timeout, [this, nombre, ventana, r = reloj.get()] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == ventana && w->isVisible() && EnCurso(w)) {
+          r->stop();
+          Capturar(nombre, w);
+          return;
+        }
+    });
+    reloj->start();
+    return reloj;
   }
 
   // Clicks the button `nombre` of `v`, which must be enabled.

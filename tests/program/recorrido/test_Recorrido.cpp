@@ -185,7 +185,11 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
       static_cast<QDialog*>(w)->accept();
     });
     Pulsar(imp, "cmdExplorar");
-    Pulsar(imp, "cmdImportar");
+    {
+      const auto durante =
+          CapturarDurante(QStringLiteral("importando"), QStringLiteral("frmBarraDeProgreso_718"));
+      Pulsar(imp, "cmdImportar");
+    }
     Capturar(QStringLiteral("importacion"));
     EXPECT_EQ(Contadores(imp), contadores);
     Pulsar(imp, "cmdImportar");
@@ -267,7 +271,11 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
       static_cast<QDialog*>(w)->accept();
     });
     Pulsar(v, "cmdExplorar");
-    Pulsar(v, "cmdValidar");
+    {
+      const auto durante =
+          CapturarDurante(QStringLiteral("validando"), QStringLiteral("frmBarraDeProgreso_718"));
+      Pulsar(v, "cmdValidar");
+    }
     Capturar(QStringLiteral("validacion"));
     EXPECT_EQ(Contadores(v), esperados) << ruta.toStdString();
     Pulsar(v, "cmdValidar");
