@@ -169,3 +169,34 @@ TEST_F(DeclaracionesPrincipalTest, ReachedThroughTheDeclarantListCerrarOrTheClos
 }
 
 }  // namespace
+
+namespace {
+
+// While the records of a return are open, no other declarant or return can
+// become current under them: the main window offers help and exit only,
+// as with every working window.
+TEST_F(DeclaracionesPrincipalTest, TheRecordsWindowLeavesOnlyHelpAndExitOnUntilItGoesBack) {
+  Declarante("11111111H", "EMPRESA", 2);
+  Declarante("22222222J", "OTRA", 1);
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  Pulsar("mnuD1");
+  Procesar();
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+  QWidget* v = Activa();
+  QTest::mouseClick(Hijo<QPushButton>(v, QStringLiteral("cmdAceptar")), Qt::LeftButton);
+  Procesar();
+  QTest::mouseClick(Hijo<QPushButton>(v, QStringLiteral("cmdEditarDeclarados")), Qt::LeftButton);
+  Procesar();
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+  ComandosDeshabilitados();
+  EXPECT_FALSE(Elemento("mnuD2")->isEnabled());
+  QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdCerrar")), Qt::LeftButton);
+  Procesar();
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+  ComandosDeshabilitados();
+  Cerrar(Activa(), false);
+  ComandosHabilitados();
+}
+
+}  // namespace
