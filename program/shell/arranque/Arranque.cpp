@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 #include <memory>
 
@@ -142,7 +143,11 @@ void Main(const Lugares& lugares) {
     MostrarInicio();
     principal = new MDI718;
     principal->setAttribute(Qt::WA_DeleteOnClose);
-    principal->show();
+    // The whole screen, the working windows inside it being laid out large;
+    // sized to it also where no window manager maximizes.
+    if (const QScreen* pantalla = principal->screen())
+      principal->setGeometry(pantalla->availableGeometry());
+    principal->showMaximized();
     principal->activateWindow();
     principal->Form_Activate();
   });
