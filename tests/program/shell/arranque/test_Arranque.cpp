@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -308,6 +309,8 @@ TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
     MDI718* principal = MDI718::Instancia();
     ASSERT_NE(principal, nullptr);
     EXPECT_TRUE(principal->isVisible());
+    // Over the whole screen, where the working windows fit.
+    EXPECT_EQ(principal->size(), principal->screen()->availableGeometry().size());
     EXPECT_EQ(principal->windowTitle(), TablaCadenas::Texto(caso.titulo));
     QLineEdit caja;
     const std::unique_ptr<QMenu> menu(caja.createStandardContextMenu());
