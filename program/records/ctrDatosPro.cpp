@@ -230,12 +230,8 @@ void ctrDatosPro::TomarCampo(QWidget* caja) {
 }
 
 void ctrDatosPro::AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* caja) {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->frmFormulario = this;
-  lista->move(boton->mapToGlobal(QPoint(0, boton->height())));
-  lista->InicializarLista(clave);
-  lista->RedimensionarLista(clave, 5000, 250, 1500, caja->text());
-  lista->exec();
+  frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
+                                  clave, 5000, 250, 1500, caja->text());
 }
 
 void ctrDatosPro::SelValorLista(QTreeWidget* lsvLista) {

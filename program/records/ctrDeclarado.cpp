@@ -225,12 +225,8 @@ void ctrDeclarado::TomarCampo(QLineEdit* caja) {
 
 void ctrDeclarado::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,
                               QLineEdit* caja) {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->frmFormulario = this;
-  lista->move(boton->mapToGlobal(QPoint(0, boton->height())));
-  lista->InicializarLista(clave);
-  lista->RedimensionarLista(clave, anchoColumna, 250, 1500, caja->text());
-  lista->exec();
+  frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
+                                  clave, anchoColumna, 250, 1500, caja->text());
 }
 
 void ctrDeclarado::SelValorLista(QTreeWidget* lsvLista) {

@@ -176,14 +176,11 @@ void ctrDpdoi::MostrarDescripcion(const Codigo& campo, const QString& descripcio
 }
 
 void ctrDpdoi::AbrirLista(const Codigo& campo) {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->frmFormulario = this;
   // Under its picker, a little to the right, as the code lists open.
-  lista->move(campo.selector->mapToGlobal(QPoint(Pixeles(400), campo.selector->height())));
   const QString clave = QLatin1String(campo.lista);
-  lista->InicializarLista(clave);
-  lista->RedimensionarLista(clave, campo.anchoColumna, 250, campo.altoLista, campo.caja->text());
-  lista->exec();
+  frmContenedorLista_718::Mostrar(
+      this, campo.selector->mapToGlobal(QPoint(Pixeles(400), campo.selector->height())), clave,
+      clave, campo.anchoColumna, 250, campo.altoLista, campo.caja->text());
 }
 
 void ctrDpdoi::SelValorLista(QTreeWidget* lista) {

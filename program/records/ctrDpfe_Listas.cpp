@@ -24,13 +24,10 @@ constexpr int16_t kAltoLista = 1500;
 }  // namespace
 
 void ctrDpfe::AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* cajaCodigo) {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->InicializarLista(clave);
-  lista->frmFormulario = this;
   // Right under the picker, wherever the panel stands on the screen.
-  lista->move(boton->mapToGlobal(QPoint(0, boton->height())));
-  lista->RedimensionarLista(clave, kAnchoColumna, kAnchoExtra, kAltoLista, cajaCodigo->text());
-  lista->exec();
+  frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
+                                  clave, kAnchoColumna, kAnchoExtra, kAltoLista,
+                                  cajaCodigo->text());
 }
 
 void ctrDpfe::SelValorLista(QTreeWidget* lsvLista) {

@@ -22,12 +22,9 @@ constexpr int kDesplazamiento = 400;
 
 void ctrDpfr::AbrirLista(BotonLista* boton, const QString& clave, const QString& columna,
                          int16_t altoLista, const QString& actual) {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->InicializarLista(clave);
-  lista->frmFormulario = this;
-  lista->move(boton->mapToGlobal(QPoint(Pixeles(kDesplazamiento), boton->height())));
-  lista->RedimensionarLista(columna, kAnchoColumna, kAnchoBarra, altoLista, actual);
-  lista->exec();
+  frmContenedorLista_718::Mostrar(
+      this, boton->mapToGlobal(QPoint(Pixeles(kDesplazamiento), boton->height())), clave, columna,
+      kAnchoColumna, kAnchoBarra, altoLista, actual);
 }
 
 void ctrDpfr::picMP_Click() {

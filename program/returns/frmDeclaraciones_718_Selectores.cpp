@@ -18,15 +18,11 @@
 void frmDeclaraciones_718::AbrirListaEmergente(QWidget* selector, const QString& clave,
                                                const QString& columna, int16_t anchoColumna,
                                                int16_t altoLista, const QString& actual) {
-  frmContenedorLista_718* emergente = frmContenedorLista_718::Instancia();
-  emergente->frmFormulario = this;
   // Just under the picker's row of the header editor.
   const QWidget* nueva = Control("frmNue");
   const QPoint sitio(nueva->x() + selector->x(), nueva->y() + selector->y() + Pixeles(950));
-  emergente->move(mapToGlobal(sitio));
-  emergente->InicializarLista(clave);
-  emergente->RedimensionarLista(columna, anchoColumna, 250, altoLista, actual);
-  emergente->exec();
+  frmContenedorLista_718::Mostrar(this, mapToGlobal(sitio), clave, columna, anchoColumna, 250,
+                                  altoLista, actual);
 }
 
 void frmDeclaraciones_718::picPeriodo_Click() {

@@ -255,13 +255,10 @@ bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
 
 void frmDeclarante_718::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,
                                    int16_t altoLista, QLineEdit* caja) {
-  frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
-  lista->frmFormulario = this;
   const QPoint esquina = boton->mapTo(this, QPoint(0, 0));
-  lista->move(mapToGlobal(QPoint(esquina.x(), esquina.y() + Pixeles(950))));
-  lista->InicializarLista(clave);
-  lista->RedimensionarLista(clave, anchoColumna, 250, altoLista, caja->text());
-  lista->exec();
+  frmContenedorLista_718::Mostrar(this,
+                                  mapToGlobal(QPoint(esquina.x(), esquina.y() + Pixeles(950))),
+                                  clave, clave, anchoColumna, 250, altoLista, caja->text());
 }
 
 void frmDeclarante_718::SelValorLista(QTreeWidget* lsvLista) {

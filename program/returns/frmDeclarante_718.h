@@ -31,7 +31,7 @@ class frmDeclarante_718 : public VentanaMDI {
   void MostrarDeclarante();
   // Opens the code list of a picker under it: the list's key, its column's
   // width and the current code's box.
-  void AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna, int16_t anchoLista,
+  void AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna, int16_t altoLista,
                   QLineEdit* caja);
   void txtSiglas_LostFocus();
   void txtProvin_LostFocus();

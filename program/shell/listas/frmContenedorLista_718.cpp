@@ -63,6 +63,18 @@ QString frmContenedorLista_718::ListValue(const QString& strValue) const {
   return QString();
 }
 
+void frmContenedorLista_718::Mostrar(QObject* propietario, const QPoint& sitio,
+                                     const QString& clave, const QString& columna,
+                                     int16_t anchoColumna, int16_t anchoLista, int16_t altoLista,
+                                     const QString& actual) {
+  frmContenedorLista_718* lista = Instancia();
+  lista->frmFormulario = propietario;
+  lista->move(sitio);
+  lista->InicializarLista(clave);
+  lista->RedimensionarLista(columna, anchoColumna, anchoLista, altoLista, actual);
+  lista->exec();
+}
+
 void frmContenedorLista_718::RedimensionarLista(const QString& strNombreColumna,
                                                 int16_t intAnchoColumna, int16_t intAnchoLista,
                                                 int16_t intAltoLista, const QString& strRegAct) {

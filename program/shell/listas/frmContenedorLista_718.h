@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+class QPoint;
 class QTreeWidget;
 
 class frmContenedorLista_718 : public QDialog {
@@ -41,6 +42,13 @@ class frmContenedorLista_718 : public QDialog {
   // current code, selected when the window is shown.
   void RedimensionarLista(const QString& strNombreColumna, int16_t intAnchoColumna,
                           int16_t intAnchoLista, int16_t intAltoLista, const QString& strRegAct);
+
+  // The whole showing in one call, for `propietario`: the list `clave` at
+  // `sitio` on the screen, its column `columna` sized as RedimensionarLista
+  // sizes it, `actual` selected; modal.
+  static void Mostrar(QObject* propietario, const QPoint& sitio, const QString& clave,
+                      const QString& columna, int16_t anchoColumna, int16_t anchoLista,
+                      int16_t altoLista, const QString& actual);
 
  protected:
   void showEvent(QShowEvent* evento) override;
