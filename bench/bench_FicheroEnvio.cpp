@@ -6,12 +6,11 @@
 // taken after one pass that is not measured, in which the library's page
 // cache (at most 32 MB) fills as it does for any large return.
 
-
 #include <benchmark/benchmark.h>
 
 #include "bench/DatosGrandes.h"
 #include "bench/PrincipalBench.h"
-#include "program/output/EscritorSoporte.h"
+#include "program/output/soporte/EscritorSoporte.h"
 #include "program/shell/arranque/Globales.h"
 
 namespace {

@@ -2,6 +2,11 @@
 # Checks that includes only point down the layers:
 #   tressa < library/data < library/store < library/validation < program
 #   program/resources < program/shell < program/returns < {program/records, program/output}
+# Inside program/output, its three jobs stand side by side under the print and
+# save dialog at its root: printing (impresion/), submission files (soporte/)
+# and the import and validation runs (ejecucion/). They do not include each
+# other, nor the root, except for the one field encoder that the stamped copies
+# share with the submission files.
 # A file may include its own folder and the folders below it; a higher layer
 # is reached only by name. Prints each upward include and exits 1 if any.
 # Argument: the source tree (default: this repository).
@@ -20,7 +25,12 @@ reglas=(
   "program/returns|program/records/ program/output/"
   "program/records|program/output/"
   "program/output|program/records/"
+  "program/output/impresion|program/output/[A-Za-z0-9_]+\\.h program/output/soporte/ program/output/ejecucion/"
+  "program/output/soporte|program/output/[A-Za-z0-9_]+\\.h program/output/impresion/ program/output/ejecucion/"
+  "program/output/ejecucion|program/output/[A-Za-z0-9_]+\\.h program/output/impresion/ program/output/soporte/"
 )
+# Includes that cross a rule above on purpose.
+permitidas="program/output/ejecucion/CopiasConSello\\.cpp:[0-9]+:#include \"program/output/soporte/CamposSoporte\\.h\""
 
 fallos=0
 for regla in "${reglas[@]}"; do
@@ -28,6 +38,7 @@ for regla in "${reglas[@]}"; do
   [ -d "$carpeta" ] || continue
   for prohibida in ${regla#*|}; do
     while IFS= read -r linea; do
+      grep -qE "^($permitidas)$" <<< "$linea" && continue
       echo "upward include: $linea"
       fallos=1
     done < <(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]+\"${prohibida}" "$carpeta" \

@@ -8,13 +8,12 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
-#include "program/output/ModelosImpresion.h"
-#include "program/output/cImprGrabar.h"
+#include "program/output/soporte/ModelosImpresion.h"
+#include "program/output/soporte/cImprGrabar.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Fechas.h"
@@ -82,8 +81,6 @@ constexpr Casilla kCasillas[] = {
     {"chkBorrador", 4200, 3080, 284},       {"chkInteresado", 4200, 3400, 285},
     {"chkAdministracion", 4200, 3720, 286},
 };
-
-QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
 int32_t Hoy() {
   const QDate hoy = QDate::currentDate();

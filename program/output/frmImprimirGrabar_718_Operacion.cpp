@@ -10,13 +10,13 @@
 #include <optional>
 
 #include "library/data/Fallo.h"
-#include "program/output/CargaDatosImpresion.h"
-#include "program/output/FallosSalida.h"
-#include "program/output/Hoja.h"
-#include "program/output/ImpresoModelo718.h"
-#include "program/output/ModelosImpresion.h"
-#include "program/output/cImprGrabar.h"
 #include "program/output/frmImprimirGrabar_718.h"
+#include "program/output/impresion/CargaDatosImpresion.h"
+#include "program/output/impresion/FallosSalida.h"
+#include "program/output/impresion/Hoja.h"
+#include "program/output/impresion/ImpresoModelo718.h"
+#include "program/output/soporte/ModelosImpresion.h"
+#include "program/output/soporte/cImprGrabar.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
@@ -33,8 +33,6 @@ namespace {
 
 // No presentation date before the year the form came into force.
 constexpr int32_t kPrimeraFecha = 20030101;
-
-QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
 struct Ejemplar {
   QCheckBox* casilla;

@@ -13,7 +13,6 @@
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/cDpfr.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"

@@ -13,7 +13,6 @@
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/Estilo.h"
@@ -159,7 +158,7 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   AñadirCaptions();
   QWidget* factura = RegistroControles::Crear(QStringLiteral("Vertalo.ctrDatosPro"),
                                               QStringLiteral("ctrdatosfac"), fraDeclarado_);
-  SSTab1_->addTab(TablaCadenas::Texto(BaseIdioma + 350));
+  SSTab1_->addTab(Texto(350));
   objGeneral().ctlDeclarados = factura;
   Encajar(objGeneral().ctlDeclarados);
   factura->show();

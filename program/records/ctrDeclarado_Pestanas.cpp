@@ -18,7 +18,6 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
@@ -91,7 +90,7 @@ void ctrDeclarado::Mostrar(int indice) {
   InicializarOtros(indice);
   const QSignalBlocker sinAvisos(SSTab1_);
   if (SSTab1_->count() < 2) SSTab1_->addTab(QString());
-  SSTab1_->setTabText(1, TablaCadenas::Texto(BaseIdioma + editor.rotulo));
+  SSTab1_->setTabText(1, Texto(editor.rotulo));
   objGeneral().ctlDeclarados = nuevo;
   Encajar(objGeneral().ctlDeclarados);
   // Shown when the user selects its tab.
@@ -158,9 +157,7 @@ void ctrDeclarado::cmdCancelar_Click() {
   cDeclarado& d = objDeclarado();
   cmdCancelar_->setFocus(Qt::OtherFocusReason);
   if (d.Modificado) {
-    if (MostrarMensaje(TablaCadenas::Texto(BaseIdioma + 207), TablaCadenas::Texto(BaseIdioma + 208),
-                       kMensajePregunta) != 0)
-      return;
+    if (MostrarMensaje(Texto(207), Texto(208), kMensajePregunta) != 0) return;
     // The changes are dropped: the next record starts unchanged.
     d.Modificado = false;
   }

@@ -12,7 +12,6 @@
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpdoi.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/CajaVariasLineas.h"
@@ -147,8 +146,7 @@ ctrDpdoi::ctrDpdoi(QWidget* contenedor) : QWidget(contenedor) {
 
 void ctrDpdoi::AñadirCaptions() {
   Disposicion::PonerRotulos(this, kControles);
-  findChild<QLabel*>(QStringLiteral("lblTitulo"))
-      ->setText(TablaCadenas::Texto(BaseIdioma + 382).toUpper());
+  findChild<QLabel*>(QStringLiteral("lblTitulo"))->setText(Texto(382).toUpper());
 }
 
 void ctrDpdoi::MostrarDatos() {

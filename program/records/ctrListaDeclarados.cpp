@@ -182,16 +182,15 @@ bool ctrListaDeclarados::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void ctrListaDeclarados::AñadirCaptions() {
-  const auto texto = [](int id) { return TablaCadenas::Texto(BaseIdioma + id); };
-  lblNifLista_->setText(u' ' + texto(136));
-  lblNombreLista_->setText(u' ' + texto(215));
-  lblCDTL_->setText(u' ' + texto(217));
-  lblCDO_->setText(u' ' + texto(218));
-  lblImporteOpe_->setText(u' ' + texto(342));
-  cmdBorrar_->setText(texto(196));
-  cmdCrearDeclarado_->setText(texto(199));
-  cmdEditar_->setText(texto(195));
-  cmdCerrar_->setText(texto(197));
+  lblNifLista_->setText(u' ' + Texto(136));
+  lblNombreLista_->setText(u' ' + Texto(215));
+  lblCDTL_->setText(u' ' + Texto(217));
+  lblCDO_->setText(u' ' + Texto(218));
+  lblImporteOpe_->setText(u' ' + Texto(342));
+  cmdBorrar_->setText(Texto(196));
+  cmdCrearDeclarado_->setText(Texto(199));
+  cmdEditar_->setText(Texto(195));
+  cmdCerrar_->setText(Texto(197));
 }
 
 void ctrListaDeclarados::InicializarLista() {
@@ -280,7 +279,7 @@ void ctrListaDeclarados::IniciarProgresoCarga(int32_t maximo) {
   const QPoint origen = lsvDeclarados_->mapToGlobal(QPoint(0, 0));
   barra.move(origen.x() + (lsvDeclarados_->width() - barra.width()) / 2,
              origen.y() + lsvDeclarados_->height() / 2);
-  barra.setTitulo(TablaCadenas::Texto(BaseIdioma + 418));
+  barra.setTitulo(Texto(418));
   DeshabilitarPrincipal();
   barra.show();
   barra.repaint();
@@ -364,9 +363,7 @@ void ctrListaDeclarados::cmdBorrar_Click() {
   const int32_t clave = ClaveSeleccionada();
   if (clave == 0) return;
   // A deletion cannot be undone: the user confirms it first.
-  if (MostrarMensaje(TablaCadenas::Texto(BaseIdioma + 660), TablaCadenas::Texto(BaseIdioma + 202),
-                     kMensajePregunta) != 0)
-    return;
+  if (MostrarMensaje(Texto(660), Texto(202), kMensajePregunta) != 0) return;
   cDeclarado& declarado = objDeclarado();
   declarado.CSDO = clave;
   declarado.CSCI = objListaDeclaraciones().CodDecla;

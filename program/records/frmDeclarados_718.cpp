@@ -9,7 +9,6 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NombresPeriodo.h"
@@ -109,7 +108,7 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
 }
 
 void frmDeclarados_718::AñadirCaptions() {
-  setWindowTitle(TablaCadenas::Texto(BaseIdioma + 202));
+  setWindowTitle(Texto(202));
   Disposicion::PonerRotulos(this, kControles);
 }
 

@@ -47,3 +47,7 @@ const QString& TablaCadenas::Texto(int id) {
   const auto it = tabla.constFind(id);
   return it == tabla.cend() ? vacio : it.value();
 }
+
+int32_t BaseIdioma = 0;
+
+QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }

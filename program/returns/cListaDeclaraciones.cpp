@@ -46,10 +46,7 @@ auto EnMiembro(const char* miembro, F&& cuerpo) {
 // Closes the please-wait note on every way out of the work it covers.
 class NotaEspera {
  public:
-  NotaEspera() {
-    MostrarMensaje(TablaCadenas::Texto(BaseIdioma + 398), TablaCadenas::Texto(BaseIdioma + 399),
-                   kMensajeNota);
-  }
+  NotaEspera() { MostrarMensaje(Texto(398), Texto(399), kMensajeNota); }
   ~NotaEspera() { CerrarMensaje(); }
   NotaEspera(const NotaEspera&) = delete;
   NotaEspera& operator=(const NotaEspera&) = delete;

@@ -12,7 +12,6 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718_Disposicion.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Estilo.h"
@@ -30,8 +29,6 @@ VERTALO_REGISTRAR_VENTANA(frmDeclaraciones_718, "frmDeclaraciones_718")
 namespace {
 
 const QString kVentana = QStringLiteral("frmDeclaraciones_718");
-
-QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
 // The header boxes with the model key each one binds. The panels' copies of
 // the header carry no key: they show the header but never write it back, so a

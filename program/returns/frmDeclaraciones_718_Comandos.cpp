@@ -11,7 +11,6 @@
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/NombresPeriodo.h"
@@ -26,8 +25,6 @@ using Kendrum::Valor;
 namespace {
 
 const QString kVentana = QStringLiteral("frmDeclaraciones_718");
-
-QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
 }  // namespace
 

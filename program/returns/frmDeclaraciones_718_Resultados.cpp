@@ -13,7 +13,6 @@
 #include "program/returns/PeticionDetalles.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/ConversionCajas.h"
@@ -148,7 +147,7 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
   ConstruirPeticionDetalles();
   objSelFichero().RutaPorDefecto = RutaPorDefectoDetalles();
   frmSelFichero_718 eleccion(this);
-  eleccion.labelDescripcionRuta()->setText(TablaCadenas::Texto(BaseIdioma + 294));
+  eleccion.labelDescripcionRuta()->setText(Texto(294));
   eleccion.exec();
   if (objSelFichero().cancelar) return;
   ListadosPorNombre::Ejecutar(QStringLiteral("GrabarDetalles"), vBufferDetalles);

@@ -11,7 +11,6 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/Estilo.h"
@@ -104,8 +103,6 @@ constexpr const char* kCajasNumericas[] = {"txtNumero", "txtCPost", "txtTelNum",
 QString Lugar(const char* procedimiento) {
   return QStringLiteral("frmDeclaranteT.") + QLatin1String(procedimiento);
 }
-
-QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
 // A province code written with two digits.
 QString DosCifras(int codigo) { return QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0')); }

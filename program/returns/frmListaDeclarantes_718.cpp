@@ -11,7 +11,6 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/SeleccionLista.h"
@@ -66,8 +65,6 @@ const QString kEtiquetaLista = QStringLiteral("Lista");
 QString Lugar(const char* procedimiento) {
   return QStringLiteral("frmListaDeclarantes_718T.") + QLatin1String(procedimiento);
 }
-
-QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
 void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
   control->setGeometry(RectanguloTwips(izquierda, arriba, ancho, alto));

@@ -14,6 +14,8 @@ plantar program/shell/ventanas Abajo.cpp "program/resources/TablaCadenas.h"
 plantar program/returns Abajo.cpp "program/shell/ventanas/RegistroVentanas.h"
 plantar program/output Abajo.cpp "program/returns/cDeclarante.h"
 plantar program/records Abajo.cpp "library/store/BuffersDeclarado.h"
+plantar program/output Raiz.cpp "program/output/soporte/cImprGrabar.h"
+plantar program/output/ejecucion CopiasConSello.cpp "program/output/soporte/CamposSoporte.h"
 bash "$comprobar" "$arbol" || { echo "FAIL: a clean tree was refused"; exit 1; }
 
 fallos=0
@@ -24,7 +26,11 @@ for caso in \
     "library/store|Arriba.cpp|program/shell/arranque/Globales.h" \
     "library/data|Arriba.cpp|library/validation/cImportacion.h" \
     "tressa|Arriba.cpp|library/data/Valor.h" \
-    "program/returns|Dentro.cpp|library/store/cTDeclaraciones.h"; do
+    "program/returns|Dentro.cpp|library/store/cTDeclaraciones.h" \
+    "program/output/impresion|Lado.cpp|program/output/soporte/cImprGrabar.h" \
+    "program/output/soporte|Lado.cpp|program/output/ejecucion/cImportacion.h" \
+    "program/output/ejecucion|Lado.cpp|program/output/soporte/LineaSoporte.h" \
+    "program/output/ejecucion|Raiz.cpp|program/output/frmImprimirGrabar_718.h"; do
   IFS='|' read -r carpeta archivo include <<< "$caso"
   plantar "$carpeta" "$archivo" "$include"
   salida=$(bash "$comprobar" "$arbol")

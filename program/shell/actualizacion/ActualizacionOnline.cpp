@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/Descarga.h"
 #include "program/shell/actualizacion/FrmVersionCheck_718.h"
 #include "program/shell/actualizacion/LectorIni.h"
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/actualizacion/frmSinConexion_718.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/dialogos/Puntero.h"
 

@@ -128,7 +128,7 @@ void LeerPreferencias() {
 void MostrarInicio() {
   frmInicio_718 inicio;
   inicio.Form_Load();
-  inicio.MostrarEstado(TablaCadenas::Texto(BaseIdioma + 400));
+  inicio.MostrarEstado(Texto(400));
   Traspaso();
   inicio.close();
 }
@@ -165,7 +165,7 @@ int Arrancar(const Lugares& lugares) {
     delete principal;
     const QString texto = TextoArranque(f);
     qCritical("%s", qUtf8Printable(texto));
-    QMessageBox::critical(nullptr, TablaCadenas::Texto(BaseIdioma + 102), texto);
+    QMessageBox::critical(nullptr, Texto(102), texto);
     return 1;
   }
 }

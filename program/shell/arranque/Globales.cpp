@@ -4,7 +4,6 @@ QString VersionPrograma;
 QString RutaMdbMod;
 QString RutaMdbLec;
 QString RutaTablas;
-int32_t BaseIdioma = 0;
 int32_t RespuestaMensaje = 0;
 bool MostrarCasillaAviso = false;
 int32_t ProgresoMaximo = 0;

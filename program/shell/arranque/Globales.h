@@ -1,8 +1,9 @@
 #pragma once
 // Program-wide state of module General: the places of the databases, the
-// interface language offset, the message-box answer, the progress counters
-// and the outside library's object while one call uses it. Every value lives
-// for the whole run; texts start empty, numbers at 0.
+// message-box answer, the progress counters and the outside library's object
+// while one call uses it. Every value lives for the whole run; texts start
+// empty, numbers at 0. The interface language is the string table's
+// (BaseIdioma in TablaCadenas.h).
 
 #include <QString>
 
@@ -17,8 +18,6 @@ extern QString RutaMdbMod;
 extern QString RutaMdbLec;
 // The database folder, ending in "/".
 extern QString RutaTablas;
-// Language offset of every interface text: 0 Spanish, 10000 Basque.
-extern int32_t BaseIdioma;
 // Answer of the program's message box: 0 Aceptar, 1 Cancelar.
 extern int32_t RespuestaMensaje;
 // Whether the message box offers its do-not-show-again check box.

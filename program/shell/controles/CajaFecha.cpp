@@ -1,6 +1,6 @@
 #include "program/shell/controles/CajaFecha.h"
 
-#include "program/shell/arranque/Globales.h"
+#include "program/resources/TablaCadenas.h"
 
 CajaFecha::CajaFecha(QWidget* padre) : QLineEdit(padre) { PonerIdioma(); }
 

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/dialogos/Puntero.h"
@@ -74,11 +73,10 @@ bool FechaIntroducidaCorrecta(const QString& texto, bool euskera) {
 bool ValidarFechaIntroducida(QString& texto, bool euskera) {
   texto.remove(u'_');
   if (FechaIntroducidaCorrecta(texto, euskera)) return true;
-  const auto cadena = [](int id) { return TablaCadenas::Texto(BaseIdioma + id); };
-  QMessageBox aviso(QMessageBox::Warning, cadena(233), cadena(232), QMessageBox::Ok,
+  QMessageBox aviso(QMessageBox::Warning, Texto(233), Texto(232), QMessageBox::Ok,
                     VentanaPropietaria());
   aviso.setObjectName(QStringLiteral("msgFechaIncorrecta"));
-  aviso.button(QMessageBox::Ok)->setText(cadena(106));
+  aviso.button(QMessageBox::Ok)->setText(Texto(106));
   aviso.exec();
   return false;
 }

@@ -3,7 +3,7 @@
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 #include "library/data/Valor.h"
-#include "program/shell/arranque/Globales.h"
+#include "program/resources/TablaCadenas.h"
 
 namespace {
 

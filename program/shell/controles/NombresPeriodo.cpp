@@ -3,7 +3,7 @@
 #include <array>
 
 #include "library/data/General.h"
-#include "program/shell/arranque/Globales.h"
+#include "program/resources/TablaCadenas.h"
 
 namespace {
 

@@ -73,7 +73,7 @@ void frmBarraDeProgreso_718::Descargar() {
 void frmBarraDeProgreso_718::showEvent(QShowEvent* evento) {
   // Each showing starts as a fresh load: the caption in the current
   // language, an empty bar.
-  cmdCancelar_->setText(TablaCadenas::Texto(BaseIdioma + 107));
+  cmdCancelar_->setText(Texto(107));
   bpgGeneral_->setRange(0, qMax(ProgresoMaximo, 0));
   bpgGeneral_->setValue(0);
   QWidget::showEvent(evento);

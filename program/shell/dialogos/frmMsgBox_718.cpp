@@ -70,9 +70,9 @@ frmMsgBox_718::frmMsgBox_718(QWidget* propietario) : QDialog(propietario) {
 
   // Load: the captions in the interface language, the box as the global says.
   chkMostrarMensaje_->setVisible(MostrarCasillaAviso);
-  cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));
-  cmdCancelar_->setText(TablaCadenas::Texto(BaseIdioma + 107));
-  chkMostrarMensaje_->setText(TablaCadenas::Texto(BaseIdioma + 206));
+  cmdAceptar_->setText(Texto(106));
+  cmdCancelar_->setText(Texto(107));
+  chkMostrarMensaje_->setText(Texto(206));
 }
 
 void frmMsgBox_718::Preparar(const QString& mensaje, const QString& titulo, int32_t tipo) {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/ventanas/RegistroModelos.h"
 
 namespace {

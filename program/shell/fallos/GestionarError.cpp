@@ -3,7 +3,6 @@
 #include <QMessageBox>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/Puntero.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/TextoFalloBase.h"
@@ -41,6 +40,5 @@ void InformarFalloBase(const QString& formulario, const QString& evento,
                        const Kendrum::Fallo& fallo) {
   PunteroNormal();
   frmGestErrores_718::ErrorADisco(formulario, evento, fallo.Descripcion());
-  MostrarMensaje(TextoFalloBase(fallo, BaseIdioma), TablaCadenas::Texto(BaseIdioma + 102),
-                 kMensajeAviso);
+  MostrarMensaje(TextoFalloBase(fallo, BaseIdioma), Texto(102), kMensajeAviso);
 }

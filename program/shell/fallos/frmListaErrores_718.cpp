@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/Puntero.h"
@@ -100,8 +99,8 @@ void frmListaErrores_718::RellenarListaDeErrores() {
 void frmListaErrores_718::showEvent(QShowEvent* evento) {
   PunteroNormal();
   AplicarEstilo(this);
-  labelListaErrores_->setText(TablaCadenas::Texto(BaseIdioma + 150));
-  cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));
+  labelListaErrores_->setText(Texto(150));
+  cmdAceptar_->setText(Texto(106));
   RellenarListaDeErrores();
   QDialog::showEvent(evento);
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/NombresPeriodo.h"
 
 namespace {
@@ -49,7 +48,7 @@ constexpr int kPrimerMesMediosCobro = 201401;
 
 using Filas = QList<std::pair<QString, QString>>;
 
-QString Cadena(int id) { return TablaCadenas::Texto(BaseIdioma + id).toUpper(); }
+QString Cadena(int id) { return Texto(id).toUpper(); }
 
 Filas FilasEscritas(const QString& clave) {
   if (clave == u"PERIODO") {

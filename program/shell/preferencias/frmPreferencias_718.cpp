@@ -9,7 +9,6 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/ActualizacionOnline.h"
 #include "program/shell/actualizacion/cActOnline.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Forma.h"
@@ -97,14 +96,13 @@ void frmPreferencias_718::CargarPreferencias() {
 }
 
 void frmPreferencias_718::AñadirCaptions() {
-  lblTitulo_->setText(TablaCadenas::Texto(BaseIdioma + 108));
-  lblActualizaciones_->setText(TablaCadenas::Texto(BaseIdioma + 109));
-  lblActAhora_->setText(QStringLiteral("<a href=\"#\">%1</a>")
-                            .arg(TablaCadenas::Texto(BaseIdioma + 110).toHtmlEscaped()));
-  chkActOnline_->setText(TablaCadenas::Texto(BaseIdioma + 111));
-  lblIdioma_->setText(TablaCadenas::Texto(BaseIdioma + 112));
-  cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));
-  cmdCancelar_->setText(TablaCadenas::Texto(BaseIdioma + 107));
+  lblTitulo_->setText(Texto(108));
+  lblActualizaciones_->setText(Texto(109));
+  lblActAhora_->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(Texto(110).toHtmlEscaped()));
+  chkActOnline_->setText(Texto(111));
+  lblIdioma_->setText(Texto(112));
+  cmdAceptar_->setText(Texto(106));
+  cmdCancelar_->setText(Texto(107));
 }
 
 bool frmPreferencias_718::event(QEvent* evento) {

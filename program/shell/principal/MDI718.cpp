@@ -8,7 +8,6 @@
 #include "library/data/cConexionDAO.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/cActOnline.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/preferencias/frmIdioma_718.h"
@@ -50,7 +49,7 @@ void MDI718::Form_Load() {
 
 void MDI718::AñadirCaptions() {
   menus_->AñadirCaptions();
-  setWindowTitle(TablaCadenas::Texto(BaseIdioma + 127));
+  setWindowTitle(Texto(127));
 }
 
 void MDI718::Form_Activate() {

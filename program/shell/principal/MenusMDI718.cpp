@@ -8,7 +8,6 @@
 #include <QToolBar>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/TeclasAcceso.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/preferencias/frmPreferencias_718.h"
@@ -193,7 +192,7 @@ void MenusMDI718::CrearBarra() {
 void MenusMDI718::AñadirCaptions() {
   for (const Rotulo& r : kRotulos) {
     const QString nombre = QString::fromLatin1(r.elemento);
-    const QString& texto = TablaCadenas::Texto(BaseIdioma + r.id);
+    const QString& texto = Texto(r.id);
     if (QMenu* menu = Menu(nombre))
       menu->setTitle(texto);
     else if (QAction* elemento = Elemento(nombre))
@@ -212,7 +211,7 @@ void MenusMDI718::AñadirCaptions() {
   for (const Boton& b : kBotones) {
     QAction* boton =
         tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
-    if (boton) boton->setToolTip(QString(TablaCadenas::Texto(BaseIdioma + b.id)).remove(u'&'));
+    if (boton) boton->setToolTip(QString(Texto(b.id)).remove(u'&'));
   }
 }
 

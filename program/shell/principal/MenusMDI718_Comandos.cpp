@@ -34,7 +34,7 @@ constexpr int kFiltro = 690;
 
 // The properties a backup and a restore share, after the four of the files.
 void Preparar(Tressa::cSaveAsRestore& copia, QWidget* ventana) {
-  copia.Filtro = TablaCadenas::Texto(BaseIdioma + kFiltro);
+  copia.Filtro = Texto(kFiltro);
   copia.Idioma = BaseIdioma;
   copia.Parent = ventana;
   copia.BDLectura = RutaMdbLec;

@@ -7,6 +7,7 @@
 
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/listas/ConsultasListas.h"

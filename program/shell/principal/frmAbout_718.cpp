@@ -83,12 +83,12 @@ frmAbout_718::frmAbout_718(QWidget* propietario) : QDialog(propietario) {
 }
 
 void frmAbout_718::AñadirCaptions() {
-  setWindowTitle(TablaCadenas::Texto(BaseIdioma + 393));
-  lblTitulo_->setText(TablaCadenas::Texto(BaseIdioma + 395).toUpper());
-  lblDescription_->setText(TablaCadenas::Texto(BaseIdioma + 394));
+  setWindowTitle(Texto(393));
+  lblTitulo_->setText(Texto(395).toUpper());
+  lblDescription_->setText(Texto(394));
   lblVersion_->setText(BaseIdioma == 0 ? QStringLiteral("Versión ") + VersionPrograma
                                        : VersionPrograma + QStringLiteral(" bertsioa"));
-  cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));
+  cmdAceptar_->setText(Texto(106));
 }
 
 bool frmAbout_718::event(QEvent* evento) {

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Forma.h"
@@ -68,10 +67,10 @@ frmSelFichero_718::frmSelFichero_718(QWidget* propietario) : QDialog(propietario
   connect(cmdCancelar_, &QPushButton::clicked, this, &frmSelFichero_718::reject);
 
   // Load: the captions, the look, then the control over its frame.
-  lblTitulo_->setText(TablaCadenas::Texto(BaseIdioma + 289));
-  labelDescripcionRuta_->setText(TablaCadenas::Texto(BaseIdioma + 290));
-  cmdAceptar_->setText(TablaCadenas::Texto(BaseIdioma + 106));
-  cmdCancelar_->setText(TablaCadenas::Texto(BaseIdioma + 107));
+  lblTitulo_->setText(Texto(289));
+  labelDescripcionRuta_->setText(Texto(290));
+  cmdAceptar_->setText(Texto(106));
+  cmdCancelar_->setText(Texto(107));
   setWindowTitle(lblTitulo_->text());
   AplicarEstilo(this);
   control_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),

@@ -7,7 +7,6 @@
 
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
@@ -74,7 +73,7 @@ void PonerRotulos(QWidget* ventana, std::span<const Control> tabla) {
   for (const Control& fila : tabla) {
     if (fila.rotulo == 0) continue;
     QWidget* control = ventana->findChild<QWidget*>(QString::fromLatin1(fila.nombre));
-    const QString& texto = TablaCadenas::Texto(BaseIdioma + fila.rotulo);
+    const QString& texto = Texto(fila.rotulo);
     if (auto* etiqueta = qobject_cast<QLabel*>(control))
       etiqueta->setText(texto);
     else if (auto* boton = qobject_cast<QPushButton*>(control))

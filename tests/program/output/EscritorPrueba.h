@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/DeclaracionGrande.h"
-#include "program/output/EscritorSoporte.h"
+#include "program/output/soporte/EscritorSoporte.h"
 #include "program/shell/arranque/Globales.h"
 #include "tests/support/BasesPrueba.h"
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "bench/DeclaracionGrande.h"
-#include "program/output/ModelosImpresion.h"
-#include "program/output/cImprGrabar.h"
+#include "program/output/soporte/ModelosImpresion.h"
+#include "program/output/soporte/cImprGrabar.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"

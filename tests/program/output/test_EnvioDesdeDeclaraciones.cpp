@@ -16,8 +16,8 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ExploradorPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

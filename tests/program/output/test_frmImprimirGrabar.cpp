@@ -20,8 +20,8 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "program/records/cDeclarado.h"
 #include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/records/RegistrosPrueba.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Teclas.h"
 
 class DatosPropiosPrueba : public RegistrosPrueba {
  protected:

@@ -20,8 +20,8 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 class DatosPropiosSuplente : public QWidget {
  public:

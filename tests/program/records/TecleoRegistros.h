@@ -31,8 +31,8 @@
 #include "program/records/TablaDeclarados.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/listas/ElementosLista.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace Prueba {
 

@@ -16,12 +16,13 @@
 #include "library/store/DeclaradosFichero.h"
 #include "library/store/cExportacion.h"
 #include "program/records/SeleccionTabla.h"
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Regional.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program/records/TablaDeclarados.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/Regional.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "library/data/Fallo.h"
 #include "library/store/BuffersDeclarado.h"
 #include "tests/program/records/RegistrosPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Regional.h"
 
 using Kendrum::Matriz;
 using Kendrum::Valor;

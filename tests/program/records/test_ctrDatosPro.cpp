@@ -5,8 +5,8 @@
 
 #include "program/shell/controles/Fechas.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Regional.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "program/shell/controles/CajaNum.h"
 #include "tests/program/records/DatosPropiosPrueba.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Regional.h"
 
 namespace {
 

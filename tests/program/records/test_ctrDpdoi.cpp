@@ -16,8 +16,8 @@
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "tests/program/records/DatosPropiosPrueba.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/records/RegistrosPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Regional.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Regional.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "program/records/SeleccionTabla.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Regional.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Regional.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

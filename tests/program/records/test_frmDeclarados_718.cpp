@@ -11,7 +11,7 @@
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

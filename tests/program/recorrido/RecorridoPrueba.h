@@ -31,10 +31,10 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
-#include "tests/program/shell/Teclas.h"
 #include "tests/program/shell/actualizacion/ExploradorPrueba.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 class RecorridoPrueba : public PrincipalPrueba {
  protected:

@@ -6,16 +6,16 @@
 #include <QMessageBox>
 #include <QTableView>
 
-#include "program/output/ArchivoErrores.h"
-#include "program/output/ArchivosEjecucion.h"
+#include "program/output/ejecucion/ArchivoErrores.h"
+#include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/recorrido/RecorridoPrueba.h"
-#include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "program/returns/frmDeclaraciones_718.h"
 #include "tests/program/returns/ModelosPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 class VentanaDeclaracionesTest : public ModelosPrueba {
  protected:

@@ -15,7 +15,7 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "tests/program/returns/ModelosPrueba.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 class VentanasPrueba : public ModelosPrueba {
  protected:

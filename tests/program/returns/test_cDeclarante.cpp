@@ -10,7 +10,7 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "tests/program/returns/ModelosPrueba.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 using Kendrum::Valor;
 

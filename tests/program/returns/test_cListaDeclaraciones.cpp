@@ -11,7 +11,7 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "tests/program/returns/ModelosPrueba.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 using Kendrum::Valor;
 

@@ -17,8 +17,8 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

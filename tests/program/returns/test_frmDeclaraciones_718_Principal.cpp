@@ -14,9 +14,9 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

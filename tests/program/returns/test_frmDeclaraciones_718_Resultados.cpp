@@ -12,7 +12,7 @@
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/Regional.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/returns/VentanasPrueba.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

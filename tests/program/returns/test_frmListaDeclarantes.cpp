@@ -11,7 +11,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "tests/program/returns/VentanasPrueba.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"

@@ -9,13 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/ActualizacionOnline.h"
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/actualizacion/ServidorPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace Prueba {
 

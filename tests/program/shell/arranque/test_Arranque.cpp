@@ -22,8 +22,8 @@
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/principal/MDI718.h"
-#include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/principal/cGeneral.h"
-#include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/principal/ListasImagenes.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/Fechas.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/controles/CajaTexto.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

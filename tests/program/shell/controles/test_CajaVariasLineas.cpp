@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/controles/CajaVariasLineas.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

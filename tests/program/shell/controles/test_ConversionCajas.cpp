@@ -5,7 +5,7 @@
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 #include "program/shell/controles/ConversionCajas.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/Regional.h"
 
 using Kendrum::Fallo;
 using Kendrum::Valor;

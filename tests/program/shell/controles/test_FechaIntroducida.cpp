@@ -9,9 +9,9 @@
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/FechaIntroducida.h"
 #include "program/shell/controles/Fechas.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Modales.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

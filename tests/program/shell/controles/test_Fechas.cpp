@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/controles/Fechas.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

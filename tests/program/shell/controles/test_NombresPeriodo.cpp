@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/controles/NombresPeriodo.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 using Kendrum::Valor;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/controles/NumeroRegional.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/Regional.h"
 
 namespace {
 

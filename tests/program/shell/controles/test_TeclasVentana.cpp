@@ -6,7 +6,7 @@
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TeclasVentana.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Vinculacion.h"
 #include "program/shell/ventanas/RegistroModelos.h"
-#include "tests/program/shell/Regional.h"
+#include "tests/support/program/Regional.h"
 
 using Kendrum::Valor;
 

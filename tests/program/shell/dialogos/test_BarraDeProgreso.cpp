@@ -8,7 +8,7 @@
 
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

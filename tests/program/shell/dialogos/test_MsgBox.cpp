@@ -14,7 +14,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/principal/ListasImagenes.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/fallos/DescripcionError.h"
 #include "program/shell/ventanas/RegistroModelos.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

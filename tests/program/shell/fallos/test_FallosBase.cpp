@@ -19,12 +19,12 @@
 #include "library/data/Fallo.h"
 #include "library/data/TablasUsuario.h"
 #include "library/data/cConexionDAO.h"
-#include "program/shell/arranque/Globales.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/TextoFalloBase.h"
 #include "tests/program/shell/DanarBase.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

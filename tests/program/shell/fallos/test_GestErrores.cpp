@@ -16,7 +16,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/RegistroError.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -8,10 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/DescripcionError.h"
 #include "program/shell/fallos/frmListaErrores_718.h"
-#include "tests/program/shell/Modales.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/listas/ConsultasListas.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

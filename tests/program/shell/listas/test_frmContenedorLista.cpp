@@ -10,9 +10,9 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

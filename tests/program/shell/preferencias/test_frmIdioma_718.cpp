@@ -9,8 +9,8 @@
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/preferencias/frmIdioma_718.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/principal/Ayuda.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

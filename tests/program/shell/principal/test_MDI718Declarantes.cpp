@@ -12,9 +12,9 @@
 
 #include "program/shell/ventanas/RegistroModelos.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

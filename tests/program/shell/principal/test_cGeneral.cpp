@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/cGeneral.h"
-#include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/RegistroModelos.h"
-#include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

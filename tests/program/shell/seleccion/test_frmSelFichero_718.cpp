@@ -11,9 +11,9 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
 #include "program/shell/ventanas/RegistroControles.h"
-#include "tests/program/shell/IdiomaPrueba.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/seleccion/AnfitrionPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include "program/shell/tressa/cSaveAsRestore.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "tests/program/shell/IdiomaPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "program/shell/fallos/Relanzar.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/program/shell/Modales.h"
 #include "tests/program/shell/PrincipalPrueba.h"
-#include "tests/program/shell/Teclas.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 

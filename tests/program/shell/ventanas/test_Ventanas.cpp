@@ -14,8 +14,8 @@
 #include "program/shell/arranque/frmInicio_718.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/ventanas/CerrarFormularios.h"
-#include "tests/program/shell/IdiomaPrueba.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 

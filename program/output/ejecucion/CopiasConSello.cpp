@@ -1,0 +1,141 @@
+#include "program/output/ejecucion/CopiasConSello.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+#include <vector>
+
+#include "library/data/Fallo.h"
+#include "library/validation/Lectura.h"
+#include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/PrepararFicheroImportacion.h"
+#include "program/output/ejecucion/TotalesCalculados.h"
+#include "program/output/soporte/CamposSoporte.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/Windows1252.h"
+#include "program/shell/fallos/Relanzar.h"
+#include "tressa/cMiscelaneos.h"
+
+namespace {
+
+constexpr long kFalloAccesoRuta = 75;  // path/file access error
+constexpr int32_t kLineasPorAviso = 100;
+const QString kSello = QStringLiteral("718");
+
+// The path a file has or would have, links resolved where it exists.
+QString RutaReal(const QString& ruta) {
+  const QFileInfo info(ruta);
+  return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+void Escribir(QSaveFile& salida, const QString& linea) {
+  salida.write(AWindows1252(linea) + "\r\n");
+}
+
+void ExigirDestino(const QString& destino, const QString& rutaElegida, const QString& carpeta) {
+  if (!DestinoAdmitido(destino, rutaElegida, carpeta))
+    throw Kendrum::Fallo(kFalloAccesoRuta, kOrigenVertalo,
+                         QStringLiteral("El fichero '%1' no puede ser el destino de su propia "
+                                        "copia.")
+                             .arg(QDir::toNativeSeparators(destino)));
+}
+
+// A whole number of `ancho` digits, zeros on the left.
+QString Digitos(double valor, int16_t ancho) {
+  return CamposSoporte::FormatoNumero(valor, ancho, u'0');
+}
+
+// An amount as the declarant record carries it: its sign position, then 17
+// digits of the absolute value.
+QString ImporteCabecera(double centesimas) {
+  return centesimas < 0 ? u'N' + CamposSoporte::FormatoImporte(centesimas, 17, u'0')
+                        : u' ' + Digitos(centesimas, 17);
+}
+
+}  // namespace
+
+QString FuenteCopias(const QString& rutaElegida, bool estatal, const QString& carpeta) {
+  return estatal ? QDir(carpeta).filePath(kArchivoConvertido) : rutaElegida;
+}
+
+bool DestinoAdmitido(const QString& destino, const QString& rutaElegida, const QString& carpeta) {
+  const QString real = RutaReal(destino);
+  return real != RutaReal(rutaElegida) &&
+         real != RutaReal(QDir(carpeta).filePath(kArchivoConvertido));
+}
+
+void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal, const QString& destino,
+                                  const QString& carpeta, const AvisosCopia& avisos) {
+  ExigirDestino(destino, rutaElegida, carpeta);
+  const QString fuente = FuenteCopias(rutaElegida, estatal, carpeta);
+  const UsoTressa<Tressa::cMiscelaneos> tressa;
+  const QString blanco = QStringLiteral(" ");
+  const int32_t total = ContarLineas(fuente);
+  if (avisos.alEmpezar) avisos.alEmpezar(total);
+  QFile entrada(fuente);
+  AbrirParaLeer(entrada);
+  QSaveFile salida(destino);
+  AbrirParaEscribir(salida);
+  if (!entrada.atEnd()) {
+    const QString declarante = tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco);
+    Escribir(salida, declarante.left(497) + kSello);
+  }
+  for (int32_t copiadas = 0; !entrada.atEnd(); ++copiadas) {
+    if (copiadas % kLineasPorAviso == 0 && avisos.alAvanzar) avisos.alAvanzar(kLineasPorAviso);
+    Escribir(salida, tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco));
+  }
+  Confirmar(salida);
+  if (avisos.alAvanzar) avisos.alAvanzar(total);
+}
+
+void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
+                                  const std::function<QString(int16_t parte)>& nombreParte,
+                                  const TotalesCalculados& totales, const QString& carpeta) {
+  const QString fuente = FuenteCopias(rutaElegida, estatal, carpeta);
+  const UsoTressa<Tressa::cMiscelaneos> tressa;
+  const QString blanco = QStringLiteral(" ");
+  QFile entrada(fuente);
+  AbrirParaLeer(entrada);
+  std::vector<std::unique_ptr<QSaveFile>> partes;
+  const QString declarante = tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco);
+  const auto abrirParte = [&] {
+    const auto parte = static_cast<int16_t>(partes.size() + 1);
+    const QString nombre = nombreParte(parte);
+    ExigirDestino(nombre, rutaElegida, carpeta);
+    partes.push_back(std::make_unique<QSaveFile>(nombre));
+    AbrirParaEscribir(*partes.back());
+    Escribir(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));
+  };
+  abrirParte();
+  for (int32_t copiadas = 1; !entrada.atEnd(); ++copiadas) {
+    QString linea = LeerLinea(entrada);
+    // Greece's own code is the one the administration reads.
+    if (Kendrum::Importacion::SinBlancos(QStringView(linea).mid(75, 2)) == u"EL")
+      linea.replace(75, 2, QStringLiteral("GR"));
+    Escribir(*partes.back(), tressa->ValidarCaracErrEnImp(linea, blanco));
+    if (copiadas % TotalesCalculados::kRegistrosPorParte == 0 && !entrada.atEnd()) abrirParte();
+  }
+  for (const auto& parte : partes) Confirmar(*parte);
+}
+
+QString RehacerCabeceraParte(const QString& declarante, int16_t parte,
+                             const TotalesCalculados& totales) {
+  const QString& r = declarante;
+  QString cabecera = r.left(118) + Digitos(parte, 2);
+  if (parte == 1) {
+    cabecera += r.mid(120, 17);
+  } else {
+    // The earlier return is the first part: the same number, its own
+    // sequence written in four digits.
+    cabecera += QStringLiteral("C ") + r.mid(107, 9) + r.mid(116, 2).rightJustified(4, u'0') +
+                r.mid(135, 2);
+  }
+  using T = TotalesCalculados;
+  cabecera += Digitos(totales.Dato(parte, T::Registros, T::Calculado), 9);
+  for (auto campo : {T::Bases, T::Cuotas, T::Facturas})
+    cabecera += ImporteCabecera(totales.Dato(parte, campo, T::Calculado));
+  return cabecera + r.mid(200, std::max<qsizetype>(0, r.size() - 203)) + kSello;
+}

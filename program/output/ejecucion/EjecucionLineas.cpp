@@ -1,0 +1,148 @@
+#include "program/output/ejecucion/EjecucionLineas.h"
+
+#include <QFile>
+
+#include <memory>
+
+#include "library/data/Fallo.h"
+#include "library/validation/SesionImportacion.h"
+#include "library/validation/cImportacion.h"
+#include "program/output/ejecucion/ArchivoErrores.h"
+#include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/PrepararFicheroImportacion.h"
+#include "program/output/ejecucion/cImportacion.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+
+namespace {
+
+bool EsFallo(int32_t resultado) { return resultado == 3 || resultado == 4 || resultado == 6; }
+
+}  // namespace
+
+EjecucionLineas::EjecucionLineas(ModoEjecucion modo, cImportacion& estado, QString carpeta,
+                                 QString nifDeclarante)
+    : modo_(modo),
+      estado_(estado),
+      carpeta_(std::move(carpeta)),
+      nifDeclarante_(std::move(nifDeclarante)) {}
+
+FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
+  cancelado_ = false;
+  recuento_ = {};
+  const int32_t total = ContarLineas(ruta, modo_ == ModoEjecucion::Validar);
+  if (alEmpezar) alEmpezar(total);
+  // The verdict state belongs to one run: a rejection or a fault of an
+  // earlier run must not reach this one's first line.
+  estado_.RecDeclaracion = false;
+  estado_.ResultImp = 0;
+  if (modo_ == ModoEjecucion::Validar) {
+    estado_.ExisDte = false;
+    estado_.DescartarTotales();
+  }
+  QFile entrada(ruta);
+  AbrirParaLeer(entrada);
+  ArchivoErrores errores(carpeta_, estado_.Estatal, BaseIdioma, nifDeclarante_);
+  FinEjecucion fin;
+  try {
+    fin = Recorrer(entrada, errores, total);
+  } catch (...) {
+    try {
+      errores.Cerrar();
+    } catch (...) {
+      // The run's own fault is the one to report.
+    }
+    throw;
+  }
+  errores.Cerrar();
+  return fin;
+}
+
+FinEjecucion EjecucionLineas::Recorrer(QFile& entrada, ArchivoErrores& errores, int32_t total) {
+  const auto sesion = modo_ == ModoEjecucion::Importar
+                          ? std::make_unique<Kendrum::SesionImportacion>(RutaMdbMod)
+                          : std::make_unique<Kendrum::SesionImportacion>();
+  int32_t numero = 0;
+  bool detenida = false;
+  while (!entrada.atEnd() && !cancelado_ && !detenida) {
+    QString linea = LeerLinea(entrada);
+    ++numero;
+    int32_t tipo;
+    if (modo_ == ModoEjecucion::Importar) {
+      tipo = estado_.importDeclarado(linea, errores, numero);
+    } else {
+      tipo = estado_.ValDeclaracion(linea, errores, numero);
+      // A file that does not begin with a declarant record is not read on:
+      // its first record stands for the missing one.
+      if (tipo != TipoLinea::Ninguna && !estado_.ExisDte) {
+        estado_.ImpAct = tipo = TipoLinea::Declarante;
+        detenida = true;
+      }
+    }
+    detenida = Contar(tipo, estado_.ResultImp) || detenida;
+    if (detenida) {
+      // The records not read count as ignored.
+      const int32_t restantes = std::max(0, total - recuento_.registros);
+      recuento_.ignorados += restantes;
+      recuento_.registros += restantes;
+      recuento_.lineas += restantes;
+    }
+    if (alPaso) alPaso(PasoLinea{numero, tipo, estado_.ResultImp, recuento_});
+  }
+  sesion->Terminar();
+  if (detenida) return FinEjecucion::Detenida;
+  return cancelado_ ? FinEjecucion::Cancelada : FinEjecucion::Completa;
+}
+
+bool EjecucionLineas::Contar(int32_t tipo, int32_t resultado) {
+  Recuento& r = recuento_;
+  const bool validar = modo_ == ModoEjecucion::Validar;
+  switch (tipo) {
+    case TipoLinea::Declarado:
+      ++r.registros;
+      if (resultado == 0)
+        ++r.correctos;
+      else if (resultado == 2)
+        ++r.ignorados;
+      else if (EsFallo(resultado))
+        ++r.erroneos;
+      break;
+    case TipoLinea::Desconocida:
+      if (validar) ++r.registros;
+      ++r.erroneos;
+      break;
+    case TipoLinea::Declarante:
+      // An import takes the target return's own declarant, so the file's
+      // counts nowhere.
+      if (!validar) return false;
+      ++r.registros;
+      ++r.lineas;
+      if (resultado == 0)
+        ++r.correctos;
+      else if (resultado == 2)
+        ++r.ignorados;
+      else if (EsFallo(resultado) || resultado == 5) {
+        ++r.erroneos;
+        return true;
+      }
+      return false;
+    default:
+      // A line the library leaves unclassified counts nowhere.
+      return false;
+  }
+  ++r.lineas;
+  return false;
+}
+
+VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
+                              const cImportacion& estado) {
+  if (recuento.ignorados > 0 || recuento.erroneos > 0) return VeredictoValidacion::ConFallos;
+  if (fin != FinEjecucion::Completa) return VeredictoValidacion::Cancelado;
+  return estado.VerificarTotales() ? VeredictoValidacion::Valido
+                                   : VeredictoValidacion::TotalesDistintos;
+}
+
+QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma) {
+  const int id = fallo.Numero() == Kendrum::FalloArchivoNoEncontrado ? 308 : 310;
+  return TablaCadenas::Texto(baseIdioma + id) + u' ' + fallo.Descripcion();
+}

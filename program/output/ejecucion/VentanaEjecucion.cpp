@@ -1,0 +1,94 @@
+#include "program/output/ejecucion/VentanaEjecucion.h"
+
+#include <QPushButton>
+
+#include "program/output/ejecucion/ResultadosEjecucion.h"
+#include "program/output/ejecucion/SalidaEjecucion.h"
+#include "program/output/ejecucion/cImportacion.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/fallos/GestionarError.h"
+
+namespace {
+
+// After a run the one button left stands between the places of the two.
+constexpr int kIzquierdaCerrar = 4440;  // twips
+
+constexpr int kCerrar = 197;
+constexpr int kCancelar = 107;
+
+}  // namespace
+
+bool Rotula(const QPushButton* boton, int id) {
+  return boton->text().toUpper() == Texto(id).toUpper();
+}
+
+VentanaEjecucion::VentanaEjecucion(QWidget* padre) : VentanaMDI(padre) {}
+
+VentanaEjecucion::~VentanaEjecucion() = default;
+
+void VentanaEjecucion::PrepararEjecucion(int arribaResultados, QPushButton* cmdCerrar,
+                                         QPushButton* cmdEditarErrores) {
+  resultados_ = std::make_unique<ResultadosEjecucion>(this, arribaResultados);
+  cmdCerrar_ = cmdCerrar;
+  cmdEditarErrores_ = cmdEditarErrores;
+  cmdEditarErrores_->setEnabled(false);
+  // The window has its name once it is open: the handlers read it then.
+  connect(cmdCerrar_, &QPushButton::clicked, this, [this] {
+    AtenderEvento(objectName(), objectName() + QStringLiteral(".cmdCerrar_Click"),
+                  [this] { cmdCerrar_Click(); });
+  });
+  connect(cmdEditarErrores_, &QPushButton::clicked, this, [this] {
+    AtenderEvento(objectName(), objectName() + QStringLiteral(".cmdEditarErrores_Click"),
+                  [] { AbrirArchivoErrores(); });
+  });
+}
+
+void VentanaEjecucion::cmdCerrar_Click() {
+  if (ejecucion_) {
+    ejecucion_->Cancelar();
+    return;
+  }
+  if (Rotula(cmdCerrar_, kCerrar)) Salir();
+}
+
+void VentanaEjecucion::CerrarConMarco() {
+  if (ejecucion_)
+    ejecucion_->Cancelar();
+  else
+    Salir();
+}
+
+FinEjecucion VentanaEjecucion::Ejecutar(EjecucionLineas& ejecucion, const QString& ruta,
+                                        const QString& titulo) {
+  cmdCerrar_->setText(Texto(kCancelar));
+  ProgresoEjecucion progreso(this, titulo);
+  ejecucion.alEmpezar = [this, &progreso](int32_t lineas) {
+    resultados_->Empezar(lineas);
+    progreso.Empezar(lineas);
+  };
+  ejecucion.alPaso = [this, &progreso, &ejecucion](const PasoLinea& paso) {
+    if (paso.tipo == TipoLinea::Desconocida) cmdEditarErrores_->setEnabled(true);
+    if (!progreso.Toca()) return;
+    resultados_->Mostrar(paso.recuento);
+    if (progreso.Avanzar(paso.numero)) ejecucion.Cancelar();
+  };
+  // Whichever way the run ends, Cancelar and the close box find none.
+  ejecucion_ = &ejecucion;
+  struct EnCurso {
+    EjecucionLineas*& actual;
+    ~EnCurso() { actual = nullptr; }
+  } enCurso{ejecucion_};
+  const FinEjecucion fin = ejecucion.Ejecutar(ruta);
+  resultados_->Mostrar(ejecucion.recuento());
+  return fin;
+}
+
+void VentanaEjecucion::DejarSoloCerrar(QPushButton* cmdEjecutar, int idEjecutar) {
+  if (Rotula(cmdEjecutar, idEjecutar)) {
+    cmdCerrar_->hide();
+    cmdEjecutar->setText(Texto(kCerrar));
+    cmdEjecutar->move(Pixeles(kIzquierdaCerrar), cmdEjecutar->y());
+  }
+  cmdEjecutar->setEnabled(true);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the import and file-validation windows share around their one run of
+// a record file: the counters and the progress window following the run,
+// the run stopped between two lines by the Cancelar button or by the close
+// box, and the one button left for leaving once the run has ended.
+
+#include <memory>
+
+#include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/shell/ventanas/VentanaMDI.h"
+
+class QPushButton;
+class ResultadosEjecucion;
+
+class VentanaEjecucion : public VentanaMDI {
+  Q_OBJECT
+
+ public:
+  explicit VentanaEjecucion(QWidget* padre = nullptr);
+  ~VentanaEjecucion() override;
+
+ protected:
+  // The counters' first row at `arribaResultados` twips, and the window's
+  // buttons: `cmdCerrar` and `cmdEditarErrores` are connected here, under
+  // the window's name; the one that runs the file is the window's own.
+  void PrepararEjecucion(int arribaResultados, QPushButton* cmdCerrar,
+                         QPushButton* cmdEditarErrores);
+
+  // The close box cancels a run, and leaves otherwise.
+  void CerrarConMarco() override;
+  // How the window leaves.
+  virtual void Salir() = 0;
+
+  // Runs the prepared file `ruta` under the progress window titled `titulo`.
+  // A fault of the run reaches the caller.
+  FinEjecucion Ejecutar(EjecucionLineas& ejecucion, const QString& ruta, const QString& titulo);
+  // The run has ended: Cancelar goes, and `cmdEjecutar`, which read
+  // string `idEjecutar`, reads Cerrar between the places of the two.
+  void DejarSoloCerrar(QPushButton* cmdEjecutar, int idEjecutar);
+
+  ResultadosEjecucion& resultados() { return *resultados_; }
+  QPushButton* cmdEditarErrores() const { return cmdEditarErrores_; }
+
+ private:
+  // Cancelar cancels a run; once it reads Cerrar, it leaves.
+  void cmdCerrar_Click();
+
+  std::unique_ptr<ResultadosEjecucion> resultados_;
+  QPushButton* cmdCerrar_ = nullptr;
+  QPushButton* cmdEditarErrores_ = nullptr;
+  // The run going on, if any.
+  EjecucionLineas* ejecucion_ = nullptr;
+};
+
+// True when `boton` reads string `id` in the interface language, whatever
+// the case.
+bool Rotula(const QPushButton* boton, int id);

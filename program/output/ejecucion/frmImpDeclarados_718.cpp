@@ -1,0 +1,172 @@
+#include "program/output/ejecucion/frmImpDeclarados_718.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "library/data/Fallo.h"
+#include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/output/ejecucion/Modelos.h"
+#include "program/output/ejecucion/PrepararFicheroImportacion.h"
+#include "program/output/ejecucion/ResultadosEjecucion.h"
+#include "program/output/ejecucion/SalidaEjecucion.h"
+#include "program/output/ejecucion/cImportacion.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/RegistroControles.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+
+VERTALO_REGISTRAR_VENTANA(frmImpDeclarados_718, "frmImpDeclarados_718")
+
+namespace {
+
+using Tipo = Disposicion::Tipo;
+
+constexpr int kAncho = 9600;  // twips
+constexpr int kAlto = 6360;
+constexpr int kArribaResultados = 3720;
+constexpr int kArribaBotones = 5640;
+
+constexpr Disposicion::Control kControles[] = {
+    {"shpMarco1_TipoPre", Tipo::Forma, 120, 60, 9360, 3120},
+    {"lblTitDeclarante", Tipo::Etiqueta, 240, 120, 9120, 285, 193},
+    {"lblNifDeclarante", Tipo::Etiqueta, 240, 450, 1560, 255, 187},
+    {"txtNifDeclarante", Tipo::Texto, 240, 705, 1560, 315},
+    {"lblNombreDeclarante", Tipo::Etiqueta, 1920, 450, 7440, 255, 215},
+    {"txtNombreDeclarante", Tipo::Texto, 1920, 705, 7440, 315},
+    {"lblTitDatosDeclaracion", Tipo::Etiqueta, 240, 1140, 9120, 285, 214},
+    {"lblEjercicio", Tipo::Etiqueta, 240, 1470, 1200, 255, 192},
+    {"txtEjercicio", Tipo::Texto, 240, 1725, 1200, 315},
+    {"lblPeriodo", Tipo::Etiqueta, 1560, 1470, 2640, 255, 204},
+    {"txtPeriodo", Tipo::Texto, 1560, 1725, 2640, 315},
+    {"lblTipo", Tipo::Etiqueta, 4320, 1470, 3720, 255, 205},
+    {"txtTipo", Tipo::Texto, 4320, 1725, 3720, 315},
+    {"lblCodInt", Tipo::Etiqueta, 8160, 1470, 1200, 255},
+    {"txtCodInt", Tipo::Texto, 8160, 1725, 1200, 315},
+    {"lblTitDeclarado", Tipo::Etiqueta, 240, 2160, 9120, 285, 307},
+    {"lblDeclarados", Tipo::Etiqueta, 240, 2610, 1200, 285, 202},
+    {"lblTitResultados", Tipo::Etiqueta, 240, 3330, 9120, 285, 305},
+    {"cmdEditarErrores", Tipo::Boton, 240, kArribaBotones, 3000, 405, 298},
+    {"cmdImportar", Tipo::Boton, 3600, kArribaBotones, 1680, 405, 296},
+    {"cmdCerrar", Tipo::Boton, 5280, kArribaBotones, 1680, 405, 197},
+};
+
+// The file-choice control inside the file frame.
+constexpr int kControlIzquierda = 1400;
+constexpr int kControlArriba = 1985 + 500;  // below the frame's declarant data
+constexpr int kControlAlto = 500;
+
+}  // namespace
+
+frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(padre) {
+  setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
+  DeshabilitarMenusSalvoAyuda();
+  Disposicion::Crear(this, kControles);
+  for (QLineEdit* caja : findChildren<QLineEdit*>()) {
+    caja->setReadOnly(true);
+    PonerTag(caja, QStringLiteral("Cabecera"));
+  }
+  LlenarCabecera();
+  const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
+  ctrSelFichero_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
+                                            QStringLiteral("ctrSelFichero"), this);
+  objGeneral().ctlSelFichero = ctrSelFichero_;
+  ctrSelFichero_->setGeometry(marco->x() + Pixeles(kControlIzquierda),
+                              marco->y() + Pixeles(kControlArriba), ctrSelFichero_->width(),
+                              Pixeles(kControlAlto));
+  ctrSelFichero_->show();
+  PrepararEjecucion(kArribaResultados, findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
+                    findChild<QPushButton*>(QStringLiteral("cmdEditarErrores")));
+  cmdImportar_ = findChild<QPushButton*>(QStringLiteral("cmdImportar"));
+  const QString nombre = QStringLiteral("frmImpDeclarados_718");
+  connect(cmdImportar_, &QPushButton::clicked, this, [this, nombre] {
+    AtenderEvento(nombre, nombre + QStringLiteral(".cmdImportar_Click"),
+                  [this] { cmdImportar_Click(); });
+  });
+  PonerRotulos();
+  AplicarEstilo(this);
+}
+
+void frmImpDeclarados_718::LlenarCabecera() {
+  const cDeclarante& declarante = objDeclarante();
+  const cListaDeclaraciones& declaracion = objListaDeclaraciones();
+  const auto poner = [this](const char* caja, const QString& texto) {
+    findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(texto);
+  };
+  poner("txtNifDeclarante", declarante.NIF);
+  poner("txtNombreDeclarante", declarante.nombre);
+  poner("txtEjercicio", QString::number(declaracion.Ejercicio));
+  poner("txtPeriodo",
+        NombrePeriodo(declaracion.Periodo, static_cast<int16_t>(declaracion.Periodicidad.toInt()))
+            .Texto());
+  if (declaracion.Sustitutiva == u"S")
+    poner("txtTipo", NombreTipoDecl(QStringLiteral("S")));
+  else if (declaracion.Complementaria == u"C")
+    poner("txtTipo", NombreTipoDecl(QStringLiteral("C")));
+  poner("txtCodInt", QString::number(declaracion.SECDECI));
+}
+
+void frmImpDeclarados_718::PonerRotulos() {
+  setWindowTitle(Texto(297));
+  Disposicion::PonerRotulos(this, kControles);
+  findChild<QWidget*>(QStringLiteral("lblCodInt"))->setProperty("text", QStringLiteral("Cod Int"));
+}
+
+void frmImpDeclarados_718::cmdImportar_Click() {
+  const QString elegida = ctrSelFichero_->property("RutaFichero").toString();
+  if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
+    MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    return;
+  }
+  if (Rotula(cmdImportar_, 197)) {
+    Salir();
+    return;
+  }
+  Importar(elegida);
+}
+
+void frmImpDeclarados_718::Importar(const QString& elegida) {
+  MostrarCasillaAviso = false;
+  cmdImportar_->setEnabled(false);
+  cImportacion& estado = objImportacion();
+  try {
+    const QString carpeta = CarpetaArchivosPrograma();
+    const QString ruta = PrepararFicheroImportacion(elegida, estado, carpeta);
+    EjecucionLineas ejecucion(ModoEjecucion::Importar, estado, carpeta, objDeclarante().NIF);
+    Ejecutar(ejecucion, ruta, Texto(307));
+  } catch (const Kendrum::Fallo& fallo) {
+    MostrarCasillaAviso = false;
+    cmdImportar_->setEnabled(true);
+    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
+    Salir();
+    return;
+  }
+  Terminar();
+}
+
+void frmImpDeclarados_718::Terminar() {
+  if (resultados().HayFallos()) cmdEditarErrores()->setEnabled(true);
+  MostrarCasillaAviso = false;
+  DejarSoloCerrar(cmdImportar_, 296);
+}
+
+void frmImpDeclarados_718::Salir() {
+  // The window goes even when the declarant cannot be read again: the fault
+  // is told, and Cerrar never becomes a dead end.
+  Cambiar(QStringLiteral("frmDeclaraciones_718"));
+  VolverAlDeclarante();
+}

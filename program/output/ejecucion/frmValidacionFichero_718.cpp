@@ -1,0 +1,270 @@
+#include "program/output/ejecucion/frmValidacionFichero_718.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include "library/data/Fallo.h"
+#include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/CopiasConSello.h"
+#include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/output/ejecucion/Modelos.h"
+#include "program/output/ejecucion/PrepararFicheroImportacion.h"
+#include "program/output/ejecucion/SalidaEjecucion.h"
+#include "program/output/ejecucion/cImportacion.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/shell/actualizacion/AbrirURLPresentacion.h"
+#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/DialogoArchivo.h"
+#include "program/shell/dialogos/Puntero.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/principal/cGeneral.h"
+#include "program/shell/seleccion/NombresFichero.h"
+#include "program/shell/seleccion/RutasPorDefecto.h"
+#include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/RegistroControles.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
+
+VERTALO_REGISTRAR_VENTANA(frmValidacionFichero_718, "frmValidacionFichero_718")
+
+namespace {
+
+using Tipo = Disposicion::Tipo;
+
+const QString kNombre = QStringLiteral("frmValidacionFichero_718");
+
+constexpr int kAncho = 9600;  // twips
+constexpr int kAlto = 6480;
+constexpr int kArribaResultados = 3840;
+constexpr int kArribaBotones = 5760;
+constexpr int kArribaOpciones = 2250;
+
+constexpr Disposicion::Control kControles[] = {
+    {"lblTitDeclarado", Tipo::Etiqueta, 240, 120, 9120, 285, 318},
+    {"shpMarco1_TipoPre", Tipo::Forma, 120, 480, 9360, 1320},
+    {"lblFichAVal", Tipo::Etiqueta, 240, 570, 9120, 255, 406},
+    {"lblFicheroDesVal", Tipo::Etiqueta, 240, 1920, 9120, 255, 407},
+    {"lblTitRuta", Tipo::Etiqueta, 240, 2700, 1800, 285, 410},
+    {"lblRuta", Tipo::Etiqueta, 2100, 2700, 6600, 285},
+    {"cmdRuta", Tipo::Boton, 8760, 2670, 600, 345},
+    {"lblRegVal", Tipo::Etiqueta, 240, 3150, 9120, 255, 411},
+    {"lblTitResultados", Tipo::Etiqueta, 240, 3450, 9120, 285, 305},
+    {"cmdEditarErrores", Tipo::Boton, 240, kArribaBotones, 3000, 405, 298},
+    {"cmdValidar", Tipo::Boton, 3600, kArribaBotones, 1680, 405, 318},
+    {"cmdCerrar", Tipo::Boton, 5280, kArribaBotones, 1680, 405, 197},
+};
+
+// The file-choice control: right of the file frame's left edge, below its
+// title.
+constexpr int kControlIzquierda = 1400;
+constexpr int kControlAlto = 600;
+
+const QString kFiltros = QStringLiteral("All Files (*);;Text Document (*.dat *.txt)");
+
+// The main window back, the progress window closed and the pointer restored
+// however the CD/DVD copy ends.
+class PrincipalOcupado {
+ public:
+  PrincipalOcupado() { DeshabilitarPrincipal(); }
+  ~PrincipalOcupado() {
+    BarraDeProgreso().Descargar();
+    ProgresoMaximo = 0;
+    HabilitarPrincipal();
+    PunteroNormal();
+  }
+  PrincipalOcupado(const PrincipalOcupado&) = delete;
+  PrincipalOcupado& operator=(const PrincipalOcupado&) = delete;
+};
+
+}  // namespace
+
+frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjecucion(padre) {
+  setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
+  DeshabilitarMenusSalvoAyuda();
+  Disposicion::Crear(this, kControles);
+  cSelFichero& seleccion = objSelFichero();
+  if (seleccion.RutaPorDefecto.isEmpty()) seleccion.RutaPorDefecto = RutaPorDefectoValidacion();
+  const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
+  const auto* titulo = findChild<QWidget*>(QStringLiteral("lblFichAVal"));
+  ctrSelFichero_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
+                                            QStringLiteral("ctrSelFichero"), this);
+  objGeneral().ctlSelFichero = ctrSelFichero_;
+  ctrSelFichero_->setGeometry(marco->x() + Pixeles(kControlIzquierda),
+                              titulo->geometry().bottom() + 1, ctrSelFichero_->width(),
+                              Pixeles(kControlAlto));
+  ctrSelFichero_->show();
+
+  chkTelematica_ = new QCheckBox(this);
+  chkTelematica_->setObjectName(QStringLiteral("chkTelematica"));
+  chkTelematica_->setGeometry(RectanguloTwips(240, kArribaOpciones, 4440, 315));
+  chkDVD_ = new QCheckBox(this);
+  chkDVD_->setObjectName(QStringLiteral("chkDVD"));
+  chkDVD_->setGeometry(RectanguloTwips(4800, kArribaOpciones, 4560, 315));
+  chkDVD_->setEnabled(false);
+  lblTitRuta_ = findChild<QLabel*>(QStringLiteral("lblTitRuta"));
+  lblRuta_ = findChild<QLabel*>(QStringLiteral("lblRuta"));
+  lblRuta_->setFrameShape(QFrame::Panel);
+  lblRuta_->setFrameShadow(QFrame::Sunken);
+  cmdRuta_ = findChild<QPushButton*>(QStringLiteral("cmdRuta"));
+  cmdRuta_->setText(QStringLiteral("..."));
+  PrepararEjecucion(kArribaResultados, findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
+                    findChild<QPushButton*>(QStringLiteral("cmdEditarErrores")));
+  cmdValidar_ = findChild<QPushButton*>(QStringLiteral("cmdValidar"));
+
+  const auto atender = [this](QAbstractButton* boton, const char* evento, auto cuerpo) {
+    const QString lugar = kNombre + u'.' + QString::fromLatin1(evento);
+    connect(boton, &QAbstractButton::clicked, this,
+            [lugar, cuerpo] { AtenderEvento(kNombre, lugar, cuerpo); });
+  };
+  atender(cmdValidar_, "cmdValidar_Click", [this] { cmdValidar_Click(); });
+  atender(cmdRuta_, "cmdRuta_Click", [this] { cmdRuta_Click(); });
+  atender(chkDVD_, "chkDVD_Click", [this] { Opcion_Click(chkDVD_, chkTelematica_); });
+  atender(chkTelematica_, "chkTelematica_Click", [this] { Opcion_Click(chkTelematica_, chkDVD_); });
+
+  PonerRotulos();
+  AplicarEstilo(this);
+  HabilitarRuta();
+  AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });
+}
+
+void frmValidacionFichero_718::PonerRotulos() {
+  setWindowTitle(Texto(297));
+  Disposicion::PonerRotulos(this, kControles);
+  // The title shares the command's caption; a label shows no access key.
+  auto* titulo = findChild<QLabel*>(QStringLiteral("lblTitDeclarado"));
+  titulo->setText(titulo->text().remove(u'&'));
+  chkDVD_->setText(Texto(409));
+  chkTelematica_->setText(Texto(408));
+}
+
+void frmValidacionFichero_718::HabilitarDVD() {
+  elegida_ = ctrSelFichero_->property("RutaFichero").toString();
+  preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), CarpetaArchivosPrograma());
+  if (preparada_.isEmpty()) return;
+  chkDVD_->setEnabled(OfrecerCopiaDVD(ContarLineas(preparada_)));
+}
+
+void frmValidacionFichero_718::Opcion_Click(QCheckBox* marcada, QCheckBox* otra) {
+  if (marcada->isChecked()) otra->setChecked(false);
+  HabilitarRuta();
+}
+
+void frmValidacionFichero_718::HabilitarRuta() {
+  const bool alguna = chkDVD_->isChecked() || chkTelematica_->isChecked();
+  cmdRuta_->setEnabled(alguna);
+  lblTitRuta_->setVisible(alguna);
+  if (!alguna) lblRuta_->clear();
+}
+
+void frmValidacionFichero_718::cmdRuta_Click() {
+  DialogoArchivo cmdgBrowser(this, BaseIdioma, Texto(410), QFileInfo(elegida_).absolutePath());
+  cmdgBrowser.setObjectName(QStringLiteral("cmdgBrowser"));
+  cmdgBrowser.setAcceptMode(QFileDialog::AcceptSave);
+  cmdgBrowser.setNameFilters(kFiltros.split(QStringLiteral(";;")));
+  cmdgBrowser.setDefaultSuffix(QStringLiteral("txt"));
+  if (cmdgBrowser.exec() == QDialog::Accepted && !cmdgBrowser.selectedFiles().isEmpty())
+    lblRuta_->setText(cmdgBrowser.selectedFiles().constFirst());
+}
+
+void frmValidacionFichero_718::cmdValidar_Click() {
+  if (Rotula(cmdValidar_, 197)) {
+    Salir();
+    return;
+  }
+  if ((chkDVD_->isChecked() || chkTelematica_->isChecked()) && lblRuta_->text().isEmpty()) {
+    MostrarMensaje(Texto(338), Texto(339), kMensajeAviso);
+    return;
+  }
+  if (ValidarFichero() && !lblRuta_->text().isEmpty()) CopiarFichero();
+}
+
+bool frmValidacionFichero_718::ValidarFichero() {
+  cImportacion& estado = objImportacion();
+  estado.ExisDte = false;
+  estado.DescartarTotales();
+  const QString elegida = ctrSelFichero_->property("RutaFichero").toString();
+  if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
+    MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    return false;
+  }
+  cmdValidar_->setEnabled(false);
+  VeredictoValidacion veredicto = VeredictoValidacion::Cancelado;
+  try {
+    // The file may have appeared at the path offered after the window
+    // opened; the run reads it as prepared now.
+    if (elegida != elegida_ || preparada_.isEmpty()) HabilitarDVD();
+    const QString carpeta = CarpetaArchivosPrograma();
+    EjecucionLineas ejecucion(ModoEjecucion::Validar, estado, carpeta, objDeclarante().NIF);
+    const FinEjecucion fin = Ejecutar(ejecucion, preparada_, Texto(411));
+    veredicto = Veredicto(fin, ejecucion.recuento(), estado);
+  } catch (const Kendrum::Fallo& fallo) {
+    MostrarCasillaAviso = false;
+    cmdValidar_->setEnabled(true);
+    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
+    Salir();
+    return false;
+  }
+  if (veredicto == VeredictoValidacion::ConFallos) cmdEditarErrores()->setEnabled(true);
+  if (veredicto == VeredictoValidacion::TotalesDistintos)
+    MostrarMensaje(Texto(340), Texto(341), kMensajeAviso);
+  MostrarCasillaAviso = false;
+  DejarSoloCerrar(cmdValidar_, 318);
+  return veredicto == VeredictoValidacion::Valido;
+}
+
+void frmValidacionFichero_718::CopiarFichero() {
+  const QString destino = lblRuta_->text();
+  try {
+    if (chkDVD_->isChecked()) {
+      CopiarParaDVD(destino);
+    } else if (chkTelematica_->isChecked()) {
+      const cImportacion& estado = objImportacion();
+      CopiarFicheroConSelloParaTEL(
+          elegida_, estado.Estatal,
+          [&destino](int16_t parte) { return NombreFicheroNumerado(destino, parte); },
+          *estado.Totales(), CarpetaArchivosPrograma());
+      AbrirURLPresentacion(this);
+    }
+  } catch (const Kendrum::Fallo& fallo) {
+    MostrarMensaje(fallo.Descripcion(), Texto(600), kMensajeAviso);
+  }
+}
+
+void frmValidacionFichero_718::CopiarParaDVD(const QString& destino) {
+  const PrincipalOcupado ocupado;
+  frmBarraDeProgreso_718& barra = BarraDeProgreso();
+  AvisosCopia avisos;
+  avisos.alEmpezar = [&barra](int32_t lineas) {
+    ProgresoMaximo = lineas;
+    barra.setTitulo(Texto(417));
+    if (auto* cancelar = barra.findChild<QPushButton*>(QStringLiteral("cmdCancelar")))
+      cancelar->hide();
+    barra.show();
+  };
+  avisos.alAvanzar = [](int32_t pasos) { AvanzarProgreso(pasos); };
+  CopiarFicheroConSelloParaDVD(elegida_, objImportacion().Estatal, destino,
+                               CarpetaArchivosPrograma(), avisos);
+}
+
+void frmValidacionFichero_718::Salir() {
+  Descargar();
+  // The main window's commands come back even when the declarant cannot be
+  // read again; the fault is told after.
+  try {
+    VolverAlDeclarante();
+  } catch (...) {
+    objGeneral().HabilitarMenu();
+    throw;
+  }
+  objGeneral().HabilitarMenu();
+}

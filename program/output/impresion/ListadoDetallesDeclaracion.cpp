@@ -1,0 +1,54 @@
+// The detail listing of the current return, as the returns window asks for
+// it by name: printed on the printer the program prints on without asking, or
+// written to the file the user chose (objSelFichero().RutaFichero).
+#include <QDateTime>
+#include <QPrinter>
+
+#include "library/data/Conversiones.h"
+#include "program/output/impresion/ListadoDetalles.h"
+#include "program/returns/ListadosPorNombre.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/dialogos/ImpresoraPorDefecto.h"
+#include "program/shell/seleccion/cSelFichero.h"
+
+namespace {
+
+CabeceraListado CabeceraActual() {
+  const cDeclarante& declarante = objDeclarante();
+  const cListaDeclaraciones& decl = objListaDeclaraciones();
+  CabeceraListado cabecera;
+  cabecera.NIF = declarante.NIF;
+  cabecera.nombre = declarante.nombre;
+  cabecera.Ejercicio = decl.Ejercicio;
+  cabecera.Periodo = decl.Periodo;
+  cabecera.Periodicidad = Kendrum::CInt(Kendrum::Valor(decl.Periodicidad));
+  cabecera.SECDECI = decl.SECDECI;
+  cabecera.Complementaria = decl.Complementaria;
+  cabecera.Sustitutiva = decl.Sustitutiva;
+  cabecera.DeclAnterior = decl.DeclAnterior;
+  cabecera.Momento = QDateTime::currentDateTime();
+  return cabecera;
+}
+
+void Imprimir(const Kendrum::Valor& peticion) {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  decl.ImprimirDetalles(peticion, false);
+  QPrinter impresora(QPrinter::HighResolution);
+  PrepararImpresora(impresora);
+  ImprimirListadoDetalles(impresora, CabeceraActual(), peticion, decl.ResumenRtados);
+}
+
+void Grabar(const Kendrum::Valor& peticion) {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  decl.ImprimirDetalles(peticion, true);
+  GrabarDetalles(objSelFichero().RutaFichero, CabeceraActual(), peticion, decl.ResumenRtados);
+}
+
+const bool registrados =
+    ListadosPorNombre::Registrar(QStringLiteral("ImprimirListadoDetalles"), Imprimir) &&
+    ListadosPorNombre::Registrar(QStringLiteral("GrabarDetalles"), Grabar);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "program/output/soporte/ValidarNifsErroneos.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <vector>
+
+#include "library/data/Registro.h"
+#include "library/data/cDatosGenerales.h"
+#include "library/store/cExportacion.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
+
+namespace {
+
+constexpr int kColumnaNif = 2;
+
+}  // namespace
+
+int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla) {
+  auto datos =
+      Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
+  datos->mdblec = RutaMdbLec;
+  const auto valido = [&](const QString& nif) {
+    return nif.isEmpty() || datos->ValidaNifCif(nif, false);
+  };
+  if (!valido(envio.NIF)) return 451;
+  if (!valido(envio.NIFRepLegal)) return 452;
+  auto exportacion =
+      Kendrum::Registro::Crear<Kendrum::cExportacion>(QStringLiteral("Kendrum.cExportacion"));
+  exportacion->mdbmod = RutaMdbMod;
+  auto filas = exportacion->LeerDeclaradosParaFichero(codDecla);
+  std::vector<QString> fila;
+  while (filas->Siguiente(fila))
+    if (!valido(fila[kColumnaNif])) return 453;
+  return 0;
+}
+
+bool ValidarNifsErroneos(const DatosEnvio& envio, int32_t codDecla) {
+  const int32_t mensaje = PrimerNifErroneo(envio, codDecla);
+  if (mensaje == 0) return true;
+  QMessageBox caja(QMessageBox::Warning, Texto(102), Texto(mensaje), QMessageBox::Ok,
+                   QApplication::activeWindow());
+  caja.setObjectName(QStringLiteral("msgNifErroneo"));
+  caja.exec();
+  return false;
+}

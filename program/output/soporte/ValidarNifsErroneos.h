@@ -1,0 +1,16 @@
+#pragma once
+// The check of the tax numbers of a return before its telematic files are
+// written: the declarant's, the legal representative's and every declared
+// record's, read one record at a time. An empty number passes.
+
+#include <cstdint>
+
+#include "program/output/soporte/RegistrosEnvio.h"
+
+// The message id of the first number that fails: 451 the declarant's, 452
+// the legal representative's, 453 a declared record's; 0 when all pass.
+int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla);
+
+// PrimerNifErroneo, its message shown in a standard message box with the
+// program's title and an OK button; true when every number passes.
+bool ValidarNifsErroneos(const DatosEnvio& envio, int32_t codDecla);

@@ -1,0 +1,211 @@
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "tests/program/output/EscritorioPrueba.h"
+#include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
+
+namespace {
+
+QString Emitida(int factura) {
+  return Prueba::Emitida().En(178, QStringLiteral("F-%1").arg(factura));
+}
+
+// A declarant record of `registros` records of 1,000.00 + 210.00 VAT each,
+// without the stamp the copies put at its end.
+QString Declarante(int registros, qint64 desfase = 0) {
+  const auto importe = [registros, desfase](qint64 unidad) {
+    return u' ' + QString::number(unidad * registros + desfase).rightJustified(17, u'0');
+  };
+  return Prueba::Declarante()
+      .En(138, QString::number(registros).rightJustified(9, u'0'))
+      .En(147, importe(100000))
+      .En(165, importe(21000))
+      .En(183, importe(121000))
+      .En(498, "   ");
+}
+
+QStringList Fichero(int registros, qint64 desfase = 0) {
+  QStringList lineas{Declarante(registros, desfase)};
+  for (int i = 1; i <= registros; ++i) lineas << Emitida(i);
+  return lineas;
+}
+
+class ValidationWindow : public VentanasEjecucionPrueba {
+ protected:
+  QWidget* Abrir(const QStringList& lineas) {
+    return VentanasEjecucionPrueba::Abrir("frmValidacionFichero_718", lineas);
+  }
+  QCheckBox* Casilla(const char* nombre) const {
+    return Prueba::Hijo<QCheckBox>(ventana_, QString::fromLatin1(nombre));
+  }
+  // Ticks an option and chooses its destination in the save dialog.
+  void Destino(const char* opcion, const QString& ruta) {
+    Casilla(opcion)->click();
+    Prueba::CuandoAparezca(QStringLiteral("cmdgBrowser"), [ruta](QWidget* w) {
+      Prueba::Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(ruta);
+      static_cast<QDialog*>(w)->accept();
+    });
+    Boton("cmdRuta")->click();
+  }
+  void Validar() { Boton("cmdValidar")->click(); }
+  // Chooses `ruta` with the file-choice control's browse button.
+  void Elegir(const QString& ruta) {
+    Prueba::CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
+      // As a user types the name: the file the dialog opened on is no
+      // longer selected in its lists.
+      for (QAbstractItemView* vista : w->findChildren<QAbstractItemView*>())
+        if (vista->selectionModel()) vista->selectionModel()->clearSelection();
+      Prueba::Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(ruta);
+      static_cast<QDialog*>(w)->accept();
+    });
+    Boton("cmdExplorar")->click();
+  }
+};
+
+TEST_F(ValidationWindow, AValidFileCountsEveryRecordAsCorrect) {
+  Abrir(Fichero(2));
+  EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
+  EXPECT_FALSE(Boton("cmdRuta")->isEnabled());
+  Validar();
+  EXPECT_EQ(Contadores(), (std::vector<int>{3, 3, 3, 0, 0}));
+  EXPECT_EQ(Errores(), "");
+  EXPECT_EQ(Guardados(), 0);
+  EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
+  EXPECT_EQ(Texto("cmdValidar"), "Cerrar");
+  EXPECT_FALSE(Boton("cmdCerrar")->isVisible());
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
+TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
+  // The declarant record and the declared ones: 23,997 and 23,998 lines.
+  Abrir(Fichero(23996));
+  EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
+  const QString grande = Archivo(Fichero(23997), QStringLiteral("GRANDE.txt"));
+  Elegir(grande);
+  EXPECT_EQ(objGeneral().ctlSelFichero->property("RutaFichero").toString(), grande);
+  EXPECT_TRUE(Casilla("chkDVD")->isEnabled());
+  Casilla("chkDVD")->click();
+  EXPECT_TRUE(Boton("cmdRuta")->isEnabled());
+  // Back to the smaller file: the option is off again, a tick stays.
+  Elegir(objSelFichero().RutaPorDefecto);
+  EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
+  EXPECT_TRUE(Casilla("chkDVD")->isChecked());
+}
+
+TEST_F(ValidationWindow, CancelMidRunStopsWithinAFifthOfASecondWithoutVerdict) {
+  Abrir(Fichero(99999));
+  constexpr int kPulsacionMs = 150;
+  QElapsedTimer reloj;
+  Prueba::AlOcultarse detenida(reloj);
+  int lineasAlCancelar = 0;
+  QTimer::singleShot(kPulsacionMs, [&] {
+    lineasAlCancelar = Texto("labelNoTotal").toInt();
+    BarraDeProgreso().installEventFilter(&detenida);
+    Prueba::Hijo<QPushButton>(&BarraDeProgreso(), QStringLiteral("cmdCancelar"))->click();
+  });
+  reloj.start();
+  Validar();
+  BarraDeProgreso().removeEventFilter(&detenida);
+  EXPECT_GT(lineasAlCancelar, 0);
+  ASSERT_GE(detenida.momento, 0);
+  EXPECT_LT(detenida.momento - kPulsacionMs, 200);
+  const std::vector<int> contadores = Contadores();
+  EXPECT_GE(contadores[0], lineasAlCancelar);
+  EXPECT_LT(contadores[0], 100000);
+  // Cancelled: no record faulty, so nothing to read in the error file.
+  EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
+  EXPECT_EQ(Texto("cmdValidar"), "Cerrar");
+}
+
+TEST_F(ValidationWindow, TotalsOneHundredthOffAreToldAndNothingIsCopied) {
+  Abrir(Fichero(2, 1));
+  const QString destino = carpeta_.filePath(QStringLiteral("ENVIO.txt"));
+  Destino("chkTelematica", destino);
+  EXPECT_EQ(Texto("lblRuta"), destino);
+  AceptarMensaje();
+  Validar();
+  EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(341));
+  EXPECT_EQ(mensaje_, TablaCadenas::Texto(340));
+  EXPECT_EQ(Contadores(), (std::vector<int>{3, 3, 3, 0, 0}));
+  EXPECT_FALSE(QFile::exists(carpeta_.filePath(QStringLiteral("ENVIO_00.txt"))));
+}
+
+TEST_F(ValidationWindow, AFileWithoutDeclarantStopsAfterItsFirstLine) {
+  QStringList lineas;
+  for (int i = 1; i <= 10; ++i) lineas << Emitida(i);
+  Abrir(lineas);
+  Validar();
+  EXPECT_EQ(Contadores(), (std::vector<int>{10, 10, 0, 9, 1}));
+  EXPECT_EQ(Errores(), QString::fromUtf8("Linea  --- 1 --- \" valor = \" \" - Descripción = "
+                                         "\"No existe declarante\"\r\n")
+                           .toLatin1());
+  EXPECT_TRUE(Boton("cmdEditarErrores")->isEnabled());
+}
+
+TEST_F(ValidationWindow, AFaultyDeclarantYearStopsTheRunToo) {
+  Abrir({Prueba::Declarante("1999"), Emitida(1), Emitida(2)});
+  Validar();
+  EXPECT_EQ(Contadores(), (std::vector<int>{3, 3, 0, 2, 1}));
+  EXPECT_TRUE(Errores().contains("2009 - 2017"));
+}
+
+TEST_F(ValidationWindow, TheTelematicCopyRebuildsItsDeclarantAndOpensTheSubmissionPage) {
+  Prueba::EscritorioPrueba escritorio;
+  Abrir(Fichero(2));
+  Destino("chkTelematica", carpeta_.filePath(QStringLiteral("ENVIO.txt")));
+  Validar();
+  const QByteArray parte = Prueba::LeerBytes(carpeta_.filePath(QStringLiteral("ENVIO_00.txt")));
+  ASSERT_EQ(parte.count("\r\n"), 3);
+  EXPECT_EQ(parte.mid(116, 4), "0001");
+  EXPECT_EQ(parte.mid(137, 9), "000000002");
+  EXPECT_EQ(parte.mid(146, 18), " 00000000000200000");
+  EXPECT_EQ(parte.mid(497, 3), "718");
+  EXPECT_EQ(escritorio.abiertas.size(), 1);
+}
+
+TEST_F(ValidationWindow, ACopyOntoItsOwnSourceIsRefusedAndTheSourceStays) {
+  objSelFichero().RutaPorDefecto = Archivo(Fichero(1), QStringLiteral("ENVIO_00.txt"));
+  ventana_ = MostrarVentana(QStringLiteral("frmValidacionFichero_718"));
+  const QByteArray antes = Prueba::LeerBytes(objSelFichero().RutaPorDefecto);
+  Destino("chkTelematica", carpeta_.filePath(QStringLiteral("ENVIO.txt")));
+  AceptarMensaje();
+  Validar();
+  EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(600));
+  EXPECT_TRUE(mensaje_.contains(QStringLiteral("ENVIO_00.txt")));
+  EXPECT_EQ(Prueba::LeerBytes(objSelFichero().RutaPorDefecto), antes);
+}
+
+TEST_F(ValidationWindow, AnOptionWithoutDestinationIsToldAndNothingRuns) {
+  Abrir(Fichero(1));
+  Casilla("chkTelematica")->click();
+  EXPECT_TRUE(Boton("cmdRuta")->isEnabled());
+  AceptarMensaje();
+  Validar();
+  EXPECT_EQ(mensaje_, TablaCadenas::Texto(338));
+  EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(339));
+  EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
+  Casilla("chkTelematica")->click();
+  EXPECT_FALSE(Boton("cmdRuta")->isEnabled());
+  EXPECT_EQ(Texto("lblRuta"), "");
+}
+
+TEST_F(ValidationWindow, SpeaksBasque) {
+  IdiomaPrueba euskera(kEuskera);
+  Abrir({Prueba::Declarante(), Emitida(1), Prueba::Emitida().En(101, "20141399")});
+  EXPECT_EQ(Texto("chkDVD"), "Sortu CD/DVDrako fitxategia");
+  EXPECT_EQ(Texto("lblFichAVal"), "Balioztatu nahi den fitxategia");
+  Validar();
+  EXPECT_EQ(Contadores(), (std::vector<int>{3, 3, 2, 0, 1}));
+  EXPECT_TRUE(Errores().startsWith("Lerroa --- 3 --- "));
+  EXPECT_EQ(Texto("cmdValidar"), "Itxi");
+}
+
+}  // namespace
