@@ -69,8 +69,6 @@ constexpr Disposicion::Control kControles[] = {
 constexpr int kControlIzquierda = 1400;
 constexpr int kControlAlto = 600;
 
-const QString kFiltros = QStringLiteral("All Files (*);;Text Document (*.dat *.txt)");
-
 QString Texto(int id) { return TablaCadenas::Texto(BaseIdioma + id); }
 
 // The main window back, the progress window closed and the pointer restored
@@ -172,7 +170,7 @@ void frmValidacionFichero_718::cmdRuta_Click() {
   DialogoArchivo cmdgBrowser(this, BaseIdioma, Texto(410), QFileInfo(elegida_).absolutePath());
   cmdgBrowser.setObjectName(QStringLiteral("cmdgBrowser"));
   cmdgBrowser.setAcceptMode(QFileDialog::AcceptSave);
-  cmdgBrowser.setNameFilters(kFiltros.split(QStringLiteral(";;")));
+  cmdgBrowser.FiltrarFicherosTexto();
   cmdgBrowser.setDefaultSuffix(QStringLiteral("txt"));
   if (cmdgBrowser.exec() == QDialog::Accepted && !cmdgBrowser.selectedFiles().isEmpty())
     lblRuta_->setText(cmdgBrowser.selectedFiles().constFirst());
