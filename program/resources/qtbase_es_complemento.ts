@@ -91,6 +91,30 @@
         <translation>Arquitecto D</translation>
     </message>
     <message>
+        <source>Quarto</source>
+        <translation>Cuarto</translation>
+    </message>
+    <message>
+        <source>A3 Extra</source>
+        <translation>A3 extra</translation>
+    </message>
+    <message>
+        <source>A4 Extra</source>
+        <translation>A4 extra</translation>
+    </message>
+    <message>
+        <source>A4 Plus</source>
+        <translation>A4 plus</translation>
+    </message>
+    <message>
+        <source>A5 Extra</source>
+        <translation>A5 extra</translation>
+    </message>
+    <message>
+        <source>B5 Extra</source>
+        <translation>B5 extra</translation>
+    </message>
+    <message>
         <source>Custom (%1in x %2in)</source>
         <translation>Personalizado (%1in x %2in)</translation>
     </message>
