@@ -60,8 +60,8 @@ constexpr Disposicion::Control kControles[] = {
     {"lblRegVal", Tipo::Etiqueta, 240, 3150, 9120, 255, 411},
     {"lblTitResultados", Tipo::Etiqueta, 240, 3450, 9120, 285, 305},
     {"cmdEditarErrores", Tipo::Boton, 240, kArribaBotones, 3000, 405, 298},
-    {"cmdValidar", Tipo::Boton, 3600, kArribaBotones, 1680, 405, 318},
-    {"cmdCerrar", Tipo::Boton, 5280, kArribaBotones, 1680, 405, 197},
+    {"cmdValidar", Tipo::Boton, 3600, kArribaBotones, 2160, 405, 318},
+    {"cmdCerrar", Tipo::Boton, 5880, kArribaBotones, 1680, 405, 197},
 };
 
 // The file-choice control: right of the file frame's left edge, below its
