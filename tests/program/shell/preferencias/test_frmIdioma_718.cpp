@@ -139,6 +139,8 @@ TEST_F(IdiomaVentana, AFaultStoringTheLanguageGoesToTheErrorWindowAndLeavesTheWi
 
 TEST(frmIdioma_718, FixedTextsAndTheInformationBoxThatGrowsTheWindow) {
   frmIdioma_718 ventana;
+  // No title text, and not the program's name in its place either.
+  EXPECT_EQ(ventana.windowTitle(), QStringLiteral(" "));
   EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblTitulo"))->text(),
             QStringLiteral("DECLARACIÓN / AITORPENA 718"));
   EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblVersion"))->text(),
