@@ -199,7 +199,7 @@ INSERT INTO TOperaciones (codigo, descripcionc, descripcione, valDesde, valHasta
   ('L', 'Adquisiciones a comerciantes minoristas del IGIC', 'IGICeko txikizkako merkatariei egindako erosketak', 0, 999912),
   ('M', 'IVA facturado pendiente de devengar', 'Fakturatutako BEZa, sortzeke', 0, 999912),
   ('N', 'Servicios de agencias de viajes como mediadoras por cuenta ajena', 'Bidaia-agentziek besteren kontura bitartekari gisa emandako zerbitzuak', 0, 999912),
-  ('O', 'Factura emitida en sustitución de tiques facturados y declarados', 'Fakturatu eta aitortutako tiketen ordez emandako faktura', 0, 999912),
+  ('O', 'Factura emitida en sustitución de tiques facturados y declarados', 'Fakturatu eta aitortutako tiketen ordez jaulkitako faktura', 0, 999912),
   ('P', 'Adquisiciones intracomunitarias de bienes', 'Ondasunen erkidego barruko eskuraketak', 0, 999912),
   ('Q', 'Régimen especial de bienes usados, objetos de arte, antigüedades y objetos de colección', 'Ondasun erabilien, arte-objektuen, antzinateko objektuen eta bilduma-objektuen araubide berezia', 0, 999912),
   ('R', 'Arrendamiento de local de negocio', 'Negozio-lokalaren errentamendua', 201201, 999912),
