@@ -85,7 +85,7 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
   CursorEspera espera;
   Disposicion::Crear(this, kControles);
   Icono(this, "imgDeclarante", 12, 585);
-  Icono(this, "imgDeclaracion", 10, 5205);
+  Icono(this, "imgDeclaracion", 10, 4765);
   for (const char* nombre : kCajas) {
     auto* caja = findChild<QLineEdit*>(QString::fromLatin1(nombre));
     caja->setEnabled(false);
