@@ -90,7 +90,7 @@ void frmContenedorLista_718::RedimensionarLista(const QString& strNombreColumna,
   const int columna = qMax(int(Pixeles(intAnchoColumna)), AnchoEntradas());
   lsvLista_->setColumnWidth(0, columna);
   const QRect pantalla = screen() ? screen()->availableGeometry() : QRect();
-  int ancho = columna + Pixeles(intAnchoLista);
+  int ancho = Pixeles(intAnchoColumna + intAnchoLista) + columna - Pixeles(intAnchoColumna);
   if (pantalla.isValid()) ancho = qMin(ancho, pantalla.width());
   const int alto = Pixeles(intAltoLista);
   lsvLista_->setGeometry(0, 0, ancho, alto);
