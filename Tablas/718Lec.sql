@@ -172,13 +172,13 @@ INSERT INTO TPROVINCIAS (PRO_ID, PRO_CAS, PRO_EUS) VALUES
 -- Books: E, R, I and U; F, S and J are the same books kept for the Canary
 -- Islands' tax (IGIC).
 INSERT INTO tlibro (codLibro, desC, desE) VALUES
-  ('E', 'Facturas expedidas', 'Emandako fakturak'),
-  ('F', 'Facturas expedidas (IGIC)', 'Emandako fakturak (IGIC)'),
+  ('E', 'Facturas expedidas', 'Jaulkitako fakturak'),
+  ('F', 'Facturas expedidas (IGIC)', 'Jaulkitako fakturak (IGIC)'),
   ('I', 'Bienes de inversión', 'Inbertsio-ondasunak'),
   ('J', 'Bienes de inversión (IGIC)', 'Inbertsio-ondasunak (IGIC)'),
   ('R', 'Facturas recibidas', 'Jasotako fakturak'),
   ('S', 'Facturas recibidas (IGIC)', 'Jasotako fakturak (IGIC)'),
-  ('U', 'Determinadas operaciones intracomunitarias', 'Erkidegoko zenbait eragiketa');
+  ('U', 'Determinadas operaciones intracomunitarias', 'Erkidego barruko zenbait eragiketa');
 
 -- Operation keys and the months they are valid in, as the record checks
 -- accept them: A to Q always, R to X from January 2012, and the keys of the
@@ -199,8 +199,8 @@ INSERT INTO TOperaciones (codigo, descripcionc, descripcione, valDesde, valHasta
   ('L', 'Adquisiciones a comerciantes minoristas del IGIC', 'IGICeko txikizkako merkatariei egindako erosketak', 0, 999912),
   ('M', 'IVA facturado pendiente de devengar', 'Fakturatutako BEZa, sortzeke', 0, 999912),
   ('N', 'Servicios de agencias de viajes como mediadoras por cuenta ajena', 'Bidaia-agentziek besteren kontura bitartekari gisa emandako zerbitzuak', 0, 999912),
-  ('O', 'Factura emitida en sustitución de tiques facturados y declarados', 'Fakturatu eta aitortutako tiketen ordez emandako faktura', 0, 999912),
-  ('P', 'Adquisiciones intracomunitarias de bienes', 'Ondasunen erkidego barneko eskuraketak', 0, 999912),
+  ('O', 'Factura emitida en sustitución de tiques facturados y declarados', 'Fakturatu eta aitortutako tiketen ordez jaulkitako faktura', 0, 999912),
+  ('P', 'Adquisiciones intracomunitarias de bienes', 'Ondasunen erkidego barruko eskuraketak', 0, 999912),
   ('Q', 'Régimen especial de bienes usados, objetos de arte, antigüedades y objetos de colección', 'Ondasun erabilien, arte-objektuen, antzinateko objektuen eta bilduma-objektuen araubide berezia', 0, 999912),
   ('R', 'Arrendamiento de local de negocio', 'Negozio-lokalaren errentamendua', 201201, 999912),
   ('S', 'Subvenciones, auxilios o ayudas', 'Diru-laguntzak, sorospenak edo laguntzak', 201201, 999912),
@@ -232,7 +232,7 @@ INSERT INTO TMedioCobro (codigo, descas, deseus, valDesde, valHasta) VALUES
 -- state's code in front.
 INSERT INTO tcni (codClave, desC, desE) VALUES
   ('1', 'Número de identificación fiscal (NIF)', 'Identifikazio fiskaleko zenbakia (IFZ)'),
-  ('2', 'NIF-IVA (número de operador intracomunitario)', 'BEZ-IFZ (erkidegoko operatzailearen zenbakia)'),
+  ('2', 'NIF-IVA (número de operador intracomunitario)', 'BEZ-IFZ (erkidego barruko operadorearen zenbakia)'),
   ('3', 'Pasaporte', 'Pasaportea'),
   ('4', 'Documento oficial de identificación del país de residencia', 'Egoitza-herrialdeko identifikazio-agiri ofiziala'),
   ('5', 'Certificado de residencia fiscal', 'Egoitza fiskalaren ziurtagiria'),

@@ -36,8 +36,8 @@ namespace {
 
 // Column widths of the list, in twips, in the model's column order: the key
 // (hidden), the picture, NIF, name, book, operation and amount.
-constexpr std::array<int, TablaDeclarados::kColumnas> kAnchos = {0,    250,  1200, 3400,
-                                                                 1750, 1750, 1600};
+constexpr std::array<int, TablaDeclarados::kColumnas> kAnchos = {0,    250,  1200, 3800,
+                                                                 1550, 1550, 1600};
 constexpr int kIzquierdaLista = 40;
 constexpr int kArribaTitulos = 60;
 constexpr int kAltoTitulo = 285;

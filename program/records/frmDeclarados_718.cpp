@@ -39,25 +39,26 @@ constexpr int kArribaCajas = 1140;
 constexpr int kAltoCaja = 315;
 
 // The labels stand over their boxes, two lines high so that the longer
-// Basque captions wrap instead of being cut.
+// Basque captions wrap instead of being cut; the period's and the type's
+// boxes hold "4.HIRUHILEKOA" and "COMPLEMENTARIA" whole.
 constexpr Disposicion::Control kControles[] = {
     {"lblTitDeclarados", Tipo::Etiqueta, kIzquierdaMarco, 60, 10230, 300, 202},
     {"lblTitDeclarante", Tipo::Etiqueta, 885, 360, 4200, 255, 193},
     {"lblNifDeclarante", Tipo::Etiqueta, 585, kArribaEtiquetas, 1300, kAltoEtiqueta, 187},
     {"txtNifDeclarante", Tipo::Texto, 585, kArribaCajas, 1300, kAltoCaja},
-    {"lblNombreDeclarante", Tipo::Etiqueta, 1945, kArribaEtiquetas, 3140, kAltoEtiqueta, 215},
-    {"txtNombreDeclarante", Tipo::Texto, 1945, kArribaCajas, 3140, kAltoCaja},
-    {"lblTitDatosDeclaracion", Tipo::Etiqueta, 5505, 360, 5310, 255, 214},
-    {"lblEjercicio", Tipo::Etiqueta, 5205, kArribaEtiquetas, 800, kAltoEtiqueta, 192},
-    {"txtEjercicio", Tipo::Texto, 5205, kArribaCajas, 800, kAltoCaja},
-    {"lblPeriodo", Tipo::Etiqueta, 6065, kArribaEtiquetas, 1250, kAltoEtiqueta, 204},
-    {"txtPeriodo", Tipo::Texto, 6065, kArribaCajas, 1250, kAltoCaja},
-    {"lblTipo", Tipo::Etiqueta, 7375, kArribaEtiquetas, 1200, kAltoEtiqueta, 205},
-    {"txtTipo", Tipo::Texto, 7375, kArribaCajas, 1200, kAltoCaja},
-    {"lblCodInt", Tipo::Etiqueta, 8635, kArribaEtiquetas, 1100, kAltoEtiqueta, 345},
-    {"txtCodInt", Tipo::Texto, 8635, kArribaCajas, 1100, kAltoCaja},
-    {"lblDeclarados", Tipo::Etiqueta, 9795, kArribaEtiquetas, 1020, kAltoEtiqueta, 202},
-    {"txtDeclarados", Tipo::Texto, 9795, kArribaCajas, 1020, kAltoCaja},
+    {"lblNombreDeclarante", Tipo::Etiqueta, 1945, kArribaEtiquetas, 2700, kAltoEtiqueta, 215},
+    {"txtNombreDeclarante", Tipo::Texto, 1945, kArribaCajas, 2700, kAltoCaja},
+    {"lblTitDatosDeclaracion", Tipo::Etiqueta, 5065, 360, 5310, 255, 214},
+    {"lblEjercicio", Tipo::Etiqueta, 4765, kArribaEtiquetas, 800, kAltoEtiqueta, 192},
+    {"txtEjercicio", Tipo::Texto, 4765, kArribaCajas, 800, kAltoCaja},
+    {"lblPeriodo", Tipo::Etiqueta, 5625, kArribaEtiquetas, 1560, kAltoEtiqueta, 204},
+    {"txtPeriodo", Tipo::Texto, 5625, kArribaCajas, 1560, kAltoCaja},
+    {"lblTipo", Tipo::Etiqueta, 7245, kArribaEtiquetas, 1800, kAltoEtiqueta, 205},
+    {"txtTipo", Tipo::Texto, 7245, kArribaCajas, 1800, kAltoCaja},
+    {"lblCodInt", Tipo::Etiqueta, 9105, kArribaEtiquetas, 1100, kAltoEtiqueta, 345},
+    {"txtCodInt", Tipo::Texto, 9105, kArribaCajas, 1100, kAltoCaja},
+    {"lblDeclarados", Tipo::Etiqueta, 10265, kArribaEtiquetas, 1020, kAltoEtiqueta, 202},
+    {"txtDeclarados", Tipo::Texto, 10265, kArribaCajas, 1020, kAltoCaja},
 };
 
 constexpr const char* kCajas[] = {
@@ -83,7 +84,7 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
   CursorEspera espera;
   Disposicion::Crear(this, kControles);
   Icono(this, "imgDeclarante", 12, 585);
-  Icono(this, "imgDeclaracion", 10, 5205);
+  Icono(this, "imgDeclaracion", 10, 4765);
   for (const char* nombre : kCajas) {
     auto* caja = findChild<QLineEdit*>(QString::fromLatin1(nombre));
     caja->setEnabled(false);

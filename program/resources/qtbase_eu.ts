@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abortatu</translation>
+        <translation>Eten</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -565,7 +565,7 @@ Hala ere ezabatu nahi duzu?</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Goian</translation>
+        <translation>Goraino</translation>
     </message>
     <message>
         <source>Right edge</source>
@@ -573,7 +573,7 @@ Hala ere ezabatu nahi duzu?</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Behean</translation>
+        <translation>Beheraino</translation>
     </message>
     <message>
         <source>Page left</source>
@@ -628,7 +628,7 @@ Hala ere ezabatu nahi duzu?</translation>
     </message>
     <message>
         <source>Restore Down</source>
-        <translation>Leheneratu behera</translation>
+        <translation>Leheneratu tamaina</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -717,6 +717,1144 @@ Hala ere ezabatu nahi duzu?</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Inprimatu</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Inprimatu</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Aukerak &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Options &lt;&lt;</source>
+        <translation>&amp;Aukerak &lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Inprimatu fitxategira (PDF)</translation>
+    </message>
+    <message>
+        <source>Print To File ...</source>
+        <translation>Inprimatu fitxategira...</translation>
+    </message>
+    <message>
+        <source>Local file</source>
+        <translation>Fitxategi lokala</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>Idatzi PDF fitxategia</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>Orrialde guztiak</translation>
+    </message>
+    <message>
+        <source>Odd Pages</source>
+        <translation>Orrialde bakoitiak</translation>
+    </message>
+    <message>
+        <source>Even Pages</source>
+        <translation>Orrialde bikoitiak</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatikoa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Ados</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pertsonalizatua</translation>
+    </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Ezkerretik eskuinera, goitik behera</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Ezkerretik eskuinera, behetik gora</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Eskuinetik ezkerrera, behetik gora</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Eskuinetik ezkerrera, goitik behera</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Behetik gora, ezkerretik eskuinera</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Behetik gora, eskuinetik ezkerrera</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Goitik behera, ezkerretik eskuinera</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Goitik behera, eskuinetik ezkerrera</translation>
+    </message>
+    <message>
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«Orrialdeak orriko» eta «Orrialde multzoa» aukerak ezin dira batera erabili.
+Kendu horietako bat.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 badago lehendik.
+Gainidatzi nahi duzu?</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 karpeta bat da.
+Aukeratu beste fitxategi-izen bat.</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>Ezin da %1 fitxategian idatzi.
+Aukeratu beste fitxategi-izen bat.</translation>
+    </message>
+    <message>
+        <source>The &apos;From&apos; value cannot be greater than the &apos;To&apos; value.</source>
+        <translation>Barrutiaren lehen orrialdea ezin da azkena baino handiagoa izan.</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 ez dago behar bezala idatzita. Erabili &apos;,&apos; barrutiak eta orrialdeak bereizteko eta &apos;-&apos; barrutiak zehazteko, eta begiratu barrutiak elkarren gainean ez daudela.</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Orrialdeak ez daude ondo zehaztuta</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Bi aldeetan inprimatzeko ezarpenak bateraezinak dira</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Bi aldeetan inprimatzeko ezarpenak bateraezinak dira. Zuzendu nahi dituzu?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintWidget</name>
+    <message>
+        <source>Printer</source>
+        <translation>Inprimagailua</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Izena:</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties</source>
+        <translation>&amp;Propietateak</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Kokalekua:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Mota:</translation>
+    </message>
+    <message>
+        <source>Output &amp;file:</source>
+        <translation>Irteerako &amp;fitxategia:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aurrebista</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formularioa</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Copies</source>
+        <translation>Kopiak</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Inprimatzeko barrutia</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Inprimatu dena</translation>
+    </message>
+    <message>
+        <source>Pages from</source>
+        <translation>Orrialdeen barrutia:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Orrialde zehatzak</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Uneko orrialdea</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Hautapena</translation>
+    </message>
+    <message>
+        <source>Page Set:</source>
+        <translation>Orrialde multzoa:</translation>
+    </message>
+    <message>
+        <source>Output Settings</source>
+        <translation>Irteeraren ezarpenak</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Kopiak:</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Ordenatu</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Alderantziz</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Aukerak</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Kolore modua</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Koloretan</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gris-eskalan</translation>
+    </message>
+    <message>
+        <source>Duplex Printing</source>
+        <translation>Bi aldeetan inprimatzea</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Bi aldeetan inprimatzea</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Bat ere ez</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ez</translation>
+    </message>
+    <message>
+        <source>Long side</source>
+        <translation>Alde luzea</translation>
+    </message>
+    <message>
+        <source>Short side</source>
+        <translation>Alde laburra</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Alde luzetik koadernatuta</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Alde laburretik koadernatuta</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Idatzi orrialdeak edo barrutiak komaz bereizita. Barruti bat marratxoz bereizitako bi zenbaki dira. Adibidez, 3,5-7,9 idatzita 3., 5., 6., 7. eta 9. orrialdeak inprimatzen dira.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formularioa</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Inprimagailuaren propietateak</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Lanaren aukerak</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Aukera aurreratuak bateraezinak dira</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Orrialdearen konfigurazioa bateraezina da</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Orrialdearen konfigurazioko aukerak bateraezinak dira. Zuzendu nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Aukera aurreratu batzuk bateraezinak dira. Zuzendu nahi dituzu?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Orrialdea</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Aurreratua</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formularioa</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Aukera batzuk bateraezinak dira. Zuzendu itzazu.</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formularioa</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papera</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Orrialdearen tamaina:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Zabalera:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altuera:</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Paper-iturria:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientazioa</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Bertikala</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontala</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Horizontala alderantziz</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Bertikala alderantziz</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marjinak</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>Goiko marjina</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>Ezkerreko marjina</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>Eskuineko marjina</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>Beheko marjina</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Orrialdearen diseinua</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Orrialdeen ordena:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Orrialdeak orriko:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milimetroak (mm)</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Zentimetroak (cm)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Puntuak (pt)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Hazbeteak (in)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pikak (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot puntuak (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Ziceroak (CC)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pertsonalizatua</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>P̸</source>
+        <translation>P̸</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Inprimatzeko aurrebista</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Inprimatu</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Doitu orrialdea</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Doitu zabalera</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Handiagotu</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Txikiagotu</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontala</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Bertikala</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Orrialdearen konfigurazioa</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Orrialdearen konfigurazioa</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>Erakutsi orrialde guztiak</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Lehen orrialdea</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Azken orrialdea</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Aurreko orrialdea</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Hurrengo orrialdea</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>Erakutsi orrialde bakarra</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>Erakutsi orrialdeak binaka</translation>
+    </message>
+    <message>
+        <source>Export to PDF</source>
+        <translation>Esportatu PDFra</translation>
+    </message>
+    <message>
+        <source>Export to PostScript</source>
+        <translation>Esportatu PostScriptera</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Lana</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Lanaren kontrola</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Inprimatzeko ordua:</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Fakturazio-informazioa:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Lanaren lehentasuna:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Azaleko orrialdeak</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Hasieran:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Amaieran:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Inprimatu berehala</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Atxiki mugarik gabe</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Egunez (06:00 - 17:59)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Gauez (18:00 - 05:59)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Bigarren txanda (16:00 - 23:59)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Hirugarren txanda (00:00 - 07:59)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Asteburuan (larunbata eta igandea)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Ordu jakin batean</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Bat ere ez</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Arrunta</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Sailkatu gabea</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Konfidentziala</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <translation>Sailkatua</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Sekretua</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Erabat sekretua</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsPrinterSupport</name>
+    <message>
+        <source>Authentication Needed</source>
+        <translation>Autentifikazioa behar da</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1.</source>
+        <translation>Autentifikazioa behar da %1 erabiltzeko.</translation>
+    </message>
+    <message>
+        <source>Authentication needed to use %1 on %2.</source>
+        <translation>Autentifikazioa behar da %2 zerbitzariko %1 erabiltzeko.</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Erabiltzaile-izena:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Pasahitza:</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>A0</source>
+        <translation>A0</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>A7</source>
+        <translation>A7</translation>
+    </message>
+    <message>
+        <source>A8</source>
+        <translation>A8</translation>
+    </message>
+    <message>
+        <source>A9</source>
+        <translation>A9</translation>
+    </message>
+    <message>
+        <source>B0</source>
+        <translation>B0</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>B5</translation>
+    </message>
+    <message>
+        <source>B6</source>
+        <translation>B6</translation>
+    </message>
+    <message>
+        <source>B7</source>
+        <translation>B7</translation>
+    </message>
+    <message>
+        <source>B8</source>
+        <translation>B8</translation>
+    </message>
+    <message>
+        <source>B9</source>
+        <translation>B9</translation>
+    </message>
+    <message>
+        <source>A10</source>
+        <translation>A10</translation>
+    </message>
+    <message>
+        <source>B10</source>
+        <translation>B10</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Ohar-orria</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Gutuna / ANSI A</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legala</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Monarch gutun-azala</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arkitektoa A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arkitektoa B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arkitektoa C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arkitektoa D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arkitektoa E</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Gutun handia</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Gutun txikia</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>You 4 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>AEB 10 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>AEB 11 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>AEB 12 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>AEB 14 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>PRC 1 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>PRC 2 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>PRC 3 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>PRC 4 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>PRC 5 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>PRC 6 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>PRC 7 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>PRC 8 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>PRC 9 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>C65 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>DL gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>B4 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>B5 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>B6 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>C0 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>C1 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>C2 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>C3 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>C4 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>C5 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>C6 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>C7 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Exekutiboa (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>ANSI C</source>
+        <translation>ANSI C</translation>
+    </message>
+    <message>
+        <source>ANSI D</source>
+        <translation>ANSI D</translation>
+    </message>
+    <message>
+        <source>ANSI E</source>
+        <translation>ANSI E</translation>
+    </message>
+    <message>
+        <source>A4 Plus</source>
+        <translation>A4 plus</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pertsonalizatua</translation>
+    </message>
+    <message>
+        <source>JIS B0</source>
+        <translation>JIS B0</translation>
+    </message>
+    <message>
+        <source>JIS B1</source>
+        <translation>JIS B1</translation>
+    </message>
+    <message>
+        <source>JIS B2</source>
+        <translation>JIS B2</translation>
+    </message>
+    <message>
+        <source>JIS B3</source>
+        <translation>JIS B3</translation>
+    </message>
+    <message>
+        <source>JIS B4</source>
+        <translation>JIS B4</translation>
+    </message>
+    <message>
+        <source>JIS B5</source>
+        <translation>JIS B5</translation>
+    </message>
+    <message>
+        <source>JIS B6</source>
+        <translation>JIS B6</translation>
+    </message>
+    <message>
+        <source>JIS B7</source>
+        <translation>JIS B7</translation>
+    </message>
+    <message>
+        <source>JIS B8</source>
+        <translation>JIS B8</translation>
+    </message>
+    <message>
+        <source>JIS B9</source>
+        <translation>JIS B9</translation>
+    </message>
+    <message>
+        <source>A3 Extra</source>
+        <translation>A3 handia</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Laurdena</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K handia</translation>
+    </message>
+    <message>
+        <source>A4 Extra</source>
+        <translation>A4 handia</translation>
+    </message>
+    <message>
+        <source>A4 Small</source>
+        <translation>A4 txikia</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Exekutiboa (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Posta-txartela</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloidea / ANSI B</translation>
+    </message>
+    <message>
+        <source>A5 Extra</source>
+        <translation>A5 handia</translation>
+    </message>
+    <message>
+        <source>B5 Extra</source>
+        <translation>B5 handia</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Gonbidapen-gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Chou 3 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Chou 4 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Txostena</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Akordeoi-orri alemana (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>PRC 10 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Kaku 2 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Kaku 3 gutun-azala</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>AEB 9 gutun-azala</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 in</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Akordeoi-orri estatubatuarra (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Akordeoi-orri alemana legala (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Pertsonalizatua (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Pertsonalizatua (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Pertsonalizatua (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Pertsonalizatua (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Pertsonalizatua (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Pertsonalizatua (%1pt x %2pt)</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Gutuna plus</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloide handia</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Gutun-azal italiarra</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Posta-txartel bikoitza</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Legal handia</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folioa (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Liburu nagusia / ANSI B</translation>
+    </message>
+    <message>
+        <source>JIS B10</source>
+        <translation>JIS B10</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Gutun-azal pertsonala</translation>
     </message>
 </context>
 </TS>

@@ -74,13 +74,12 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
     Control(panel)->setAutoFillBackground(true);
     Control(panel)->raise();
   }
-  // The narrow columns, their two-line headings and the longest button texts
-  // in a smaller type.
+  // The narrow columns and their two-line headings in a smaller type.
   QFont pequena = font();
   pequena.setPointSizeF(pequena.pointSizeF() * 0.85);
-  for (const char* titulo : {"lsvDeclaraciones", "lblID", "lblEjercicio", "lblPeriodo", "lblTipo",
-                             "lblDeclarados", "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI",
-                             "lblTotal", "cmdEnvTel", "cmdImpdeclarados"})
+  for (const char* titulo :
+       {"lsvDeclaraciones", "lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblDeclarados",
+        "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI", "lblTotal"})
     Control(titulo)->setFont(pequena);
   // Counts and record numbers are whole numbers.
   for (CajaNum* caja : findChildren<CajaNum*>()) {

@@ -8,12 +8,17 @@
 #include <QStandardPaths>
 
 #include "library/data/Fallo.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
 
 namespace {
 constexpr long kFalloAccesoRuta = 75;  // path/file access error
-}
+constexpr int kTextoNoEncontrado = 722;
+constexpr int kTextoNoLegible = 723;
+
+}  // namespace
 
 QString CarpetaArchivosPrograma() {
   const QString programa = QCoreApplication::applicationDirPath();
@@ -28,10 +33,9 @@ void AbrirParaLeer(QFile& archivo) {
   const QString ruta = QDir::toNativeSeparators(archivo.fileName());
   if (!archivo.exists())
     throw Kendrum::Fallo(Kendrum::FalloArchivoNoEncontrado, kOrigenVertalo,
-                         QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
-  throw Kendrum::Fallo(
-      kFalloAccesoRuta, kOrigenVertalo,
-      QStringLiteral("No se puede leer el archivo '%1': %2").arg(ruta, archivo.errorString()));
+                         Texto(kTextoNoEncontrado).arg(ruta));
+  throw Kendrum::Fallo(kFalloAccesoRuta, kOrigenVertalo,
+                       Texto(kTextoNoLegible).arg(ruta, archivo.errorString()));
 }
 
 void AbrirParaEscribir(QSaveFile& archivo) {

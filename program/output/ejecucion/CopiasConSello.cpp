@@ -14,6 +14,7 @@
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/TotalesCalculados.h"
 #include "program/output/soporte/CamposSoporte.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr long kFalloAccesoRuta = 75;  // path/file access error
 constexpr int32_t kLineasPorAviso = 100;
+constexpr int kTextoDestinoPropio = 724;
 const QString kSello = QStringLiteral("718");
 
 // The path a file has or would have, links resolved where it exists.
@@ -38,9 +40,7 @@ void Escribir(QSaveFile& salida, const QString& linea) {
 void ExigirDestino(const QString& destino, const QString& rutaElegida, const QString& carpeta) {
   if (!DestinoAdmitido(destino, rutaElegida, carpeta))
     throw Kendrum::Fallo(kFalloAccesoRuta, kOrigenVertalo,
-                         QStringLiteral("El fichero '%1' no puede ser el destino de su propia "
-                                        "copia.")
-                             .arg(QDir::toNativeSeparators(destino)));
+                         Texto(kTextoDestinoPropio).arg(QDir::toNativeSeparators(destino)));
 }
 
 // A whole number of `ancho` digits, zeros on the left.

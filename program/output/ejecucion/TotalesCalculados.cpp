@@ -1,6 +1,8 @@
 #include "program/output/ejecucion/TotalesCalculados.h"
 
 #include "library/data/Fallo.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/Relanzar.h"
 
 double TotalesCalculados::Dato(int parte, Campo campo, Columna columna) const {
@@ -15,11 +17,14 @@ void TotalesCalculados::Sumar(int parte, Campo campo, Columna columna, double ca
   celdas_[Posicion(parte, campo, columna)] += cantidad;
 }
 
+namespace {
+constexpr int kTextoDemasiadasPartes = 726;
+}
+
 int TotalesCalculados::Posicion(int parte, Campo campo, Columna columna) {
   if (parte < 0 || parte > kUltimaParte)
     throw Kendrum::Fallo(Kendrum::FalloSubindice, kOrigenVertalo,
-                         QStringLiteral("Un fichero admite como mucho %1 registros declarados "
-                                        "correctos (%2 partes de %3).")
+                         Texto(kTextoDemasiadasPartes)
                              .arg(kUltimaParte * kRegistrosPorParte)
                              .arg(kUltimaParte)
                              .arg(kRegistrosPorParte));

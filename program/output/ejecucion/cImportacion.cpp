@@ -5,6 +5,7 @@
 #include "library/validation/Lectura.h"
 #include "library/validation/cImportacion.h"
 #include "program/output/ejecucion/ArchivoErrores.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/DescripcionError.h"
 #include "program/shell/fallos/Relanzar.h"
@@ -14,6 +15,7 @@ using Kendrum::Importacion::NumeroInicial;
 namespace {
 
 constexpr long kFalloSinObjeto = 91;  // object variable not set
+constexpr int kTextoSinDeclarante = 725;
 
 std::unique_ptr<Kendrum::cImportacion> NuevoServidor() {
   return Kendrum::Registro::Crear<Kendrum::cImportacion>(QStringLiteral("Kendrum.cImportacion"));
@@ -139,7 +141,5 @@ void cImportacion::AcumularTotales(const QString& linea) {
 }
 
 void cImportacion::ExigirTotales() const {
-  if (!totales_)
-    throw Kendrum::Fallo(kFalloSinObjeto, kOrigenVertalo,
-                         QStringLiteral("El fichero no tiene registro de declarante."));
+  if (!totales_) throw Kendrum::Fallo(kFalloSinObjeto, kOrigenVertalo, Texto(kTextoSinDeclarante));
 }

@@ -60,16 +60,14 @@ constexpr Disposicion::Control kControles[] = {
     {"lblRegVal", Tipo::Etiqueta, 240, 3150, 9120, 255, 411},
     {"lblTitResultados", Tipo::Etiqueta, 240, 3450, 9120, 285, 305},
     {"cmdEditarErrores", Tipo::Boton, 240, kArribaBotones, 3000, 405, 298},
-    {"cmdValidar", Tipo::Boton, 3600, kArribaBotones, 1680, 405, 318},
-    {"cmdCerrar", Tipo::Boton, 5280, kArribaBotones, 1680, 405, 197},
+    {"cmdValidar", Tipo::Boton, 3600, kArribaBotones, 2160, 405, 318},
+    {"cmdCerrar", Tipo::Boton, 5880, kArribaBotones, 1680, 405, 197},
 };
 
 // The file-choice control: right of the file frame's left edge, below its
 // title.
 constexpr int kControlIzquierda = 1400;
 constexpr int kControlAlto = 600;
-
-const QString kFiltros = QStringLiteral("All Files (*);;Text Document (*.dat *.txt)");
 
 // The main window back, the progress window closed and the pointer restored
 // however the CD/DVD copy ends.
@@ -170,7 +168,7 @@ void frmValidacionFichero_718::cmdRuta_Click() {
   DialogoArchivo cmdgBrowser(this, BaseIdioma, Texto(410), QFileInfo(elegida_).absolutePath());
   cmdgBrowser.setObjectName(QStringLiteral("cmdgBrowser"));
   cmdgBrowser.setAcceptMode(QFileDialog::AcceptSave);
-  cmdgBrowser.setNameFilters(kFiltros.split(QStringLiteral(";;")));
+  cmdgBrowser.FiltrarFicherosTexto();
   cmdgBrowser.setDefaultSuffix(QStringLiteral("txt"));
   if (cmdgBrowser.exec() == QDialog::Accepted && !cmdgBrowser.selectedFiles().isEmpty())
     lblRuta_->setText(cmdgBrowser.selectedFiles().constFirst());

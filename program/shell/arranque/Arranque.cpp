@@ -22,6 +22,7 @@
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/arranque/VersionPrograma.h"
 #include "program/shell/arranque/frmInicio_718.h"
+#include "program/shell/dialogos/TituloVentana.h"
 #include "program/shell/fallos/MensajesLibreria.h"
 #include "program/shell/fallos/Relanzar.h"
 #include "program/shell/fallos/TextoFalloBase.h"
@@ -158,6 +159,7 @@ int Arrancar(const Lugares& lugares) {
   // Spanish until the stored language is read, so that a fault met before it
   // is told with Spanish buttons too.
   InstalarTextosQt(BaseIdioma);
+  MantenerTitulosEnteros();
   try {
     Main(lugares);
     return 0;

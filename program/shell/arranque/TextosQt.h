@@ -4,6 +4,7 @@
 // ours, built into the program, for Basque.
 
 #include <QLocale>
+#include <QString>
 
 #include <cstdint>
 
@@ -15,3 +16,7 @@ bool InstalarTextosQt(int32_t baseIdioma);
 // The locale of the interface language, for the dates and sizes of the file
 // dialogs; the program's numbers keep the regional settings.
 QLocale LocaleIdioma(int32_t baseIdioma);
+
+// How the file dialogs write a date and time in the interface language, with
+// the year in four digits (a two-digit year reads as a day in Basque order).
+QString FormatoFechaHora(int32_t baseIdioma);

@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QTreeView>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/TextosQt.h"
 
 namespace {
@@ -16,6 +17,10 @@ namespace {
 constexpr int kColumnaTamano = 1;
 constexpr int kColumnaTipo = 2;
 constexpr int kColumnaFecha = 3;
+
+// Names of the filters of FiltrarFicherosTexto.
+constexpr int kTodosLosFicheros = 720;
+constexpr int kFicherosTexto = 721;
 
 // The first size, in characters and lines of the dialog's font, fits a usual
 // listing (names of some forty characters) before Qt has read the folder.
@@ -28,7 +33,9 @@ constexpr int kLineasDeAlto = 28;
 class ColumnasEnIdioma : public QIdentityProxyModel {
  public:
   ColumnasEnIdioma(int32_t idioma, QObject* propietario)
-      : QIdentityProxyModel(propietario), locale_(LocaleIdioma(idioma)) {}
+      : QIdentityProxyModel(propietario),
+        locale_(LocaleIdioma(idioma)),
+        formatoFecha_(FormatoFechaHora(idioma)) {}
 
   QVariant data(const QModelIndex& indice, int rol) const override {
     const QVariant deQt = QIdentityProxyModel::data(indice, rol);
@@ -42,7 +49,7 @@ class ColumnasEnIdioma : public QIdentityProxyModel {
       case kColumnaTipo:
         return Tipo(archivos->fileInfo(origen));
       case kColumnaFecha:
-        return locale_.toString(archivos->lastModified(origen), QLocale::ShortFormat);
+        return locale_.toString(archivos->lastModified(origen), formatoFecha_);
       default:
         return deQt;
     }
@@ -57,6 +64,7 @@ class ColumnasEnIdioma : public QIdentityProxyModel {
   }
 
   QLocale locale_;
+  QString formatoFecha_;
 };
 
 QTreeView* VistaDetalle(QFileDialog& dialogo) { return dialogo.findChild<QTreeView*>(); }
@@ -71,7 +79,7 @@ QSplitter* Division(QFileDialog& dialogo) {
 
 DialogoArchivo::DialogoArchivo(QWidget* propietario, int32_t idioma, const QString& titulo,
                                const QString& carpeta)
-    : QFileDialog(propietario, titulo, carpeta) {
+    : QFileDialog(propietario, titulo, carpeta), idioma_(idioma) {
   setOption(QFileDialog::DontUseNativeDialog);
   setViewMode(QFileDialog::Detail);
   setProxyModel(new ColumnasEnIdioma(idioma, this));
@@ -91,6 +99,11 @@ DialogoArchivo::DialogoArchivo(QWidget* propietario, int32_t idioma, const QStri
          qMax(sizeHint().height(), kLineasDeAlto * medidas.height()));
   if (auto* archivos = findChild<QFileSystemModel*>())
     connect(archivos, &QFileSystemModel::directoryLoaded, this, &DialogoArchivo::AjustarAncho);
+}
+
+void DialogoArchivo::FiltrarFicherosTexto() {
+  setNameFilters({TablaCadenas::Texto(idioma_ + kTodosLosFicheros),
+                  TablaCadenas::Texto(idioma_ + kFicherosTexto)});
 }
 
 void DialogoArchivo::showEvent(QShowEvent* evento) {

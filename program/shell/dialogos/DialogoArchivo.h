@@ -1,7 +1,8 @@
 #pragma once
 // Qt's own file dialog as the program opens it: the detail view, its size,
-// type and date columns written in the interface language, and wide enough
-// that a file's name, size, type and date show whole.
+// type and date columns written in the interface language (dates with the
+// year in four digits), and wide enough that a file's name, size, type and
+// date show whole.
 
 #include <QFileDialog>
 #include <QString>
@@ -16,6 +17,10 @@ class DialogoArchivo : public QFileDialog {
   DialogoArchivo(QWidget* propietario, int32_t idioma, const QString& titulo,
                  const QString& carpeta);
 
+  // Offers every file and the record files (.dat, .txt), named in the
+  // interface language.
+  void FiltrarFicherosTexto();
+
  protected:
   void showEvent(QShowEvent* evento) override;
 
@@ -24,4 +29,6 @@ class DialogoArchivo : public QFileDialog {
   // the listed folder's columns and the places beside them show whole; Qt
   // reads a folder after the dialog is built, so this runs again then.
   void AjustarAncho();
+
+  int32_t idioma_;
 };

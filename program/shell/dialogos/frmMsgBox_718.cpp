@@ -2,15 +2,24 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QtMath>
+
+#include <algorithm>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/Puntero.h"
+#include "program/shell/dialogos/TituloVentana.h"
 #include "program/shell/principal/ListasImagenes.h"
 
 namespace {
@@ -20,6 +29,12 @@ const int kAlto = Pixeles(3150);
 const int kAnchoBoton = Pixeles(1890);
 const int kAltoBoton = Pixeles(405);
 const int kArribaBotones = Pixeles(2040);
+const int kArribaTexto = Pixeles(525);
+const int kAltoTexto = Pixeles(1380);
+const int kIzquierdaTexto = Pixeles(900);
+const int kFueraTexto = Pixeles(1020);  // the box's width the text does not take
+// The title bar inside the box: its left padding and bold font.
+const int kMargenTitulo = 6;
 
 // The one message box on screen, if any.
 QPointer<frmMsgBox_718>& Instancia() {
@@ -31,16 +46,15 @@ QPointer<frmMsgBox_718>& Instancia() {
 
 frmMsgBox_718::frmMsgBox_718(QWidget* propietario) : QDialog(propietario) {
   setObjectName(QStringLiteral("frmMsgBox_718"));
-  setWindowTitle(QStringLiteral("MsgBox"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kAncho, kAlto);
 
   lblTitulo_ = new QLabel(this);
   lblTitulo_->setObjectName(QStringLiteral("lblTitulo"));
   lblTitulo_->setGeometry(0, 0, kAncho, Pixeles(375));
-  lblTitulo_->setStyleSheet(
-      QStringLiteral("background:#808080;color:white;padding-left:6px;"
-                     "font-weight:bold;"));
+  lblTitulo_->setStyleSheet(QStringLiteral("background:#808080;color:white;padding-left:%1px;"
+                                           "font-weight:bold;")
+                                .arg(kMargenTitulo));
   imgMsgBox_ = new QLabel(this);
   imgMsgBox_->setObjectName(QStringLiteral("imgMsgBox"));
   imgMsgBox_->setGeometry(Pixeles(180), Pixeles(600), 32, 32);
@@ -48,7 +62,7 @@ frmMsgBox_718::frmMsgBox_718(QWidget* propietario) : QDialog(propietario) {
   txtMensaje_->setObjectName(QStringLiteral("txtMensaje"));
   txtMensaje_->setReadOnly(true);
   txtMensaje_->setFrameShape(QFrame::NoFrame);
-  txtMensaje_->setGeometry(Pixeles(900), Pixeles(525), kAncho - Pixeles(1020), Pixeles(1380));
+  txtMensaje_->setGeometry(kIzquierdaTexto, kArribaTexto, kAncho - kFueraTexto, kAltoTexto);
 
   cmdAceptar_ = new QPushButton(this);
   cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
@@ -79,6 +93,7 @@ void frmMsgBox_718::Preparar(const QString& mensaje, const QString& titulo, int3
   tipo_ = tipo;
   txtMensaje_->setPlainText(mensaje);
   lblTitulo_->setText(titulo);
+  setWindowTitle(titulo);
   imgMsgBox_->setPixmap(ilsMDI32(tipo == kMensajePregunta ? 3 : 2));
   if (tipo != kMensajePregunta) cmdCancelar_->hide();
   if (tipo == kMensajeNota) {
@@ -87,12 +102,65 @@ void frmMsgBox_718::Preparar(const QString& mensaje, const QString& titulo, int3
     // The note ends when the work ends: the user cannot close it.
     setWindowFlag(Qt::WindowCloseButtonHint, false);
   }
+  AjustarAlTexto(mensaje, titulo);
+}
+
+void frmMsgBox_718::AjustarAlTexto(const QString& mensaje, const QString& titulo) {
+  QFont negrita = font();
+  negrita.setBold(true);
+  const int ancho = std::max({kAncho, AnchoParaTitulo(titulo),
+                              QFontMetrics(negrita).horizontalAdvance(titulo) + 2 * kMargenTitulo});
+  const int anchoTexto = ancho - kFueraTexto;
+  // The text laid out as the box lays it out, at the box's width.
+  QTextDocument documento;
+  documento.setDefaultFont(txtMensaje_->font());
+  documento.setDocumentMargin(txtMensaje_->document()->documentMargin());
+  QTextOption opcion = documento.defaultTextOption();
+  opcion.setWrapMode(txtMensaje_->wordWrapMode());
+  documento.setDefaultTextOption(opcion);
+  documento.setPlainText(mensaje);
+  documento.setTextWidth(anchoTexto - 2 * txtMensaje_->frameWidth());
+  const int altoTexto = qCeil(documento.size().height()) + 2 * txtMensaje_->frameWidth() +
+                        QFontMetrics(txtMensaje_->font()).descent();
+  const int ensancha = ancho - kAncho;
+  setFixedSize(ancho, kAlto);
+  lblTitulo_->resize(ancho, lblTitulo_->height());
+  txtMensaje_->resize(anchoTexto, kAltoTexto);
+  for (QWidget* abajo : {static_cast<QWidget*>(cmdAceptar_), static_cast<QWidget*>(cmdCancelar_),
+                         static_cast<QWidget*>(chkMostrarMensaje_)})
+    abajo->move(abajo->x() + ensancha / 2, abajo->y());
+  chkMostrarMensaje_->resize(chkMostrarMensaje_->width() + ensancha / 2,
+                             chkMostrarMensaje_->height());
+  Alargar(altoTexto - kAltoTexto);
+}
+
+void frmMsgBox_718::Alargar(int pixeles) {
+  // No taller than the screen: a longer text scrolls.
+  const QScreen* pantalla = screen();
+  const int maximo =
+      pantalla ? pantalla->availableGeometry().height() - Pixeles(600) : height() + pixeles;
+  const int crece = qBound(0, pixeles, qMax(maximo - height(), 0));
+  if (crece == 0) return;
+  setFixedSize(width(), height() + crece);
+  txtMensaje_->resize(txtMensaje_->width(), txtMensaje_->height() + crece);
+  for (QWidget* abajo : {static_cast<QWidget*>(cmdAceptar_), static_cast<QWidget*>(cmdCancelar_),
+                         static_cast<QWidget*>(chkMostrarMensaje_)})
+    abajo->move(abajo->x(), abajo->y() + crece);
 }
 
 void frmMsgBox_718::showEvent(QShowEvent* evento) {
   // A lone Aceptar moves to the centre.
-  if (cmdCancelar_->isHidden()) cmdAceptar_->move(Pixeles(1140 + 1055), cmdAceptar_->y());
+  if (cmdCancelar_->isHidden())
+    cmdAceptar_->move(Pixeles(1140 + 1055) + (width() - kAncho) / 2, cmdAceptar_->y());
   QDialog::showEvent(evento);
+  // The box's own layout of the text has the last word: the lines it still
+  // hides (its scroll range counts lines) make the box longer.
+  const int lineas = QFontMetrics(txtMensaje_->font()).lineSpacing();
+  for (int vez = 0; vez < 3 && txtMensaje_->verticalScrollBar()->maximum() > 0; ++vez) {
+    const int antes = height();
+    Alargar(txtMensaje_->verticalScrollBar()->maximum() * lineas);
+    if (height() == antes) break;
+  }
 }
 
 void frmMsgBox_718::cmdAceptar_Click() {

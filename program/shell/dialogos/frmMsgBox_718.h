@@ -1,7 +1,9 @@
 #pragma once
 // The program's own message box: a notice (kind 0), a question (kind 1) or a
 // note shown while some work runs (kind 2). The answer lands in
-// RespuestaMensaje: 0 Aceptar, 1 Cancelar.
+// RespuestaMensaje: 0 Aceptar, 1 Cancelar. The box bears its title in the
+// window's title bar too, and grows to show its title and its whole text
+// (up to the screen's height, beyond which the text scrolls).
 
 #include <QDialog>
 #include <QString>
@@ -40,6 +42,11 @@ class frmMsgBox_718 : public QDialog {
   void reject() override;
 
  private:
+  // Widens the box for its title and lengthens it for its text, the buttons
+  // and the check box moving along.
+  void AjustarAlTexto(const QString& mensaje, const QString& titulo);
+  // Lengthens the box by `pixeles`, no longer than the screen allows.
+  void Alargar(int pixeles);
   void cmdAceptar_Click();
   void cmdCancelar_Click();
 

@@ -1,6 +1,9 @@
 #include "program/shell/listas/frmContenedorLista_718.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <exception>
@@ -81,11 +84,29 @@ void frmContenedorLista_718::RedimensionarLista(const QString& strNombreColumna,
   strRegAct_ = strRegAct;
   lsvLista_->setColumnCount(1);
   lsvLista_->setHeaderLabels({strNombreColumna});
-  lsvLista_->setColumnWidth(0, Pixeles(intAnchoColumna));
-  const int ancho = Pixeles(intAnchoColumna + intAnchoLista);
+  // The column as wide as its longest entry and its heading, so that no
+  // description is cut; the window no wider than the screen, moved left
+  // where it would run past its edge.
+  const int columna = qMax(int(Pixeles(intAnchoColumna)), AnchoEntradas());
+  lsvLista_->setColumnWidth(0, columna);
+  const QRect pantalla = screen() ? screen()->availableGeometry() : QRect();
+  int ancho = Pixeles(intAnchoColumna + intAnchoLista) + columna - Pixeles(intAnchoColumna);
+  if (pantalla.isValid()) ancho = qMin(ancho, pantalla.width());
   const int alto = Pixeles(intAltoLista);
   lsvLista_->setGeometry(0, 0, ancho, alto);
   resize(ancho, alto);
+  if (pantalla.isValid() && x() + ancho > pantalla.right() + 1)
+    move(qMax(pantalla.left(), pantalla.right() + 1 - ancho), y());
+}
+
+int frmContenedorLista_718::AnchoEntradas() const {
+  const QFontMetrics medidas(lsvLista_->font());
+  // An entry's text and the gap the view keeps on each side of it.
+  const int hueco = 2 * (lsvLista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+  int ancho = medidas.horizontalAdvance(lsvLista_->headerItem()->text(0)) + 2 * hueco;
+  for (int i = 0; i < lsvLista_->topLevelItemCount(); ++i)
+    ancho = qMax(ancho, medidas.horizontalAdvance(lsvLista_->topLevelItem(i)->text(0)) + hueco);
+  return ancho;
 }
 
 void frmContenedorLista_718::showEvent(QShowEvent* evento) {

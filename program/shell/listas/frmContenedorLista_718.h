@@ -62,6 +62,8 @@ class frmContenedorLista_718 : public QDialog {
   // Enter chooses and Esc closes, wherever the focus is; true when the key
   // was one of the two.
   bool Tecla(int tecla);
+  // The width the list's column needs for its longest entry and heading.
+  int AnchoEntradas() const;
 
   QTreeWidget* lsvLista_ = nullptr;
   QString strRegAct_;

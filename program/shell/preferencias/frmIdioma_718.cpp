@@ -81,7 +81,9 @@ QIcon IconoInformacion() {
 
 frmIdioma_718::frmIdioma_718(QWidget* propietario) : QDialog(propietario) {
   setObjectName(QStringLiteral("frmIdioma_718"));
-  setWindowTitle(QString());
+  // No title: a blank one, since the platform shows the program's name in
+  // place of an empty title.
+  setWindowTitle(QStringLiteral(" "));
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
 
   shpMarco2_Borde_ = new Forma(this);

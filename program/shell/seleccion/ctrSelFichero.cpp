@@ -1,17 +1,19 @@
 #include "program/shell/seleccion/ctrSelFichero.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "library/data/Fallo.h"
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/DialogoArchivo.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
 #include "program/shell/ventanas/RegistroControles.h"
@@ -62,14 +64,12 @@ QWidget* ctrSelFichero::Anfitrion(const QString& nombre) const {
 void ctrSelFichero::cmdExplorar_Click() {
   try {
     const QFileInfo actual(lblRuta_->text());
-    QFileDialog cdbExplorador(this);
+    DialogoArchivo cdbExplorador(this, BaseIdioma, QString(), QString());
     cdbExplorador.setObjectName(QStringLiteral("cdbExplorador"));
-    cdbExplorador.setOption(QFileDialog::DontUseNativeDialog);
     cdbExplorador.setAcceptMode(QFileDialog::AcceptOpen);
     // The chosen file is often one still to be written.
     cdbExplorador.setFileMode(QFileDialog::AnyFile);
-    cdbExplorador.setNameFilters(
-        {QStringLiteral("All Files (*)"), QStringLiteral("Text Document (*.dat *.txt)")});
+    cdbExplorador.FiltrarFicherosTexto();
     if (!lblRuta_->text().isEmpty()) {
       cdbExplorador.setDirectory(actual.absolutePath());
       cdbExplorador.selectFile(actual.fileName());

@@ -296,8 +296,8 @@ QString ElegirArchivo(QWidget* propietario, int32_t idioma, bool guardar, const 
   dialogo.setNameFilters(FiltrosDialogo(filtro));
   dialogo.setDefaultSuffix(QStringLiteral("mdb"));
   dialogo.setLabelText(QFileDialog::LookIn, Texto(idioma, "Buscar en:", "Bilatu hemen:"));
-  dialogo.setLabelText(QFileDialog::FileName, Texto(idioma, "Nombre:", "Izena:"));
-  dialogo.setLabelText(QFileDialog::FileType, Texto(idioma, "Tipo:", "Mota:"));
+  dialogo.setLabelText(QFileDialog::FileName, Texto(idioma, "Nombre:", "Fitxategiaren izena:"));
+  dialogo.setLabelText(QFileDialog::FileType, Texto(idioma, "Tipo:", "Fitxategi mota:"));
   dialogo.setLabelText(QFileDialog::Accept, guardar ? Texto(idioma, "Guardar", "Gorde")
                                                     : Texto(idioma, "Abrir", "Ireki"));
   dialogo.setLabelText(QFileDialog::Reject, Texto(idioma, "Cancelar", "Utzi"));

@@ -22,3 +22,5 @@ QWidget* RegistroControles::Crear(const QString& identificador, const QString& n
 bool RegistroControles::Existe(const QString& identificador) {
   return Tabla().Existe(identificador);
 }
+
+QStringList RegistroControles::Registrados() { return Tabla().Nombres(); }

@@ -5,6 +5,7 @@
 // source file.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,8 @@ class RegistroControles {
   static QWidget* Crear(const QString& identificador, const QString& nombre, QWidget* contenedor);
 
   static bool Existe(const QString& identificador);
+  // The identifiers of every control registered, in lower case, in order.
+  static QStringList Registrados();
 };
 
 #define VERTALO_REGISTRAR_CONCAT2(a, b) a##b

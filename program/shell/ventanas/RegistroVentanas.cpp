@@ -28,3 +28,9 @@ QWidget* RegistroVentanas::Crear(const QString& nombre, QWidget* padre) {
 }
 
 bool RegistroVentanas::Existe(const QString& nombre) { return Tabla().Existe(nombre); }
+
+QStringList RegistroVentanas::Registradas() {
+  QStringList nombres;
+  for (const QString& nombre : Tabla().Nombres()) nombres << Nombres().value(nombre, nombre);
+  return nombres;
+}

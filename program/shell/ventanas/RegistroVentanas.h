@@ -5,6 +5,7 @@
 // VERTALO_REGISTRAR_VENTANA in its own source file.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ class RegistroVentanas {
   static QWidget* Crear(const QString& nombre, QWidget* padre = nullptr);
 
   static bool Existe(const QString& nombre);
+  // The names of every window registered, as registered, in order: what a
+  // check of all windows walks.
+  static QStringList Registradas();
 };
 
 #define VERTALO_REGISTRAR_VENTANA_CONCAT2(a, b) a##b

@@ -13,6 +13,12 @@ bool TablaFabricas::Existe(const QString& nombre) const {
   return fabricas_.contains(nombre.toLower());
 }
 
+QStringList TablaFabricas::Nombres() const {
+  QStringList nombres = fabricas_.keys();
+  nombres.sort();
+  return nombres;
+}
+
 QWidget* TablaFabricas::Crear(const QString& nombre, const QString& nombreObjeto,
                               QWidget* padre) const {
   const auto it = fabricas_.constFind(nombre.toLower());

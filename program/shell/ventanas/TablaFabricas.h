@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,8 @@ class TablaFabricas {
 
   void Registrar(const QString& nombre, Fabrica fabrica);
   bool Existe(const QString& nombre) const;
+  // Every name registered, in lower case, in order.
+  QStringList Nombres() const;
 
   // A new widget of the factory registered under `nombre`, child of `padre`,
   // with `nombreObjeto` as its object name. Fault 429 when nothing is

@@ -169,8 +169,9 @@ TEST_F(ImprimirGrabar, ThePresentationDateIsRefusedBeforeTheFirstOfJanuary2003) 
       {kCastellano, "31/12/2002", "La Fecha de presentación no puede ser anterior al 01/01/2003"},
       {kCastellano, "01/01/2003", nullptr},
       {kCastellano, "30/02/2013", "La Fecha de presentación introducida no es correcta"},
-      {kEuskera, "2002/12/31", "Aurkezpen data ezin da 01/01/2003 baino lehenagokoa izan"},
+      {kEuskera, "2002/12/31", "Aurkezpen data ezin da 01/01/2003\r\n baino lehenagokoa izan"},
       {kEuskera, "2003/01/01", nullptr},
+      {kEuskera, "2013/02/30", "La Fecha de presentación introducida no es correcta"},
   };
   for (const Caso& c : casos) {
     IdiomaPrueba enIdioma(c.idioma);
@@ -180,14 +181,17 @@ TEST_F(ImprimirGrabar, ThePresentationDateIsRefusedBeforeTheFirstOfJanuary2003) 
     Casilla("chkBorrador")->click();
     Caja("txtFechaPresentacion")->setText(QString::fromUtf8(c.fecha));
     QString visto;
+    QString titulo;
     if (c.mensaje)
-      CuandoAparezca(QStringLiteral("msgFechaPresentacion"), [&visto](QWidget* w) {
+      CuandoAparezca(QStringLiteral("msgFechaPresentacion"), [&visto, &titulo](QWidget* w) {
         visto = static_cast<QMessageBox*>(w)->text();
+        titulo = w->windowTitle();
         static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
       });
     Boton("cmdAceptar")->click();
     if (c.mensaje) {
       EXPECT_EQ(visto, QString::fromUtf8(c.mensaje)) << c.fecha;
+      EXPECT_EQ(titulo, QStringLiteral("Error en la Introducción de Datos")) << c.fecha;
       EXPECT_FALSE(QFileInfo::exists(Pdf())) << c.fecha;
       EXPECT_EQ(dialogo_->focusWidget(), Caja("txtFechaPresentacion")) << c.fecha;
     } else {

@@ -58,7 +58,7 @@ TEST_F(EditorDeclarado, EachBookGroupHasItsCaptionInBothLanguages) {
     const char* euskera;
   } casos[] = {{"R", "Facturas recibidas ", "Jasotako fakturak "},
                {"F", "Facturas enviadas ", "Jaulkitako fakturak "},
-               {"J", "Bienes de inversión", "Inbertsio ondasunak"},
+               {"J", "Bienes de inversión", "Inbertsio-ondasunak"},
                {"U", "Operaciones Intracomunitarias", "Erkidego barruko eragiketak"}};
   for (int32_t base : {kCastellano, kEuskera}) {
     IdiomaPrueba idioma(base);

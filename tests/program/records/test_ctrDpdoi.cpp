@@ -255,7 +255,9 @@ TEST_F(DpdoiTest, AChoiceFromAListStoresTheCodeShowsItsDescriptionAndMarksTheRec
     ASSERT_EQ(visto.size(), 4) << caso.picker;
     EXPECT_EQ(visto[0], QLatin1String(caso.picker).mid(3)) << caso.picker;
     EXPECT_EQ(visto[1], antes) << caso.picker << ": the current code is preselected";
-    EXPECT_EQ(visto[2].toInt(), Pixeles(caso.anchoColumna + 250)) << caso.picker;
+    // The design's width, or wider where an entry needs it (the list's own
+    // tests check that every entry shows whole).
+    EXPECT_GE(visto[2].toInt(), Pixeles(caso.anchoColumna + 250)) << caso.picker;
     EXPECT_EQ(visto[3].toInt(), Pixeles(caso.alto)) << caso.picker;
     EXPECT_EQ(caso.campo(objDpdoi()), QLatin1String(caso.codigo)) << caso.picker;
     EXPECT_EQ(Caja(caso.caja)->text(), QLatin1String(caso.codigo)) << caso.picker;

@@ -146,6 +146,11 @@ TEST(TablaCadenas, BasqueTextsOfTheShellStandAsGiven) {
 // Texts that other windows and outputs rely on in Basque.
 TEST(TablaCadenas, BasqueTextsOtherPartsRelyOn) {
   const Entrada casos[] = {
+      // The presentation date's faults: Spanish in both languages but for
+      // the early date, in Basque on two lines.
+      {10630, "La Fecha de presentación introducida no es correcta"},
+      {10631, "Error en la Introducción de Datos"},
+      {10632, "Aurkezpen data ezin da %1\r\n baino lehenagokoa izan"},
       {10234, "yyyy/mm/dd"},
       {10235, "ORDEZKOA"},
       {10236, "OSAGARRIA"},
@@ -183,10 +188,17 @@ TEST(TablaCadenas, BasqueTextsKeepTheEndBlanksOfTheirSpanishTwin) {
   EXPECT_EQ(Blancos(TablaCadenas::Texto(10222), true), 1);
 }
 
-// The import error file and its banner are written in a single-byte code page.
+// The import error file and its banner are written in a single-byte code page;
+// no text holds a control character, but for the one line break (CR LF) of
+// the Basque refusal of an early presentation date.
 TEST(TablaCadenas, EveryTextFitsASingleByteCodePage) {
   for (int id : IdsConTexto()) {
-    for (QChar c : TablaCadenas::Texto(id)) {
+    QString texto = TablaCadenas::Texto(id);
+    if (id == 10632) {
+      EXPECT_EQ(texto.count(QStringLiteral("\r\n")), 1);
+      texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    }
+    for (QChar c : texto) {
       EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() <= 0xFF &&
                   (c.unicode() < 0x7F || c.unicode() > 0x9F))
           << id << " holds U+" << std::hex << int(c.unicode());

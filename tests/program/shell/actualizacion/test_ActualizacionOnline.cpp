@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/ActualizacionOnline.h"
 #include "program/shell/arranque/frmInicio_718.h"
 #include "program/shell/preferencias/frmPreferencias_718.h"

@@ -42,6 +42,8 @@ struct Idioma {
   QStringList botones;  // tool tips of the navigation buttons
   QString carpeta;
   QString archivo;
+  QString fecha;  // 2017-12-26 13:11 as the listing writes it
+  QStringList filtros;
 };
 
 const Idioma kIdiomas[] = {
@@ -50,13 +52,17 @@ const Idioma kIdiomas[] = {
      {"Atrás", "Siguiente", "Directorio superior", "Crear nueva carpeta", "Vista de lista",
       "Vista detallada"},
      "Carpeta",
-     "Archivo MDB"},
+     "Archivo MDB",
+     "26/12/2017 13:11",
+     {"Todos los ficheros (*)", "Ficheros de texto (*.dat *.txt)"}},
     {kEuskera,
      {"Izena", "Tamaina", "Mota", "Aldatze-data"},
      {"Atzera", "Aurrera", "Goiko karpeta", "Sortu karpeta berria", "Zerrenda-ikuspegia",
       "Xehetasun-ikuspegia"},
      "Karpeta",
-     "MDB fitxategia"},
+     "MDB fitxategia",
+     "2017/12/26 13:11",
+     {"Fitxategi guztiak (*)", "Testu-fitxategiak (*.dat *.txt)"}},
 };
 
 // A folder holding one sub-folder and one long-named copy of 5000 bytes.
@@ -70,6 +76,10 @@ class DialogoArchivoPrueba : public ::testing::Test {
     QFile copia(Ruta(kCopia));
     ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
     copia.write(QByteArray(5000, 'x'));
+    copia.close();
+    ASSERT_TRUE(copia.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(copia.setFileTime(QDateTime(QDate(2017, 12, 26), QTime(13, 11, 40)),
+                                  QFileDevice::FileModificationTime));
   }
   void TearDown() override {
     InstalarTextosQt(kCastellano);
@@ -112,8 +122,7 @@ TEST_F(DialogoArchivoPrueba, ColumnsAndButtonsSpeakTheInterfaceLanguage) {
     ASSERT_EQ(copia.size(), 4);
     EXPECT_EQ(copia[1], locale.formattedDataSize(5000));
     EXPECT_EQ(copia[2], idioma.archivo);
-    EXPECT_EQ(copia[3],
-              locale.toString(QFileInfo(Ruta(kCopia)).lastModified(), QLocale::ShortFormat));
+    EXPECT_EQ(copia[3], idioma.fecha);
     const QStringList carpeta = Fila(dialogo, QStringLiteral("Copias"));
     ASSERT_EQ(carpeta.size(), 4);
     EXPECT_EQ(carpeta[1], QString());
@@ -127,6 +136,15 @@ TEST_F(DialogoArchivoPrueba, ColumnsAndButtonsSpeakTheInterfaceLanguage) {
       botones << boton->toolTip();
     for (const QString& boton : idioma.botones)
       EXPECT_TRUE(botones.contains(boton)) << boton.toStdString();
+  }
+}
+
+TEST_F(DialogoArchivoPrueba, RecordFileFiltersAreNamedInTheInterfaceLanguage) {
+  for (const Idioma& idioma : kIdiomas) {
+    SCOPED_TRACE(idioma.base);
+    DialogoArchivo dialogo(nullptr, idioma.base, QStringLiteral("t"), carpeta_.path());
+    dialogo.FiltrarFicherosTexto();
+    EXPECT_EQ(dialogo.nameFilters(), idioma.filtros);
   }
 }
 

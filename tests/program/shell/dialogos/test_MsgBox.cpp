@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/TituloVentana.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "tests/support/program/Modales.h"
@@ -57,7 +59,7 @@ TEST(MsgBox, ModalKindsAnswerByTheirButtonsAndCloseAsCancelar) {
     bool visto = false;
     Prueba::CuandoAparezca(kVentana, [&](QWidget* v) {
       visto = true;
-      EXPECT_EQ(v->windowTitle(), QStringLiteral("MsgBox"));
+      EXPECT_EQ(v->windowTitle(), QStringLiteral("Title"));
       EXPECT_EQ(Prueba::Hijo<QLabel>(v, QStringLiteral("lblTitulo"))->text(),
                 QStringLiteral("Title"));
       EXPECT_EQ(Prueba::Hijo<QPlainTextEdit>(v, QStringLiteral("txtMensaje"))->toPlainText(),
@@ -76,6 +78,37 @@ TEST(MsgBox, ModalKindsAnswerByTheirButtonsAndCloseAsCancelar) {
               c.esperada);
     EXPECT_TRUE(visto);
     EXPECT_EQ(RespuestaMensaje, c.esperada);
+  }
+}
+
+// The question before a telematic file split in parts, the longest message,
+// and a title longer than the box: shown whole in both languages.
+TEST(MsgBox, GrowsToShowItsWholeTextAndTitle) {
+  const QString largo =
+      QStringLiteral("Aitorpena ezin izan da gorde datu-basean akats bat dela eta");
+  for (int32_t base : {0, 10000}) {
+    const auto texto = [base](int id) { return TablaCadenas::Texto(base + id); };
+    const QString pregunta = texto(332) + QStringLiteral("4\n") + texto(333) + u'\n' + texto(334);
+    for (const QString& titulo : {texto(335), largo}) {
+      SCOPED_TRACE(base);
+      SCOPED_TRACE(titulo.toStdString());
+      Prueba::CuandoAparezca(kVentana, [&](QWidget* v) {
+        auto* caja = Prueba::Hijo<QPlainTextEdit>(v, QStringLiteral("txtMensaje"));
+        EXPECT_EQ(caja->verticalScrollBar()->maximum(), 0) << "the text scrolls";
+        EXPECT_EQ(v->windowTitle(), titulo);
+        EXPECT_GE(v->width(), AnchoParaTitulo(titulo));
+        auto* barra = Prueba::Hijo<QLabel>(v, QStringLiteral("lblTitulo"));
+        EXPECT_EQ(barra->width(), v->width());
+        for (const char* nombre : {"cmdAceptar", "cmdCancelar"}) {
+          QPushButton* boton = Boton(v, nombre);
+          EXPECT_GE(boton->y(), caja->geometry().bottom()) << nombre;
+          EXPECT_LE(boton->geometry().bottom(), v->height()) << nombre;
+          EXPECT_LE(boton->geometry().right(), v->width()) << nombre;
+        }
+        Boton(v, "cmdCancelar")->click();
+      });
+      EXPECT_EQ(MostrarMensaje(pregunta, titulo, kMensajePregunta), 1);
+    }
   }
 }
 

@@ -59,7 +59,7 @@ TEST(DescripcionError, CodesGiveTheirStringTableText) {
        "Si la clave de operación no es ni Z ni numérica no se deben rellenar los datos de cobro"},
       {0, Euskera, "IFZa okerra da edo ez du kontrol digiturik"},
       {67, Euskera, "erregistroaren luzerak 500 izan behar du"},
-      {123, Euskera, "Marka balioak \"S\" edo zuria izan behar du"},
+      {123, Euskera, "Marka balioak \"S\" edo zuriunea izan behar du"},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(Mensaje(caso.codigo, caso.idioma), QString::fromUtf8(caso.texto))

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,32 @@ TEST_F(ContenedorListaTest, AQuarterIsPreselectedAndACodeWithALeadingZeroIsNot) 
     Tecla(lista, Qt::Key_Escape);
   });
   EXPECT_TRUE(ninguno);
+}
+
+// The operation keys have the longest descriptions: each shows whole, in
+// either language, in a list opened narrower than they are.
+TEST_F(ContenedorListaTest, EveryEntryShowsWhole) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    Propietario propietario;
+    QStringList cortadas;
+    int entradas = 0;
+    Mostrar(&propietario, "OPE", "", [&](frmContenedorLista_718* lista) {
+      QTreeWidget* vista = lista->lsvLista();
+      const QFontMetrics medidas(vista->font());
+      entradas = vista->topLevelItemCount();
+      for (int i = 0; i < entradas; ++i) {
+        const QString texto = vista->topLevelItem(i)->text(0);
+        // The view keeps a margin on each side of the text.
+        if (medidas.horizontalAdvance(texto) + 6 > vista->columnWidth(0)) cortadas << texto;
+      }
+      EXPECT_LE(lista->width(), lista->screen()->availableGeometry().width());
+      EXPECT_LE(lista->geometry().right(), lista->screen()->availableGeometry().right());
+      Tecla(lista, Qt::Key_Escape);
+    });
+    EXPECT_GT(entradas, 10) << base;
+    EXPECT_TRUE(cortadas.isEmpty()) << base << ": " << cortadas.join(u'|').toStdString();
+  }
 }
 
 TEST_F(ContenedorListaTest, AnOwnerWithoutTheMemberStillClosesTheList) {

@@ -7,6 +7,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/cActOnline.h"
+#include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/preferencias/frmIdioma_718.h"
 #include "tests/program/shell/PrincipalPrueba.h"
@@ -139,6 +140,8 @@ TEST_F(IdiomaVentana, AFaultStoringTheLanguageGoesToTheErrorWindowAndLeavesTheWi
 
 TEST(frmIdioma_718, FixedTextsAndTheInformationBoxThatGrowsTheWindow) {
   frmIdioma_718 ventana;
+  // No title text, and not the program's name in its place either.
+  EXPECT_EQ(ventana.windowTitle(), QStringLiteral(" "));
   EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblTitulo"))->text(),
             QStringLiteral("DECLARACIÓN / AITORPENA 718"));
   EXPECT_EQ(Hijo<QLabel>(&ventana, QStringLiteral("lblVersion"))->text(),

@@ -1,0 +1,224 @@
+// Qt's own dialogs, as the program opens them, show no text in English in
+// either interface language: every text Qt asks its translation for while
+// a dialog is built and shown is recorded, and none of those sources may be
+// what the user sees.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "program/shell/arranque/TextosQt.h"
+#include "program/shell/dialogos/DialogoArchivo.h"
+#include "tests/support/program/IdiomaPrueba.h"
+
+namespace {
+
+// Searched first, it translates nothing and notes every source text asked.
+class Anotador : public QTranslator {
+ public:
+  QString translate(const char*, const char* fuente, const char*, int) const override {
+    if (fuente) fuentes_.insert(QString::fromUtf8(fuente));
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+
+  const QSet<QString>& Fuentes() const { return fuentes_; }
+
+ private:
+  mutable QSet<QString> fuentes_;
+};
+
+// Texts that read the same in English and in the interface language.
+bool Admitido(const QString& texto) {
+  static const QSet<QString> lista = {
+      // Names of paper sizes and type units, the same in every language.
+      QStringLiteral("Super A"),
+      QStringLiteral("Super B"),
+      QStringLiteral("ANSI C"),
+      QStringLiteral("ANSI D"),
+      QStringLiteral("ANSI E"),
+      QStringLiteral("Cicero (CC)"),
+      QStringLiteral("Didot (DD)"),
+      // Spanish words written as in English.
+      QStringLiteral("Color"),
+      QStringLiteral("Legal"),
+      QStringLiteral("Folio (8.27 x 13 in)"),
+  };
+  if (lista.contains(texto)) return true;
+  // Numbers, units and paper codes ("1 (1x1)", "mm", "A4", "JIS B5"): no
+  // word of more than three letters.
+  static const QRegularExpression palabra(QStringLiteral("[A-Za-z]{4,}"));
+  return !palabra.match(texto).hasMatch();
+}
+
+void Anadir(QStringList& textos, const QString& texto) {
+  QString limpio = texto;
+  limpio.remove(u'&');
+  limpio = limpio.section(u'\t', 0, 0).trimmed();
+  if (!limpio.isEmpty()) textos << limpio;
+}
+
+// What `ventana` shows or can show: its title; the texts, tips and items
+// of its labels, buttons, group boxes, tabs, lists, headings and actions.
+// A widget hidden on purpose is left out; one on a tab not shown is not.
+QStringList Textos(QWidget* ventana) {
+  QStringList textos;
+  Anadir(textos, ventana->windowTitle());
+  for (QWidget* w : ventana->findChildren<QWidget*>()) {
+    if (w->isHidden() && !w->parentWidget()->inherits("QStackedWidget")) continue;
+    Anadir(textos, w->toolTip());
+    if (auto* etiqueta = qobject_cast<QLabel*>(w)) Anadir(textos, etiqueta->text());
+    if (auto* boton = qobject_cast<QAbstractButton*>(w)) Anadir(textos, boton->text());
+    if (auto* grupo = qobject_cast<QGroupBox*>(w)) Anadir(textos, grupo->title());
+    if (auto* pestanas = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < pestanas->count(); ++i) Anadir(textos, pestanas->tabText(i));
+    if (auto* lista = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < lista->count(); ++i) Anadir(textos, lista->itemText(i));
+    if (auto* cabecera = qobject_cast<QHeaderView*>(w); cabecera && cabecera->model())
+      for (int i = 0; i < cabecera->count(); ++i)
+        Anadir(textos, cabecera->model()->headerData(i, cabecera->orientation()).toString());
+  }
+  for (const QAction* accion : ventana->findChildren<QAction*>()) {
+    Anadir(textos, accion->text());
+    Anadir(textos, accion->toolTip());
+  }
+  return textos;
+}
+
+struct Idioma {
+  int32_t base;
+  const char* nombre;
+};
+const Idioma kIdiomas[] = {{kCastellano, "Spanish"}, {kEuskera, "Basque"}};
+
+class DialogosQtEnIdioma : public ::testing::TestWithParam<Idioma> {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(InstalarTextosQt(GetParam().base));
+    QApplication::installTranslator(&anotador_);
+  }
+  void TearDown() override {
+    QApplication::removeTranslator(&anotador_);
+    InstalarTextosQt(kCastellano);
+    QStandardPaths::setTestModeEnabled(false);
+  }
+
+  // Fails for every text `ventana` shows as Qt wrote it.
+  void SinIngles(QWidget* ventana, const char* cual) {
+    for (const QString& texto : Textos(ventana))
+      if (anotador_.Fuentes().contains(texto) && !Admitido(texto))
+        ADD_FAILURE() << cual << " in " << GetParam().nombre << " shows \"" << texto.toStdString()
+                      << "\"";
+  }
+
+  // Runs `abrir`, which opens a modal window, and checks that window once
+  // it is on screen, then closes it.
+  void SinInglesModal(const std::function<void()>& abrir, const char* cual) {
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+      const QDeadlineTimer limite(5000);
+      QWidget* modal = nullptr;
+      while (!(modal = QApplication::activeModalWidget()) && !limite.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+      ASSERT_NE(modal, nullptr) << cual;
+      visto = true;
+      SinIngles(modal, cual);
+      modal->close();
+    });
+    abrir();
+    EXPECT_TRUE(visto) << cual;
+  }
+
+  Anotador anotador_;
+  QTemporaryDir carpeta_;
+};
+
+TEST_P(DialogosQtEnIdioma, FileDialogsToOpenAndToSave) {
+  for (const auto modo : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+    DialogoArchivo dialogo(nullptr, GetParam().base, QString(), carpeta_.path());
+    dialogo.setAcceptMode(modo);
+    dialogo.FiltrarFicherosTexto();
+    dialogo.show();
+    QApplication::processEvents();
+    SinIngles(&dialogo, modo == QFileDialog::AcceptOpen ? "the open dialog" : "the save dialog");
+  }
+}
+
+TEST_P(DialogosQtEnIdioma, PrintDialogWithItsOptionsAndProperties) {
+  QPrinter impresora;
+  impresora.setOutputFileName(carpeta_.filePath(QStringLiteral("salida.pdf")));
+  QPrintDialog dialogo(&impresora);
+  dialogo.show();
+  // The options pages, shown: the button reads "Options >>" in any language.
+  for (QPushButton* boton : dialogo.findChildren<QPushButton*>())
+    if (boton->text().endsWith(QStringLiteral(">>"))) boton->click();
+  QApplication::processEvents();
+  SinIngles(&dialogo, "the print dialog");
+  QPushButton* propiedades = dialogo.findChild<QPushButton*>(QStringLiteral("properties"));
+  ASSERT_NE(propiedades, nullptr);
+  ASSERT_TRUE(propiedades->isEnabled());
+  SinInglesModal([&] { propiedades->click(); }, "the printer's properties");
+}
+
+TEST_P(DialogosQtEnIdioma, PageSetupAndPrintPreview) {
+  QPrinter impresora;
+  QPageSetupDialog pagina(&impresora);
+  pagina.show();
+  QApplication::processEvents();
+  SinIngles(&pagina, "the page setup");
+  QPrintPreviewDialog vista(&impresora);
+  vista.show();
+  QApplication::processEvents();
+  SinIngles(&vista, "the print preview");
+}
+
+TEST_P(DialogosQtEnIdioma, MessageBoxButtons) {
+  QMessageBox caja(QMessageBox::Question, QStringLiteral("-"), QStringLiteral("-"),
+                   QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No |
+                       QMessageBox::YesToAll | QMessageBox::NoToAll | QMessageBox::Save |
+                       QMessageBox::Open | QMessageBox::Close | QMessageBox::Retry |
+                       QMessageBox::Ignore | QMessageBox::Abort | QMessageBox::Help);
+  caja.show();
+  SinIngles(&caja, "a message box");
+}
+
+TEST_P(DialogosQtEnIdioma, TextBoxContextMenus) {
+  QLineEdit linea(QStringLiteral("texto"));
+  std::unique_ptr<QMenu> menuLinea(linea.createStandardContextMenu());
+  SinIngles(menuLinea.get(), "a text box's menu");
+  QPlainTextEdit varias(QStringLiteral("texto"));
+  std::unique_ptr<QMenu> menuVarias(varias.createStandardContextMenu());
+  SinIngles(menuVarias.get(), "a text area's menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, DialogosQtEnIdioma, ::testing::ValuesIn(kIdiomas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
