@@ -1,6 +1,5 @@
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "library/data/Fallo.h"
+#include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
 
@@ -16,7 +16,7 @@ constexpr long kFalloAccesoRuta = 75;  // path/file access error
 }
 
 QString CarpetaArchivosPrograma() {
-  const QString programa = QCoreApplication::applicationDirPath();
+  const QString programa = CarpetaPrograma();
   if (QFileInfo(programa).isWritable()) return programa;
   const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
   QDir().mkpath(datos);
