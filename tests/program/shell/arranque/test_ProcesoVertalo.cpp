@@ -136,7 +136,7 @@ class EscritorioRemoto {
     if (inicio.size() != 24) return false;
     tamano_ = QSize(qFromBigEndian<quint16>(inicio.constData()),
                     qFromBigEndian<quint16>(inicio.constData() + 2));
-    if (Leer(qFromBigEndian<quint32>(inicio.constData() + 20)).size() < 0) return false;
+    Leer(qFromBigEndian<quint32>(inicio.constData() + 20));  // the desktop's name
     // Pixels of 32 bits, little-endian, true colour of 8 bits of red, green
     // and blue (at 16, 8 and 0); and the raw encoding alone.
     const char formato[20] = {0, 0,          0, 0,          32, 24, 0, 1, 0, char(0xFF),
