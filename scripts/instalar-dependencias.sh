@@ -10,6 +10,7 @@ PAQUETES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 libsqlite3-dev fonts-liberation poppler-utils
   xvfb xauth
+  clang-format
 )
 
 faltan=()

@@ -140,7 +140,8 @@ Manejador& Abrir(const QString& ruta) {
     // mode=rw: an existing file only; the driver would otherwise create one.
     base.setDatabaseName(QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded) +
                          QStringLiteral("?mode=rw"));
-    base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    base.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                               .arg(cConexionDAO::EsperaOcupadaMs));
     if (base.open()) {
       const QVariant v = base.driver()->handle();
       if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)

@@ -99,6 +99,12 @@ class cConexionDAO : public Objeto {
   // Really closes the handle of one file, when it is open.
   static void CerrarArchivo(const QString& ruta);
 
+  // How long a statement waits for another copy of the program to release
+  // the database before it fails as busy; it holds for files opened after it
+  // is set. Shortened where the busy fault is wanted at once (the tests).
+  static constexpr int kEsperaOcupadaMs = 5000;
+  static inline int EsperaOcupadaMs = kEsperaOcupadaMs;
+
  private:
   int Seleccion() const;
 

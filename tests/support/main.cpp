@@ -1,12 +1,4 @@
-// Test programs run inside an application object (the SQL drivers and the
-// windows need one), on the offscreen platform unless told otherwise.
-#include <QApplication>
+// The main of the library's test programs.
+#include "tests/support/EjecutarPruebas.h"
 
-#include <gtest/gtest.h>
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return Prueba::EjecutarPruebas(argc, argv); }

@@ -1,6 +1,5 @@
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +8,7 @@
 
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
 
@@ -21,7 +20,7 @@ constexpr int kTextoNoLegible = 723;
 }  // namespace
 
 QString CarpetaArchivosPrograma() {
-  const QString programa = QCoreApplication::applicationDirPath();
+  const QString programa = CarpetaPrograma();
   if (QFileInfo(programa).isWritable()) return programa;
   const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
   QDir().mkpath(datos);

@@ -9,9 +9,9 @@ class QByteArray;
 class QFile;
 class QSaveFile;
 
-// The program's folder when the program may write there; otherwise (an
-// installed program) the program's data folder in the user's home, created
-// when missing.
+// The program's folder (CarpetaPrograma) when the program may write there;
+// otherwise (an installed program) the program's data folder in the user's
+// home, created when missing.
 QString CarpetaArchivosPrograma();
 
 // Opens `archivo` for reading; a fault naming it otherwise, number 53 when

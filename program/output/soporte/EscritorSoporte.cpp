@@ -147,6 +147,24 @@ int32_t NumeroFicherosTelematicos(int32_t registros) {
   return (registros + kRegistrosPorFichero - 1) / kRegistrosPorFichero;
 }
 
+std::vector<ParteEnvio> PlanEnvio(const DeclaracionEnvio& declaracion, const QString& ruta,
+                                  int32_t registros) {
+  // The sequence: the return's two digits, then the part's two.
+  const int32_t base = declaracion.SECDECI * 100;
+  const int32_t ficheros = NumeroFicherosTelematicos(registros);
+  if (ficheros <= 1) return {{ruta, Propios(declaracion, base + 1)}};
+  if (ficheros > kMaximoFicheros)
+    throw Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo, Texto(543).arg(registros));
+  std::vector<ParteEnvio> partes;
+  partes.reserve(ficheros);
+  for (int16_t k = 1; k <= ficheros; ++k) {
+    const DatosFichero marcas =
+        k == 1 ? Propios(declaracion, base + k) : Complementaria(declaracion, base + k);
+    partes.push_back({NombreFicheroNumerado(ruta, k), marcas});
+  }
+  return partes;
+}
+
 void GrabarDeclaracionesParaEnvioFicheroUnico(const DatosEnvio& envio,
                                               const DeclaracionEnvio& declaracion,
                                               const QString& ruta,
@@ -159,25 +177,12 @@ void GrabarDeclaracionesParaEnvioFicheroUnico(const DatosEnvio& envio,
 bool GrabarDeclaracionesParaEnvioFicheroTelematico(
     const DatosEnvio& envio, const DeclaracionEnvio& declaracion, const QString& ruta,
     const std::function<bool(int32_t)>& confirmarPartes, const SeguimientoEscritura& seguimiento) {
-  // The sequence: the return's two digits, then the part's two.
-  const int32_t base = declaracion.SECDECI * 100;
-  const int32_t registros = RegistrosDeclaracion(declaracion.CodDecla);
-  const int32_t ficheros = NumeroFicherosTelematicos(registros);
-  if (ficheros <= 1) {
-    auto filas = Filas(declaracion.CodDecla);
-    GrabarDatosEnFichero(ruta, kRegistrosPorFichero, Propios(declaracion, base + 1), *filas, envio,
-                         seguimiento);
-    return true;
-  }
-  if (ficheros > kMaximoFicheros)
-    throw Fallo(Kendrum::FalloDesbordamiento, kOrigenVertalo, Texto(543).arg(registros));
-  if (!confirmarPartes(ficheros)) return false;
+  const std::vector<ParteEnvio> partes =
+      PlanEnvio(declaracion, ruta, RegistrosDeclaracion(declaracion.CodDecla));
+  if (partes.size() > 1 && !confirmarPartes(static_cast<int32_t>(partes.size()))) return false;
   auto filas = Filas(declaracion.CodDecla);
-  for (int16_t k = 1; k <= ficheros; ++k) {
-    const DatosFichero marcas =
-        k == 1 ? Propios(declaracion, base + k) : Complementaria(declaracion, base + k);
-    GrabarDatosEnFichero(NombreFicheroNumerado(ruta, k), kRegistrosPorFichero, marcas, *filas,
-                         envio, seguimiento);
-  }
+  for (const ParteEnvio& parte : partes)
+    GrabarDatosEnFichero(parte.ruta, kRegistrosPorFichero, parte.marcas, *filas, envio,
+                         seguimiento);
   return true;
 }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "program/output/soporte/RegistrosEnvio.h"
 
@@ -41,6 +42,23 @@ struct SeguimientoEscritura {
 
 // The number of telematic files for `registros` declared records.
 int32_t NumeroFicherosTelematicos(int32_t registros);
+
+// One file of a telematic submission: its path, and the marks its declarant
+// record carries (the count and totals are added as it is written).
+struct ParteEnvio {
+  QString ruta;
+  DatosFichero marcas;
+};
+
+// The files of the telematic submission `ruta` of the return `declaracion`
+// with `registros` declared records, in the order they are written, each
+// taking at most 7,999 of them: the one file `ruta`, or, above 7,999, the
+// parts "_00", "_01" ... of it, each part after the first a complementary
+// return of the return itself. Each file's sequence is the return's two
+// digits and then the part's two, so more than 99 parts is a fault (number 6)
+// naming the count.
+std::vector<ParteEnvio> PlanEnvio(const DeclaracionEnvio& declaracion, const QString& ruta,
+                                  int32_t registros);
 
 // The whole return in the one file `ruta`, its sequence the return's own.
 void GrabarDeclaracionesParaEnvioFicheroUnico(const DatosEnvio& envio,

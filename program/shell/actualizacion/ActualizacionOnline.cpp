@@ -20,9 +20,9 @@ namespace {
 
 const QString kSeccion = QStringLiteral("informacion");
 
-void EsperarUnSegundo() {
+void EsperarAntes() {
   QEventLoop espera;
-  QTimer::singleShot(1000, &espera, &QEventLoop::quit);
+  QTimer::singleShot(objActOnline().EsperaPreviaMs, &espera, &QEventLoop::quit);
   espera.exec();
 }
 
@@ -46,7 +46,7 @@ QString Valor(const QString& clave) { return LeerIni(kSeccion, clave, RutaVersio
 QString RutaVersionIni() { return QDir(QDir::tempPath()).filePath(QStringLiteral("version.ini")); }
 
 void ComprobarActualizacion() {
-  EsperarUnSegundo();
+  EsperarAntes();
   cActOnline& act = objActOnline();
   const int32_t descarga = DescargarVersion();
   if (descarga == kVersionNoDescargada) {

@@ -37,6 +37,8 @@ class cActOnline {
   // lines, so anything much larger is no version file.
   int32_t PlazoDescargaMs = 8000;
   int64_t TamanoMaximo = 64 * 1024;
+  // The pause, window events going on, before each check asks the service.
+  int32_t EsperaPreviaMs = 1000;
 
   // URLAct from the reference database.
   void ObtenerURLAct();

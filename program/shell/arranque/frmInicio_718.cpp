@@ -123,10 +123,10 @@ void frmInicio_718::Form_Load() {
   AplicarEstilo(this);
   PonerTextos();
   repaint();
-  QDeadlineTimer plazo(kTiempoMinimoMs);
+  QDeadlineTimer plazo(TiempoMinimoMs);
   if (objActOnline().ActOnline == 1) {
     // The longer minimum counts from before the check, not after it.
-    plazo = QDeadlineTimer(kTiempoConComprobacionMs);
+    plazo = QDeadlineTimer(TiempoConComprobacionMs);
     LblAct_->setText(QStringLiteral("Eguneratzen / Buscando actualización ..."));
     LblAct_->show();
     repaint();

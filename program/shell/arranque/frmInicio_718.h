@@ -16,6 +16,10 @@ class frmInicio_718 : public QWidget {
   static constexpr int kTiempoMinimoMs = 3000;
   // The shortest time when the update check runs while the splash shows.
   static constexpr int kTiempoConComprobacionMs = 4000;
+  // The two in force: what starts the program over and over (the tests)
+  // shortens them.
+  static inline int TiempoMinimoMs = kTiempoMinimoMs;
+  static inline int TiempoConComprobacionMs = kTiempoConComprobacionMs;
 
   explicit frmInicio_718(QWidget* padre = nullptr);
 

@@ -1,12 +1,12 @@
 // The commands of the main window: new, open and delete declarant, the
 // recent declarants, file validation, exit, backup, restore, online
 // assistance, help and about.
-#include <QCoreApplication>
 #include <QMainWindow>
 
 #include "library/data/Valor.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Arranque.h"
+#include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/Ayuda.h"
@@ -23,9 +23,7 @@
 namespace {
 
 // The backup folder beside the program.
-QString RutaCopias() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/backups/");
-}
+QString RutaCopias() { return CarpetaPrograma() + QStringLiteral("/backups/"); }
 
 const QString kArchivoBase = QStringLiteral("718Mod.mdb");
 const QString kArchivoCopia = QStringLiteral("718Mod_bak.mdb");

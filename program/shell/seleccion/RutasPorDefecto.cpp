@@ -1,7 +1,6 @@
 #include "program/shell/seleccion/RutasPorDefecto.h"
 
-#include <QCoreApplication>
-
+#include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/arranque/Globales.h"
 
 namespace {
@@ -11,9 +10,7 @@ QString LR(int32_t ejercicio) { return QStringLiteral("LR") + QString::number(ej
 
 QString EnTelematica(const QString& nombre) { return RutaTelematica + u'/' + nombre; }
 
-QString EnPrograma(const QString& nombre) {
-  return QCoreApplication::applicationDirPath() + u'/' + nombre;
-}
+QString EnPrograma(const QString& nombre) { return CarpetaPrograma() + u'/' + nombre; }
 
 }  // namespace
 

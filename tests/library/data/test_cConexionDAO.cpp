@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -206,6 +207,52 @@ TEST(ConexionArchivos, TextFileFailsAtOpen) {
   } catch (const Fallo& e) {
     EXPECT_TRUE(e.Descripcion().contains(ruta));
   }
+}
+
+// A write that meets the database held by another copy of the program,
+// the library waiting `esperaMs` for it: the busy fault, and how long it took.
+qint64 EscrituraEnBaseOcupada(int esperaMs) {
+  QTemporaryDir dir;
+  const QString ruta = dir.filePath("ocupada.mdb");
+  const QString otra = QStringLiteral("otra-copia");
+  qint64 transcurrido = -1;
+  {
+    QSqlDatabase base = QSqlDatabase::addDatabase("QSQLITE", otra);
+    base.setDatabaseName(ruta);
+    EXPECT_TRUE(base.open());
+    QSqlQuery q(base);
+    EXPECT_TRUE(q.exec("CREATE TABLE t (a TEXT)"));
+    EXPECT_TRUE(q.exec("BEGIN IMMEDIATE"));
+    // The wait holds for files opened after it is set.
+    const int antes = cConexionDAO::EsperaOcupadaMs;
+    cConexionDAO::EsperaOcupadaMs = esperaMs;
+    QElapsedTimer reloj;
+    reloj.start();
+    long numero = 0;
+    try {
+      ConexionGlobal().mdb(bd718mod);
+      ConexionGlobal().InicializaBD(ruta);
+      ConexionGlobal().execute("INSERT INTO t VALUES ('x')");
+    } catch (const Fallo& f) {
+      numero = f.Numero();
+    }
+    transcurrido = reloj.elapsed();
+    cConexionDAO::EsperaOcupadaMs = antes;
+    cConexionDAO::CerrarArchivo(ruta);
+    EXPECT_EQ(numero, FalloBaseOcupada);
+    base.close();
+  }
+  QSqlDatabase::removeDatabase(otra);
+  return transcurrido;
+}
+
+TEST(ConexionOcupada, AWriteWaitsTheTimeSetForAnotherCopyThenIsTheBusyFault) {
+  EXPECT_GE(EscrituraEnBaseOcupada(300), 300);
+}
+
+TEST(ConexionOcupada, AsShippedTheWaitIsFiveSeconds) {
+  EXPECT_EQ(cConexionDAO::EsperaOcupadaMs, 5000);
+  EXPECT_GE(EscrituraEnBaseOcupada(cConexionDAO::EsperaOcupadaMs), 5000);
 }
 
 TEST(Registro, CreatesByNameAndRefusesUnknownNames) {

@@ -14,8 +14,8 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/program/output/ExploradorPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
+#include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 
@@ -77,7 +77,7 @@ class EnvioDesdeDeclaraciones : public ImprGrabarPrueba {
     EXPECT_EQ(declaracion.SECDECI, 1);
   }
 
-  ExploradorPrueba explorador_;
+  Prueba::ExploradorPrueba explorador_;
   QPointer<QWidget> declaraciones_;
   int csci_ = 0;
   int elecciones_ = 0;

@@ -32,7 +32,7 @@
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "tests/program/shell/PrincipalPrueba.h"
-#include "tests/program/shell/actualizacion/ExploradorPrueba.h"
+#include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 

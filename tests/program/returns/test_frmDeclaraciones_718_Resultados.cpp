@@ -33,6 +33,18 @@ class PanelesDeclaracionTest : public VentanaDeclaracionesTest {
                            .arg(imptf)
                            .arg(coste));
   }
+  // `cuantos` records of book `libro`, each of base `bimp` hundredths, in one
+  // statement.
+  void Registros(int32_t csci, const char* libro, int cuantos, qint64 bimp) {
+    bases_.EjecutarMod(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                      "FROM n WHERE i < %1) INSERT INTO tOperadores (CSCI, NIF, "
+                                      "NOMBRE, CDTL, BIMP, CUOTA, IMPTF, BASEIMPCOSTE) SELECT %2, "
+                                      "'22222222J', 'X', '%3', %4, 0, 0, 0 FROM n")
+                           .arg(cuantos)
+                           .arg(csci)
+                           .arg(QLatin1String(libro))
+                           .arg(bimp));
+  }
   // An issued invoice of 100.00 to `nif`, every field stored.
   void Emitida(int32_t csci, const char* nif) {
     bases_.EjecutarMod(
@@ -61,7 +73,7 @@ TEST_F(PanelesDeclaracionTest, ResultsShowTwoDecimalsAndBlankZeros) {
   const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
   Registro(csci, "E", 1234567, 0, 100);
   Registro(csci, "R", 0);
-  for (int i = 0; i < 1233; ++i) Registro(csci, "U", 0);
+  Registros(csci, "U", 1233, 0);
   QWidget* v = Abrir();
   Pulsar(v, "cmdResultados");
   EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraResultados"))->isVisible());
@@ -182,8 +194,8 @@ TEST_F(PanelesDeclaracionTest, ReturnWithoutRecordsHasEmptyCountsAndClosedRanges
 
 TEST_F(PanelesDeclaracionTest, RangesAreCorrectedAndRequestedInTheFixedOrder) {
   const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
-  for (int i = 0; i < 120; ++i) Registro(csci, "E", 100);
-  for (int i = 0; i < 12; ++i) Registro(csci, "U", 100);
+  Registros(csci, "E", 120, 100);
+  Registros(csci, "U", 12, 100);
   QWidget* v = Abrir();
   Pulsar(v, "cmdDetalles");
   EXPECT_EQ(Caja(v, "cnuDetTotalExp"), "120");

@@ -7,12 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -28,6 +28,7 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
@@ -39,21 +40,27 @@
 
 namespace Prueba {
 
-// The moment the progress window first hides: a run takes it down as soon
-// as it stops.
-class AlOcultarse : public QObject {
+// Presses the progress window's Cancelar during a run and, from then on,
+// counts the steps of its bar until the window hides: a run that obeys
+// Cancelar finishes the step it is in and takes no other.
+class CancelarEnCurso : public QObject {
  public:
-  explicit AlOcultarse(const QElapsedTimer& reloj) : reloj_(reloj) {}
-  qint64 momento = -1;
+  void Cancelar() {
+    frmBarraDeProgreso_718& barra = BarraDeProgreso();
+    connect(barra.bpgGeneral(), &QProgressBar::valueChanged, this, [this] {
+      if (!oculta) ++pasos;
+    });
+    barra.installEventFilter(this);
+    Hijo<QPushButton>(&barra, QStringLiteral("cmdCancelar"))->click();
+  }
+  int pasos = 0;
+  bool oculta = false;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::Hide && momento < 0) momento = reloj_.elapsed();
+    if (evento->type() == QEvent::Hide) oculta = true;
     return QObject::eventFilter(objeto, evento);
   }
-
- private:
-  const QElapsedTimer& reloj_;
 };
 
 }  // namespace Prueba

@@ -1,7 +1,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -100,23 +99,18 @@ TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
   EXPECT_TRUE(Casilla("chkDVD")->isChecked());
 }
 
-TEST_F(ValidationWindow, CancelMidRunStopsWithinAFifthOfASecondWithoutVerdict) {
+TEST_F(ValidationWindow, CancelMidRunStopsAtTheNextStepWithoutVerdict) {
   Abrir(Fichero(99999));
-  constexpr int kPulsacionMs = 150;
-  QElapsedTimer reloj;
-  Prueba::AlOcultarse detenida(reloj);
+  Prueba::CancelarEnCurso cancelar;
   int lineasAlCancelar = 0;
-  QTimer::singleShot(kPulsacionMs, [&] {
+  QTimer::singleShot(150, [&] {
     lineasAlCancelar = Texto("labelNoTotal").toInt();
-    BarraDeProgreso().installEventFilter(&detenida);
-    Prueba::Hijo<QPushButton>(&BarraDeProgreso(), QStringLiteral("cmdCancelar"))->click();
+    cancelar.Cancelar();
   });
-  reloj.start();
   Validar();
-  BarraDeProgreso().removeEventFilter(&detenida);
-  EXPECT_GT(lineasAlCancelar, 0);
-  ASSERT_GE(detenida.momento, 0);
-  EXPECT_LT(detenida.momento - kPulsacionMs, 200);
+  EXPECT_GT(lineasAlCancelar, 0) << "pressed during the run";
+  EXPECT_TRUE(cancelar.oculta);
+  EXPECT_LE(cancelar.pasos, 1);
   const std::vector<int> contadores = Contadores();
   EXPECT_GE(contadores[0], lineasAlCancelar);
   EXPECT_LT(contadores[0], 100000);

@@ -222,14 +222,61 @@ TEST_F(EscritorSoporte, APartThatCannotBeWrittenKeepsTheEarlierParts) {
   EXPECT_EQ(Lineas(Ruta("LR15_01_00.txt")).size(), 8000u);
 }
 
-TEST_F(EscritorSoporte, MoreThan99PartsIsRefusedBeforeWriting) {
-  const DeclaracionEnvio d = Declaracion(99 * 7999 + 1);
-  bool preguntado = false;
-  EXPECT_THROW(GrabarDeclaracionesParaEnvioFicheroTelematico(
-                   Envio(), d, Ruta("LR15_01.txt"), [&](int32_t) { return preguntado = true; }),
-               Kendrum::Fallo);
-  EXPECT_FALSE(preguntado);
-  EXPECT_TRUE(Ficheros().isEmpty());
+// The plan of a telematic submission comes from the count alone.
+DeclaracionEnvio DeclaracionSustitutiva() {
+  return {.CodDecla = 1, .SECDECI = 3, .Sustitutiva = QStringLiteral("S"), .DeclAnterior = 2};
+}
+const QString kRutaPlan = QStringLiteral("/t/LR15_01.txt");
+
+TEST(PlanEnvio, UpTo7999RecordsTheOneFileWithTheReturnsOwnMarks) {
+  for (const int32_t registros : {0, 1, 7999}) {
+    SCOPED_TRACE(registros);
+    const std::vector<ParteEnvio> partes =
+        PlanEnvio(DeclaracionSustitutiva(), kRutaPlan, registros);
+    ASSERT_EQ(partes.size(), 1u);
+    EXPECT_EQ(partes[0].ruta, kRutaPlan);
+    EXPECT_EQ(partes[0].marcas.secuencia, 301);
+    EXPECT_EQ(partes[0].marcas.Complementaria, QString());
+    EXPECT_EQ(partes[0].marcas.Sustitutiva, QStringLiteral("S"));
+    EXPECT_EQ(partes[0].marcas.DeclAnterior, 2);
+  }
+}
+
+TEST(PlanEnvio, AboveThemNumberedPartsTheLaterOnesComplementaryReturnsOfTheReturn) {
+  const struct {
+    int32_t registros;
+    size_t partes;
+    const char* ultima;
+  } casos[] = {{8000, 2, "/t/LR15_01_01.txt"},
+               {15999, 3, "/t/LR15_01_02.txt"},
+               {99 * 7999, 99, "/t/LR15_01_98.txt"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.registros);
+    const std::vector<ParteEnvio> partes =
+        PlanEnvio(DeclaracionSustitutiva(), kRutaPlan, caso.registros);
+    ASSERT_EQ(partes.size(), caso.partes);
+    EXPECT_EQ(partes.front().ruta, QStringLiteral("/t/LR15_01_00.txt"));
+    EXPECT_EQ(partes.back().ruta, QString::fromLatin1(caso.ultima));
+    for (size_t k = 0; k < partes.size(); ++k) {
+      const DatosFichero& marcas = partes[k].marcas;
+      EXPECT_EQ(marcas.secuencia, 301 + static_cast<int32_t>(k)) << k;
+      EXPECT_EQ(marcas.Complementaria, k == 0 ? QString() : QStringLiteral("C")) << k;
+      EXPECT_EQ(marcas.Sustitutiva, k == 0 ? QStringLiteral("S") : QString()) << k;
+      EXPECT_EQ(marcas.DeclAnterior, k == 0 ? 2 : 3) << k;
+    }
+  }
+}
+
+TEST(PlanEnvio, MoreThan99PartsIsAFaultNamingTheCount) {
+  const int32_t registros = 99 * 7999 + 1;
+  try {
+    PlanEnvio(DeclaracionSustitutiva(), kRutaPlan, registros);
+    FAIL() << "no fault";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_EQ(f.Numero(), Kendrum::FalloDesbordamiento);
+    EXPECT_TRUE(f.Descripcion().contains(u' ' + QString::number(registros) + u' '))
+        << f.Descripcion().toStdString();
+  }
 }
 
 }  // namespace

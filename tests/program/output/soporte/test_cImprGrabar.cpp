@@ -11,8 +11,8 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
 #include "program/shell/ventanas/RegistroModelos.h"
-#include "tests/program/output/ExploradorPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
+#include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/Modales.h"
 
 namespace {
@@ -47,7 +47,7 @@ class EnvioTelematico : public ImprGrabarPrueba {
     });
   }
 
-  ExploradorPrueba explorador_;
+  Prueba::ExploradorPrueba explorador_;
   QString indicacion_;
   int preguntas_ = 0;
 };

@@ -60,6 +60,8 @@ class ActualizacionPrueba : public ::testing::Test {
     act.ProgVer3 = QStringLiteral("1");
     act.ActOnline = 1;
     act.PlazoDescargaMs = 1500;
+    // The real pause before each check is its own test's.
+    act.EsperaPreviaMs = 0;
   }
   void TearDown() override {
     objActOnline() = cActOnline();

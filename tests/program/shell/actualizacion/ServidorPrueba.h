@@ -40,17 +40,24 @@ class ServidorPrueba : public QObject {
   QByteArray cuerpo;
   // The request lines ("GET /version.asp?... HTTP/1.1"), in order.
   QStringList peticiones;
+  // Connections the client closed before any answer came.
+  int abandonadas = 0;
 
  private:
   void Atender(QTcpSocket* s) {
     s->setParent(this);
     auto recibido = std::make_shared<QByteArray>();
-    connect(s, &QTcpSocket::readyRead, this, [this, s, recibido] {
+    auto respondida = std::make_shared<bool>(false);
+    connect(s, &QTcpSocket::readyRead, this, [this, s, recibido, respondida] {
       *recibido += s->readAll();
       if (!recibido->contains("\r\n\r\n")) return;
       peticiones << QString::fromLatin1(recibido->left(recibido->indexOf("\r\n")));
       recibido->clear();
+      *respondida = modo != Modo::kCallar;
       Responder(s);
+    });
+    connect(s, &QTcpSocket::disconnected, this, [this, respondida] {
+      if (!*respondida) ++abandonadas;
     });
   }
 

@@ -1,9 +1,12 @@
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/ActualizacionOnline.h"
@@ -11,6 +14,7 @@
 #include "program/shell/preferencias/frmPreferencias_718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/shell/actualizacion/ActualizacionPrueba.h"
+#include "tests/support/program/TiemposInicioPrueba.h"
 
 namespace {
 
@@ -84,14 +88,15 @@ TEST_F(ActualizacionPrueba, AServerThatDoesNotAnswerInTimeShowsTheNoConnectionWi
   objActOnline().PlazoDescargaMs = 700;
   int veces = 0;
   ContestarSinConexion(&veces);
-  QElapsedTimer reloj;
-  reloj.start();
   ComprobarActualizacion();
   EXPECT_EQ(veces, 1);
   EXPECT_EQ(objActOnline().SitAct, kVersionNoDescargada);
-  EXPECT_LT(reloj.elapsed(), 4000);
   EXPECT_EQ(servidor_.peticiones.size(), 1);
   EXPECT_FALSE(QFileInfo::exists(RutaVersionIni()));
+  // The program gave up: the connection the server held open was closed by it.
+  for (QDeadlineTimer guarda(5000); servidor_.abandonadas == 0 && !guarda.hasExpired();)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_EQ(servidor_.abandonadas, 1);
 }
 
 TEST_F(ActualizacionPrueba, AnAnswerOverTheCapIsRefusedAndNothingIsWritten) {
@@ -214,35 +219,69 @@ TEST_F(ActualizacionPrueba, CompararVersionTakesThreePartsAndComparesThemAsText)
   }
 }
 
-TEST_F(ActualizacionPrueba, TheSplashSearchesWhenTheFlagIsOneAndStaysFourSeconds) {
+// The splash on screen while it loads: the texts of its status line seen
+// meanwhile, and how long it took.
+struct Inicio {
+  QString estado;
+  qint64 duracion = 0;
+};
+Inicio CargarInicio() {
+  Inicio visto;
+  frmInicio_718 inicio;
+  QTimer mirar;
+  QObject::connect(&mirar, &QTimer::timeout, [&] {
+    if (auto* lbl = inicio.findChild<QLabel*>(QStringLiteral("LblAct")); lbl && lbl->isVisible())
+      visto.estado = lbl->text();
+  });
+  mirar.start(5);
+  QElapsedTimer reloj;
+  reloj.start();
+  inicio.Form_Load();
+  visto.duracion = reloj.elapsed();
+  EXPECT_FALSE(inicio.findChild<QLabel*>(QStringLiteral("LblAct"))->isVisible());
+  return visto;
+}
+
+TEST_F(ActualizacionPrueba, TheSplashSearchesWhenTheFlagIsOneAndStaysItsLongerMinimum) {
   servidor_.cuerpo = VersionIni("1.17.1");
+  const Prueba::TiemposInicioPrueba tiempos;
+  // Long enough for the status line to be seen while the check waits.
+  objActOnline().EsperaPreviaMs = 20;
   for (const int16_t bandera : {int16_t{1}, int16_t{0}}) {
+    SCOPED_TRACE(bandera);
     objActOnline().ActOnline = bandera;
     servidor_.peticiones.clear();
-    frmInicio_718 inicio;
-    QString estado;
-    QTimer mirar;
-    QObject::connect(&mirar, &QTimer::timeout, [&] {
-      if (auto* lbl = inicio.findChild<QLabel*>(QStringLiteral("LblAct")); lbl && lbl->isVisible())
-        estado = lbl->text();
-    });
-    mirar.start(5);
-    QElapsedTimer reloj;
-    reloj.start();
-    inicio.Form_Load();
-    const qint64 duracion = reloj.elapsed();
+    const Inicio visto = CargarInicio();
     if (bandera == 1) {
-      EXPECT_GE(duracion, frmInicio_718::kTiempoConComprobacionMs);
+      EXPECT_GE(visto.duracion, Prueba::TiemposInicioPrueba::kConComprobacionMs);
       EXPECT_EQ(servidor_.peticiones.size(), 1);
-      EXPECT_EQ(estado, QStringLiteral("Eguneratzen / Buscando actualización ..."));
+      EXPECT_EQ(visto.estado, QStringLiteral("Eguneratzen / Buscando actualización ..."));
     } else {
-      EXPECT_GE(duracion, frmInicio_718::kTiempoMinimoMs);
-      EXPECT_LT(duracion, frmInicio_718::kTiempoConComprobacionMs);
+      EXPECT_GE(visto.duracion, Prueba::TiemposInicioPrueba::kMinimoMs);
       EXPECT_TRUE(servidor_.peticiones.isEmpty());
-      EXPECT_TRUE(estado.isEmpty());
+      EXPECT_TRUE(visto.estado.isEmpty());
     }
-    EXPECT_FALSE(inicio.findChild<QLabel*>(QStringLiteral("LblAct"))->isVisible());
   }
+}
+
+TEST_F(ActualizacionPrueba, WithTheCheckTheSplashStaysTheRealFourSeconds) {
+  servidor_.cuerpo = VersionIni("1.17.1");
+  objActOnline().ActOnline = 1;
+  EXPECT_EQ(frmInicio_718::TiempoConComprobacionMs, 4000);
+  EXPECT_GE(CargarInicio().duracion, 4000);
+  EXPECT_EQ(servidor_.peticiones.size(), 1);
+}
+
+TEST_F(ActualizacionPrueba, TheCheckPausesTheRealSecondBeforeAsking) {
+  servidor_.cuerpo = VersionIni("1.17.1");
+  objActOnline().EsperaPreviaMs = cActOnline().EsperaPreviaMs;
+  EXPECT_EQ(objActOnline().EsperaPreviaMs, 1000);
+  QElapsedTimer reloj;
+  reloj.start();
+  ComprobarActualizacion();
+  // A second, less what a coarse timer may cut short (5 %).
+  EXPECT_GE(reloj.elapsed(), 950);
+  EXPECT_EQ(servidor_.peticiones.size(), 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "program/shell/actualizacion/FrmVersionCheck_718.h"
 #include "program/shell/actualizacion/frmSinConexion_718.h"
 #include "tests/program/shell/actualizacion/ActualizacionPrueba.h"
-#include "tests/program/shell/actualizacion/ExploradorPrueba.h"
+#include "tests/support/program/ExploradorPrueba.h"
 
 namespace {
 

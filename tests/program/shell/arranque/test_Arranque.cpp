@@ -24,6 +24,7 @@
 #include "program/shell/principal/MDI718.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/TiemposInicioPrueba.h"
 
 namespace {
 
@@ -301,10 +302,22 @@ TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
     GuardarIdioma(instalacion.Tablas() + QStringLiteral("718Mod.mdb"),
                   QString::fromLatin1(caso.guardado));
     IdiomaPrueba idioma(kCastellano);
+    // The splash's real minimum is its own test's.
+    const Prueba::TiemposInicioPrueba tiempos;
+    bool inicioVisto = false;
+    QTimer mirar;
+    QObject::connect(&mirar, &QTimer::timeout, [&inicioVisto] {
+      for (const QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana->objectName() == QStringLiteral("frmInicio_718") && ventana->isVisible())
+          inicioVisto = true;
+    });
+    mirar.start(5);
     QElapsedTimer reloj;
     reloj.start();
     ASSERT_EQ(Arrancar(instalacion.lugares()), 0);
-    EXPECT_GE(reloj.elapsed(), 3000);
+    mirar.stop();
+    EXPECT_TRUE(inicioVisto);
+    EXPECT_GE(reloj.elapsed(), Prueba::TiemposInicioPrueba::kMinimoMs);
     EXPECT_EQ(BaseIdioma, caso.base);
     MDI718* principal = MDI718::Instancia();
     ASSERT_NE(principal, nullptr);

@@ -2,7 +2,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
+#include <QSize>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -58,8 +61,9 @@ class CopiaPrograma {
 };
 
 // Enough of the remote-framebuffer protocol to press keys on a program that
-// runs on Qt's "vnc" window platform, which has no other way in.
-class TecladoRemoto {
+// runs on Qt's "vnc" window platform, which has no other way in, and to read
+// a pixel of its screen.
+class EscritorioRemoto {
  public:
   bool Conectar(quint16 puerto, int esperaMs) {
     QElapsedTimer reloj;
@@ -82,6 +86,38 @@ class TecladoRemoto {
     socket_.waitForBytesWritten(500);
   }
 
+  QSize tamano() const { return tamano_; }
+
+  // The colour of the screen at `punto` as 0xRRGGBB; -1 when the screen did
+  // not answer.
+  qint64 Pixel(const QPoint& punto) {
+    char peticion[10] = {3, 0};  // the whole rectangle, not only its changes
+    qToBigEndian<quint16>(punto.x(), peticion + 2);
+    qToBigEndian<quint16>(punto.y(), peticion + 4);
+    qToBigEndian<quint16>(1, peticion + 6);
+    qToBigEndian<quint16>(1, peticion + 8);
+    socket_.write(peticion, sizeof peticion);
+    socket_.waitForBytesWritten(500);
+    // The answer holds the rectangles that changed meanwhile too.
+    const QByteArray cabecera = Leer(4);
+    if (cabecera.size() != 4 || cabecera[0] != 0) return -1;
+    qint64 color = -1;
+    for (int n = qFromBigEndian<quint16>(cabecera.constData() + 2); n > 0; --n) {
+      const QByteArray r = Leer(12);
+      if (r.size() != 12 || qFromBigEndian<qint32>(r.constData() + 8) != 0) return -1;
+      const QRect rectangulo(
+          qFromBigEndian<quint16>(r.constData()), qFromBigEndian<quint16>(r.constData() + 2),
+          qFromBigEndian<quint16>(r.constData() + 4), qFromBigEndian<quint16>(r.constData() + 6));
+      const QByteArray pixeles = Leer(qint64(rectangulo.width()) * rectangulo.height() * 4);
+      if (!rectangulo.contains(punto)) continue;
+      const QPoint p = punto - rectangulo.topLeft();
+      color = qFromLittleEndian<quint32>(pixeles.constData() +
+                                         (qint64(p.y()) * rectangulo.width() + p.x()) * 4) &
+              0xFFFFFF;
+    }
+    return color;
+  }
+
  private:
   QByteArray Leer(qint64 cantidad) {
     QByteArray datos;
@@ -98,10 +134,21 @@ class TecladoRemoto {
     socket_.write(QByteArray(1, 1));                                      // shared session
     const QByteArray inicio = Leer(24);
     if (inicio.size() != 24) return false;
-    return Leer(qFromBigEndian<quint32>(inicio.constData() + 20)).size() >= 0;
+    tamano_ = QSize(qFromBigEndian<quint16>(inicio.constData()),
+                    qFromBigEndian<quint16>(inicio.constData() + 2));
+    Leer(qFromBigEndian<quint32>(inicio.constData() + 20));  // the desktop's name
+    // Pixels of 32 bits, little-endian, true colour of 8 bits of red, green
+    // and blue (at 16, 8 and 0); and the raw encoding alone.
+    const char formato[20] = {0, 0,          0, 0,          32, 24, 0, 1, 0, char(0xFF),
+                              0, char(0xFF), 0, char(0xFF), 16, 8,  0, 0, 0, 0};
+    socket_.write(formato, sizeof formato);
+    const char codificaciones[8] = {2, 0, 0, 1, 0, 0, 0, 0};
+    socket_.write(codificaciones, sizeof codificaciones);
+    return socket_.waitForBytesWritten(500);
   }
 
   QTcpSocket socket_;
+  QSize tamano_;
 };
 
 quint16 PuertoLibre() {
@@ -120,7 +167,7 @@ QString FallarArranque(const CopiaPrograma& copia, QProcess& proceso, const char
   const quint16 puerto = PuertoLibre();
   copia.Iniciar(proceso, QStringLiteral("vnc:port=%1").arg(puerto));
   EXPECT_TRUE(proceso.waitForStarted(5000));
-  TecladoRemoto teclado;
+  EscritorioRemoto teclado;
   EXPECT_TRUE(teclado.Conectar(puerto, 10000));
   QByteArray errores;
   for (int intento = 0; intento < 40 && proceso.state() != QProcess::NotRunning; ++intento) {
@@ -221,24 +268,50 @@ TEST(ProcesoVertalo, ADamagedReadOnlyOrTablelessUserDatabaseIsNamedAndLeftAsItWa
   }
 }
 
-TEST(ProcesoVertalo, TwoCopiesStartedTogetherBothRun) {
+TEST(ProcesoVertalo, TwoCopiesStartedTogetherBothReachTheirMainWindow) {
   CopiaPrograma copia({QStringLiteral("718Mod.mdb"), QStringLiteral("718Lec.mdb")});
-  QProcess primera, segunda;
-  copia.Iniciar(primera, QStringLiteral("offscreen"));
-  copia.Iniciar(segunda, QStringLiteral("offscreen"));
-  ASSERT_TRUE(primera.waitForStarted(5000));
-  ASSERT_TRUE(segunda.waitForStarted(5000));
-  // Past the splash's three seconds and the upgrade, both are in their main window.
-  QThread::msleep(5000);
-  EXPECT_EQ(primera.state(), QProcess::Running);
-  EXPECT_EQ(segunda.state(), QProcess::Running);
+  struct EnPantalla {
+    QProcess proceso;
+    EscritorioRemoto pantalla;
+    quint16 puerto = PuertoLibre();
+    QPoint borde;
+    qint64 antes = -1;
+    bool principal = false;  // its main window came on screen
+  } copias[2];
+  while (copias[1].puerto == copias[0].puerto) copias[1].puerto = PuertoLibre();
+  for (EnPantalla& c : copias)
+    copia.Iniciar(c.proceso, QStringLiteral("vnc:port=%1").arg(c.puerto));
+  // The splash stays three seconds: both are still in it when their screens
+  // are first read.
+  for (EnPantalla& c : copias) {
+    ASSERT_TRUE(c.proceso.waitForStarted(5000));
+    ASSERT_TRUE(c.pantalla.Conectar(c.puerto, 10000));
+    c.borde = QPoint(2, c.pantalla.tamano().height() / 2);
+    c.antes = c.pantalla.Pixel(c.borde);
+    ASSERT_GE(c.antes, 0);
+  }
+  // The main window covers the whole screen, and so its left edge, which
+  // neither the splash nor a dialog (both in the middle) reaches.
+  QElapsedTimer reloj;
+  reloj.start();
+  while (reloj.elapsed() < 20000 && !(copias[0].principal && copias[1].principal)) {
+    for (EnPantalla& c : copias) {
+      const qint64 ahora = c.pantalla.Pixel(c.borde);
+      c.principal = c.principal || (ahora >= 0 && ahora != c.antes);
+    }
+    QThread::msleep(100);
+  }
+  for (EnPantalla& c : copias) {
+    EXPECT_TRUE(c.principal);
+    EXPECT_EQ(c.proceso.state(), QProcess::Running);
+  }
   EXPECT_TRUE(QFileInfo::exists(QDir(copia.Temporal()).filePath(QStringLiteral("Vertalo.lock"))));
   EXPECT_TRUE(QFileInfo(copia.Telematica()).isDir());
-  for (QProcess* proceso : {&primera, &segunda}) {
-    const QByteArray errores = proceso->readAllStandardError();
+  for (EnPantalla& c : copias) {
+    const QByteArray errores = c.proceso.readAllStandardError();
     EXPECT_FALSE(errores.contains(" - General.Main")) << errores.toStdString();
-    proceso->kill();
-    proceso->waitForFinished();
+    c.proceso.kill();
+    c.proceso.waitForFinished();
   }
 }
 

@@ -193,8 +193,20 @@ void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
 
 class FallosBase : public ::testing::TestWithParam<Caso> {};
 
+// A busy database is met at once: how long the library waits for the other
+// copy is tested beside the connection.
+class EsperaOcupadaCorta {
+ public:
+  EsperaOcupadaCorta() { cConexionDAO::EsperaOcupadaMs = 50; }
+  ~EsperaOcupadaCorta() { cConexionDAO::EsperaOcupadaMs = anterior_; }
+
+ private:
+  int anterior_ = cConexionDAO::EsperaOcupadaMs;
+};
+
 TEST_P(FallosBase, NumberedNamedInBothLanguagesLoggedAndNothingChanged) {
   const Caso& caso = GetParam();
+  const EsperaOcupadaCorta espera;
   Prueba::BasesPrueba bases;
   if (caso.preparar) caso.preparar(bases);
   const QStringList antes = Estado(bases.carpeta());

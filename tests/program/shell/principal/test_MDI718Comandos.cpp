@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/principal/Ayuda.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
@@ -172,7 +173,7 @@ TEST_F(Comandos, AboutShowsTheModelAndVersionAndSwitchesTheMenusBackOn) {
 TEST_F(Comandos, BackupWritesBackupsBesideTheProgram) {
   Declarantes({{"12345678Z", "ARRIETA GOÑI MIREN"}});
   Abrir();
-  const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/backups");
+  const QString carpeta = CarpetaPrograma() + QStringLiteral("/backups");
   const QString copia = carpeta + QStringLiteral("/718Mod_bak.mdb");
   QFile::remove(copia);
   QString mensaje;
@@ -241,8 +242,7 @@ TEST_F(Comandos, RestoringABackupThatHoldsBasqueTurnsTheMenusBasqueAtOnce) {
   Abrir("C");
   EXPECT_EQ(Menu("mnuDeclarante")->title(), QStringLiteral("&Declarante"));
   QString confirmacion, resultado;
-  ElegirArchivo("dlgRestaurarCopia",
-                QCoreApplication::applicationDirPath() + QStringLiteral("/backups/718Mod_bak.mdb"),
+  ElegirArchivo("dlgRestaurarCopia", CarpetaPrograma() + QStringLiteral("/backups/718Mod_bak.mdb"),
                 copia);
   CuandoAparezca(QStringLiteral("msgTressa"), [&](QWidget* w) {
     auto* caja = qobject_cast<QMessageBox*>(w);

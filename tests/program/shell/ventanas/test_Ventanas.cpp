@@ -122,14 +122,15 @@ QString TextoDe(const QWidget& ventana, const char* etiqueta) {
   return control ? control->text() : QStringLiteral("<none>");
 }
 
-TEST(frmInicio_718, BilingualTextsVersionAndItsMinimumTime) {
+TEST(frmInicio_718, BilingualTextsVersionAndItsRealMinimumTime) {
   IdiomaPrueba idioma(kEuskera);
   VersionPrograma = QStringLiteral("1.17.1");
   frmInicio_718 inicio;
   QElapsedTimer reloj;
   reloj.start();
   inicio.Form_Load();
-  EXPECT_GE(reloj.elapsed(), frmInicio_718::kTiempoMinimoMs);
+  EXPECT_EQ(frmInicio_718::TiempoMinimoMs, 3000);
+  EXPECT_GE(reloj.elapsed(), 3000);
   EXPECT_TRUE(inicio.isVisible());
   EXPECT_EQ(TextoDe(inicio, "lblTitulo"), QStringLiteral("Modelo 718/718 eredua"));
   EXPECT_EQ(TextoDe(inicio, "lblTitulo1"),

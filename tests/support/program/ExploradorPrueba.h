@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the web browser: every address the program asks the desktop
-// to open is kept here instead, for the life of the object.
+// to open (a web page, or a local page such as the submission page) is kept
+// here instead, for the life of the object.
 
 #include <QDesktopServices>
 #include <QList>
@@ -16,11 +17,11 @@ class ExploradorPrueba : public QObject {
 
  public:
   ExploradorPrueba() {
-    for (const char* esquema : {"http", "https", "file"})
+    for (const char* esquema : kEsquemas)
       QDesktopServices::setUrlHandler(QString::fromLatin1(esquema), this, "Abrir");
   }
   ~ExploradorPrueba() override {
-    for (const char* esquema : {"http", "https", "file"})
+    for (const char* esquema : kEsquemas)
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(esquema));
   }
 
@@ -34,6 +35,9 @@ class ExploradorPrueba : public QObject {
     abiertas << url;
     if (anunciar) std::fprintf(stderr, "abierta %s\n", qPrintable(url.toString()));
   }
+
+ private:
+  static constexpr const char* kEsquemas[] = {"http", "https", "file"};
 };
 
 }  // namespace Prueba
