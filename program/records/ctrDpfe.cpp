@@ -21,6 +21,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
@@ -147,14 +148,12 @@ ctrDpfe::ctrDpfe(QWidget* contenedor) : QWidget(contenedor) {
     }
     for (const char* nombre : kCodigos) {
       QLineEdit* caja = Caja(nombre);
-      caja->setEnabled(false);
-      caja->setFocusPolicy(Qt::NoFocus);
+      MostrarSoloLectura(caja);
       PonerFondo(caja, kGrisClaro);
     }
     for (const char* nombre : kDescripciones) {
       QLineEdit* caja = Caja(nombre);
-      caja->setEnabled(false);
-      caja->setFocusPolicy(Qt::NoFocus);
+      MostrarSoloLectura(caja);
       PonerFondo(caja, kBlanco);
     }
     for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);

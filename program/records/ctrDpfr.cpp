@@ -24,6 +24,7 @@
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroControles.h"
@@ -92,8 +93,7 @@ void PonerNumero(CajaNum* caja, int enteros, int decimales, bool negativos,
 // A code or description box: shown only, filled by the display and the
 // pickers.
 void SoloMostrar(QLineEdit* caja, bool codigo) {
-  caja->setEnabled(false);
-  caja->setFocusPolicy(Qt::NoFocus);
+  MostrarSoloLectura(caja);
   if (codigo) PonerPropiedad(caja, "BackColor", ColorClasico(0xE0E0E0));
 }
 

@@ -12,6 +12,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
@@ -84,10 +85,8 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
   Disposicion::Crear(this, kControles);
   Icono(this, "imgDeclarante", 12, 585);
   Icono(this, "imgDeclaracion", 10, 5205);
-  for (const char* nombre : kCajas) {
-    auto* caja = findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    caja->setEnabled(false);
-  }
+  for (const char* nombre : kCajas)
+    MostrarSoloLectura(findChild<QLineEdit*>(QLatin1String(nombre)));
   for (QLabel* etiqueta : findChildren<QLabel*>()) {
     if (!etiqueta->objectName().startsWith(QLatin1String("lblTit")))
       etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -16,6 +16,7 @@
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
@@ -57,10 +58,8 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   for (const char* soloLectura :
        {"txtNIF", "txtNombre", "txtPeriodo", "txtTipo", "txtResEje", "txtResPeriodo", "txtResTipo",
         "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
-        "txtDetDeclAnt", "txtDetSECDECI"}) {
-    Control<QLineEdit>(soloLectura)->setReadOnly(true);
-    Control(soloLectura)->setEnabled(false);
-  }
+        "txtDetDeclAnt", "txtDetSECDECI"})
+    MostrarSoloLectura(Control(soloLectura));
   for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"})
     AceptarSoloDigitos(Control(digitos));
   for (const char* titulo : {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblDeclarados",

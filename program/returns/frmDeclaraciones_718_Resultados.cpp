@@ -18,6 +18,7 @@
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -202,7 +203,9 @@ void frmDeclaraciones_718::SoloLectura() {
     if (!nombre.startsWith(u"CNU") || nombre.startsWith(u"CNUDETDE") ||
         nombre.startsWith(u"CNUDETA"))
       continue;
-    PonerPropiedad(caja, "Enabled", false);
+    // Read-only rather than disabled, so that the totals keep the normal
+    // text colour.
+    MostrarSoloLectura(caja);
     PonerPropiedad(caja, "FontBold", true);
     PonerPropiedad(caja, "Appearance", 0);
   }

@@ -20,6 +20,7 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
+#include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 
@@ -110,7 +111,9 @@ TEST_F(ImprimirGrabar, TheHeaderShowsTheReturnAndTheFileOfferedIsInTheProgramsFo
   EXPECT_EQ(Caja("txtEjercicio")->text(), QStringLiteral("2015"));
   EXPECT_EQ(Caja("txtPeriodo")->text(), QStringLiteral("ENERO"));
   EXPECT_EQ(Caja("txtDeclarados")->text(), QStringLiteral("4"));
-  EXPECT_FALSE(Caja("txtNifDeclarante")->isEnabled());
+  for (const char* caja : {"txtNifDeclarante", "txtNombreDeclarante", "txtEjercicio", "txtPeriodo",
+                           "txtNoSeq", "txtDeclarados"})
+    EXPECT_TRUE(Prueba::SoloMuestra(Caja(caja)));
   EXPECT_EQ(Caja("txtEjercicio")->palette().color(QPalette::Base), QColor(224, 224, 224));
   EXPECT_EQ(objSelFichero().RutaPorDefecto, RutaPorDefectoSoporte(2015));
   EXPECT_EQ(QFileInfo(objSelFichero().RutaPorDefecto).fileName(), QStringLiteral("LR15.txt"));

@@ -12,6 +12,7 @@
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/Encaje.h"
 #include "tests/support/program/Regional.h"
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(PanelesDeclaracionTest, ResultsShowTwoDecimalsAndBlankZeros) {
     EXPECT_EQ(Caja(v, vacia), "") << vacia;
   EXPECT_EQ(Caja(v, "cnuOIND"), "1.233");
   EXPECT_EQ(Caja(v, "cnuTOTALND"), "1.235");
-  EXPECT_FALSE(Hijo<CajaNum>(v, QStringLiteral("cnuTOTALND"))->isEnabled());
+  EXPECT_TRUE(Prueba::SoloMuestra(Hijo<CajaNum>(v, QStringLiteral("cnuTOTALND"))));
   EXPECT_TRUE(Hijo<CajaNum>(v, QStringLiteral("cnuTOTALND"))->FontBold());
   EXPECT_EQ(Texto(v, "txtResEje"), "2014");
   Pulsar(v, "cmdCerrarRtados");
