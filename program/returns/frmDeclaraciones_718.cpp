@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -81,10 +82,14 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
                              "lblDeclarados", "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI",
                              "lblTotal", "cmdEnvTel", "cmdImpdeclarados"})
     Control(titulo)->setFont(pequena);
-  // Counts and record numbers are whole numbers.
+  // Counts and record numbers are whole numbers of up to nine digits; the
+  // totals of a return's amounts take up to thirteen whole digits.
   for (CajaNum* caja : findChildren<CajaNum*>()) {
-    if (!caja->objectName().endsWith(u"ND") && !caja->objectName().startsWith(u"cnuDet")) continue;
-    caja->PonerDigitos(11, 0, false);
+    if (!caja->objectName().endsWith(u"ND") && !caja->objectName().startsWith(u"cnuDet")) {
+      caja->PonerDigitos(13, 2, true);
+      continue;
+    }
+    caja->PonerDigitos(9, 0, false);
     caja->PonerFormato(QStringLiteral("#,###,###,###,##0"));
   }
   Lista()->installEventFilter(this);
@@ -172,6 +177,7 @@ void frmDeclaraciones_718::MostrarModo() {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion:
     case cListaDeclaraciones::kCopia: {
+      PonerAncho(DisposicionDeclaraciones::kAncho);
       mostrar({"fraResultados", "fraDetalles", "fraLista", "frmBotonesDeclaracion", "cmdCerrar"},
               false);
       mostrar({"frmNue"}, true);
@@ -182,6 +188,7 @@ void frmDeclaraciones_718::MostrarModo() {
       break;
     }
     case cListaDeclaraciones::kConsulta: {
+      PonerAncho(DisposicionDeclaraciones::kAncho);
       decl.Modificado = false;
       mostrar({"fraResultados", "fraDetalles", "frmNue"}, false);
       mostrar({"frmBotonesDeclaracion", "fraLista", "cmdCerrar"}, true);
@@ -199,6 +206,8 @@ void frmDeclaraciones_718::MostrarModo() {
     case cListaDeclaraciones::kResultados:
     case cListaDeclaraciones::kDetalles: {
       const bool resultados = decl.Modo == cListaDeclaraciones::kResultados;
+      PonerAncho(resultados ? DisposicionDeclaraciones::kAnchoResultados
+                            : DisposicionDeclaraciones::kAncho);
       mostrar({"fraLista", "frmNue", "frmBotonesDeclaracion"}, false);
       mostrar({resultados ? "fraDetalles" : "fraResultados"}, false);
       QWidget* panel = Control(resultados ? "fraResultados" : "fraDetalles");
@@ -210,4 +219,10 @@ void frmDeclaraciones_718::MostrarModo() {
       break;
   }
   SoloLectura();
+}
+
+void frmDeclaraciones_718::PonerAncho(int twips) {
+  if (width() == Pixeles(twips)) return;
+  setFixedWidth(Pixeles(twips));
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->adjustSize();
 }

@@ -9,10 +9,12 @@
 #include "program/returns/ListadosPorNombre.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaNum.h"
+#include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
 #include "tests/support/program/Encaje.h"
+#include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Regional.h"
 
 namespace {
@@ -219,6 +221,79 @@ TEST_F(PanelesDeclaracionTest, RangesAreCorrectedAndRequestedInTheFixedOrder) {
   EXPECT_EQ(Caja(v, "cnuDetAExp"), "20");
   Pulsar(v, "cmdCerrarDet");
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+}
+
+// The interface languages crossed with the two number formats.
+struct Presentacion {
+  int32_t idioma;
+  QLocale::Language regional;
+};
+constexpr Presentacion kPresentaciones[] = {{kCastellano, QLocale::Spanish},
+                                            {kCastellano, QLocale::English},
+                                            {kEuskera, QLocale::Basque},
+                                            {kEuskera, QLocale::English}};
+
+TEST_F(PanelesDeclaracionTest, ExtremeTotalsAndCountsShowWholeAndReadable) {
+  // Each group's totals at the extremes the store holds: thirteen whole
+  // digits below zero, the largest amount of a record, the least one.
+  const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
+  constexpr qint64 kMinimo = -999999999999999;  // -9.999.999.999.999,99
+  constexpr qint64 kRegistro = 9999999999999;   // 99.999.999.999,99
+  Registro(csci, "E", kMinimo, kRegistro, 1);
+  Registro(csci, "R", 0, kMinimo, 0, 1);
+  Registro(csci, "I", -1, 0, kMinimo);
+  Registro(csci, "U", kRegistro, -1, 0, kMinimo);
+  for (const Presentacion& p : kPresentaciones) {
+    SCOPED_TRACE(p.idioma + p.regional);
+    IdiomaPrueba idioma(p.idioma);
+    Prueba::Regional regional{QLocale(p.regional)};
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdResultados");
+    const QString minimo = FormatoNumero(-9999999999999.99, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(Caja(v, "cnuFEBI"), minimo);
+    EXPECT_EQ(Caja(v, "cnuFRCU"), minimo);
+    EXPECT_EQ(Caja(v, "cnuBIBIC"), minimo);
+    EXPECT_EQ(Caja(v, "cnuOIITF"), minimo);
+    EXPECT_EQ(Caja(v, "cnuTOTALBI"),
+              FormatoNumero(-9999999999999.99 + 99999999999.99 - 0.01, QStringLiteral("#,##0.00")));
+    for (CajaNum* caja :
+         Hijo<QWidget>(v, QStringLiteral("fraResultados"))->findChildren<CajaNum*>()) {
+      EXPECT_TRUE(Prueba::CabeEnCaja(caja));
+      EXPECT_TRUE(Prueba::SoloMuestra(caja));
+    }
+    // Every value a box of either panel may be given, counts of nine digits
+    // included.
+    Prueba::ComprobarCajasNumericas(Hijo<QWidget>(v, QStringLiteral("fraResultados")));
+    Pulsar(v, "cmdCerrarRtados");
+    Pulsar(v, "cmdDetalles");
+    QWidget* detalles = Hijo<QWidget>(v, QStringLiteral("fraDetalles"));
+    Prueba::ComprobarCajasNumericas(detalles);
+    for (CajaNum* caja : detalles->findChildren<CajaNum*>())
+      if (caja->objectName().startsWith(u"cnuDetTotal")) {
+        EXPECT_TRUE(Prueba::SoloMuestra(caja));
+      }
+    // The header copies and the declarant strip only show, readably.
+    for (const char* caja : {"txtNIF", "txtNombre", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
+                             "txtDetDeclAnt", "txtDetSECDECI", "txtResEje", "txtResPeriodo",
+                             "txtResTipo", "txtResDeclAnt", "txtResSECDECI"})
+      EXPECT_TRUE(Prueba::SoloMuestra(Hijo<QWidget>(v, QString::fromLatin1(caja))));
+    Pulsar(v, "cmdCerrarDet");
+    delete v;
+  }
+}
+
+TEST_F(PanelesDeclaracionTest, TheResultsWindowWidensForItsTotalsAndNarrowsBack) {
+  Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  const int ancho = v->width();
+  Pulsar(v, "cmdResultados");
+  QWidget* panel = Hijo<QWidget>(v, QStringLiteral("fraResultados"));
+  EXPECT_GT(v->width(), ancho);
+  EXPECT_LE(panel->geometry().right(), v->rect().right());
+  for (const char* boton : {"cmdImpResultados", "cmdCerrarRtados"})
+    EXPECT_LE(Hijo<QWidget>(v, QString::fromLatin1(boton))->geometry().right(), panel->width());
+  Pulsar(v, "cmdCerrarRtados");
+  EXPECT_EQ(v->width(), ancho);
 }
 
 }  // namespace

@@ -116,4 +116,39 @@ inline QString TextoMasAncho(const CajaNum* caja) {
   return FormatoNumero(valor, caja->Formato());
 }
 
+// The extreme values of the program's amounts and counts: zero, the least
+// amount below zero, the largest amount of a record, the least total of
+// thirteen whole digits, and a count of nine digits.
+inline constexpr double kValoresExtremos[] = {0, -0.01, 99999999999.99, -9999999999999.99,
+                                              999999999};
+
+// Whether numeric box `caja` takes `valor`: its sign, its whole digits and
+// its decimals.
+inline bool Admite(const CajaNum* caja, double valor) {
+  if (valor < 0 && !caja->PermiteNegativos()) return false;
+  const double absoluto = std::abs(valor);
+  if (absoluto >= std::pow(10.0, caja->DigitosEnteros())) return false;
+  const double centesimas = std::round(absoluto * 100);
+  const bool conDecimales = std::fmod(centesimas, 100) != 0;
+  return !conDecimales || caja->Decimales() >= 2;
+}
+
+// Every numeric box inside `raiz` shows whole each extreme value it takes and
+// the widest text it can be given, written into it as the program writes it.
+inline void ComprobarCajasNumericas(QWidget* raiz) {
+  const QList<CajaNum*> cajas = raiz->findChildren<CajaNum*>();
+  ASSERT_FALSE(cajas.isEmpty()) << raiz->objectName().toStdString();
+  for (CajaNum* caja : cajas) {
+    const QString antes = caja->text();
+    for (const double valor : kValoresExtremos) {
+      if (!Admite(caja, valor)) continue;
+      caja->setValue(valor);
+      EXPECT_TRUE(CabeEnCaja(caja));
+    }
+    caja->setText(TextoMasAncho(caja));
+    EXPECT_TRUE(CabeEnCaja(caja));
+    caja->setText(antes);
+  }
+}
+
 }  // namespace Prueba
