@@ -35,9 +35,11 @@ VERTALO_REGISTRAR_CONTROL(ctrListaDeclarados, "Vertalo.ctrListaDeclarados")
 namespace {
 
 // Column widths of the list, in twips, in the model's column order: the key
-// (hidden), the picture, NIF, name, book, operation and amount.
-constexpr std::array<int, TablaDeclarados::kColumnas> kAnchos = {0,    250,  1200, 3400,
-                                                                 1750, 1750, 1600};
+// (hidden), the picture, NIF, name, book, operation and amount. The amount
+// column takes a record's largest amount, eleven whole digits and a sign.
+constexpr int kAnchoImporte = 1950;
+constexpr std::array<int, TablaDeclarados::kColumnas> kAnchos = {0,    250,  1200,         3400,
+                                                                 1500, 1650, kAnchoImporte};
 constexpr int kIzquierdaLista = 40;
 constexpr int kArribaTitulos = 60;
 constexpr int kAltoTitulo = 285;
@@ -51,7 +53,6 @@ constexpr int kAnchoBoton = 1200;
 constexpr int kAltoBoton = 375;
 constexpr int kAncho = 10230;
 constexpr int kAlto = kArribaBotones + kAltoBoton + 60;
-constexpr int kAnchoImporte = 1600;
 // Progress is shown, and a cancel heard, once per this many rows.
 constexpr int kPasoProgreso = 100;
 

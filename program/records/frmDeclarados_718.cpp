@@ -57,8 +57,9 @@ constexpr Disposicion::Control kControles[] = {
     {"txtTipo", Tipo::Texto, 7375, kArribaCajas, 1200, kAltoCaja},
     {"lblCodInt", Tipo::Etiqueta, 8635, kArribaEtiquetas, 1100, kAltoEtiqueta, 345},
     {"txtCodInt", Tipo::Texto, 8635, kArribaCajas, 1100, kAltoCaja},
-    {"lblDeclarados", Tipo::Etiqueta, 9795, kArribaEtiquetas, 1020, kAltoEtiqueta, 202},
-    {"txtDeclarados", Tipo::Texto, 9795, kArribaCajas, 1020, kAltoCaja},
+    {"lblDeclarados", Tipo::Etiqueta, 9795, kArribaEtiquetas, 1320, kAltoEtiqueta, 202},
+    // The count takes nine digits.
+    {"txtDeclarados", Tipo::Texto, 9795, kArribaCajas, 1320, kAltoCaja},
 };
 
 constexpr const char* kCajas[] = {

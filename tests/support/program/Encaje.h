@@ -8,12 +8,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -110,10 +112,12 @@ inline testing::AssertionResult SoloMuestra(const QWidget* caja) {
 // The widest text a numeric box can be given: every digit it takes, a 9,
 // with the minus sign when it takes one, in its display format.
 inline QString TextoMasAncho(const CajaNum* caja) {
-  const double entero = std::pow(10.0, caja->DigitosEnteros()) - 1;
-  const double decimales = 1 - std::pow(10.0, -caja->Decimales());
-  const double valor = (entero + decimales) * (caja->PermiteNegativos() ? -1 : 1);
-  return FormatoNumero(valor, caja->Formato());
+  // Built from its digits: a double holds no more than fifteen.
+  int64_t entero = 0;
+  for (int i = 0; i < caja->DigitosEnteros(); ++i) entero = entero * 10 + 9;
+  QString texto = FormatoEntero(caja->PermiteNegativos() ? -entero : entero, caja->Formato());
+  if (caja->Decimales() > 0) texto += QLocale().decimalPoint() + QString(caja->Decimales(), u'9');
+  return texto;
 }
 
 // The extreme values of the program's amounts and counts: zero, the least
