@@ -21,6 +21,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/controles/TextoControl.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -77,7 +78,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   DeshabilitarMenusSalvoAyuda();
   Disposicion::Crear(this, kControles);
   for (QLineEdit* caja : findChildren<QLineEdit*>()) {
-    caja->setReadOnly(true);
+    MostrarSoloLectura(caja);
     PonerTag(caja, QStringLiteral("Cabecera"));
   }
   LlenarCabecera();

@@ -114,6 +114,9 @@ TEST_F(ImprimirGrabar, TheHeaderShowsTheReturnAndTheFileOfferedIsInTheProgramsFo
   for (const char* caja : {"txtNifDeclarante", "txtNombreDeclarante", "txtEjercicio", "txtPeriodo",
                            "txtNoSeq", "txtDeclarados"})
     EXPECT_TRUE(Prueba::SoloMuestra(Caja(caja)));
+  // A count of nine digits shows whole.
+  Caja("txtDeclarados")->setText(QStringLiteral("999999999"));
+  EXPECT_TRUE(Prueba::CabeEnCaja(Caja("txtDeclarados")));
   EXPECT_EQ(Caja("txtEjercicio")->palette().color(QPalette::Base), QColor(224, 224, 224));
   EXPECT_EQ(objSelFichero().RutaPorDefecto, RutaPorDefectoSoporte(2015));
   EXPECT_EQ(QFileInfo(objSelFichero().RutaPorDefecto).fileName(), QStringLiteral("LR15.txt"));
