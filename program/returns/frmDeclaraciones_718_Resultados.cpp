@@ -20,6 +20,7 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
+#include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
@@ -151,6 +152,7 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
   eleccion.labelDescripcionRuta()->setText(Texto(294));
   eleccion.exec();
   if (objSelFichero().cancelar) return;
+  if (!ConfirmarSobrescritura({objSelFichero().RutaFichero})) return;
   ListadosPorNombre::Ejecutar(QStringLiteral("GrabarDetalles"), vBufferDetalles);
 }
 

@@ -248,6 +248,11 @@ TEST_F(PanelesDeclaracionTest, ExtremeTotalsAndCountsShowWholeAndReadable) {
     IdiomaPrueba idioma(p.idioma);
     Prueba::Regional regional{QLocale(p.regional)};
     QWidget* v = Abrir();
+    // The list's count column takes nine digits.
+    QTreeWidget* lista = Lista(v);
+    constexpr int kColumnaDeclarados = 6;
+    EXPECT_TRUE(Prueba::Cabe(QStringLiteral("999999999"), lista->font(),
+                             Prueba::AnchoCelda(lista, lista->columnWidth(kColumnaDeclarados))));
     Pulsar(v, "cmdResultados");
     const QString minimo = FormatoNumero(-9999999999999.99, QStringLiteral("#,##0.00"));
     EXPECT_EQ(Caja(v, "cnuFEBI"), minimo);

@@ -161,7 +161,15 @@ TEST_F(ValidationWindow, TheTelematicCopyRebuildsItsDeclarantAndOpensTheSubmissi
   Prueba::EscritorioPrueba escritorio;
   Abrir(Fichero(2));
   Destino("chkTelematica", carpeta_.filePath(QStringLiteral("ENVIO.txt")));
+  AceptarMensaje();
   Validar();
+  // The part bears another name than the one chosen: the end message names
+  // its folder and itself.
+  EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(346));
+  EXPECT_TRUE(mensaje_.contains(QDir::toNativeSeparators(carpeta_.path())))
+      << mensaje_.toStdString();
+  EXPECT_TRUE(mensaje_.contains(QStringLiteral("ENVIO_00.txt"))) << mensaje_.toStdString();
+  EXPECT_FALSE(mensaje_.contains(TablaCadenas::Texto(832))) << "the page opened";
   const QByteArray parte = Prueba::LeerBytes(carpeta_.filePath(QStringLiteral("ENVIO_00.txt")));
   ASSERT_EQ(parte.count("\r\n"), 3);
   EXPECT_EQ(parte.mid(116, 4), "0001");
