@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "program/output/frmImprimirGrabar_718.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/support/program/Encaje.h"
@@ -244,6 +246,40 @@ TEST_F(ImprimirGrabar, CancellingTheFileChoiceAfterTickingGrabarWritesNothing) {
   EXPECT_TRUE(QFileInfo::exists(Pdf()));
   EXPECT_FALSE(QFileInfo::exists(Soporte()));
   EXPECT_FALSE(QFileInfo::exists(RutaPorDefectoSoporte(2015)));
+}
+
+TEST_F(ImprimirGrabar, AFileAlreadyThereIsReplacedOnlyWhenTheUserSaysSo) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    {
+      QFile anterior(Soporte());
+      ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+      anterior.write("ANTERIOR");
+    }
+    AbrirDialogo(3);
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    Grabar();
+    // Cancelar: nothing is done, neither the file nor the copies.
+    QString pregunta;
+    CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&pregunta](QWidget* w) {
+      pregunta = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+    });
+    Boton("cmdAceptar")->click();
+    EXPECT_EQ(pregunta, TablaCadenas::Texto(idioma + 833).arg(QDir::toNativeSeparators(Soporte())));
+    EXPECT_EQ(Prueba::LeerBytes(Soporte()), QByteArray("ANTERIOR"));
+    EXPECT_FALSE(QFileInfo::exists(Pdf()));
+    EXPECT_TRUE(dialogo_->isVisible());
+    EXPECT_TRUE(ventana_->isEnabled());
+    // Aceptar: the file is written over.
+    ContestarMensaje();
+    Boton("cmdAceptar")->click();
+    EXPECT_EQ(Lineas(Soporte()).size(), 4u);
+    EXPECT_TRUE(QFileInfo::exists(Pdf()));
+    QFile::remove(Pdf());
+    dialogo_.reset();
+  }
 }
 
 TEST_F(ImprimirGrabar, AFaultWhilePrintingIsToldOnceAndTheFileIsStillWritten) {

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -150,6 +151,50 @@ TEST_F(PanelesDeclaracionTest, GuardarWritesTheRangesShownToTheChosenFile) {
   EXPECT_TRUE(listado.contains("22222222J"));
   EXPECT_TRUE(listado.contains("33333333P"));
   EXPECT_FALSE(listado.contains("44444444A"));
+}
+
+TEST_F(PanelesDeclaracionTest, GuardarOverAnExistingFileAsksFirstAndCancelarKeepsIt) {
+  const QString telematica = RutaTelematica;
+  RutaTelematica = bases_.carpeta();
+  Emitida(Declaracion(csde_, 2014, 1, "1", 1), "22222222J");
+  const QString ruta = bases_.Ruta(QStringLiteral("Detalles.txt"));
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    {
+      QFile anterior(ruta);
+      ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+      anterior.write("ANTERIOR");
+    }
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdDetalles");
+    Rango(v, "cnuDetAExp", QStringLiteral("1"));
+    for (const bool reemplazar : {false, true}) {
+      Prueba::CuandoAparezca(QStringLiteral("frmSelFichero_718"), [](QWidget* w) {
+        Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+      });
+      QString pregunta;
+      QString titulo;
+      Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&, reemplazar](QWidget* w) {
+        pregunta = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+        titulo = Hijo<QLabel>(w, QStringLiteral("lblTitulo"))->text();
+        Hijo<QPushButton>(w,
+                          reemplazar ? QStringLiteral("cmdAceptar") : QStringLiteral("cmdCancelar"))
+            ->click();
+      });
+      Pulsar(v, "cmdGrabarDet");
+      EXPECT_EQ(pregunta, TablaCadenas::Texto(idioma + 833).arg(QDir::toNativeSeparators(ruta)));
+      EXPECT_EQ(titulo, TablaCadenas::Texto(idioma + 836));
+      QFile fichero(ruta);
+      ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+      const QByteArray contenido = fichero.readAll();
+      if (reemplazar)
+        EXPECT_TRUE(contenido.contains("22222222J"));
+      else
+        EXPECT_EQ(contenido, QByteArray("ANTERIOR"));
+    }
+    delete v;
+  }
+  RutaTelematica = telematica;
 }
 
 TEST_F(PanelesDeclaracionTest, GuardarCancelledWritesNothing) {
