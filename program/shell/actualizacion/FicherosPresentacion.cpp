@@ -22,7 +22,7 @@ QString TextoFicherosPresentacion(const QStringList& rutas, bool abierta,
     QStringList nombres;
     for (const QString& ruta : rutas)
       if (QFileInfo(ruta).absolutePath() == carpeta) nombres << QFileInfo(ruta).fileName();
-    lineas << Texto(nombres.size() == 1 ? 830 : 831).arg(QDir::toNativeSeparators(carpeta));
+    lineas << Texto(nombres.size() == 1 ? 830 : 831) << QDir::toNativeSeparators(carpeta);
     for (const QString& nombre : nombres) lineas << QStringLiteral("    ") + nombre;
   }
   if (!abierta) lineas << QString() << Texto(832) << direccion;

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// The text that names the files of `rutas`, each folder once followed by
-// the names in it; when the page was not `abierta`, closed by the lines
+// The text that names the files of `rutas`: each folder once, on a line of
+// its own, followed by the names in it; when the page was not `abierta`, closed by the lines
 // that it could not be opened and that the files are presented at
 // `direccion`.
 QString TextoFicherosPresentacion(const QStringList& rutas, bool abierta, const QString& direccion);

@@ -197,12 +197,11 @@ TEST_F(EnvioDesdeDeclaraciones, WithoutABrowserTheRunNamesItsFilesAndTheSubmissi
     ASSERT_EQ(textos_.size(), 2);
     const QStringList lineas = textos_[1].split(u'\n');
     EXPECT_EQ(titulos_[1], TablaCadenas::Texto(idioma + 346));
-    EXPECT_EQ(lineas.value(0),
-              TablaCadenas::Texto(idioma + 831).arg(QDir::toNativeSeparators(RutaTelematica)));
-    EXPECT_EQ(lineas.value(1).trimmed(), QStringLiteral("LR15_01_00.txt"));
-    EXPECT_EQ(lineas.value(2).trimmed(), QStringLiteral("LR15_01_01.txt"));
-    EXPECT_EQ(lineas.value(4), TablaCadenas::Texto(idioma + 832));
-    EXPECT_EQ(lineas.value(5), direccion);
+    EXPECT_EQ(
+        lineas,
+        (QStringList{TablaCadenas::Texto(idioma + 831), QDir::toNativeSeparators(RutaTelematica),
+                     QStringLiteral("    LR15_01_00.txt"), QStringLiteral("    LR15_01_01.txt"),
+                     QString(), TablaCadenas::Texto(idioma + 832), direccion}));
     EXPECT_EQ(Ficheros(RutaTelematica),
               (QStringList{QStringLiteral("LR15_01_00.txt"), QStringLiteral("LR15_01_01.txt")}));
     ComprobarFinal();

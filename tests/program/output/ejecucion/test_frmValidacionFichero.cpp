@@ -222,7 +222,7 @@ TEST_F(ValidationWindow, TelematicPartsAlreadyThereAreAskedAboutAndAllPartsAreTo
     EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(idioma + 346));
     EXPECT_EQ(mensaje_.split(u'\n'),
               (QStringList{
-                  TablaCadenas::Texto(idioma + 831).arg(QDir::toNativeSeparators(carpeta_.path())),
+                  TablaCadenas::Texto(idioma + 831), QDir::toNativeSeparators(carpeta_.path()),
                   QStringLiteral("    ENVIO_00.txt"), QStringLiteral("    ENVIO_01.txt"), QString(),
                   TablaCadenas::Texto(idioma + 832), objSelFichero().RecogerRutaURL().trimmed()}));
     for (const QString& parte : partes)
