@@ -225,7 +225,7 @@ void frmDeclaraciones_718::PonerAncho(int twips) {
   if (width() == Pixeles(twips)) return;
   setFixedWidth(Pixeles(twips));
   // The declarant strip's frame spans the window, as the panel below does.
-  QWidget* marco = Control("shpMarco1_1");
-  marco->resize(Pixeles(twips) - 2 * marco->x(), marco->height());
+  QWidget* franja = Control("shpMarco1_1");
+  franja->resize(Pixeles(twips) - 2 * franja->x(), franja->height());
   if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->adjustSize();
 }

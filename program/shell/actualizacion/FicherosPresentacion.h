@@ -9,9 +9,9 @@
 class QWidget;
 
 // The text that names the files of `rutas`: each folder once, on a line of
-// its own, followed by the names in it; when the page was not `abierta`, closed by the lines
-// that it could not be opened and that the files are presented at
-// `direccion`.
+// its own, followed by the names in it. When the page was not `abierta`, the
+// text ends saying that it could not be opened and that the files are
+// presented at `direccion`.
 QString TextoFicherosPresentacion(const QStringList& rutas, bool abierta, const QString& direccion);
 
 // Opens the submission page (AbrirURLPresentacion). When it cannot be

@@ -1,6 +1,6 @@
 #pragma once
-// The question asked before a file is written over one that exists: the
-// user names which files would be replaced and may keep them all.
+// The question asked before files are written over ones that exist: the
+// user is told which files would be replaced, and may keep them all.
 
 #include <QStringList>
 
