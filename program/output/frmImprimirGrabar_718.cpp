@@ -18,6 +18,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
@@ -125,7 +126,7 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
   for (const char* caja : {"txtNoSeq", "txtPeriodo", "txtDeclarados", "txtEjercicio",
                            "txtNombreDeclarante", "txtNifDeclarante"}) {
     PonerTag(hijo(caja), kCabecera);
-    hijo(caja)->setEnabled(false);
+    MostrarSoloLectura(hijo(caja));
   }
   hijo("fraDeclarante")->hide();
   txtFechaPresentacion_->setEnabled(false);

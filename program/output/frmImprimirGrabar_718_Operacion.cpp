@@ -22,12 +22,15 @@
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Fechas.h"
+#include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/TextoFalloBase.h"
 #include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/seleccion/cSelFichero.h"
 
 namespace {
 
@@ -67,6 +70,9 @@ void frmImprimirGrabar_718::RealizarOperacion() {
   }
   objImprGrabar().FechaPresentacion = txtFechaPresentacion_->text();
   if (!chkImprimir_->isChecked() && !chkGrabar_->isChecked()) return;
+  // A file already there is replaced only when the user says so; otherwise
+  // nothing is done and the dialog stays for another choice.
+  if (chkGrabar_->isChecked() && !ConfirmarSobrescritura({objSelFichero().RutaFichero})) return;
   const FinOperacion fin;
   InicializarBarraDeProgreso(false);
   if (chkImprimir_->isChecked()) {

@@ -19,6 +19,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/FechaIntroducida.h"
 #include "program/shell/controles/Fechas.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -77,7 +78,7 @@ QPlainTextEdit* Descripcion(QWidget* padre, const char* nombre, const QRect& lug
   auto* caja = new QPlainTextEdit(padre);
   caja->setObjectName(QString::fromLatin1(nombre));
   caja->setGeometry(lugar);
-  caja->setEnabled(false);
+  MostrarSoloLectura(caja);
   caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   caja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return caja;

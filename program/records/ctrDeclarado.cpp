@@ -16,6 +16,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -116,8 +117,8 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   // only show.
   txtPais_->setFocusPolicy(Qt::ClickFocus);
   txtClave_->setFocusPolicy(Qt::ClickFocus);
-  txtDesPais_->setEnabled(false);
-  txtDesClave_->setEnabled(false);
+  MostrarSoloLectura(txtDesPais_);
+  MostrarSoloLectura(txtDesClave_);
   picPais_->Servir(txtPais_);
   picClave_->Servir(txtClave_);
 

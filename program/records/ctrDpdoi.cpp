@@ -17,6 +17,7 @@
 #include "program/shell/controles/CajaVariasLineas.h"
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
@@ -98,8 +99,7 @@ ctrDpdoi::ctrDpdoi(QWidget* contenedor) : QWidget(contenedor) {
              alto};
     // The stored code changes only through the list.
     c.caja->setFocusPolicy(Qt::ClickFocus);
-    c.descripcion->setEnabled(false);
-    c.descripcion->setFocusPolicy(Qt::NoFocus);
+    MostrarSoloLectura(c.descripcion);
     c.selector->Servir(c.caja);
     return c;
   };

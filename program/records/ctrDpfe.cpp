@@ -21,6 +21,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
@@ -34,7 +35,8 @@ const QString kControl = QStringLiteral("ctrDpfe");
 
 using Disposicion::Tipo;
 // In tab order; each label stands before the box it heads. Labels take two
-// lines, for the longer Basque captions.
+// lines, for the longer Basque captions. Each amount box is as wide as its
+// largest amount with its sign.
 constexpr Disposicion::Control kControles[] = {
     {"fraDpfe", Tipo::Marco, 60, 0, 10110, 4440},
     {"lblTitulo", Tipo::Etiqueta, 120, 120, 9870, 300, 389, 0, "fraDpfe"},
@@ -44,25 +46,25 @@ constexpr Disposicion::Control kControles[] = {
     {"cnuNOREG", Tipo::Numero, 1740, 960, 1500, 315, 0, 0, "fraDpfe"},
     {"lblIIA", Tipo::Etiqueta, 3360, 480, 6630, 480, 385, 0, "fraDpfe"},
     {"txtIIA", Tipo::Texto, 3360, 960, 6630, 315, 0, 80, "fraDpfe"},
-    {"lblIFR", Tipo::Etiqueta, 120, 1395, 2700, 480, 386, 0, "fraDpfe"},
-    {"txtIFR", Tipo::Texto, 120, 1875, 2700, 315, 0, 40, "fraDpfe"},
-    {"lblTRE", Tipo::Etiqueta, 2940, 1395, 2100, 480, 387, 0, "fraDpfe"},
-    {"lblTipo", Tipo::Etiqueta, 2940, 1875, 600, 315, 0, 0, "fraDpfe"},
-    {"cnuTRE", Tipo::Numero, 3540, 1875, 1500, 315, 0, 0, "fraDpfe"},
-    {"lblCRE", Tipo::Etiqueta, 5160, 1395, 1800, 480, 388, 0, "fraDpfe"},
-    {"cnuCRE", Tipo::Numero, 5160, 1875, 1800, 315, 0, 0, "fraDpfe"},
+    {"lblIFR", Tipo::Etiqueta, 120, 1395, 2400, 480, 386, 0, "fraDpfe"},
+    {"txtIFR", Tipo::Texto, 120, 1875, 2400, 315, 0, 40, "fraDpfe"},
+    {"lblTRE", Tipo::Etiqueta, 2640, 1395, 2100, 480, 387, 0, "fraDpfe"},
+    {"lblTipo", Tipo::Etiqueta, 2640, 1875, 600, 315, 0, 0, "fraDpfe"},
+    {"cnuTRE", Tipo::Numero, 3240, 1875, 1500, 315, 0, 0, "fraDpfe"},
+    {"lblCRE", Tipo::Etiqueta, 4860, 1395, 2100, 480, 388, 0, "fraDpfe"},
+    {"cnuCRE", Tipo::Numero, 4860, 1875, 2100, 315, 0, 0, "fraDpfe"},
     {"lblImpPerPorTransInm", Tipo::Etiqueta, 7080, 1395, 2910, 480, 467, 0, "fraDpfe"},
     {"cnuImpPerPorTransInm", Tipo::Numero, 7080, 1875, 2910, 315, 0, 0, "fraDpfe"},
-    {"lblSitInm", Tipo::Etiqueta, 120, 2310, 3600, 480, 466, 0, "fraDpfe"},
+    {"lblSitInm", Tipo::Etiqueta, 120, 2310, 3400, 480, 466, 0, "fraDpfe"},
     {"txtSi", Tipo::Texto, 120, 2790, 420, 315, 0, 1, "fraDpfe"},
     {"picSi", Tipo::Selector, 570, 2790, 330, 315, 0, 0, "fraDpfe"},
-    {"txtSitInm", Tipo::Texto, 930, 2790, 2790, 315, 0, 0, "fraDpfe"},
-    {"lblRefCat", Tipo::Etiqueta, 3840, 2310, 2700, 480, 465, 0, "fraDpfe"},
-    {"txtRefCat", Tipo::Texto, 3840, 2790, 2700, 315, 0, 25, "fraDpfe"},
-    {"lblImpPerMet", Tipo::Etiqueta, 6660, 2310, 1900, 480, 464, 0, "fraDpfe"},
-    {"cnuImpPerMet", Tipo::Numero, 6660, 2790, 1900, 315, 0, 0, "fraDpfe"},
-    {"lblEjerMet", Tipo::Etiqueta, 8680, 2310, 1310, 480, 463, 0, "fraDpfe"},
-    {"cnuEjerMet", Tipo::Numero, 8680, 2790, 1310, 315, 0, 0, "fraDpfe"},
+    {"txtSitInm", Tipo::Texto, 930, 2790, 2590, 315, 0, 0, "fraDpfe"},
+    {"lblRefCat", Tipo::Etiqueta, 3640, 2310, 2700, 480, 465, 0, "fraDpfe"},
+    {"txtRefCat", Tipo::Texto, 3640, 2790, 2700, 315, 0, 25, "fraDpfe"},
+    {"lblImpPerMet", Tipo::Etiqueta, 6460, 2310, 2210, 480, 464, 0, "fraDpfe"},
+    {"cnuImpPerMet", Tipo::Numero, 6460, 2790, 2210, 315, 0, 0, "fraDpfe"},
+    {"lblEjerMet", Tipo::Etiqueta, 8790, 2310, 1200, 480, 463, 0, "fraDpfe"},
+    {"cnuEjerMet", Tipo::Numero, 8790, 2790, 1200, 315, 0, 0, "fraDpfe"},
     {"fraMC_2014", Tipo::Marco, 60, 3225, 9990, 1110, 0, 0, "fraDpfe"},
     {"lblCobroFec", Tipo::Etiqueta, 60, 150, 1500, 480, 470, 0, "fraMC_2014"},
     {"txtFMC", Tipo::Fecha, 60, 630, 1500, 315, 0, 0, "fraMC_2014"},
@@ -147,14 +149,12 @@ ctrDpfe::ctrDpfe(QWidget* contenedor) : QWidget(contenedor) {
     }
     for (const char* nombre : kCodigos) {
       QLineEdit* caja = Caja(nombre);
-      caja->setEnabled(false);
-      caja->setFocusPolicy(Qt::NoFocus);
+      MostrarSoloLectura(caja);
       PonerFondo(caja, kGrisClaro);
     }
     for (const char* nombre : kDescripciones) {
       QLineEdit* caja = Caja(nombre);
-      caja->setEnabled(false);
-      caja->setFocusPolicy(Qt::NoFocus);
+      MostrarSoloLectura(caja);
       PonerFondo(caja, kBlanco);
     }
     for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);

@@ -24,6 +24,7 @@
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroControles.h"
@@ -42,10 +43,11 @@ constexpr int kAltoPago = 1080;
 // In tab order; each label stands before the box it heads.
 constexpr Disposicion::Control kDatos[] = {
     {"lblTitulo", Tipo::Etiqueta, 120, 90, 9915, 255, 391},
-    {"lblNOFAC", Tipo::Etiqueta, 375, 420, 2190, 225, 383},
-    {"cnuNOFAC", Tipo::Numero, 375, 645, 2190, 285},
-    {"lblNOREG", Tipo::Etiqueta, 2670, 420, 1920, 225, 384},
-    {"cnuNOREG", Tipo::Numero, 2670, 645, 1920, 285},
+    // The count of invoices takes its 18 digits grouped.
+    {"lblNOFAC", Tipo::Etiqueta, 375, 420, 2550, 225, 383},
+    {"cnuNOFAC", Tipo::Numero, 375, 645, 2550, 285},
+    {"lblNOREG", Tipo::Etiqueta, 3030, 420, 1560, 225, 384},
+    {"cnuNOREG", Tipo::Numero, 3030, 645, 1560, 285},
     {"lblIIA", Tipo::Etiqueta, 4695, 420, 5115, 225, 385},
     {"txtIIA", Tipo::Texto, 4695, 645, 5115, 285, 0, 80},
     {"lblCD", Tipo::Etiqueta, 375, 960, 2655, 225, 390},
@@ -57,7 +59,7 @@ constexpr Disposicion::Control kPago[] = {
     {"lblPagoFec", Tipo::Etiqueta, 375, 0, 1500, 195, 475},
     {"txtFMP", Tipo::Fecha, 375, 195, 1500, 300},
     {"lblPagoImp", Tipo::Etiqueta, 1935, 0, 2460, 195, 476},
-    {"cnuIP", Tipo::Numero, 1935, 195, 1785, 300},
+    {"cnuIP", Tipo::Numero, 1935, 195, 2400, 300},
     {"lblPagoMP", Tipo::Etiqueta, 4455, 0, 5400, 195, 477},
     {"txtMPId", Tipo::Texto, 4455, 195, 375, 300},
     {"picMP", Tipo::Selector, 4830, 195, 255, 300},
@@ -92,8 +94,7 @@ void PonerNumero(CajaNum* caja, int enteros, int decimales, bool negativos,
 // A code or description box: shown only, filled by the display and the
 // pickers.
 void SoloMostrar(QLineEdit* caja, bool codigo) {
-  caja->setEnabled(false);
-  caja->setFocusPolicy(Qt::NoFocus);
+  MostrarSoloLectura(caja);
   if (codigo) PonerPropiedad(caja, "BackColor", ColorClasico(0xE0E0E0));
 }
 

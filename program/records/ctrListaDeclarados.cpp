@@ -35,9 +35,12 @@ VERTALO_REGISTRAR_CONTROL(ctrListaDeclarados, "Vertalo.ctrListaDeclarados")
 namespace {
 
 // Column widths of the list, in twips, in the model's column order: the key
-// (hidden), the picture, NIF, name, book, operation and amount.
-constexpr std::array<int, TablaDeclarados::kColumnas> kAnchos = {0,    250,  1200, 3800,
-                                                                 1550, 1550, 1600};
+// (hidden), the picture, NIF, name, book, operation and amount. The name
+// column holds its Basque heading whole; the amount column takes a record's
+// largest amount, eleven whole digits and a sign.
+constexpr int kAnchoImporte = 1950;
+constexpr std::array<int, TablaDeclarados::kColumnas> kAnchos = {0,    250,  1200,         3800,
+                                                                 1550, 1650, kAnchoImporte};
 constexpr int kIzquierdaLista = 40;
 constexpr int kArribaTitulos = 60;
 constexpr int kAltoTitulo = 285;
@@ -49,9 +52,8 @@ constexpr int kAltoLista = kFilasALaVista * kAltoFila + 30;
 constexpr int kArribaBotones = kArribaLista + kAltoLista + 150;
 constexpr int kAnchoBoton = 1200;
 constexpr int kAltoBoton = 375;
-constexpr int kAncho = 10230;
+constexpr int kAncho = 10680;
 constexpr int kAlto = kArribaBotones + kAltoBoton + 60;
-constexpr int kAnchoImporte = 1600;
 // Progress is shown, and a cancel heard, once per this many rows.
 constexpr int kPasoProgreso = 100;
 
@@ -82,7 +84,7 @@ ctrListaDeclarados::ctrListaDeclarados(QWidget* contenedor) : QWidget(contenedor
     auto* b = new QPushButton(this);
     b->setObjectName(QString::fromLatin1(nombre));
     const int izquierda = orden < 3 ? kIzquierdaLista + orden * (kAnchoBoton + 120)
-                                    : kIzquierdaLista + 9970 - kAnchoBoton;
+                                    : kIzquierdaLista + 10420 - kAnchoBoton;
     b->setGeometry(RectanguloTwips(izquierda, kArribaBotones, kAnchoBoton, kAltoBoton));
     return b;
   };

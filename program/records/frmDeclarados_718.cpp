@@ -12,6 +12,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
@@ -28,10 +29,10 @@ namespace {
 
 using Disposicion::Tipo;
 
-constexpr int kAncho = 11400;  // twips
+constexpr int kAncho = 11850;  // twips
 constexpr int kIzquierdaMarco = 585;
 constexpr int kArribaMarco = 1860;
-constexpr int kAnchoMarco = 10230;
+constexpr int kAnchoMarco = 10680;
 constexpr int kMargenInferior = 120;
 constexpr int kArribaEtiquetas = 600;
 constexpr int kAltoEtiqueta = 510;
@@ -42,7 +43,7 @@ constexpr int kAltoCaja = 315;
 // Basque captions wrap instead of being cut; the period's and the type's
 // boxes hold "4.HIRUHILEKOA" and "COMPLEMENTARIA" whole.
 constexpr Disposicion::Control kControles[] = {
-    {"lblTitDeclarados", Tipo::Etiqueta, kIzquierdaMarco, 60, 10230, 300, 202},
+    {"lblTitDeclarados", Tipo::Etiqueta, kIzquierdaMarco, 60, kAnchoMarco, 300, 202},
     {"lblTitDeclarante", Tipo::Etiqueta, 885, 360, 4200, 255, 193},
     {"lblNifDeclarante", Tipo::Etiqueta, 585, kArribaEtiquetas, 1300, kAltoEtiqueta, 187},
     {"txtNifDeclarante", Tipo::Texto, 585, kArribaCajas, 1300, kAltoCaja},
@@ -57,8 +58,9 @@ constexpr Disposicion::Control kControles[] = {
     {"txtTipo", Tipo::Texto, 7245, kArribaCajas, 1800, kAltoCaja},
     {"lblCodInt", Tipo::Etiqueta, 9105, kArribaEtiquetas, 1100, kAltoEtiqueta, 345},
     {"txtCodInt", Tipo::Texto, 9105, kArribaCajas, 1100, kAltoCaja},
-    {"lblDeclarados", Tipo::Etiqueta, 10265, kArribaEtiquetas, 1020, kAltoEtiqueta, 202},
-    {"txtDeclarados", Tipo::Texto, 10265, kArribaCajas, 1020, kAltoCaja},
+    {"lblDeclarados", Tipo::Etiqueta, 10265, kArribaEtiquetas, 1320, kAltoEtiqueta, 202},
+    // The count takes nine digits.
+    {"txtDeclarados", Tipo::Texto, 10265, kArribaCajas, 1320, kAltoCaja},
 };
 
 constexpr const char* kCajas[] = {
@@ -85,10 +87,8 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
   Disposicion::Crear(this, kControles);
   Icono(this, "imgDeclarante", 12, 585);
   Icono(this, "imgDeclaracion", 10, 4765);
-  for (const char* nombre : kCajas) {
-    auto* caja = findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    caja->setEnabled(false);
-  }
+  for (const char* nombre : kCajas)
+    MostrarSoloLectura(findChild<QLineEdit*>(QLatin1String(nombre)));
   for (QLabel* etiqueta : findChildren<QLabel*>()) {
     if (!etiqueta->objectName().startsWith(QLatin1String("lblTit")))
       etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -1,7 +1,5 @@
 #include "program/returns/cListaDeclaraciones.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
 #include "library/data/Conversiones.h"
@@ -14,8 +12,7 @@
 #include "program/returns/ReglasDeclaracion.h"
 #include "program/returns/cDeclarante.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/dialogos/CursorEspera.h"
-#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/dialogos/NotaEspera.h"
 #include "program/shell/fallos/DescripcionError.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/MostrarListaErrores.h"
@@ -42,15 +39,6 @@ auto EnMiembro(const char* miembro, F&& cuerpo) {
   return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.") + QLatin1String(miembro),
                         std::forward<F>(cuerpo));
 }
-
-// Closes the please-wait note on every way out of the work it covers.
-class NotaEspera {
- public:
-  NotaEspera() { MostrarMensaje(Texto(398), Texto(399), kMensajeNota); }
-  ~NotaEspera() { CerrarMensaje(); }
-  NotaEspera(const NotaEspera&) = delete;
-  NotaEspera& operator=(const NotaEspera&) = delete;
-};
 
 }  // namespace
 
@@ -147,9 +135,7 @@ Valor cListaDeclaraciones::ObtenerTotalesPorDeclaracion() {
 }
 
 Valor cListaDeclaraciones::ObtenerDeclaradosPorDeclaracion() {
-  CursorEspera espera;
-  NotaEspera nota;
-  QCoreApplication::processEvents();
+  const NotaEspera nota;
   return EnMiembro("ObtenerDeclaradosPorDeclaracion", [this] {
     return Libreria<Kendrum::cExportacion>("Kendrum.cExportacion")
         ->ObtenerDeclaradosParaFichero(CodDecla);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -16,6 +17,7 @@
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
@@ -57,10 +59,8 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   for (const char* soloLectura :
        {"txtNIF", "txtNombre", "txtPeriodo", "txtTipo", "txtResEje", "txtResPeriodo", "txtResTipo",
         "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
-        "txtDetDeclAnt", "txtDetSECDECI"}) {
-    Control<QLineEdit>(soloLectura)->setReadOnly(true);
-    Control(soloLectura)->setEnabled(false);
-  }
+        "txtDetDeclAnt", "txtDetSECDECI"})
+    MostrarSoloLectura(Control(soloLectura));
   for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"})
     AceptarSoloDigitos(Control(digitos));
   for (const char* titulo : {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblDeclarados",
@@ -81,10 +81,14 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
        {"lsvDeclaraciones", "lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblDeclarados",
         "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI", "lblTotal"})
     Control(titulo)->setFont(pequena);
-  // Counts and record numbers are whole numbers.
+  // Counts and record numbers are whole numbers of up to nine digits; the
+  // totals of a return's amounts take up to thirteen whole digits.
   for (CajaNum* caja : findChildren<CajaNum*>()) {
-    if (!caja->objectName().endsWith(u"ND") && !caja->objectName().startsWith(u"cnuDet")) continue;
-    caja->PonerDigitos(11, 0, false);
+    if (!caja->objectName().endsWith(u"ND") && !caja->objectName().startsWith(u"cnuDet")) {
+      caja->PonerDigitos(13, 2, true);
+      continue;
+    }
+    caja->PonerDigitos(9, 0, false);
     caja->PonerFormato(QStringLiteral("#,###,###,###,##0"));
   }
   Lista()->installEventFilter(this);
@@ -172,6 +176,7 @@ void frmDeclaraciones_718::MostrarModo() {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion:
     case cListaDeclaraciones::kCopia: {
+      PonerAncho(DisposicionDeclaraciones::kAncho);
       mostrar({"fraResultados", "fraDetalles", "fraLista", "frmBotonesDeclaracion", "cmdCerrar"},
               false);
       mostrar({"frmNue"}, true);
@@ -182,6 +187,7 @@ void frmDeclaraciones_718::MostrarModo() {
       break;
     }
     case cListaDeclaraciones::kConsulta: {
+      PonerAncho(DisposicionDeclaraciones::kAncho);
       decl.Modificado = false;
       mostrar({"fraResultados", "fraDetalles", "frmNue"}, false);
       mostrar({"frmBotonesDeclaracion", "fraLista", "cmdCerrar"}, true);
@@ -199,6 +205,8 @@ void frmDeclaraciones_718::MostrarModo() {
     case cListaDeclaraciones::kResultados:
     case cListaDeclaraciones::kDetalles: {
       const bool resultados = decl.Modo == cListaDeclaraciones::kResultados;
+      PonerAncho(resultados ? DisposicionDeclaraciones::kAnchoResultados
+                            : DisposicionDeclaraciones::kAncho);
       mostrar({"fraLista", "frmNue", "frmBotonesDeclaracion"}, false);
       mostrar({resultados ? "fraDetalles" : "fraResultados"}, false);
       QWidget* panel = Control(resultados ? "fraResultados" : "fraDetalles");
@@ -210,4 +218,13 @@ void frmDeclaraciones_718::MostrarModo() {
       break;
   }
   SoloLectura();
+}
+
+void frmDeclaraciones_718::PonerAncho(int twips) {
+  if (width() == Pixeles(twips)) return;
+  setFixedWidth(Pixeles(twips));
+  // The declarant strip's frame spans the window, as the panel below does.
+  QWidget* franja = Control("shpMarco1_1");
+  franja->resize(Pixeles(twips) - 2 * franja->x(), franja->height());
+  if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->adjustSize();
 }

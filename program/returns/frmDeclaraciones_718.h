@@ -78,6 +78,8 @@ class frmDeclaraciones_718 : public VentanaMDI {
 
   // Modes and commands.
   void MostrarModo();
+  // The window's width in twips: wider while the results panel is shown.
+  void PonerAncho(int twips);
   void AñadirCaptions();
   void EjecutarAccion(int32_t accion);
   void Aceptar();

@@ -6,24 +6,36 @@ namespace {
 
 using Disposicion::Tipo;
 
-// The results grid: five columns of groups, five rows of values.
-#define M718_FILA_RESULTADOS(fila, arriba)                                            \
-  {"cnuFE" fila, Tipo::Numero, 2700, arriba, 1400, 315, 0, 0, "fraResultados"},       \
-      {"cnuFR" fila, Tipo::Numero, 4150, arriba, 1400, 315, 0, 0, "fraResultados"},   \
-      {"cnuBI" fila, Tipo::Numero, 5600, arriba, 1400, 315, 0, 0, "fraResultados"},   \
-      {"cnuOI" fila, Tipo::Numero, 7050, arriba, 1400, 315, 0, 0, "fraResultados"}, { \
-    "cnuTOTAL" fila, Tipo::Numero, 8500, arriba, 1400, 315, 0, 0, "fraResultados"     \
-  }
+// The results grid: five columns of groups, five rows of values. A column
+// is as wide as the widest total, thirteen whole digits and a sign in bold.
+constexpr int kColumnaResultados = 2460;
+constexpr int kPasoResultados = 2520;
+constexpr int kIzquierdaResultados = 2700;
+// clang-format off
+#define M718_COLUMNA_RESULTADOS(n) (kIzquierdaResultados + (n) * kPasoResultados)
+#define M718_CAJA_RESULTADOS(nombre, n, arriba) \
+  {nombre, Tipo::Numero, M718_COLUMNA_RESULTADOS(n), arriba, kColumnaResultados, 315, 0, 0, \
+   "fraResultados"}
+#define M718_FILA_RESULTADOS(fila, arriba)                                                   \
+  M718_CAJA_RESULTADOS("cnuFE" fila, 0, arriba), M718_CAJA_RESULTADOS("cnuFR" fila, 1, arriba), \
+  M718_CAJA_RESULTADOS("cnuBI" fila, 2, arriba), M718_CAJA_RESULTADOS("cnuOI" fila, 3, arriba), \
+  M718_CAJA_RESULTADOS("cnuTOTAL" fila, 4, arriba)
+// clang-format on
+// The panel's right edge, within the panel.
+constexpr int kDerechaResultados = M718_COLUMNA_RESULTADOS(4) + kColumnaResultados;
+static_assert(120 + kDerechaResultados + 120 + 120 == kAnchoResultados);
 
-// One section of the details panel: caption, count, "de" and "a".
+// One section of the details panel: caption, count, "de" and "a". The
+// count boxes take a count of nine digits in bold.
+// clang-format off
 #define M718_SECCION_DETALLE(rotulo, etiqueta, sufijo, de, a, arriba)                     \
   {etiqueta, Tipo::Etiqueta, 240, arriba, 3300, 285, rotulo, 0, "fraDetalles"},           \
-      {"cnuDetTotal" sufijo, Tipo::Numero, 3600, arriba, 1300, 315, 0, 0, "fraDetalles"}, \
-      {de, Tipo::Etiqueta, 5000, arriba, 800, 285, 442, 0, "fraDetalles"},                \
-      {"cnuDetDe" sufijo, Tipo::Numero, 5850, arriba, 1300, 315, 0, 0, "fraDetalles"},    \
-      {a, Tipo::Etiqueta, 7250, arriba, 800, 285, 443, 0, "fraDetalles"}, {               \
-    "cnuDetA" sufijo, Tipo::Numero, 8100, arriba, 1300, 315, 0, 0, "fraDetalles"          \
-  }
+  {"cnuDetTotal" sufijo, Tipo::Numero, 3600, arriba, 1500, 315, 0, 0, "fraDetalles"},     \
+  {de, Tipo::Etiqueta, 5200, arriba, 750, 285, 442, 0, "fraDetalles"},                   \
+  {"cnuDetDe" sufijo, Tipo::Numero, 6000, arriba, 1300, 315, 0, 0, "fraDetalles"},        \
+  {a, Tipo::Etiqueta, 7400, arriba, 700, 285, 443, 0, "fraDetalles"},                     \
+  {"cnuDetA" sufijo, Tipo::Numero, 8150, arriba, 1300, 315, 0, 0, "fraDetalles"}
+// clang-format on
 
 constexpr Disposicion::Control kControles[] = {
     // The declarant strip.
@@ -86,9 +98,11 @@ constexpr Disposicion::Control kControles[] = {
     {"cmdAceptar", Tipo::Boton, 900, 2700, 1500, 420, 106, 0, "frmNue"},
     {"cmdCancelar", Tipo::Boton, 2700, 2700, 1500, 420, 107, 0, "frmNue"},
     // The results panel.
-    {"fraResultados", Tipo::Marco, 120, 1740, 10110, 5200},
-    {"lblResultadosTitle", Tipo::Etiqueta, 60, 60, 9990, 255, 423, 0, "fraResultados"},
-    {"lblTitResDeclaracion", Tipo::Etiqueta, 60, 420, 9990, 255, 214, 0, "fraResultados"},
+    {"fraResultados", Tipo::Marco, 120, 1740, kDerechaResultados + 120, 5200},
+    {"lblResultadosTitle", Tipo::Etiqueta, 60, 60, kDerechaResultados - 60, 255, 423, 0,
+     "fraResultados"},
+    {"lblTitResDeclaracion", Tipo::Etiqueta, 60, 420, kDerechaResultados - 60, 255, 214, 0,
+     "fraResultados"},
     {"lblResEje", Tipo::Etiqueta, 240, 750, 1500, 255, 192, 0, "fraResultados"},
     {"txtResEje", Tipo::Texto, 240, 1020, 1500, 315, 0, 0, "fraResultados"},
     {"lblResPer", Tipo::Etiqueta, 1860, 750, 2100, 255, 204, 0, "fraResultados"},
@@ -99,11 +113,16 @@ constexpr Disposicion::Control kControles[] = {
     {"txtResDeclAnt", Tipo::Texto, 6500, 1020, 1600, 315, 0, 0, "fraResultados"},
     {"lblResNumID", Tipo::Etiqueta, 8220, 750, 1680, 255, 345, 0, "fraResultados"},
     {"txtResSECDECI", Tipo::Texto, 8220, 1020, 1680, 315, 0, 0, "fraResultados"},
-    {"lblFE", Tipo::Etiqueta, 2700, 1560, 1400, 480, 231, 0, "fraResultados"},
-    {"lblFR", Tipo::Etiqueta, 4150, 1560, 1400, 480, 230, 0, "fraResultados"},
-    {"lblBDI", Tipo::Etiqueta, 5600, 1560, 1400, 480, 229, 0, "fraResultados"},
-    {"lblOI", Tipo::Etiqueta, 7050, 1560, 1400, 480, 424, 0, "fraResultados"},
-    {"lblTotal", Tipo::Etiqueta, 8500, 1560, 1400, 480, 304, 0, "fraResultados"},
+    {"lblFE", Tipo::Etiqueta, M718_COLUMNA_RESULTADOS(0), 1560, kColumnaResultados, 480, 231, 0,
+     "fraResultados"},
+    {"lblFR", Tipo::Etiqueta, M718_COLUMNA_RESULTADOS(1), 1560, kColumnaResultados, 480, 230, 0,
+     "fraResultados"},
+    {"lblBDI", Tipo::Etiqueta, M718_COLUMNA_RESULTADOS(2), 1560, kColumnaResultados, 480, 229, 0,
+     "fraResultados"},
+    {"lblOI", Tipo::Etiqueta, M718_COLUMNA_RESULTADOS(3), 1560, kColumnaResultados, 480, 424, 0,
+     "fraResultados"},
+    {"lblTotal", Tipo::Etiqueta, M718_COLUMNA_RESULTADOS(4), 1560, kColumnaResultados, 480, 304, 0,
+     "fraResultados"},
     {"lblDO", Tipo::Etiqueta, 240, 2100, 2400, 315, 191, 0, "fraResultados"},
     {"lblBI", Tipo::Etiqueta, 240, 2500, 2400, 315, 363, 0, "fraResultados"},
     {"lblCU", Tipo::Etiqueta, 240, 2900, 2400, 315, 364, 0, "fraResultados"},
@@ -116,8 +135,10 @@ constexpr Disposicion::Control kControles[] = {
     // captions the window has always had.
     M718_FILA_RESULTADOS("BIC", 3300),
     M718_FILA_RESULTADOS("ITF", 3700),
-    {"cmdImpResultados", Tipo::Boton, 6300, 4650, 1700, 420, 201, 0, "fraResultados"},
-    {"cmdCerrarRtados", Tipo::Boton, 8200, 4650, 1700, 420, 197, 0, "fraResultados"},
+    {"cmdImpResultados", Tipo::Boton, kDerechaResultados - 3600, 4650, 1700, 420, 201, 0,
+     "fraResultados"},
+    {"cmdCerrarRtados", Tipo::Boton, kDerechaResultados - 1700, 4650, 1700, 420, 197, 0,
+     "fraResultados"},
     // The details panel.
     {"fraDetalles", Tipo::Marco, 120, 1740, 10110, 5200},
     {"lblDetDetalles", Tipo::Etiqueta, 60, 60, 9990, 255, 441, 0, "fraDetalles"},
@@ -132,7 +153,7 @@ constexpr Disposicion::Control kControles[] = {
     {"lblDetCodSeq", Tipo::Etiqueta, 8220, 390, 1680, 255, 345, 0, "fraDetalles"},
     {"txtDetSECDECI", Tipo::Texto, 8220, 660, 1680, 315, 0, 0, "fraDetalles"},
     {"lblNoTotalFac", Tipo::Etiqueta, 240, 1200, 5000, 285, 444, 0, "fraDetalles"},
-    {"cnuDetTotal", Tipo::Numero, 5850, 1185, 1300, 315, 0, 0, "fraDetalles"},
+    {"cnuDetTotal", Tipo::Numero, 6000, 1185, 1500, 315, 0, 0, "fraDetalles"},
     M718_SECCION_DETALLE(231, "lblDetExp", "Exp", "lblDetDeExp", "lblDetAExp", 1680),
     M718_SECCION_DETALLE(231, "lblDetExpI", "ExpIGIC", "lblDetDeExpI", "lblDetAExpI", 2070),
     M718_SECCION_DETALLE(229, "lblDetBieInv", "Bie", "lblDetDeBie", "lblDetABie", 2460),
@@ -146,6 +167,8 @@ constexpr Disposicion::Control kControles[] = {
 };
 
 #undef M718_FILA_RESULTADOS
+#undef M718_COLUMNA_RESULTADOS
+#undef M718_CAJA_RESULTADOS
 #undef M718_SECCION_DETALLE
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
+#include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
@@ -150,6 +152,7 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
   eleccion.labelDescripcionRuta()->setText(Texto(294));
   eleccion.exec();
   if (objSelFichero().cancelar) return;
+  if (!ConfirmarSobrescritura({objSelFichero().RutaFichero})) return;
   ListadosPorNombre::Ejecutar(QStringLiteral("GrabarDetalles"), vBufferDetalles);
 }
 
@@ -202,7 +205,9 @@ void frmDeclaraciones_718::SoloLectura() {
     if (!nombre.startsWith(u"CNU") || nombre.startsWith(u"CNUDETDE") ||
         nombre.startsWith(u"CNUDETA"))
       continue;
-    PonerPropiedad(caja, "Enabled", false);
+    // Read-only rather than disabled, so that the totals keep the normal
+    // text colour.
+    MostrarSoloLectura(caja);
     PonerPropiedad(caja, "FontBold", true);
     PonerPropiedad(caja, "Appearance", 0);
   }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,11 @@ QString ImporteCabecera(double centesimas) {
 }
 
 }  // namespace
+
+int16_t PartesTelematicas(int32_t lineas) {
+  constexpr int32_t n = TotalesCalculados::kRegistrosPorParte;
+  return static_cast<int16_t>(std::max(1, (lineas - 1 + n - 1) / n));
+}
 
 QString FuenteCopias(const QString& rutaElegida, bool estatal, const QString& carpeta) {
   return estatal ? QDir(carpeta).filePath(kArchivoConvertido) : rutaElegida;

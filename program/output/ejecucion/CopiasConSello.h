@@ -17,6 +17,11 @@ class TotalesCalculados;
 // submission: more than 23,997 lines, the declarant record included.
 inline bool OfrecerCopiaDVD(int32_t lineas) { return lineas > 23997; }
 
+// The number of telematic parts the copy of a file of `lineas` lines (its
+// declarant record included) is written as: one for every 7,999 lines after
+// the declarant record, and at least one.
+int16_t PartesTelematicas(int32_t lineas);
+
 // The file the copies read: "tmp.txt" in `carpeta` when the validated file
 // was converted from the state layout (`estatal`), the chosen file when not.
 QString FuenteCopias(const QString& rutaElegida, bool estatal, const QString& carpeta);

@@ -33,8 +33,9 @@ constexpr int kIzquierda = 240;  // twips
 constexpr int kAltoFila = 285;
 constexpr int kPasoFila = 360;
 constexpr int kAnchoRotulo = 2100;
-constexpr int kAnchoNumero = 1200;
-constexpr int kAnchoBarra = 5400;
+// A counter takes nine digits.
+constexpr int kAnchoNumero = 1500;
+constexpr int kAnchoBarra = 5100;
 
 // The counters and the bars show the run this often; the window system gets
 // its turn then, and the progress window reads a click on its Cancel at the

@@ -8,13 +8,20 @@
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/cImportacion.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
+
+QString RutaArchivoErrores() {
+  return QDir(CarpetaArchivosPrograma()).filePath(ArchivoErrores::kNombre);
+}
 
 void AbrirArchivoErrores() {
-  QDesktopServices::openUrl(
-      QUrl::fromLocalFile(QDir(CarpetaArchivosPrograma()).filePath(ArchivoErrores::kNombre)));
+  const QString ruta = RutaArchivoErrores();
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) return;
+  MostrarMensaje(Texto(837) + u'\n' + QDir::toNativeSeparators(ruta), Texto(298), kMensajeAviso);
 }
 
 void VolverAlDeclarante() {

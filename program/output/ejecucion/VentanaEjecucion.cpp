@@ -1,5 +1,7 @@
 #include "program/output/ejecucion/VentanaEjecucion.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 #include "program/output/ejecucion/ResultadosEjecucion.h"
@@ -13,6 +15,12 @@ namespace {
 
 // After a run the one button left stands between the places of the two.
 constexpr int kIzquierdaCerrar = 4440;  // twips
+
+// The line that names the error file, below the counters.
+constexpr int kDebajoResultados = 1800;
+constexpr int kIzquierdaArchivo = 240;
+constexpr int kAnchoArchivo = 9120;
+constexpr int kAltoArchivo = 285;
 
 constexpr int kCerrar = 197;
 constexpr int kCancelar = 107;
@@ -30,6 +38,7 @@ VentanaEjecucion::~VentanaEjecucion() = default;
 void VentanaEjecucion::PrepararEjecucion(int arribaResultados, QPushButton* cmdCerrar,
                                          QPushButton* cmdEditarErrores) {
   resultados_ = std::make_unique<ResultadosEjecucion>(this, arribaResultados);
+  MostrarArchivoErrores(arribaResultados + kDebajoResultados);
   cmdCerrar_ = cmdCerrar;
   cmdEditarErrores_ = cmdEditarErrores;
   cmdEditarErrores_->setEnabled(false);
@@ -42,6 +51,20 @@ void VentanaEjecucion::PrepararEjecucion(int arribaResultados, QPushButton* cmdC
     AtenderEvento(objectName(), objectName() + QStringLiteral(".cmdEditarErrores_Click"),
                   [] { AbrirArchivoErrores(); });
   });
+}
+
+void VentanaEjecucion::MostrarArchivoErrores(int arriba) {
+  auto* etiqueta = new QLabel(this);
+  etiqueta->setObjectName(QStringLiteral("lblArchivoErrores"));
+  etiqueta->setGeometry(RectanguloTwips(kIzquierdaArchivo, arriba, kAnchoArchivo, kAltoArchivo));
+  etiqueta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A long path loses its middle, never its name; the whole path is the
+  // label's tip.
+  const QString ruta = QDir::toNativeSeparators(RutaArchivoErrores());
+  const QString rotulo = Texto(838) + u' ';
+  const int ancho = etiqueta->width() - etiqueta->fontMetrics().horizontalAdvance(rotulo);
+  etiqueta->setText(rotulo + etiqueta->fontMetrics().elidedText(ruta, Qt::ElideMiddle, ancho));
+  etiqueta->setToolTip(ruta);
 }
 
 void VentanaEjecucion::cmdCerrar_Click() {

@@ -20,9 +20,10 @@ class VentanaEjecucion : public VentanaMDI {
   ~VentanaEjecucion() override;
 
  protected:
-  // The counters' first row at `arribaResultados` twips, and the window's
-  // buttons: `cmdCerrar` and `cmdEditarErrores` are connected here, under
-  // the window's name; the one that runs the file is the window's own.
+  // The counters' first row at `arribaResultados` twips, below them the
+  // line that names the error file, and the window's buttons: `cmdCerrar`
+  // and `cmdEditarErrores` are connected here, under the window's name; the
+  // one that runs the file is the window's own.
   void PrepararEjecucion(int arribaResultados, QPushButton* cmdCerrar,
                          QPushButton* cmdEditarErrores);
 
@@ -44,6 +45,8 @@ class VentanaEjecucion : public VentanaMDI {
  private:
   // Cancelar cancels a run; once it reads Cerrar, it leaves.
   void cmdCerrar_Click();
+  // The error file's full path, shown at `arriba` twips.
+  void MostrarArchivoErrores(int arriba);
 
   std::unique_ptr<ResultadosEjecucion> resultados_;
   QPushButton* cmdCerrar_ = nullptr;

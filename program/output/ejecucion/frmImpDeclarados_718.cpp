@@ -20,6 +20,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
@@ -37,9 +38,10 @@ namespace {
 using Tipo = Disposicion::Tipo;
 
 constexpr int kAncho = 9600;  // twips
-constexpr int kAlto = 6360;
+constexpr int kAlto = 6720;
 constexpr int kArribaResultados = 3720;
-constexpr int kArribaBotones = 5640;
+// Below the counters and the line that names the error file.
+constexpr int kArribaBotones = 6000;
 
 constexpr Disposicion::Control kControles[] = {
     {"shpMarco1_TipoPre", Tipo::Forma, 120, 60, 9360, 3120},
@@ -77,7 +79,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   DeshabilitarMenusSalvoAyuda();
   Disposicion::Crear(this, kControles);
   for (QLineEdit* caja : findChildren<QLineEdit*>()) {
-    caja->setReadOnly(true);
+    MostrarSoloLectura(caja);
     PonerTag(caja, QStringLiteral("Cabecera"));
   }
   LlenarCabecera();

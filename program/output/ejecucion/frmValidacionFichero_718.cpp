@@ -16,11 +16,12 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
-#include "program/shell/actualizacion/AbrirURLPresentacion.h"
+#include "program/shell/actualizacion/FicherosPresentacion.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
 #include "program/shell/dialogos/Puntero.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
@@ -44,9 +45,10 @@ using Tipo = Disposicion::Tipo;
 const QString kNombre = QStringLiteral("frmValidacionFichero_718");
 
 constexpr int kAncho = 9600;  // twips
-constexpr int kAlto = 6480;
+constexpr int kAlto = 6840;
 constexpr int kArribaResultados = 3840;
-constexpr int kArribaBotones = 5760;
+// Below the counters and the line that names the error file.
+constexpr int kArribaBotones = 6120;
 constexpr int kArribaOpciones = 2250;
 
 constexpr Disposicion::Control kControles[] = {
@@ -170,6 +172,9 @@ void frmValidacionFichero_718::cmdRuta_Click() {
   cmdgBrowser.setAcceptMode(QFileDialog::AcceptSave);
   cmdgBrowser.FiltrarFicherosTexto();
   cmdgBrowser.setDefaultSuffix(QStringLiteral("txt"));
+  // The files written are asked about when they are written: the telematic
+  // copy is written under numbered names, not the one chosen here.
+  cmdgBrowser.setOption(QFileDialog::DontConfirmOverwrite);
   if (cmdgBrowser.exec() == QDialog::Accepted && !cmdgBrowser.selectedFiles().isEmpty())
     lblRuta_->setText(cmdgBrowser.selectedFiles().constFirst());
 }
@@ -223,15 +228,30 @@ bool frmValidacionFichero_718::ValidarFichero() {
 void frmValidacionFichero_718::CopiarFichero() {
   const QString destino = lblRuta_->text();
   try {
+    // Files already there are replaced only when the user says so; a
+    // destination the copy refuses is told by the copy.
+    const QString carpeta = CarpetaArchivosPrograma();
+    const auto confirmar = [this, &carpeta](const QStringList& rutas) {
+      for (const QString& ruta : rutas)
+        if (!DestinoAdmitido(ruta, elegida_, carpeta)) return true;
+      return ConfirmarSobrescritura(rutas);
+    };
     if (chkDVD_->isChecked()) {
+      if (!confirmar({destino})) return;
       CopiarParaDVD(destino);
     } else if (chkTelematica_->isChecked()) {
       const cImportacion& estado = objImportacion();
+      const int16_t n =
+          PartesTelematicas(ContarLineas(FuenteCopias(elegida_, estado.Estatal, carpeta)));
+      QStringList partes;
+      for (int16_t parte = 1; parte <= n; ++parte) partes << NombreFicheroNumerado(destino, parte);
+      if (!confirmar(partes)) return;
       CopiarFicheroConSelloParaTEL(
           elegida_, estado.Estatal,
           [&destino](int16_t parte) { return NombreFicheroNumerado(destino, parte); },
-          *estado.Totales(), CarpetaArchivosPrograma());
-      AbrirURLPresentacion(this);
+          *estado.Totales(), carpeta);
+      // The parts bear other names than the one chosen: they are told.
+      PresentarFicheros(this, partes, true);
     }
   } catch (const Kendrum::Fallo& fallo) {
     MostrarMensaje(fallo.Descripcion(), Texto(600), kMensajeAviso);

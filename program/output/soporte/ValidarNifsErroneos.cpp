@@ -10,6 +10,7 @@
 #include "library/store/cExportacion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/dialogos/NotaEspera.h"
 
 namespace {
 
@@ -37,7 +38,12 @@ int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla) {
 }
 
 bool ValidarNifsErroneos(const DatosEnvio& envio, int32_t codDecla) {
-  const int32_t mensaje = PrimerNifErroneo(envio, codDecla);
+  // Every record of the return is read: the please-wait note stands while
+  // they are, and is gone before a message is shown.
+  const int32_t mensaje = [&] {
+    const NotaEspera nota;
+    return PrimerNifErroneo(envio, codDecla);
+  }();
   if (mensaje == 0) return true;
   QMessageBox caja(QMessageBox::Warning, Texto(102), Texto(mensaje), QMessageBox::Ok,
                    QApplication::activeWindow());

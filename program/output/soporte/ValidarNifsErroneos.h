@@ -11,6 +11,7 @@
 // the legal representative's, 453 a declared record's; 0 when all pass.
 int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla);
 
-// PrimerNifErroneo, its message shown in a standard message box with the
-// program's title and an OK button; true when every number passes.
+// PrimerNifErroneo under the please-wait note, its message then shown in a
+// standard message box with the program's title and an OK button; true
+// when every number passes.
 bool ValidarNifsErroneos(const DatosEnvio& envio, int32_t codDecla);

@@ -14,11 +14,13 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/actualizacion/AbrirURLPresentacion.h"
+#include "program/shell/actualizacion/FicherosPresentacion.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/seleccion/NombresFichero.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
@@ -92,9 +94,22 @@ void cImprGrabar::GrabarDeclaracionesParaEnvioFicheroUnico() {
 
 bool cImprGrabar::GrabarDeclaracionesParaEnvioFicheroTelematico() {
   const QString base = objSelFichero().RutaFichero;
+  FicherosGrabados.clear();
   QApplication::processEvents();
+  // Files already there are replaced only when the user says so: the one
+  // file before it is written, the parts once the split is accepted.
+  if (NumeroFicherosTelematicos(objListaDeclaraciones().NoDeclarados) <= 1 &&
+      !ConfirmarSobrescritura({base}))
+    return false;
+  const auto confirmarPartes = [&base](int32_t ficheros) {
+    if (!PreguntarNumeroFicheros(ficheros)) return false;
+    QStringList partes;
+    for (int16_t k = 1; k <= ficheros; ++k) partes << NombreFicheroNumerado(base, k);
+    return ConfirmarSobrescritura(partes);
+  };
   const SeguimientoEscritura seguimiento{.alEmpezarFichero =
-                                             [](const QString& ruta) {
+                                             [this](const QString& ruta) {
+                                               FicherosGrabados << ruta;
                                                objSelFichero().RutaFichero = ruta;
                                                DeshabilitarPrincipal();
                                                MostrarProgresoSinCancelar();
@@ -103,7 +118,7 @@ bool cImprGrabar::GrabarDeclaracionesParaEnvioFicheroTelematico() {
                                              },
                                          .alAvanzar = Avanzar};
   return ::GrabarDeclaracionesParaEnvioFicheroTelematico(Envio(), Declaracion(), base,
-                                                         PreguntarNumeroFicheros, seguimiento);
+                                                         confirmarPartes, seguimiento);
 }
 
 bool cImprGrabar::EnviarDeclaracionTelematica(QWidget* ventana) {
@@ -131,6 +146,10 @@ bool cImprGrabar::EnviarDeclaracionTelematica(QWidget* ventana) {
   const int32_t registros = declaracion.NoDeclarados;
   ProgresoMaximo = registros + std::max(NumeroFicherosTelematicos(registros), 1);
   if (!GrabarDeclaracionesParaEnvioFicheroTelematico()) return false;
-  AbrirURLPresentacion(ventana);
+  // The main window takes input again before the page opens or the files
+  // are told.
+  BarraDeProgreso().Descargar();
+  HabilitarPrincipal();
+  PresentarFicheros(ventana, FicherosGrabados, false);
   return true;
 }

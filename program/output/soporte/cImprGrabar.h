@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -45,6 +46,8 @@ class cImprGrabar : public QObject {
   int32_t Impreso = 0;
   // The presentation date as typed, printed on the form.
   QString FechaPresentacion;
+  // The files the last telematic writing put in place, in order.
+  QStringList FicherosGrabados;
 
   // Clears the year; the print and save dialog calls it when it closes.
   void InicializarDatos() { Ejercicio = 0; }
@@ -60,14 +63,17 @@ class cImprGrabar : public QObject {
 
   // The telematic file or parts at the chosen path, under the progress
   // window without its Cancel button; false when the user declined a split
-  // (nothing written). The chosen path then names the last part.
+  // or the replacing of files already there (nothing written). The chosen
+  // path then names the last part.
   bool GrabarDeclaracionesParaEnvioFicheroTelematico();
 
   // The returns window's telematic run over the current return: the tax
-  // numbers checked, the file chosen, the split asked, the files written and
-  // the submission page opened; `ventana` is the returns window, which the
-  // progress window and the file choice are placed over. True when files
-  // were written. The main window takes input again on every way out; a
-  // fault of the writing reaches the caller.
+  // numbers checked under the please-wait note, the file chosen, the split
+  // and the replacing of existing files asked, the files written and the
+  // submission page opened, or, when it cannot be, the files and the page's
+  // address told; `ventana` is the returns window, which the progress
+  // window and the file choice are placed over. True when files were
+  // written. The main window takes input again on every way out; a fault of
+  // the writing reaches the caller.
   Q_INVOKABLE bool EnviarDeclaracionTelematica(QWidget* ventana);
 };

@@ -22,12 +22,12 @@ QString RutaPaginaPresentacion() {
   return QDir(QDir::tempPath()).filePath(QStringLiteral("temphtm.HTM"));
 }
 
-void AbrirURLPresentacion(QWidget* /*ventana*/) {
+bool AbrirURLPresentacion(QWidget* /*ventana*/) {
   const QString direccion = objSelFichero().RecogerRutaURL().trimmed();
-  if (!EsDireccionWeb(direccion)) return;
+  if (!EsDireccionWeb(direccion)) return false;
   QSaveFile pagina(RutaPaginaPresentacion());
-  if (!pagina.open(QIODevice::WriteOnly)) return;
+  if (!pagina.open(QIODevice::WriteOnly)) return false;
   pagina.write(PaginaPresentacion(direccion));
-  if (!pagina.commit()) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(RutaPaginaPresentacion()));
+  if (!pagina.commit()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(RutaPaginaPresentacion()));
 }

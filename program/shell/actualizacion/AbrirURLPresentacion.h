@@ -14,7 +14,9 @@ QByteArray PaginaPresentacion(const QString& direccion);
 QString RutaPaginaPresentacion();
 
 // Writes the page for the submission address of the reference database and
-// opens it in the browser, which then posts to that address. An address that
-// is not http or https, or a browser that does not start, does nothing.
-// `ventana` is the calling window; the browser needs no owner here.
-void AbrirURLPresentacion(QWidget* ventana);
+// opens it in the browser, which then posts to that address; true when the
+// desktop took the page. An address that is not http or https, a page that
+// cannot be written or a desktop without a browser opens nothing and
+// answers false. `ventana` is the calling window; the browser needs no
+// owner here.
+bool AbrirURLPresentacion(QWidget* ventana);

@@ -33,6 +33,7 @@ class CajaNum : public QLineEdit {
   // Design settings.
   void PonerDigitos(int enteros, int decimales, bool negativos);
   void PonerFormato(const QString& formato) { formato_ = formato; }
+  const QString& Formato() const { return formato_; }
   int DigitosEnteros() const { return enteros_; }
   int Decimales() const { return decimales_; }
   bool PermiteNegativos() const { return negativos_; }

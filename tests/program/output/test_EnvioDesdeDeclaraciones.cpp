@@ -1,6 +1,8 @@
 // The telematic run as the user starts it: the "Envío telemático" button of
 // the returns window, inside the main window, with the modal windows of the
 // run answered on screen.
+#include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -8,14 +10,18 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/support/program/ExploradorPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 
@@ -77,6 +83,23 @@ class EnvioDesdeDeclaraciones : public ImprGrabarPrueba {
     EXPECT_EQ(declaracion.SECDECI, 1);
   }
 
+  // Answers the next message boxes in turn, Aceptar or Cancelar, keeping
+  // their texts and titles.
+  void Responder(std::vector<bool> respuestas) {
+    if (respuestas.empty()) return;
+    CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this, respuestas](QWidget* w) {
+      textos_ << Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      titulos_ << Hijo<QLabel>(w, QStringLiteral("lblTitulo"))->text();
+      std::vector<bool> resto(respuestas.begin() + 1, respuestas.end());
+      Responder(resto);
+      Hijo<QPushButton>(
+          w, respuestas.front() ? QStringLiteral("cmdAceptar") : QStringLiteral("cmdCancelar"))
+          ->click();
+    });
+  }
+
+  QStringList textos_;
+  QStringList titulos_;
   Prueba::ExploradorPrueba explorador_;
   QPointer<QWidget> declaraciones_;
   int csci_ = 0;
@@ -137,6 +160,122 @@ TEST_F(EnvioDesdeDeclaraciones, AReturnAboveTheLimitIsSplitIntoTwoFilesAfterTheQ
   EXPECT_EQ(Campo(segunda[0], 117, 5), QByteArray("0102C"));
   EXPECT_EQ(Campo(segunda[0], 138, 9), QByteArray("000000001"));
   EXPECT_EQ(explorador_.abiertas.size(), 1);
+  ComprobarFinal();
+}
+
+// Records the texts of the program's message boxes as they are shown, even
+// those shown and closed between two turns of the event loop.
+class MensajesMostrados : public QObject {
+ public:
+  MensajesMostrados() { qApp->installEventFilter(this); }
+  ~MensajesMostrados() override { qApp->removeEventFilter(this); }
+  QStringList titulos;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show && objeto->objectName() == u"frmMsgBox_718")
+      if (auto* titulo = objeto->findChild<QLabel*>(QStringLiteral("lblTitulo")))
+        titulos << titulo->text();
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
+TEST_F(EnvioDesdeDeclaraciones, WithoutABrowserTheRunNamesItsFilesAndTheSubmissionAddress) {
+  AbrirDeclaraciones(8000);
+  const QString direccion = objSelFichero().RecogerRutaURL().trimmed();
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    IdiomaPrueba enIdioma(idioma);
+    for (const QString& f : Ficheros(RutaTelematica)) QFile::remove(RutaTelematica + u'/' + f);
+    // No browser: the desktop takes no page.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    textos_.clear();
+    titulos_.clear();
+    ElegirFichero("cmdAceptar");
+    Responder({true, true});  // the split, then the end message
+    PulsarEnvio();
+    ASSERT_EQ(textos_.size(), 2);
+    const QStringList lineas = textos_[1].split(u'\n');
+    EXPECT_EQ(titulos_[1], TablaCadenas::Texto(idioma + 346));
+    EXPECT_EQ(
+        lineas,
+        (QStringList{TablaCadenas::Texto(idioma + 831), QDir::toNativeSeparators(RutaTelematica),
+                     QStringLiteral("    LR15_01_00.txt"), QStringLiteral("    LR15_01_01.txt"),
+                     QString(), TablaCadenas::Texto(idioma + 832), direccion}));
+    EXPECT_EQ(Ficheros(RutaTelematica),
+              (QStringList{QStringLiteral("LR15_01_00.txt"), QStringLiteral("LR15_01_01.txt")}));
+    ComprobarFinal();
+  }
+}
+
+TEST_F(EnvioDesdeDeclaraciones, ThePleaseWaitNoteStandsWhileTheRecordsAreReadAndChecked) {
+  AbrirDeclaraciones(3);
+  MensajesMostrados mostrados;
+  bool notaAbierta = true;
+  CuandoAparezca(QStringLiteral("frmSelFichero_718"), [&](QWidget* w) {
+    // By the file choice the note has gone.
+    notaAbierta = false;
+    for (QWidget* otra : QApplication::topLevelWidgets())
+      if (otra->objectName() == u"frmMsgBox_718" && otra->isVisible()) notaAbierta = true;
+    Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+  });
+  PulsarEnvio();
+  EXPECT_EQ(mostrados.titulos, QStringList{TablaCadenas::Texto(BaseIdioma + 399)});
+  EXPECT_FALSE(notaAbierta);
+  ComprobarFinal();
+}
+
+TEST_F(EnvioDesdeDeclaraciones, AFileAlreadyThereIsReplacedOnlyWhenTheUserSaysSo) {
+  AbrirDeclaraciones(3);
+  const QString ruta = RutaTelematica + QStringLiteral("/LR15_01.txt");
+  {
+    QFile anterior(ruta);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("ANTERIOR");
+  }
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    textos_.clear();
+    titulos_.clear();
+    ElegirFichero("cmdAceptar");
+    Responder({false});
+    PulsarEnvio();
+    ASSERT_EQ(textos_.size(), 1);
+    EXPECT_EQ(textos_[0], TablaCadenas::Texto(idioma + 833).arg(QDir::toNativeSeparators(ruta)));
+    EXPECT_EQ(titulos_[0], TablaCadenas::Texto(idioma + 836));
+    EXPECT_EQ(Prueba::LeerBytes(ruta), QByteArray("ANTERIOR"));
+    EXPECT_EQ(Ficheros(RutaTelematica), QStringList{QStringLiteral("LR15_01.txt")});
+    EXPECT_TRUE(explorador_.abiertas.isEmpty());
+    ComprobarFinal();
+  }
+  ElegirFichero("cmdAceptar");
+  Responder({true});
+  PulsarEnvio();
+  EXPECT_EQ(Lineas(ruta).size(), 4u);
+  EXPECT_EQ(explorador_.abiertas.size(), 1);
+}
+
+TEST_F(EnvioDesdeDeclaraciones, PartsAlreadyThereAreNamedAndNothingIsWrittenOnCancelar) {
+  AbrirDeclaraciones(8000);
+  const QString primera = RutaTelematica + QStringLiteral("/LR15_01_00.txt");
+  const QString segunda = RutaTelematica + QStringLiteral("/LR15_01_01.txt");
+  for (const QString& ruta : {primera, segunda}) {
+    QFile anterior(ruta);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("ANTERIOR");
+  }
+  ElegirFichero("cmdAceptar");
+  Responder({true, false});  // the split accepted, the replacing declined
+  PulsarEnvio();
+  ASSERT_EQ(textos_.size(), 2);
+  EXPECT_EQ(textos_[1], TablaCadenas::Texto(834) + u'\n' + QDir::toNativeSeparators(primera) +
+                            u'\n' + QDir::toNativeSeparators(segunda) + u'\n' +
+                            TablaCadenas::Texto(835));
+  EXPECT_EQ(Ficheros(RutaTelematica),
+            (QStringList{QStringLiteral("LR15_01_00.txt"), QStringLiteral("LR15_01_01.txt")}));
+  for (const QString& ruta : {primera, segunda})
+    EXPECT_EQ(Prueba::LeerBytes(ruta), QByteArray("ANTERIOR"));
+  EXPECT_TRUE(explorador_.abiertas.isEmpty());
   ComprobarFinal();
 }
 

@@ -13,13 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "program/output/frmImprimirGrabar_718.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
+#include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 
@@ -110,7 +113,12 @@ TEST_F(ImprimirGrabar, TheHeaderShowsTheReturnAndTheFileOfferedIsInTheProgramsFo
   EXPECT_EQ(Caja("txtEjercicio")->text(), QStringLiteral("2015"));
   EXPECT_EQ(Caja("txtPeriodo")->text(), QStringLiteral("ENERO"));
   EXPECT_EQ(Caja("txtDeclarados")->text(), QStringLiteral("4"));
-  EXPECT_FALSE(Caja("txtNifDeclarante")->isEnabled());
+  for (const char* caja : {"txtNifDeclarante", "txtNombreDeclarante", "txtEjercicio", "txtPeriodo",
+                           "txtNoSeq", "txtDeclarados"})
+    EXPECT_TRUE(Prueba::SoloMuestra(Caja(caja)));
+  // A count of nine digits shows whole.
+  Caja("txtDeclarados")->setText(QStringLiteral("999999999"));
+  EXPECT_TRUE(Prueba::CabeEnCaja(Caja("txtDeclarados")));
   EXPECT_EQ(Caja("txtEjercicio")->palette().color(QPalette::Base), QColor(224, 224, 224));
   EXPECT_EQ(objSelFichero().RutaPorDefecto, RutaPorDefectoSoporte(2015));
   EXPECT_EQ(QFileInfo(objSelFichero().RutaPorDefecto).fileName(), QStringLiteral("LR15.txt"));
@@ -242,6 +250,40 @@ TEST_F(ImprimirGrabar, CancellingTheFileChoiceAfterTickingGrabarWritesNothing) {
   EXPECT_TRUE(QFileInfo::exists(Pdf()));
   EXPECT_FALSE(QFileInfo::exists(Soporte()));
   EXPECT_FALSE(QFileInfo::exists(RutaPorDefectoSoporte(2015)));
+}
+
+TEST_F(ImprimirGrabar, AFileAlreadyThereIsReplacedOnlyWhenTheUserSaysSo) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    {
+      QFile anterior(Soporte());
+      ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+      anterior.write("ANTERIOR");
+    }
+    AbrirDialogo(3);
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    Grabar();
+    // Cancelar: nothing is done, neither the file nor the copies.
+    QString pregunta;
+    CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&pregunta](QWidget* w) {
+      pregunta = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+    });
+    Boton("cmdAceptar")->click();
+    EXPECT_EQ(pregunta, TablaCadenas::Texto(idioma + 833).arg(QDir::toNativeSeparators(Soporte())));
+    EXPECT_EQ(Prueba::LeerBytes(Soporte()), QByteArray("ANTERIOR"));
+    EXPECT_FALSE(QFileInfo::exists(Pdf()));
+    EXPECT_TRUE(dialogo_->isVisible());
+    EXPECT_TRUE(ventana_->isEnabled());
+    // Aceptar: the file is written over.
+    ContestarMensaje();
+    Boton("cmdAceptar")->click();
+    EXPECT_EQ(Lineas(Soporte()).size(), 4u);
+    EXPECT_TRUE(QFileInfo::exists(Pdf()));
+    QFile::remove(Pdf());
+    dialogo_.reset();
+  }
 }
 
 TEST_F(ImprimirGrabar, AFaultWhilePrintingIsToldOnceAndTheFileIsStillWritten) {

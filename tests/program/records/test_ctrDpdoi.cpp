@@ -16,6 +16,7 @@
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "tests/program/records/DatosPropiosPrueba.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
+#include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 
@@ -118,7 +119,7 @@ TEST_F(DpdoiTest, EmptyFieldsAndAZeroTermShowEmptyBoxes) {
 TEST_F(DpdoiTest, CodeAndDescriptionBoxesTakeNoTabStopAndTheMemberStateComesLast) {
   Crear();
   for (const char* caja : {"txtDesTOI", "txtDesCD", "txtDesCEM"}) {
-    EXPECT_FALSE(Caja(caja)->isEnabled()) << caja;
+    EXPECT_TRUE(Prueba::SoloMuestra(Caja(caja)));
     EXPECT_EQ(Caja(caja)->focusPolicy(), Qt::NoFocus) << caja;
   }
   for (const char* caja : {"txtTOI", "txtCD", "txtCEM"})

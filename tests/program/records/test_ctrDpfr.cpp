@@ -16,6 +16,7 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/records/RegistrosPrueba.h"
+#include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Regional.h"
@@ -135,9 +136,9 @@ TEST_P(PanelPorEjercicioYClave, TheFrameAndThePickerFollowTheExerciseAndTheKey) 
   EXPECT_TRUE(Hijo<BotonLista>("picMAR")->isEnabled());
   EXPECT_EQ(Texto("txtMARId"), QStringLiteral("S"));
   EXPECT_EQ(Texto("txtMAR"), QStringLiteral("CON CRITERIO DE CAJA"));
-  // Code and description boxes are shown only.
+  // Code and description boxes are shown only, their texts readable.
   for (const char* caja : {"txtMPId", "txtMP", "txtMARId", "txtMAR"}) {
-    EXPECT_FALSE(Hijo(caja)->isEnabled()) << caja;
+    EXPECT_TRUE(Prueba::SoloMuestra(Hijo(caja)));
     EXPECT_EQ(Hijo(caja)->focusPolicy(), Qt::NoFocus) << caja;
   }
   // Zeros show as empty boxes.

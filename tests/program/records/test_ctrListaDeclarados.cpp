@@ -55,10 +55,10 @@ TEST_P(ListaPorTamano, FillShowsCountWidthsAndSelectsTheLastRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tamanos, ListaPorTamano,
-                         ::testing::Values(CasoLista{0, 9970, 10000, 1600},
-                                           CasoLista{9, 9970, 10000, 1600},
-                                           CasoLista{10, 10200, 10220, 1820},
-                                           CasoLista{250, 10200, 10220, 1820}));
+                         ::testing::Values(CasoLista{0, 10420, 10450, 1950},
+                                           CasoLista{9, 10420, 10450, 1950},
+                                           CasoLista{10, 10650, 10670, 2170},
+                                           CasoLista{250, 10650, 10670, 2170}));
 
 using ListaDeclarados = VentanaDeclaradosPrueba;
 

@@ -11,6 +11,7 @@
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
+#include "tests/support/program/Encaje.h"
 #include "tests/support/program/Modales.h"
 
 namespace {
@@ -26,7 +27,12 @@ TEST_F(VentanaDeclarados, HeaderShowsTheDeclarantAndTheReturn) {
   EXPECT_EQ(Texto("txtPeriodo"), NombrePeriodo(3, 1).Texto());
   EXPECT_TRUE(Texto("txtTipo").isEmpty()) << "an ordinary return";
   EXPECT_EQ(Texto("txtCodInt"), QStringLiteral("1"));
-  EXPECT_FALSE(En<QLineEdit>("txtDeclarados")->isEnabled());
+  // The header only shows, in the normal text colour.
+  for (const char* caja : {"txtNifDeclarante", "txtNombreDeclarante", "txtEjercicio", "txtPeriodo",
+                           "txtTipo", "txtCodInt", "txtDeclarados"}) {
+    EXPECT_TRUE(Prueba::SoloMuestra(En<QLineEdit>(caja)));
+    EXPECT_EQ(En<QLineEdit>(caja)->focusPolicy(), Qt::NoFocus) << caja;
+  }
   EXPECT_EQ(En<QLabel>("lblCodInt")->text(), QStringLiteral("C. Declaración"));
 }
 

@@ -303,6 +303,8 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     });
     Pulsar(d, "chkGrabar");
     Capturar(QStringLiteral("imprimir-grabar"));
+    // A file left there by an earlier run would first be asked about.
+    QFile::remove(soporte);
     Pulsar(d, "cmdAceptar");
     const QStringList paginas = Prueba::PaginasPdf(pdf);
     EXPECT_EQ(paginas.size(), 3);

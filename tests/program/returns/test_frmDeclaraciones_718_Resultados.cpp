@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -9,9 +10,12 @@
 #include "program/returns/ListadosPorNombre.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaNum.h"
+#include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/Encaje.h"
+#include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Regional.h"
 
 namespace {
@@ -88,7 +92,7 @@ TEST_F(PanelesDeclaracionTest, ResultsShowTwoDecimalsAndBlankZeros) {
     EXPECT_EQ(Caja(v, vacia), "") << vacia;
   EXPECT_EQ(Caja(v, "cnuOIND"), "1.233");
   EXPECT_EQ(Caja(v, "cnuTOTALND"), "1.235");
-  EXPECT_FALSE(Hijo<CajaNum>(v, QStringLiteral("cnuTOTALND"))->isEnabled());
+  EXPECT_TRUE(Prueba::SoloMuestra(Hijo<CajaNum>(v, QStringLiteral("cnuTOTALND"))));
   EXPECT_TRUE(Hijo<CajaNum>(v, QStringLiteral("cnuTOTALND"))->FontBold());
   EXPECT_EQ(Texto(v, "txtResEje"), "2014");
   Pulsar(v, "cmdCerrarRtados");
@@ -161,6 +165,50 @@ TEST_F(PanelesDeclaracionTest, GuardarWritesTheRangesShownToTheChosenFile) {
   EXPECT_FALSE(listado.contains("44444444A"));
 }
 
+TEST_F(PanelesDeclaracionTest, GuardarOverAnExistingFileAsksFirstAndCancelarKeepsIt) {
+  const QString telematica = RutaTelematica;
+  RutaTelematica = bases_.carpeta();
+  Emitida(Declaracion(csde_, 2014, 1, "1", 1), "22222222J");
+  const QString ruta = bases_.Ruta(QStringLiteral("Detalles.txt"));
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    {
+      QFile anterior(ruta);
+      ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+      anterior.write("ANTERIOR");
+    }
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdDetalles");
+    Rango(v, "cnuDetAExp", QStringLiteral("1"));
+    for (const bool reemplazar : {false, true}) {
+      Prueba::CuandoAparezca(QStringLiteral("frmSelFichero_718"), [](QWidget* w) {
+        Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+      });
+      QString pregunta;
+      QString titulo;
+      Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&, reemplazar](QWidget* w) {
+        pregunta = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+        titulo = Hijo<QLabel>(w, QStringLiteral("lblTitulo"))->text();
+        Hijo<QPushButton>(w,
+                          reemplazar ? QStringLiteral("cmdAceptar") : QStringLiteral("cmdCancelar"))
+            ->click();
+      });
+      Pulsar(v, "cmdGrabarDet");
+      EXPECT_EQ(pregunta, TablaCadenas::Texto(idioma + 833).arg(QDir::toNativeSeparators(ruta)));
+      EXPECT_EQ(titulo, TablaCadenas::Texto(idioma + 836));
+      QFile fichero(ruta);
+      ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+      const QByteArray contenido = fichero.readAll();
+      if (reemplazar)
+        EXPECT_TRUE(contenido.contains("22222222J"));
+      else
+        EXPECT_EQ(contenido, QByteArray("ANTERIOR"));
+    }
+    delete v;
+  }
+  RutaTelematica = telematica;
+}
+
 TEST_F(PanelesDeclaracionTest, GuardarCancelledWritesNothing) {
   const QString telematica = RutaTelematica;
   RutaTelematica = bases_.carpeta();
@@ -230,6 +278,84 @@ TEST_F(PanelesDeclaracionTest, RangesAreCorrectedAndRequestedInTheFixedOrder) {
   EXPECT_EQ(Caja(v, "cnuDetAExp"), "20");
   Pulsar(v, "cmdCerrarDet");
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+}
+
+// The interface languages crossed with the two number formats.
+struct Presentacion {
+  int32_t idioma;
+  QLocale::Language regional;
+};
+constexpr Presentacion kPresentaciones[] = {{kCastellano, QLocale::Spanish},
+                                            {kCastellano, QLocale::English},
+                                            {kEuskera, QLocale::Basque},
+                                            {kEuskera, QLocale::English}};
+
+TEST_F(PanelesDeclaracionTest, ExtremeTotalsAndCountsShowWholeAndReadable) {
+  // Each group's totals at the extremes the store holds: thirteen whole
+  // digits below zero, the largest amount of a record, the least one.
+  const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
+  constexpr qint64 kMinimo = -999999999999999;  // -9.999.999.999.999,99
+  constexpr qint64 kRegistro = 9999999999999;   // 99.999.999.999,99
+  Registro(csci, "E", kMinimo, kRegistro, 1);
+  Registro(csci, "R", 0, kMinimo, 0, 1);
+  Registro(csci, "I", -1, 0, kMinimo);
+  Registro(csci, "U", kRegistro, -1, 0, kMinimo);
+  for (const Presentacion& p : kPresentaciones) {
+    SCOPED_TRACE(p.idioma + p.regional);
+    IdiomaPrueba idioma(p.idioma);
+    Prueba::Regional regional{QLocale(p.regional)};
+    QWidget* v = Abrir();
+    // The list's count column takes nine digits.
+    QTreeWidget* lista = Lista(v);
+    constexpr int kColumnaDeclarados = 6;
+    EXPECT_TRUE(Prueba::Cabe(QStringLiteral("999999999"), lista->font(),
+                             Prueba::AnchoCelda(lista, lista->columnWidth(kColumnaDeclarados))));
+    Pulsar(v, "cmdResultados");
+    const QString minimo = FormatoNumero(-9999999999999.99, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(Caja(v, "cnuFEBI"), minimo);
+    EXPECT_EQ(Caja(v, "cnuFRCU"), minimo);
+    EXPECT_EQ(Caja(v, "cnuBIBIC"), minimo);
+    EXPECT_EQ(Caja(v, "cnuOIITF"), minimo);
+    EXPECT_EQ(Caja(v, "cnuTOTALBI"),
+              FormatoNumero(-9999999999999.99 + 99999999999.99 - 0.01, QStringLiteral("#,##0.00")));
+    for (CajaNum* caja :
+         Hijo<QWidget>(v, QStringLiteral("fraResultados"))->findChildren<CajaNum*>()) {
+      EXPECT_TRUE(Prueba::CabeEnCaja(caja));
+      EXPECT_TRUE(Prueba::SoloMuestra(caja));
+    }
+    // Every value a box of either panel may be given, counts of nine digits
+    // included.
+    Prueba::ComprobarCajasNumericas(Hijo<QWidget>(v, QStringLiteral("fraResultados")));
+    Pulsar(v, "cmdCerrarRtados");
+    Pulsar(v, "cmdDetalles");
+    QWidget* detalles = Hijo<QWidget>(v, QStringLiteral("fraDetalles"));
+    Prueba::ComprobarCajasNumericas(detalles);
+    for (CajaNum* caja : detalles->findChildren<CajaNum*>())
+      if (caja->objectName().startsWith(u"cnuDetTotal")) {
+        EXPECT_TRUE(Prueba::SoloMuestra(caja));
+      }
+    // The header copies and the declarant strip only show, readably.
+    for (const char* caja : {"txtNIF", "txtNombre", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
+                             "txtDetDeclAnt", "txtDetSECDECI", "txtResEje", "txtResPeriodo",
+                             "txtResTipo", "txtResDeclAnt", "txtResSECDECI"})
+      EXPECT_TRUE(Prueba::SoloMuestra(Hijo<QWidget>(v, QString::fromLatin1(caja))));
+    Pulsar(v, "cmdCerrarDet");
+    delete v;
+  }
+}
+
+TEST_F(PanelesDeclaracionTest, TheResultsWindowWidensForItsTotalsAndNarrowsBack) {
+  Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  const int ancho = v->width();
+  Pulsar(v, "cmdResultados");
+  QWidget* panel = Hijo<QWidget>(v, QStringLiteral("fraResultados"));
+  EXPECT_GT(v->width(), ancho);
+  EXPECT_LE(panel->geometry().right(), v->rect().right());
+  for (const char* boton : {"cmdImpResultados", "cmdCerrarRtados"})
+    EXPECT_LE(Hijo<QWidget>(v, QString::fromLatin1(boton))->geometry().right(), panel->width());
+  Pulsar(v, "cmdCerrarRtados");
+  EXPECT_EQ(v->width(), ancho);
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ inline void CuandoAparezca(const QString& nombre, std::function<void(QWidget*)> 
   reloj->setInterval(10);
   QObject::connect(reloj, &QTimer::timeout, [reloj, nombre, accion, intentos] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
+      // A message box shown without a modal loop is a please-wait note: it
+      // takes no answer and closes by itself, so the box awaited is another.
+      if (w->objectName() == QLatin1String("frmMsgBox_718") && !w->isModal()) continue;
       if (w->objectName() == nombre && w->isVisible()) {
         reloj->stop();
         reloj->deleteLater();

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "program/output/ejecucion/SalidaEjecucion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "tests/program/output/EscritorioPrueba.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
 #include "tests/program/shell/DanarBase.h"
+#include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -60,6 +63,35 @@ TEST_F(ImportWindow, ImportsTheCorrectRecordsAndWritesTheFaultsOfTheOthers) {
   EXPECT_FALSE(Boton("cmdCerrar")->isVisible());
   EXPECT_TRUE(Boton("cmdImportar")->isEnabled());
   EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
+TEST_F(ImportWindow, TheErrorFileIsShownOpenedOrNamedByItsFullPath) {
+  const QString ruta = QDir::toNativeSeparators(RutaArchivoErrores());
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    IdiomaPrueba enIdioma(idioma);
+    Abrir({Prueba::Declarante(), Emitida(1), Defectuosa()});
+    // Where the file is, before and after the run.
+    auto* archivo = Prueba::Hijo<QLabel>(ventana_, QStringLiteral("lblArchivoErrores"));
+    EXPECT_TRUE(archivo->text().startsWith(TablaCadenas::Texto(idioma + 838)));
+    EXPECT_EQ(archivo->toolTip(), ruta);
+    EXPECT_TRUE(Prueba::CabeEnCaja(archivo));
+    Importar();
+    ASSERT_TRUE(Boton("cmdEditarErrores")->isEnabled());
+    {
+      // A desktop that opens it: no word.
+      Prueba::EscritorioPrueba escritorio;
+      Boton("cmdEditarErrores")->click();
+      ASSERT_EQ(escritorio.abiertas.size(), 1);
+      EXPECT_EQ(escritorio.abiertas[0].toLocalFile(), RutaArchivoErrores());
+    }
+    // A desktop without an editor: the file's full path is told.
+    AceptarMensaje();
+    Boton("cmdEditarErrores")->click();
+    EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(idioma + 298));
+    EXPECT_EQ(mensaje_, TablaCadenas::Texto(idioma + 837) + u'\n' + ruta);
+    delete ventana_.data();
+  }
 }
 
 TEST_F(ImportWindow, SpeaksBasqueAndPrefixesItsFaultLinesSo) {

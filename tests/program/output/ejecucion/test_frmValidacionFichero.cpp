@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -155,7 +156,15 @@ TEST_F(ValidationWindow, TheTelematicCopyRebuildsItsDeclarantAndOpensTheSubmissi
   Prueba::EscritorioPrueba escritorio;
   Abrir(Fichero(2));
   Destino("chkTelematica", carpeta_.filePath(QStringLiteral("ENVIO.txt")));
+  AceptarMensaje();
   Validar();
+  // The part bears another name than the one chosen: the end message names
+  // its folder and itself.
+  EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(346));
+  EXPECT_TRUE(mensaje_.contains(QDir::toNativeSeparators(carpeta_.path())))
+      << mensaje_.toStdString();
+  EXPECT_TRUE(mensaje_.contains(QStringLiteral("ENVIO_00.txt"))) << mensaje_.toStdString();
+  EXPECT_FALSE(mensaje_.contains(TablaCadenas::Texto(832))) << "the page opened";
   const QByteArray parte = Prueba::LeerBytes(carpeta_.filePath(QStringLiteral("ENVIO_00.txt")));
   ASSERT_EQ(parte.count("\r\n"), 3);
   EXPECT_EQ(parte.mid(116, 4), "0001");
@@ -163,6 +172,72 @@ TEST_F(ValidationWindow, TheTelematicCopyRebuildsItsDeclarantAndOpensTheSubmissi
   EXPECT_EQ(parte.mid(146, 18), " 00000000000200000");
   EXPECT_EQ(parte.mid(497, 3), "718");
   EXPECT_EQ(escritorio.abiertas.size(), 1);
+}
+
+// Writes "ANTERIOR" into each of `rutas`.
+void Anteriores(const QStringList& rutas) {
+  for (const QString& ruta : rutas) Prueba::EscribirArchivo(ruta, {QStringLiteral("ANTERIOR")});
+}
+
+TEST_F(ValidationWindow, TelematicPartsAlreadyThereAreAskedAboutAndAllPartsAreTold) {
+  const QString destino = carpeta_.filePath(QStringLiteral("ENVIO.txt"));
+  const QStringList partes{carpeta_.filePath(QStringLiteral("ENVIO_00.txt")),
+                           carpeta_.filePath(QStringLiteral("ENVIO_01.txt"))};
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    IdiomaPrueba enIdioma(idioma);
+    Anteriores(partes);
+    // Cancelar: neither part is written, and nothing more is said.
+    Abrir(Fichero(8000));
+    Destino("chkTelematica", destino);
+    QStringList textos;
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&textos](QWidget* w) {
+      textos << Prueba::Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+    });
+    Validar();
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_EQ(textos[0], TablaCadenas::Texto(idioma + 834) + u'\n' +
+                             QDir::toNativeSeparators(partes[0]) + u'\n' +
+                             QDir::toNativeSeparators(partes[1]) + u'\n' +
+                             TablaCadenas::Texto(idioma + 835));
+    for (const QString& parte : partes)
+      EXPECT_EQ(Prueba::LeerBytes(parte), QByteArray("ANTERIOR\r\n"));
+    delete ventana_.data();
+    // Aceptar, without a browser: both parts written and told, with the
+    // submission address.
+    Abrir(Fichero(8000));
+    Destino("chkTelematica", destino);
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this](QWidget* w) {
+      Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+      AceptarMensaje();
+    });
+    Validar();
+    EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(idioma + 346));
+    EXPECT_EQ(mensaje_.split(u'\n'),
+              (QStringList{
+                  TablaCadenas::Texto(idioma + 831), QDir::toNativeSeparators(carpeta_.path()),
+                  QStringLiteral("    ENVIO_00.txt"), QStringLiteral("    ENVIO_01.txt"), QString(),
+                  TablaCadenas::Texto(idioma + 832), objSelFichero().RecogerRutaURL().trimmed()}));
+    for (const QString& parte : partes)
+      EXPECT_EQ(Prueba::LeerBytes(parte).left(1), QByteArray("1")) << "a declarant record";
+    delete ventana_.data();
+  }
+}
+
+TEST_F(ValidationWindow, ACDDVDCopyOverAFileAlreadyThereIsAskedAboutAndCancelarKeepsIt) {
+  const QString destino = carpeta_.filePath(QStringLiteral("CD.txt"));
+  Anteriores({destino});
+  Abrir(Fichero(23997));
+  Destino("chkDVD", destino);
+  QString pregunta;
+  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&pregunta](QWidget* w) {
+    pregunta = Prueba::Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+  });
+  Validar();
+  EXPECT_EQ(pregunta, TablaCadenas::Texto(833).arg(QDir::toNativeSeparators(destino)));
+  EXPECT_EQ(Prueba::LeerBytes(destino), QByteArray("ANTERIOR\r\n"));
 }
 
 TEST_F(ValidationWindow, ACopyOntoItsOwnSourceIsRefusedAndTheSourceStays) {

@@ -105,6 +105,19 @@ TEST(Ayuda, PagesNameTheButtonsTheWindowsHave) {
       {"/Laguntza/aitortzailea.htm", 10000, {106}, {208}},
       {"/Ayuda/declaracion.htm", 0, {441, 201, 213}, {}},
       {"/Laguntza/aitorpena.htm", 10000, {441, 201, 213}, {}},
+      // The form is printed from the print and save dialog; results and the
+      // detail listing print or save from their panels.
+      {"/Ayuda/imprimir.htm", 0, {287, 284, 285, 286, 106, 283, 426, 441, 442, 443, 201, 213}, {}},
+      {"/Laguntza/inprimatu.htm",
+       10000,
+       {287, 284, 285, 286, 106, 283, 426, 441, 442, 443, 201, 213},
+       {}},
+      // Replacing a file is declined with Cancelar; the error file is opened
+      // from its button.
+      {"/Ayuda/ficheros.htm", 0, {107, 346}, {}},
+      {"/Laguntza/fitxategiak.htm", 10000, {107, 346}, {}},
+      {"/Ayuda/registros.htm", 0, {298, 348}, {}},
+      {"/Laguntza/erregistroak.htm", 10000, {298, 348}, {}},
   };
   for (const Caso& c : casos) {
     const QString html = Pagina(QString::fromLatin1(c.pagina));
@@ -112,6 +125,16 @@ TEST(Ayuda, PagesNameTheButtonsTheWindowsHave) {
       EXPECT_TRUE(html.contains(Negrita(c.idioma + id))) << c.pagina << " " << id;
     for (int id : c.noNombra)
       EXPECT_FALSE(html.contains(Negrita(c.idioma + id))) << c.pagina << " " << id;
+  }
+}
+
+// The page on printing says that the form comes with a CD or DVD, offered
+// above 23,997 records, and that a system without a printer prints to PDF.
+TEST(Ayuda, ThePrintingPageSaysWhenAndWhereTheFormIsPrinted) {
+  for (const char* pagina : {"/Ayuda/imprimir.htm", "/Laguntza/inprimatu.htm"}) {
+    const QString html = Pagina(QString::fromLatin1(pagina));
+    for (const char* texto : {"<b>CD</b>", "<b>DVD</b>", "23.997", "PDF"})
+      EXPECT_TRUE(html.contains(QLatin1String(texto))) << pagina << " " << texto;
   }
 }
 
