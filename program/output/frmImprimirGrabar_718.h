@@ -48,8 +48,10 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void cmdOpcImp_Click();
   void CerrarVentana(int modo);
 
-  // The work of Aceptar.
+  // The work of Aceptar, and of the printer options once a printer was
+  // chosen there.
   void RealizarOperacion();
+  bool HayCopias() const;
   // True when the presentation date is refused (after saying why).
   bool ValidarFechaPresentacion();
   void ImprimirEjemplares();
@@ -57,7 +59,16 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void MostrarBarraDeProgreso();
   void InformarFallo(const Kendrum::Fallo& fallo);
 
+  // The PDF file offered when the copies are printed to a file.
+  static inline const QString kNombrePdf = QStringLiteral("Modelo718.pdf");
+
   QPrinter impresora_{QPrinter::HighResolution};
+  // No default printer when the dialog opened: the copies ask where to go.
+  bool preguntarImpresora_ = false;
+  // The printer options chose the printer of this run: no dialog again.
+  bool impresoraElegida_ = false;
+  // This run prints its ticked copies.
+  bool imprimirAhora_ = false;
   QCheckBox* chkImprimir_ = nullptr;
   QCheckBox* chkGrabar_ = nullptr;
   QCheckBox* chkBorrador_ = nullptr;

@@ -31,8 +31,8 @@ QString RutaReal(const QString& ruta) {
   return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-void Escribir(QSaveFile& salida, const QString& linea) {
-  salida.write(AWindows1252(linea) + "\r\n");
+void EscribirLinea(QSaveFile& salida, const QString& linea) {
+  Escribir(salida, AWindows1252(linea) + "\r\n");
 }
 
 void ExigirDestino(const QString& destino, const QString& rutaElegida, const QString& carpeta) {
@@ -81,11 +81,11 @@ void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal, cons
   AbrirParaEscribir(salida);
   if (!entrada.atEnd()) {
     const QString declarante = tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco);
-    Escribir(salida, declarante.left(497) + kSello);
+    EscribirLinea(salida, declarante.left(497) + kSello);
   }
   for (int32_t copiadas = 0; !entrada.atEnd(); ++copiadas) {
     if (copiadas % kLineasPorAviso == 0 && avisos.alAvanzar) avisos.alAvanzar(kLineasPorAviso);
-    Escribir(salida, tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco));
+    EscribirLinea(salida, tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco));
   }
   Confirmar(salida);
   if (avisos.alAvanzar) avisos.alAvanzar(total);
@@ -107,7 +107,7 @@ void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
     ExigirDestino(nombre, rutaElegida, carpeta);
     partes.push_back(std::make_unique<QSaveFile>(nombre));
     AbrirParaEscribir(*partes.back());
-    Escribir(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));
+    EscribirLinea(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));
   };
   abrirParte();
   for (int32_t copiadas = 1; !entrada.atEnd(); ++copiadas) {
@@ -115,7 +115,7 @@ void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
     // Greece's own code is the one the administration reads.
     if (Kendrum::Importacion::SinBlancos(QStringView(linea).mid(75, 2)) == u"EL")
       linea.replace(75, 2, QStringLiteral("GR"));
-    Escribir(*partes.back(), tressa->ValidarCaracErrEnImp(linea, blanco));
+    EscribirLinea(*partes.back(), tressa->ValidarCaracErrEnImp(linea, blanco));
     if (copiadas % TotalesCalculados::kRegistrosPorParte == 0 && !entrada.atEnd()) abrirParte();
   }
   for (const auto& parte : partes) Confirmar(*parte);

@@ -13,6 +13,7 @@
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/FallosEscritura.h"
 
 namespace {
 
@@ -143,6 +144,8 @@ VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
 }
 
 QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma) {
+  // A file the run could not write says all itself.
+  if (EsFalloEscritura(fallo)) return fallo.Descripcion();
   const int id = fallo.Numero() == Kendrum::FalloArchivoNoEncontrado ? 308 : 310;
   return TablaCadenas::Texto(baseIdioma + id) + u' ' + fallo.Descripcion();
 }

@@ -95,5 +95,6 @@ VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
                               const cImportacion& estado);
 
 // What the windows show for a fault that ended a run: "file not found" or
-// "import failed", in the interface language, and the fault's description.
+// "import failed", in the interface language, and the fault's description;
+// for a file the run could not write, that file's message alone.
 QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma);

@@ -31,11 +31,11 @@ qsizetype LongitudSinBlancos(const QByteArray& linea) {
 void Convertir(const QByteArray& primera, QFile& entrada, QSaveFile& salida) {
   QByteArrayView resto(primera);
   while (resto.size() > kLongitudRegistro) {
-    salida.write(resto.first(kLongitudRegistro).toByteArray() + kFinLinea);
+    Escribir(salida, resto.first(kLongitudRegistro).toByteArray() + kFinLinea);
     resto = resto.sliced(kLongitudRegistro);
   }
-  salida.write(resto.toByteArray() + kFinLinea);
-  while (!entrada.atEnd()) salida.write(LeerBytesLinea(entrada) + kFinLinea);
+  Escribir(salida, resto.toByteArray() + kFinLinea);
+  while (!entrada.atEnd()) Escribir(salida, LeerBytesLinea(entrada) + kFinLinea);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
@@ -151,7 +152,8 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
   } catch (const Kendrum::Fallo& fallo) {
     MostrarCasillaAviso = false;
     cmdImportar_->setEnabled(true);
-    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
+    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
     Salir();
     return;
   }

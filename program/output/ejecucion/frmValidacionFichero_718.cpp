@@ -25,6 +25,7 @@
 #include "program/shell/dialogos/Puntero.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
@@ -210,7 +211,8 @@ bool frmValidacionFichero_718::ValidarFichero() {
   } catch (const Kendrum::Fallo& fallo) {
     MostrarCasillaAviso = false;
     cmdValidar_->setEnabled(true);
-    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
+    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
     Salir();
     return false;
   }
