@@ -10,7 +10,6 @@
 #include <cerrno>
 
 #include "library/data/Fallo.h"
-#include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/Relanzar.h"
 
@@ -65,5 +64,3 @@ QByteArray LeerBytesLinea(QFile& entrada) {
   if (bytes.endsWith('\r')) bytes.chop(1);
   return bytes;
 }
-
-QString LeerLinea(QFile& entrada) { return DeWindows1252(LeerBytesLinea(entrada)); }

@@ -25,7 +25,6 @@ void AbrirParaEscribir(QSaveFile& archivo);
 void Escribir(QSaveFile& archivo, const QByteArray& bytes);
 void Confirmar(QSaveFile& archivo);
 
-// The next line of a record file without its line end (CR LF or LF): as
-// bytes, and as the Windows-1252 text they hold.
+// The next line of a file as bytes, without its line end (CR LF or LF); the
+// record files are read as text through LectorRegistros.
 QByteArray LeerBytesLinea(QFile& entrada);
-QString LeerLinea(QFile& entrada);

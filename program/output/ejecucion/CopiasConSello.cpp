@@ -1,7 +1,6 @@
 #include "program/output/ejecucion/CopiasConSello.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -11,6 +10,7 @@
 #include "library/data/Fallo.h"
 #include "library/validation/Lectura.h"
 #include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/TotalesCalculados.h"
 #include "program/output/soporte/CamposSoporte.h"
@@ -75,17 +75,16 @@ void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal, cons
   const QString blanco = QStringLiteral(" ");
   const int32_t total = ContarLineas(fuente);
   if (avisos.alEmpezar) avisos.alEmpezar(total);
-  QFile entrada(fuente);
-  AbrirParaLeer(entrada);
+  LectorRegistros entrada(fuente);
   QSaveFile salida(destino);
   AbrirParaEscribir(salida);
-  if (!entrada.atEnd()) {
-    const QString declarante = tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco);
+  if (!entrada.Fin()) {
+    const QString declarante = tressa->ValidarCaracErrEnImp(entrada.Linea(), blanco);
     EscribirLinea(salida, declarante.left(497) + kSello);
   }
-  for (int32_t copiadas = 0; !entrada.atEnd(); ++copiadas) {
+  for (int32_t copiadas = 0; !entrada.Fin(); ++copiadas) {
     if (copiadas % kLineasPorAviso == 0 && avisos.alAvanzar) avisos.alAvanzar(kLineasPorAviso);
-    EscribirLinea(salida, tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco));
+    EscribirLinea(salida, tressa->ValidarCaracErrEnImp(entrada.Linea(), blanco));
   }
   Confirmar(salida);
   if (avisos.alAvanzar) avisos.alAvanzar(total);
@@ -97,10 +96,9 @@ void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
   const QString fuente = FuenteCopias(rutaElegida, estatal, carpeta);
   const UsoTressa<Tressa::cMiscelaneos> tressa;
   const QString blanco = QStringLiteral(" ");
-  QFile entrada(fuente);
-  AbrirParaLeer(entrada);
+  LectorRegistros entrada(fuente);
   std::vector<std::unique_ptr<QSaveFile>> partes;
-  const QString declarante = tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco);
+  const QString declarante = tressa->ValidarCaracErrEnImp(entrada.Linea(), blanco);
   const auto abrirParte = [&] {
     const auto parte = static_cast<int16_t>(partes.size() + 1);
     const QString nombre = nombreParte(parte);
@@ -110,13 +108,13 @@ void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
     EscribirLinea(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));
   };
   abrirParte();
-  for (int32_t copiadas = 1; !entrada.atEnd(); ++copiadas) {
-    QString linea = LeerLinea(entrada);
+  for (int32_t copiadas = 1; !entrada.Fin(); ++copiadas) {
+    QString linea = entrada.Linea();
     // Greece's own code is the one the administration reads.
     if (Kendrum::Importacion::SinBlancos(QStringView(linea).mid(75, 2)) == u"EL")
       linea.replace(75, 2, QStringLiteral("GR"));
     EscribirLinea(*partes.back(), tressa->ValidarCaracErrEnImp(linea, blanco));
-    if (copiadas % TotalesCalculados::kRegistrosPorParte == 0 && !entrada.atEnd()) abrirParte();
+    if (copiadas % TotalesCalculados::kRegistrosPorParte == 0 && !entrada.Fin()) abrirParte();
   }
   for (const auto& parte : partes) Confirmar(*parte);
 }

@@ -7,6 +7,7 @@
 #include "library/data/Fallo.h"
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/ResultadosEjecucion.h"
@@ -135,6 +136,10 @@ void frmImpDeclarados_718::cmdImportar_Click() {
   }
   if (Rotula(cmdImportar_, 197)) {
     Salir();
+    return;
+  }
+  if (FicheroVacio(elegida)) {
+    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
     return;
   }
   Importar(elegida);

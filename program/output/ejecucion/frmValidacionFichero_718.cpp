@@ -9,6 +9,7 @@
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/output/ejecucion/CopiasConSello.h"
 #include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/SalidaEjecucion.h"
@@ -196,6 +197,10 @@ bool frmValidacionFichero_718::ValidarFichero() {
   const QString elegida = ctrSelFichero_->property("RutaFichero").toString();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    return false;
+  }
+  if (FicheroVacio(elegida)) {
+    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
     return false;
   }
   cmdValidar_->setEnabled(false);
