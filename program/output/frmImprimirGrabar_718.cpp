@@ -94,7 +94,7 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
   // The program's printer, as every other print starts from it (the PDF
   // file offered when there is no default printer); the printer button
   // changes it.
-  PrepararImpresora(impresora_, kNombrePdf);
+  NuevaImpresora();
   preguntarImpresora_ = !ImprimirSinPreguntar();
   Disposicion::Crear(this, kControles);
   for (const Casilla& c : kCasillas) {
@@ -232,13 +232,18 @@ void frmImprimirGrabar_718::chkGrabar_Click() {
 }
 
 void frmImprimirGrabar_718::cmdOpcImp_Click() {
-  if (!DialogoImpresora(impresora_, this)) return;
+  if (!DialogoImpresora(*impresora_, this)) return;
   impresoraElegida_ = true;
   struct Olvidar {
     bool& elegida;
     ~Olvidar() { elegida = false; }
   } olvidar{impresoraElegida_};
   RealizarOperacion();
+}
+
+void frmImprimirGrabar_718::NuevaImpresora() {
+  impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  PrepararImpresora(*impresora_, kNombrePdf);
 }
 
 void frmImprimirGrabar_718::CerrarVentana(int modo) {

@@ -8,6 +8,8 @@
 
 #include <QPrinter>
 
+#include <memory>
+
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QCheckBox;
@@ -37,7 +39,7 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void InicializarBarraDeProgreso(bool mantener);
 
   // The printer the copies go to; the printer options change it.
-  QPrinter& Impresora() { return impresora_; }
+  QPrinter& Impresora() { return *impresora_; }
 
  protected:
   void Form_Activate() override;
@@ -62,7 +64,11 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   // The PDF file offered when the copies are printed to a file.
   static inline const QString kNombrePdf = QStringLiteral("Modelo718.pdf");
 
-  QPrinter impresora_{QPrinter::HighResolution};
+  // A printer that failed to start takes no more settings: a fresh one,
+  // readied as the dialog's first, takes its place.
+  void NuevaImpresora();
+
+  std::unique_ptr<QPrinter> impresora_;
   // No default printer when the dialog opened: the copies ask where to go.
   bool preguntarImpresora_ = false;
   // The printer options chose the printer of this run: no dialog again.

@@ -73,7 +73,7 @@ void frmImprimirGrabar_718::RealizarOperacion() {
   // Without a default printer the copies go where the user says, asked
   // before the main window is disabled; a cancelled dialog prints nothing.
   if (imprimirAhora_ && preguntarImpresora_ && !impresoraElegida_)
-    imprimirAhora_ = DialogoImpresora(impresora_, this);
+    imprimirAhora_ = DialogoImpresora(*impresora_, this);
   if (!imprimirAhora_ && !chkGrabar_->isChecked()) return;
   const FinOperacion fin;
   InicializarBarraDeProgreso(false);
@@ -132,10 +132,10 @@ void frmImprimirGrabar_718::ImprimirEjemplares() {
                       QString::fromLatin1(e.euskera));
     AvanzarProgreso(1);
   };
-  if (ImprimeEnPdf(impresora_)) {
+  if (ImprimeEnPdf(*impresora_)) {
     // Printed to a file, the copies share one document, a page each: a job
     // per copy would leave only the last one in the file.
-    ImprimirDocumento(impresora_, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
+    ImprimirDocumento(*impresora_, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
       Hoja hoja(pintor, dispositivo);
       for (const Ejemplar* e : marcados) {
         if (e != marcados.front()) hoja.NuevaPagina();
@@ -145,7 +145,7 @@ void frmImprimirGrabar_718::ImprimirEjemplares() {
     return;
   }
   for (const Ejemplar* e : marcados) {
-    ImprimirDocumento(impresora_, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
+    ImprimirDocumento(*impresora_, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
       Hoja hoja(pintor, dispositivo);
       pintar(*e, hoja);
     });
@@ -197,8 +197,9 @@ void frmImprimirGrabar_718::InformarFallo(const Kendrum::Fallo& fallo) {
     return;
   }
   if (EsFalloImpresion(fallo)) {
-    MostrarMensaje(MensajeFalloImpresion(impresora_, CaminoPdf::OpcionesImpresora),
-                   TituloFalloImpresion(), kMensajeAviso);
+    const QString mensaje = MensajeFalloImpresion(*impresora_, CaminoPdf::OpcionesImpresora);
+    NuevaImpresora();
+    MostrarMensaje(mensaje, TituloFalloImpresion(), kMensajeAviso);
     return;
   }
   const QString base = TextoFalloBase(fallo, BaseIdioma);

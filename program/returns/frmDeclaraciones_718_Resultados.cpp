@@ -166,8 +166,7 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
 }
 
 void frmDeclaraciones_718::ImprimirResultados() {
-  QPrinter impresora;
-  ComandoImprimir(impresora, QStringLiteral("Resultados.pdf"), this,
+  ComandoImprimir(QPrinter::ScreenResolution, QStringLiteral("Resultados.pdf"), this,
                   [this](QPrinter& elegida) { ImprimirVentana(elegida); });
 }
 

@@ -36,8 +36,7 @@ CabeceraListado CabeceraActual() {
 }
 
 void Imprimir(const Kendrum::Valor& peticion) {
-  QPrinter impresora(QPrinter::HighResolution);
-  ComandoImprimir(impresora, QStringLiteral("Detalles.pdf"), VentanaPropietaria(),
+  ComandoImprimir(QPrinter::HighResolution, QStringLiteral("Detalles.pdf"), VentanaPropietaria(),
                   [&peticion](QPrinter& elegida) {
                     cListaDeclaraciones& decl = objListaDeclaraciones();
                     decl.ImprimirDetalles(peticion, false);

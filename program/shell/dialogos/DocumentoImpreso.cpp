@@ -148,22 +148,29 @@ void ImprimirDocumento(QPrinter& impresora, const Pintura& pintar) {
   pintor.end();
 }
 
-bool ComandoImprimir(QPrinter& impresora, const QString& nombrePdf, QWidget* ventana,
+bool ComandoImprimir(QPrinter::PrinterMode modo, const QString& nombrePdf, QWidget* ventana,
                      const std::function<void(QPrinter&)>& imprimir) {
-  if (!ElegirImpresora(impresora, nombrePdf, ventana)) return false;
-  try {
-    imprimir(impresora);
-    return true;
-  } catch (const Kendrum::Fallo& fallo) {
-    // Printing to a file, or on a printer the user chose: nothing to offer.
-    if (!EsFalloImpresion(fallo) || ImprimeEnPdf(impresora) || !ImprimirSinPreguntar()) throw;
+  QString impresoraFallida;
+  {
+    QPrinter impresora(modo);
+    if (!ElegirImpresora(impresora, nombrePdf, ventana)) return false;
+    try {
+      imprimir(impresora);
+      return true;
+    } catch (const Kendrum::Fallo& fallo) {
+      // Printing to a file, or on a printer the user chose: nothing to offer.
+      if (!EsFalloImpresion(fallo) || ImprimeEnPdf(impresora) || !ImprimirSinPreguntar()) throw;
+    }
+    impresoraFallida = ImpresoraFallida(impresora);
   }
-  const QString pregunta = ImpresoraFallida(impresora) + u'\n' + Texto(kAbrirDialogo);
+  const QString pregunta = impresoraFallida + u'\n' + Texto(kAbrirDialogo);
   if (MostrarMensaje(pregunta, TituloFalloImpresion(), kMensajePregunta) != 0) return false;
-  // The dialog offers a PDF file as it does on a desktop without printers.
-  impresora.setOutputFormat(QPrinter::PdfFormat);
-  impresora.setOutputFileName(RutaPdfPorDefecto(nombrePdf));
-  if (!DialogoImpresora(impresora, ventana)) return false;
-  imprimir(impresora);
+  // A printer that failed to start stays spoilt: the dialog gets a fresh one,
+  // offering a PDF file as it does on a desktop without printers.
+  QPrinter otra(modo);
+  otra.setOutputFormat(QPrinter::PdfFormat);
+  otra.setOutputFileName(RutaPdfPorDefecto(nombrePdf));
+  if (!DialogoImpresora(otra, ventana)) return false;
+  imprimir(otra);
   return true;
 }

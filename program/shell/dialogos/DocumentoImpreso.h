@@ -8,6 +8,7 @@
 // it was. A printer that cannot start and a PDF that cannot be written are
 // faults the user mends alone, told in the interface language.
 
+#include <QPrinter>
 #include <QString>
 
 #include <functional>
@@ -16,7 +17,6 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 // A print job that could not start on the printer.
@@ -46,10 +46,11 @@ using Pintura = std::function<void(QPainter& pintor, QPagedPaintDevice& disposit
 // written. A fault of `pintar` itself passes on; a PDF then stays as it was.
 void ImprimirDocumento(QPrinter& impresora, const Pintura& pintar);
 
-// A print command of a window: the printer chosen (ElegirImpresora, with the
-// PDF file `nombrePdf` offered), then `imprimir` on it. When the printer
-// chosen without asking cannot start, the user is told why and asked whether
-// to open the print dialog, where another printer or a PDF file can be
-// chosen. False when nothing was printed (the dialog cancelled, No).
-bool ComandoImprimir(QPrinter& impresora, const QString& nombrePdf, QWidget* ventana,
+// A print command of a window: a printer of mode `modo` chosen
+// (ElegirImpresora, with the PDF file `nombrePdf` offered), then `imprimir`
+// on it. When the printer chosen without asking cannot start, the user is
+// told why and asked whether to open the print dialog, where another printer
+// or a PDF file can be chosen. False when nothing was printed (the dialog
+// cancelled, No).
+bool ComandoImprimir(QPrinter::PrinterMode modo, const QString& nombrePdf, QWidget* ventana,
                      const std::function<void(QPrinter&)>& imprimir);
