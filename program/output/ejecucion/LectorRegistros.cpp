@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include <cstdint>
+#include <cstring>
+
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/Windows1252.h"
@@ -17,6 +20,14 @@ void ValidadorUtf8::Anadir(QByteArrayView bytes) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
   const qsizetype n = bytes.size();
   for (qsizetype i = 0; i < n && valido_; ++i) {
+    // Plain ASCII, most of a record file, eight bytes at a time.
+    if (pendientes_ == 0) {
+      for (std::uint64_t ocho = 0; i + 8 <= n; i += 8) {
+        std::memcpy(&ocho, b + i, sizeof ocho);
+        if (ocho & 0x8080808080808080ull) break;
+      }
+      if (i >= n) break;
+    }
     const unsigned char c = b[i];
     if (pendientes_ > 0) {
       if (c < bajo_ || c > alto_) {
