@@ -780,4 +780,77 @@ Aukeratu beste fitxategi-izen bat.</translation>
         <translation>Inprimagailuaren propietateak</translation>
     </message>
 </context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Bi aldeetan inprimatzea</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desaktibatuta</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Alde luzetik koadernatuta</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Alde laburretik koadernatuta</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Orrialdeak</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Aurreratua</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Orrialdearen konfigurazioko gatazkak</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Gatazkak daude orrialdearen konfigurazioko aukeretan. Zuzendu nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Aukera aurreratuetako gatazkak</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Gatazkak daude aukera aurreratu batzuetan. Zuzendu nahi dituzu?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintDialog</name>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Idatzi orrialdeak edo tarteak komaz bereizita. Tarte bat marratxo batez bereizitako bi zenbaki dira. Adibidez: 3,5-7,9 idatzita 3, 5, 6, 7 eta 9. orrialdeak inprimatzen dira.</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Orrialdeen definizio baliogabea</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 idazkerak ez du sintaxi zuzena: bereizi orrialdeak eta tarteak «,» ikurrarekin, zehaztu tarteak «-» ikurrarekin eta egiaztatu tarteak ez direla gainjartzen.</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Aukera batzuk bateraezinak dira. Zuzendu itzazu.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Bi aldeetan inprimatzeko gatazkak</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Gatazkak daude bi aldeetan inprimatzeko ezarpenetan. Zuzendu nahi dituzu?</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,8 @@ constexpr int32_t kBaseEuskera = 10000;
 
 // The translation installed now; replaced on every change of language.
 std::unique_ptr<QTranslator> instalado;
+// Ours of the print dialog's texts that Debian's Spanish leaves in English.
+std::unique_ptr<QTranslator> complemento;
 
 }  // namespace
 
@@ -31,6 +33,15 @@ bool InstalarTextosQt(int32_t baseIdioma) {
   }
   QCoreApplication::installTranslator(nuevo.get());
   instalado = std::move(nuevo);
+  if (complemento) QCoreApplication::removeTranslator(complemento.get());
+  complemento.reset();
+  if (baseIdioma != kBaseEuskera) {
+    auto impresion = std::make_unique<QTranslator>();
+    if (impresion->load(QStringLiteral(":/traducciones/qtimpresion_es.qm"))) {
+      QCoreApplication::installTranslator(impresion.get());
+      complemento = std::move(impresion);
+    }
+  }
   return true;
 }
 
