@@ -1,7 +1,6 @@
 #include "program/shell/dialogos/DocumentoImpreso.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
