@@ -53,6 +53,7 @@ class CarpetaAveriada {
                   const std::map<QString, QByteArray>& anteriores = {}, qint64 libre = 8 * kPagina)
       : averia_(averia), carpeta_(carpeta), libre_(libre) {
     QDir().mkpath(carpeta_);
+    nativa_ = QFile::encodeName(carpeta_);
     if (averia_ == Averia::Inexistente) {
       carpeta_ = QDir(carpeta).filePath(QStringLiteral("no-existe"));
       motivo_ = MotivoEscritura::CarpetaInexistente;
@@ -63,7 +64,7 @@ class CarpetaAveriada {
       for (const auto& [nombre, contenido] : anteriores)
         ocupado += (contenido.size() + kPagina - 1) / kPagina * kPagina;
       const QByteArray opciones = "size=" + QByteArray::number(ocupado + libre_);
-      montado_ = ::mount("tmpfs", Nativa(carpeta_), "tmpfs", 0, opciones.constData()) == 0;
+      montado_ = ::mount("tmpfs", Nativa(), "tmpfs", 0, opciones.constData()) == 0;
       motivo_ = montado_ ? MotivoEscritura::SinEspacio : MotivoEscritura::DemasiadoGrande;
     }
     for (const auto& [nombre, contenido] : anteriores) {
@@ -79,14 +80,14 @@ class CarpetaAveriada {
         motivo_ = MotivoEscritura::SinPermiso;
         return;
       }
-      montado_ = ::mount(Nativa(carpeta_), Nativa(carpeta_), nullptr, MS_BIND, nullptr) == 0;
-      const bool soloLectura = montado_ && ::mount(nullptr, Nativa(carpeta_), nullptr,
+      montado_ = ::mount(Nativa(), Nativa(), nullptr, MS_BIND, nullptr) == 0;
+      const bool soloLectura = montado_ && ::mount(nullptr, Nativa(), nullptr,
                                                    MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
       motivo_ = soloLectura ? MotivoEscritura::SoloLectura : MotivoEscritura::Desconocido;
     }
   }
   ~CarpetaAveriada() {
-    if (montado_) ::umount2(Nativa(carpeta_), MNT_DETACH);
+    if (montado_) ::umount2(Nativa(), MNT_DETACH);
     if (averia_ == Averia::SoloLectura && ::geteuid() != 0)
       QFile::setPermissions(carpeta_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
@@ -140,14 +141,12 @@ class CarpetaAveriada {
   }
 
  private:
-  static const char* Nativa(const QString& ruta) {
-    static QByteArray nombre;
-    nombre = QFile::encodeName(ruta);
-    return nombre.constData();
-  }
+  // The folder's name as the system calls take it.
+  const char* Nativa() const { return nativa_.constData(); }
 
   Averia averia_;
   QString carpeta_;
+  QByteArray nativa_;
   qint64 libre_;
   bool montado_ = false;
   MotivoEscritura motivo_ = MotivoEscritura::Desconocido;
