@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPrintDialog>
 #include <QPushButton>
 
 #include "program/output/soporte/ModelosImpresion.h"
@@ -93,9 +92,11 @@ int32_t Hoy() {
 frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre) {
   setObjectName(QStringLiteral("frmImprimirGrabar_718"));
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
-  // The program's printer, as every other print starts from it; the printer
-  // button changes it.
-  PrepararImpresora(impresora_);
+  // The program's printer, as every other print starts from it (the PDF
+  // file offered when there is no default printer); the printer button
+  // changes it.
+  NuevaImpresora();
+  preguntarImpresora_ = !ImprimirSinPreguntar();
   Disposicion::Crear(this, kControles);
   for (const Casilla& c : kCasillas) {
     auto* casilla = new QCheckBox(this);
@@ -232,10 +233,18 @@ void frmImprimirGrabar_718::chkGrabar_Click() {
 }
 
 void frmImprimirGrabar_718::cmdOpcImp_Click() {
-  QPrintDialog dialogo(&impresora_, this);
-  dialogo.setObjectName(QStringLiteral("cmmPrinter"));
-  if (dialogo.exec() != QDialog::Accepted) return;
+  if (!DialogoImpresora(*impresora_, this)) return;
+  impresoraElegida_ = true;
+  struct Olvidar {
+    bool& elegida;
+    ~Olvidar() { elegida = false; }
+  } olvidar{impresoraElegida_};
   RealizarOperacion();
+}
+
+void frmImprimirGrabar_718::NuevaImpresora() {
+  impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  PrepararImpresora(*impresora_, kNombrePdf);
 }
 
 void frmImprimirGrabar_718::CerrarVentana(int modo) {

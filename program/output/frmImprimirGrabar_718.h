@@ -8,6 +8,8 @@
 
 #include <QPrinter>
 
+#include <memory>
+
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QCheckBox;
@@ -37,7 +39,7 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void InicializarBarraDeProgreso(bool mantener);
 
   // The printer the copies go to; the printer options change it.
-  QPrinter& Impresora() { return impresora_; }
+  QPrinter& Impresora() { return *impresora_; }
 
  protected:
   void Form_Activate() override;
@@ -48,8 +50,10 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void cmdOpcImp_Click();
   void CerrarVentana(int modo);
 
-  // The work of Aceptar.
+  // The work of Aceptar, and of the printer options once a printer was
+  // chosen there.
   void RealizarOperacion();
+  bool HayCopias() const;
   // True when the presentation date is refused (after saying why).
   bool ValidarFechaPresentacion();
   void ImprimirEjemplares();
@@ -57,7 +61,20 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void MostrarBarraDeProgreso();
   void InformarFallo(const Kendrum::Fallo& fallo);
 
-  QPrinter impresora_{QPrinter::HighResolution};
+  // The PDF file offered when the copies are printed to a file.
+  static inline const QString kNombrePdf = QStringLiteral("Modelo718.pdf");
+
+  // A printer that failed to start takes no more settings: a fresh one,
+  // readied as the dialog's first, takes its place.
+  void NuevaImpresora();
+
+  std::unique_ptr<QPrinter> impresora_;
+  // No default printer when the dialog opened: the copies ask where to go.
+  bool preguntarImpresora_ = false;
+  // The printer options chose the printer of this run: no dialog again.
+  bool impresoraElegida_ = false;
+  // This run prints its ticked copies.
+  bool imprimirAhora_ = false;
   QCheckBox* chkImprimir_ = nullptr;
   QCheckBox* chkGrabar_ = nullptr;
   QCheckBox* chkBorrador_ = nullptr;

@@ -4,15 +4,15 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
 
-#include <optional>
+#include <vector>
 
 #include "library/data/Fallo.h"
 #include "program/output/frmImprimirGrabar_718.h"
 #include "program/output/impresion/CargaDatosImpresion.h"
-#include "program/output/impresion/FallosSalida.h"
 #include "program/output/impresion/Hoja.h"
 #include "program/output/impresion/ImpresoModelo718.h"
 #include "program/output/soporte/ModelosImpresion.h"
@@ -26,8 +26,11 @@
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/CursorEspera.h"
+#include "program/shell/dialogos/DocumentoImpreso.h"
+#include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/TextoFalloBase.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/seleccion/cSelFichero.h"
@@ -73,9 +76,15 @@ void frmImprimirGrabar_718::RealizarOperacion() {
   // A file already there is replaced only when the user says so; otherwise
   // nothing is done and the dialog stays for another choice.
   if (chkGrabar_->isChecked() && !ConfirmarSobrescritura({objSelFichero().RutaFichero})) return;
+  imprimirAhora_ = chkImprimir_->isChecked() && HayCopias();
+  // Without a default printer the copies go where the user says, asked
+  // before the main window is disabled; a cancelled dialog prints nothing.
+  if (imprimirAhora_ && preguntarImpresora_ && !impresoraElegida_)
+    imprimirAhora_ = DialogoImpresora(*impresora_, this);
+  if (!imprimirAhora_ && !chkGrabar_->isChecked()) return;
   const FinOperacion fin;
   InicializarBarraDeProgreso(false);
-  if (chkImprimir_->isChecked()) {
+  if (imprimirAhora_) {
     BarraDeProgreso().setTitulo(Texto(419));
     BarraDeProgreso().repaint();
     try {
@@ -121,29 +130,32 @@ void frmImprimirGrabar_718::ImprimirEjemplares() {
   cImprGrabar& estado = objImprGrabar();
   const DatosImpreso datos = CargarDatosImpreso(
       objDeclarante().CODDEC, objListaDeclaraciones().CodDecla, estado.FechaPresentacion);
-  // Printed to a file, the copies share one document, a page each: a job
-  // per copy would leave only the last one in the file.
-  const bool aFichero = !impresora_.outputFileName().isEmpty();
-  QPainter pintor;
-  std::optional<Hoja> hoja;
-  if (aFichero) {
-    if (!pintor.begin(&impresora_)) LanzarFalloImpresora(impresora_);
-    hoja.emplace(pintor, impresora_);
-  }
-  bool primera = true;
-  for (const Ejemplar& e : ejemplares) {
-    if (!e.casilla->isChecked()) continue;
+  std::vector<const Ejemplar*> marcados;
+  for (const Ejemplar& e : ejemplares)
+    if (e.casilla->isChecked()) marcados.push_back(&e);
+  const auto pintar = [&](const Ejemplar& e, Hoja& hoja) {
     estado.Impreso = e.impreso;
-    const QString castellano = QString::fromLatin1(e.castellano);
-    const QString euskera = QString::fromLatin1(e.euskera);
-    if (hoja) {
-      if (!primera) hoja->NuevaPagina();
-      PintarDeclaracion(*hoja, datos, castellano, euskera);
-    } else {
-      ImprimirDeclaracion(impresora_, datos, castellano, euskera);
-    }
-    primera = false;
+    PintarDeclaracion(hoja, datos, QString::fromLatin1(e.castellano),
+                      QString::fromLatin1(e.euskera));
     AvanzarProgreso(1);
+  };
+  if (ImprimeEnPdf(*impresora_)) {
+    // Printed to a file, the copies share one document, a page each: a job
+    // per copy would leave only the last one in the file.
+    ImprimirDocumento(*impresora_, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
+      Hoja hoja(pintor, dispositivo);
+      for (const Ejemplar* e : marcados) {
+        if (e != marcados.front()) hoja.NuevaPagina();
+        pintar(*e, hoja);
+      }
+    });
+    return;
+  }
+  for (const Ejemplar* e : marcados) {
+    ImprimirDocumento(*impresora_, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
+      Hoja hoja(pintor, dispositivo);
+      pintar(*e, hoja);
+    });
   }
 }
 
@@ -154,10 +166,15 @@ void frmImprimirGrabar_718::GrabarFicheroDeclaracion() {
   estado.GrabarDeclaracionesParaEnvioFicheroUnico();
 }
 
+bool frmImprimirGrabar_718::HayCopias() const {
+  return chkBorrador_->isChecked() || chkInteresado_->isChecked() ||
+         chkAdministracion_->isChecked();
+}
+
 void frmImprimirGrabar_718::InicializarBarraDeProgreso(bool mantener) {
   if (!mantener) {
     int32_t pasos = 0;
-    if (chkImprimir_->isChecked())
+    if (imprimirAhora_)
       for (const QCheckBox* copia : {chkBorrador_, chkInteresado_, chkAdministracion_})
         pasos += copia->isChecked() ? 1 : 0;
     // The file's lines: its declarant record and one per declared record.
@@ -180,6 +197,18 @@ void frmImprimirGrabar_718::MostrarBarraDeProgreso() {
 
 void frmImprimirGrabar_718::InformarFallo(const Kendrum::Fallo& fallo) {
   HabilitarPrincipal();
+  // A file not written and a print that failed say all themselves; the
+  // latter points to the printer options, where a PDF file can be chosen.
+  if (EsFalloEscritura(fallo)) {
+    MostrarMensaje(fallo.Descripcion(), TituloFalloEscritura(), kMensajeAviso);
+    return;
+  }
+  if (EsFalloImpresion(fallo)) {
+    const QString mensaje = MensajeFalloImpresion(*impresora_, CaminoPdf::OpcionesImpresora);
+    NuevaImpresora();
+    MostrarMensaje(mensaje, TituloFalloImpresion(), kMensajeAviso);
+    return;
+  }
   const QString base = TextoFalloBase(fallo, BaseIdioma);
   MostrarMensaje(Texto(633) + u'\n' + (base.isEmpty() ? fallo.Descripcion() : base), Texto(277),
                  kMensajeAviso);

@@ -4,6 +4,14 @@
 <context>
     <name>QPrintDialog</name>
     <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Hay opciones incompatibles entre sí. Corríjalas.</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Indique páginas o intervalos separados por comas. Un intervalo son dos números separados por un guion. Por ejemplo: 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9.</translation>
+    </message>
+    <message>
         <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
         <translation>%1 no está bien escrito. Use &apos;,&apos; para separar intervalos y páginas y &apos;-&apos; para definir intervalos, y compruebe que los intervalos no se solapan.</translation>
     </message>
@@ -49,6 +57,10 @@
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
     <message>
         <source>Advanced Option Conflicts</source>
         <translation>Opciones avanzadas incompatibles</translation>

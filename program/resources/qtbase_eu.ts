@@ -722,6 +722,14 @@ Hala ere ezabatu nahi duzu?</translation>
 <context>
     <name>QPrintDialog</name>
     <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Aukera batzuk bateraezinak dira. Zuzendu itzazu.</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Idatzi orrialdeak edo tarteak komaz bereizita. Tarte bat marratxo batez bereizitako bi zenbaki dira. Adibidez: 3,5-7,9 idatzita 3, 5, 6, 7 eta 9. orrialdeak inprimatzen dira.</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>Inprimatu</translation>
     </message>
@@ -1006,6 +1014,10 @@ Aukeratu beste fitxategi-izen bat.</translation>
 </context>
 <context>
     <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Aurreratua</translation>
+    </message>
     <message>
         <source>Printer Properties</source>
         <translation>Inprimagailuaren propietateak</translation>

@@ -27,4 +27,11 @@ Kendrum::Valor Construir(const std::array<Rango, 7>& rangos) {
   return Kendrum::Valor(std::move(peticion));
 }
 
+bool SinSecciones(const Kendrum::Valor& peticion) {
+  const Kendrum::Matriz& m = peticion.matriz();
+  for (int k = m.LBound(2); k <= m.UBound(2); ++k)
+    if (!m(0, k).Texto().isEmpty()) return false;
+  return true;
+}
+
 }  // namespace PeticionDetalles

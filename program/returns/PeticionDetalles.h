@@ -43,4 +43,8 @@ Rango Corregir(Rango rango, bool desde);
 // column when none is.
 Kendrum::Valor Construir(const std::array<Rango, 7>& rangos);
 
+// True when `peticion` requests no section (its one column is empty): the
+// listing would hold nothing.
+bool SinSecciones(const Kendrum::Valor& peticion);
+
 }  // namespace PeticionDetalles

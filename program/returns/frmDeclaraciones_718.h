@@ -16,6 +16,7 @@
 #include "program/returns/PeticionDetalles.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
+class QPrinter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -113,13 +114,17 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void RellenarResultados();
   void RellenarDetalles();
   void ImprimirResultados();
-  // One page showing the window as it stands, its texts as texts.
-  void ImprimirVentana();
+  // One page on `impresora` showing the window as it stands, its texts as
+  // texts.
+  void ImprimirVentana(QPrinter& impresora);
   void ConstruirPeticionDetalles();
   void ConectarRangos();
   PeticionDetalles::Rango LeerRango(int seccion) const;
   void CorregirRango(int seccion, bool desde);
   void cmdGrabarDet_Click();
+  // Builds the request; false, after saying there is nothing to list (text
+  // `idNada`), when no range asks for a record.
+  bool HayDetallesPedidos(int idNada);
   void cmdImprimirDet_Click();
   void ImprimirListado();
   void SoloLectura();

@@ -1,6 +1,7 @@
 // The returns window's results panel (totals per group of books) and details
 // panel (counts per book and the ranges of the detail listing).
 #include <QLabel>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -21,7 +22,9 @@
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/dialogos/ConfirmarSobrescritura.h"
+#include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/seleccion/cSelFichero.h"
@@ -32,6 +35,9 @@ using Kendrum::Valor;
 namespace {
 
 const QString kCuenta = QStringLiteral("#,###,###,###,##0");
+// Told when no range of the details panel asks for a record.
+constexpr int kNadaQueGuardar = 805;
+constexpr int kNadaQueImprimir = 806;
 const QString kImporte = QStringLiteral("#,###,###,###,##0.00");
 
 // What a display box shows for a number: empty for zero.
@@ -135,8 +141,15 @@ void frmDeclaraciones_718::ConstruirPeticionDetalles() {
   vBufferDetalles = PeticionDetalles::Construir(rangos);
 }
 
-void frmDeclaraciones_718::cmdImprimirDet_Click() {
+bool frmDeclaraciones_718::HayDetallesPedidos(int idNada) {
   ConstruirPeticionDetalles();
+  if (!PeticionDetalles::SinSecciones(vBufferDetalles)) return true;
+  MostrarMensaje(Texto(idNada).arg(Texto(442), Texto(443)), Texto(441), kMensajeAviso);
+  return false;
+}
+
+void frmDeclaraciones_718::cmdImprimirDet_Click() {
+  if (!HayDetallesPedidos(kNadaQueImprimir)) return;
   objListaDeclaraciones().Modo = cListaDeclaraciones::kListado;
   EjecutarAccion(kImprimirListado);
 }
@@ -146,7 +159,7 @@ void frmDeclaraciones_718::ImprimirListado() {
 }
 
 void frmDeclaraciones_718::cmdGrabarDet_Click() {
-  ConstruirPeticionDetalles();
+  if (!HayDetallesPedidos(kNadaQueGuardar)) return;
   objSelFichero().RutaPorDefecto = RutaPorDefectoDetalles();
   frmSelFichero_718 eleccion(this);
   eleccion.labelDescripcionRuta()->setText(Texto(294));
@@ -157,46 +170,37 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
 }
 
 void frmDeclaraciones_718::ImprimirResultados() {
-  // The page shows the results, not the buttons that act on them.
-  const char* ocultos[] = {"cmdCerrarRtados", "cmdImpResultados", "cmdDeclarante"};
-  auto mostrar = [this, &ocultos](bool visible) {
-    for (const char* boton : ocultos) Control(boton)->setVisible(visible);
-  };
-  mostrar(false);
-  try {
-    ImprimirVentana();
-  } catch (...) {
-    mostrar(true);
-    throw;
-  }
-  mostrar(true);
+  ComandoImprimir(QPrinter::ScreenResolution, QStringLiteral("Resultados.pdf"), this,
+                  [this](QPrinter& elegida) { ImprimirVentana(elegida); });
 }
 
-void frmDeclaraciones_718::ImprimirVentana() {
+void frmDeclaraciones_718::ImprimirVentana(QPrinter& impresora) {
   // A widget painted straight onto a printer reaches it as one bitmap; the
-  // window recorded first and replayed keeps its texts as texts. The printer
-  // takes the window's resolution, so that the texts scale with the rest.
+  // window recorded first and replayed keeps its texts as texts. The page
+  // shows the results, not the buttons that act on them.
   QPicture grabacion;
-  QPainter registro(&grabacion);
-  render(&registro, QPoint(), QRegion(), QWidget::DrawChildren);
-  registro.end();
-  QPrinter impresora;
-  PrepararImpresora(impresora);
+  const auto mostrarBotones = [this](bool visible) {
+    for (const char* boton : {"cmdCerrarRtados", "cmdImpResultados", "cmdDeclarante"})
+      Control(boton)->setVisible(visible);
+  };
+  mostrarBotones(false);
+  {
+    QPainter registro(&grabacion);
+    render(&registro, QPoint(), QRegion(), QWidget::DrawChildren);
+  }
+  mostrarBotones(true);
+  // The page takes the window's resolution, so that the texts scale with the
+  // rest; the window as shown, scaled to the page.
   impresora.setResolution(logicalDpiY());
-  QPainter pintor;
-  if (!pintor.begin(&impresora))
-    throw Kendrum::Fallo(
-        Kendrum::FalloCrearObjeto, kOrigenVertalo,
-        QStringLiteral("No se puede imprimir en '%1'")
-            .arg(impresora.outputFileName().isEmpty() ? impresora.printerName()
-                                                      : impresora.outputFileName()));
-  // The window as shown, scaled to the page.
-  const QRect pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
-  const double escala = std::min(pagina.width() / static_cast<double>(width()),
-                                 pagina.height() / static_cast<double>(height()));
-  pintor.scale(escala, escala);
-  pintor.drawPicture(0, 0, grabacion);
-  pintor.end();
+  const QSize ventana = size();
+  ImprimirDocumento(impresora, [&grabacion, ventana](QPainter& pintor, QPagedPaintDevice& hoja) {
+    const int resolucion = hoja.logicalDpiY();
+    const QRect pagina = hoja.pageLayout().paintRectPixels(resolucion);
+    const double escala = std::min(pagina.width() / static_cast<double>(ventana.width()),
+                                   pagina.height() / static_cast<double>(ventana.height()));
+    pintor.scale(escala, escala);
+    pintor.drawPicture(0, 0, grabacion);
+  });
 }
 
 void frmDeclaraciones_718::SoloLectura() {

@@ -32,8 +32,7 @@ void ArchivoErrores::EscribirErrores(const Kendrum::Matriz& errores, int32_t num
 void ArchivoErrores::Cerrar() { Confirmar(archivo_); }
 
 void ArchivoErrores::Escribir(const QString& linea) {
-  archivo_.write(AWindows1252(linea));
-  archivo_.write("\r\n", 2);
+  ::Escribir(archivo_, AWindows1252(linea) + "\r\n");
 }
 
 QString LineaError(int32_t baseIdioma, int32_t numeroLinea, const QString& extra,

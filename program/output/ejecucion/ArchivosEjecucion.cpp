@@ -6,10 +6,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/controles/Windows1252.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/Relanzar.h"
 
 namespace {
@@ -37,20 +40,26 @@ void AbrirParaLeer(QFile& archivo) {
                        Texto(kTextoNoLegible).arg(ruta, archivo.errorString()));
 }
 
+namespace {
+
+// The system's error number is read first, before anything can change it.
+[[noreturn]] void FalloEscrituraDe(const QSaveFile& archivo) {
+  const int numero = errno;
+  LanzarFalloEscritura(archivo.fileName(), archivo, numero);
+}
+
+}  // namespace
+
 void AbrirParaEscribir(QSaveFile& archivo) {
-  if (archivo.open(QIODevice::WriteOnly)) return;
-  throw Kendrum::Fallo(
-      kFalloAccesoRuta, kOrigenVertalo,
-      QStringLiteral("No se puede escribir en la carpeta '%1'.")
-          .arg(QDir::toNativeSeparators(QFileInfo(archivo.fileName()).absolutePath())));
+  if (!archivo.open(QIODevice::WriteOnly)) FalloEscrituraDe(archivo);
+}
+
+void Escribir(QSaveFile& archivo, const QByteArray& bytes) {
+  if (archivo.write(bytes) != bytes.size()) FalloEscrituraDe(archivo);
 }
 
 void Confirmar(QSaveFile& archivo) {
-  if (archivo.commit()) return;
-  throw Kendrum::Fallo(
-      kFalloAccesoRuta, kOrigenVertalo,
-      QStringLiteral("No se puede escribir el archivo '%1': %2")
-          .arg(QDir::toNativeSeparators(archivo.fileName()), archivo.errorString()));
+  if (!archivo.commit()) FalloEscrituraDe(archivo);
 }
 
 QByteArray LeerBytesLinea(QFile& entrada) {
@@ -59,5 +68,3 @@ QByteArray LeerBytesLinea(QFile& entrada) {
   if (bytes.endsWith('\r')) bytes.chop(1);
   return bytes;
 }
-
-QString LeerLinea(QFile& entrada) { return DeWindows1252(LeerBytesLinea(entrada)); }

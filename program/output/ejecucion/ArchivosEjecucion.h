@@ -17,14 +17,14 @@ QString CarpetaArchivosPrograma();
 // Opens `archivo` for reading; a fault naming it otherwise, number 53 when
 // it does not exist.
 void AbrirParaLeer(QFile& archivo);
-// Opens `archivo` for writing through its temporary name; when that cannot be
-// done, a fault whose description names the folder.
+// Opens `archivo` for writing through its temporary name, writes to it, and
+// renames the complete file into place. A file that cannot be written (a
+// full disk, a read-only or missing folder) is the write fault that names it
+// (FallosEscritura.h); the former file stays.
 void AbrirParaEscribir(QSaveFile& archivo);
-// Renames the complete file into place; a fault naming the file otherwise
-// (a full disk), and the former file stays.
+void Escribir(QSaveFile& archivo, const QByteArray& bytes);
 void Confirmar(QSaveFile& archivo);
 
-// The next line of a record file without its line end (CR LF or LF): as
-// bytes, and as the Windows-1252 text they hold.
+// The next line of a file as bytes, without its line end (CR LF or LF); the
+// record files are read as text through LectorRegistros.
 QByteArray LeerBytesLinea(QFile& entrada);
-QString LeerLinea(QFile& entrada);

@@ -1,7 +1,6 @@
 #include "program/output/ejecucion/CopiasConSello.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -12,6 +11,7 @@
 #include "library/data/Fallo.h"
 #include "library/validation/Lectura.h"
 #include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/TotalesCalculados.h"
 #include "program/output/soporte/CamposSoporte.h"
@@ -34,8 +34,8 @@ QString RutaReal(const QString& ruta) {
   return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
-void Escribir(QSaveFile& salida, const QString& linea) {
-  salida.write(AWindows1252(linea) + "\r\n");
+void EscribirLinea(QSaveFile& salida, const QString& linea) {
+  Escribir(salida, AWindows1252(linea) + "\r\n");
 }
 
 void ExigirDestino(const QString& destino, const QString& rutaElegida, const QString& carpeta) {
@@ -81,17 +81,16 @@ void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal, cons
   const QString blanco = QStringLiteral(" ");
   const int32_t total = ContarLineas(fuente);
   if (avisos.alEmpezar) avisos.alEmpezar(total);
-  QFile entrada(fuente);
-  AbrirParaLeer(entrada);
+  LectorRegistros entrada(fuente);
   QSaveFile salida(destino);
   AbrirParaEscribir(salida);
-  if (!entrada.atEnd()) {
-    const QString declarante = tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco);
-    Escribir(salida, declarante.left(497) + kSello);
+  if (!entrada.Fin()) {
+    const QString declarante = tressa->ValidarCaracErrEnImp(entrada.Linea(), blanco);
+    EscribirLinea(salida, declarante.left(497) + kSello);
   }
-  for (int32_t copiadas = 0; !entrada.atEnd(); ++copiadas) {
+  for (int32_t copiadas = 0; !entrada.Fin(); ++copiadas) {
     if (copiadas % kLineasPorAviso == 0 && avisos.alAvanzar) avisos.alAvanzar(kLineasPorAviso);
-    Escribir(salida, tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco));
+    EscribirLinea(salida, tressa->ValidarCaracErrEnImp(entrada.Linea(), blanco));
   }
   Confirmar(salida);
   if (avisos.alAvanzar) avisos.alAvanzar(total);
@@ -103,26 +102,25 @@ void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
   const QString fuente = FuenteCopias(rutaElegida, estatal, carpeta);
   const UsoTressa<Tressa::cMiscelaneos> tressa;
   const QString blanco = QStringLiteral(" ");
-  QFile entrada(fuente);
-  AbrirParaLeer(entrada);
+  LectorRegistros entrada(fuente);
   std::vector<std::unique_ptr<QSaveFile>> partes;
-  const QString declarante = tressa->ValidarCaracErrEnImp(LeerLinea(entrada), blanco);
+  const QString declarante = tressa->ValidarCaracErrEnImp(entrada.Linea(), blanco);
   const auto abrirParte = [&] {
     const auto parte = static_cast<int16_t>(partes.size() + 1);
     const QString nombre = nombreParte(parte);
     ExigirDestino(nombre, rutaElegida, carpeta);
     partes.push_back(std::make_unique<QSaveFile>(nombre));
     AbrirParaEscribir(*partes.back());
-    Escribir(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));
+    EscribirLinea(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));
   };
   abrirParte();
-  for (int32_t copiadas = 1; !entrada.atEnd(); ++copiadas) {
-    QString linea = LeerLinea(entrada);
+  for (int32_t copiadas = 1; !entrada.Fin(); ++copiadas) {
+    QString linea = entrada.Linea();
     // Greece's own code is the one the administration reads.
     if (Kendrum::Importacion::SinBlancos(QStringView(linea).mid(75, 2)) == u"EL")
       linea.replace(75, 2, QStringLiteral("GR"));
-    Escribir(*partes.back(), tressa->ValidarCaracErrEnImp(linea, blanco));
-    if (copiadas % TotalesCalculados::kRegistrosPorParte == 0 && !entrada.atEnd()) abrirParte();
+    EscribirLinea(*partes.back(), tressa->ValidarCaracErrEnImp(linea, blanco));
+    if (copiadas % TotalesCalculados::kRegistrosPorParte == 0 && !entrada.Fin()) abrirParte();
   }
   for (const auto& parte : partes) Confirmar(*parte);
 }

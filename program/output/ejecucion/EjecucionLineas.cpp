@@ -1,18 +1,17 @@
 #include "program/output/ejecucion/EjecucionLineas.h"
 
-#include <QFile>
-
 #include <memory>
 
 #include "library/data/Fallo.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "program/output/ejecucion/ArchivoErrores.h"
-#include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/FallosEscritura.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
     estado_.ExisDte = false;
     estado_.DescartarTotales();
   }
-  QFile entrada(ruta);
-  AbrirParaLeer(entrada);
+  LectorRegistros entrada(ruta);
   ArchivoErrores errores(carpeta_, estado_.Estatal, BaseIdioma, nifDeclarante_);
   FinEjecucion fin;
   try {
@@ -58,14 +56,15 @@ FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
   return fin;
 }
 
-FinEjecucion EjecucionLineas::Recorrer(QFile& entrada, ArchivoErrores& errores, int32_t total) {
+FinEjecucion EjecucionLineas::Recorrer(LectorRegistros& entrada, ArchivoErrores& errores,
+                                       int32_t total) {
   const auto sesion = modo_ == ModoEjecucion::Importar
                           ? std::make_unique<Kendrum::SesionImportacion>(RutaMdbMod)
                           : std::make_unique<Kendrum::SesionImportacion>();
   int32_t numero = 0;
   bool detenida = false;
-  while (!entrada.atEnd() && !cancelado_ && !detenida) {
-    QString linea = LeerLinea(entrada);
+  while (!entrada.Fin() && !cancelado_ && !detenida) {
+    QString linea = entrada.Linea();
     ++numero;
     int32_t tipo;
     if (modo_ == ModoEjecucion::Importar) {
@@ -143,6 +142,8 @@ VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
 }
 
 QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma) {
+  // A file the run could not write says all itself.
+  if (EsFalloEscritura(fallo)) return fallo.Descripcion();
   const int id = fallo.Numero() == Kendrum::FalloArchivoNoEncontrado ? 308 : 310;
   return TablaCadenas::Texto(baseIdioma + id) + u' ' + fallo.Descripcion();
 }

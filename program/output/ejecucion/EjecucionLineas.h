@@ -18,7 +18,7 @@
 #include <functional>
 
 class ArchivoErrores;
-class QFile;
+class LectorRegistros;
 class cImportacion;
 namespace Kendrum {
 class Fallo;
@@ -74,7 +74,7 @@ class EjecucionLineas {
   const Recuento& recuento() const { return recuento_; }
 
  private:
-  FinEjecucion Recorrer(QFile& entrada, ArchivoErrores& errores, int32_t total);
+  FinEjecucion Recorrer(LectorRegistros& entrada, ArchivoErrores& errores, int32_t total);
   // Counts one line; true when the validation must stop.
   bool Contar(int32_t tipo, int32_t resultado);
 
@@ -95,5 +95,6 @@ VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
                               const cImportacion& estado);
 
 // What the windows show for a fault that ended a run: "file not found" or
-// "import failed", in the interface language, and the fault's description.
+// "import failed", in the interface language, and the fault's description;
+// for a file the run could not write, that file's message alone.
 QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma);

@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "program/output/ejecucion/ArchivosEjecucion.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/cImportacion.h"
+#include "program/shell/controles/Windows1252.h"
 #include "program/shell/dialogos/CursorEspera.h"
 
 namespace {
@@ -18,24 +20,25 @@ const QByteArray kFinLinea = QByteArrayLiteral("\r\n");
 
 // The length without the blanks around the text; the records pad with
 // blanks only.
-qsizetype LongitudSinBlancos(const QByteArray& linea) {
+template <class Texto>
+qsizetype LongitudSinBlancos(const Texto& linea) {
   qsizetype inicio = 0, fin = linea.size();
-  while (inicio < fin && linea[inicio] == ' ') ++inicio;
-  while (fin > inicio && linea[fin - 1] == ' ') --fin;
+  while (inicio < fin && linea[inicio] == u' ') ++inicio;
+  while (fin > inicio && linea[fin - 1] == u' ') --fin;
   return fin - inicio;
 }
 
 // The first line cut into records, the last one with what is left (1 to
-// 500 characters), then the other lines as they are. Single-byte text: a
-// byte is a character.
-void Convertir(const QByteArray& primera, QFile& entrada, QSaveFile& salida) {
-  QByteArrayView resto(primera);
-  while (resto.size() > kLongitudRegistro) {
-    salida.write(resto.first(kLongitudRegistro).toByteArray() + kFinLinea);
-    resto = resto.sliced(kLongitudRegistro);
-  }
-  salida.write(resto.toByteArray() + kFinLinea);
-  while (!entrada.atEnd()) salida.write(LeerBytesLinea(entrada) + kFinLinea);
+// 500 characters), then the other lines as they are, every line as the
+// Windows-1252 bytes `bytes` makes of it. `siguiente` reads the next line.
+template <class Texto, class Bytes, class Siguiente>
+void Convertir(const Texto& primera, LectorRegistros& entrada, QSaveFile& salida, Bytes bytes,
+               Siguiente siguiente) {
+  qsizetype inicio = 0;
+  for (; primera.size() - inicio > kLongitudRegistro; inicio += kLongitudRegistro)
+    Escribir(salida, bytes(primera.mid(inicio, kLongitudRegistro)) + kFinLinea);
+  Escribir(salida, bytes(primera.mid(inicio)) + kFinLinea);
+  while (!entrada.Fin()) Escribir(salida, bytes(siguiente(entrada)) + kFinLinea);
 }
 
 }  // namespace
@@ -44,17 +47,30 @@ QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& est
                                    const QString& carpeta) {
   const CursorEspera espera;
   if (rutaElegida.isEmpty() || !QFileInfo(rutaElegida).isFile()) return {};
-  QFile entrada(rutaElegida);
-  AbrirParaLeer(entrada);
-  const QByteArray primera = LeerBytesLinea(entrada);
-  if (LongitudSinBlancos(primera) <= kLongitudRegistro) {
+  LectorRegistros entrada(rutaElegida);
+  // A Windows-1252 file is measured and cut byte for byte, a byte being a
+  // character; a UTF-8 one by its characters, and written in Windows-1252.
+  const bool utf8 = entrada.Codificacion() == CodificacionRegistros::Utf8;
+  const QByteArray primeraBytes = utf8 ? QByteArray() : entrada.BytesLinea();
+  const QString primeraTexto = utf8 ? entrada.Linea() : QString();
+  const qsizetype longitud =
+      utf8 ? LongitudSinBlancos(primeraTexto) : LongitudSinBlancos(primeraBytes);
+  if (longitud <= kLongitudRegistro) {
     estado.Estatal = false;
     return rutaElegida;
   }
 
   QSaveFile salida(QDir(carpeta).filePath(kArchivoConvertido));
   AbrirParaEscribir(salida);
-  Convertir(primera, entrada, salida);
+  if (utf8) {
+    Convertir(
+        primeraTexto, entrada, salida, [](const QString& t) { return AWindows1252(t); },
+        [](LectorRegistros& e) { return e.Linea(); });
+  } else {
+    Convertir(
+        primeraBytes, entrada, salida, [](const QByteArray& b) { return b; },
+        [](LectorRegistros& e) { return e.BytesLinea(); });
+  }
   Confirmar(salida);
   estado.Estatal = true;
   return salida.fileName();
@@ -63,6 +79,10 @@ QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& est
 int32_t ContarLineas(const QString& ruta, bool soloRegistros) {
   QFile archivo(ruta);
   AbrirParaLeer(archivo);
+  // The byte-order mark of a UTF-8 file is not part of its first record.
+  if (soloRegistros && archivo.peek(kMarcaUtf8.size()) == kMarcaUtf8 &&
+      CodificacionFichero(ruta) == CodificacionRegistros::Utf8)
+    archivo.read(kMarcaUtf8.size());
   // Read in blocks and jump from line end to line end: a file of 100,000
   // records is counted before its run.
   constexpr qint64 kBloque = 1 << 20;

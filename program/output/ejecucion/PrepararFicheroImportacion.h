@@ -3,7 +3,8 @@
 // the state layout, whose records arrive run together in one long first
 // line. Before a run the chosen file is prepared: a state-layout file is cut
 // into 500-character lines in "tmp.txt", which the run then reads and the
-// user can look at.
+// user can look at. A UTF-8 file is cut by its characters (LectorRegistros);
+// "tmp.txt" is always Windows-1252.
 
 #include <QString>
 
@@ -23,6 +24,6 @@ QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& est
                                    const QString& carpeta);
 
 // The number of lines of a record file, or with `soloRegistros` of those
-// that begin with a record type "1" or "2"; a last line without a line end
-// counts.
+// that begin with a record type "1" or "2" (after the byte-order mark of a
+// UTF-8 file); a last line without a line end counts.
 int32_t ContarLineas(const QString& ruta, bool soloRegistros = false);

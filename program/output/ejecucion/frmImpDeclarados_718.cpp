@@ -7,6 +7,7 @@
 #include "library/data/Fallo.h"
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/ResultadosEjecucion.h"
@@ -24,6 +25,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
@@ -138,6 +140,10 @@ void frmImpDeclarados_718::cmdImportar_Click() {
     Salir();
     return;
   }
+  if (FicheroVacio(elegida)) {
+    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
+    return;
+  }
   Importar(elegida);
 }
 
@@ -153,7 +159,8 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
   } catch (const Kendrum::Fallo& fallo) {
     MostrarCasillaAviso = false;
     cmdImportar_->setEnabled(true);
-    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
+    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
     Salir();
     return;
   }

@@ -9,6 +9,7 @@
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/output/ejecucion/CopiasConSello.h"
 #include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/SalidaEjecucion.h"
@@ -26,6 +27,7 @@
 #include "program/shell/dialogos/Puntero.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
@@ -200,6 +202,10 @@ bool frmValidacionFichero_718::ValidarFichero() {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
     return false;
   }
+  if (FicheroVacio(elegida)) {
+    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
+    return false;
+  }
   cmdValidar_->setEnabled(false);
   VeredictoValidacion veredicto = VeredictoValidacion::Cancelado;
   try {
@@ -213,7 +219,8 @@ bool frmValidacionFichero_718::ValidarFichero() {
   } catch (const Kendrum::Fallo& fallo) {
     MostrarCasillaAviso = false;
     cmdValidar_->setEnabled(true);
-    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma), Texto(309), kMensajeAviso);
+    MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
     Salir();
     return false;
   }

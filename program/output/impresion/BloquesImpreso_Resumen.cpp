@@ -29,6 +29,9 @@ constexpr std::array<Columna, 3> kColumnas = {{
     {148, u"Fakturen zenbatekoa", u"osoa", u"Importe total de las", u"facturas", u"4", 186},
 }};
 constexpr double kAnchoColumna = 40;
+// The number of operations ends 1 millimetre inside the right border of its
+// cell (168 to 188), so that a count of any size stays in it.
+constexpr double kFinCuenta = 187;
 const QString kFormatoImporte = QStringLiteral("#,###,###,###,##0.00");
 
 QString Puntos(int cuantos) { return QString(cuantos, u'.'); }
@@ -91,7 +94,7 @@ QString Importe(const Kendrum::Valor& centesimas) {
 void ImprimirDatosResumen(Hoja& hoja, const DatosImpreso& d) {
   hoja.Negrita(true);
   hoja.Tamano(9);
-  ImprimirTextoIzquierda(hoja, 183, 182, QString::number(d.NoDeclarados));
+  ImprimirTextoDerecha(hoja, kFinCuenta, 182, QString::number(d.NoDeclarados));
   if (!d.Totales.EsNulo()) {
     const Kendrum::Matriz& totales = d.Totales.matriz();
     for (int i = 0; i < static_cast<int>(kColumnas.size()); ++i)

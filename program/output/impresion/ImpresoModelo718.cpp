@@ -1,11 +1,12 @@
 #include "program/output/impresion/ImpresoModelo718.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
 #include "program/output/impresion/BloquesImpreso.h"
-#include "program/output/impresion/FallosSalida.h"
 #include "program/output/impresion/Hoja.h"
+#include "program/shell/dialogos/DocumentoImpreso.h"
 
 void PintarDeclaracion(Hoja& hoja, const DatosImpreso& datos, const QString& tituloCastellano,
                        const QString& tituloEuskera) {
@@ -26,11 +27,10 @@ void PintarDeclaracion(Hoja& hoja, const DatosImpreso& datos, const QString& tit
 
 void ImprimirDeclaracion(QPrinter& impresora, const DatosImpreso& datos,
                          const QString& tituloCastellano, const QString& tituloEuskera) {
-  QPainter pintor;
-  if (!pintor.begin(&impresora)) LanzarFalloImpresora(impresora);
-  Hoja hoja(pintor, impresora);
-  PintarDeclaracion(hoja, datos, tituloCastellano, tituloEuskera);
-  pintor.end();
+  ImprimirDocumento(impresora, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
+    Hoja hoja(pintor, dispositivo);
+    PintarDeclaracion(hoja, datos, tituloCastellano, tituloEuskera);
+  });
 }
 
 QString SufijoDia(int16_t dia) {

@@ -45,7 +45,8 @@ struct DatosImpreso {
   Kendrum::Valor Totales = Kendrum::Valor::Null();
 };
 
-// One copy as one print job of `impresora`.
+// One copy as one print job of `impresora`, or as the PDF file it prints to
+// (ImprimirDocumento: written whole or not at all).
 void ImprimirDeclaracion(QPrinter& impresora, const DatosImpreso& datos,
                          const QString& tituloCastellano, const QString& tituloEuskera);
 

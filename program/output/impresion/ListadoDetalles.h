@@ -31,7 +31,8 @@ struct CabeceraListado {
   QDateTime Momento;
 };
 
-// The listing as one print job of `impresora`.
+// The listing as one print job of `impresora`, or as the PDF file it prints
+// to (ImprimirDocumento: written whole or not at all).
 void ImprimirListadoDetalles(QPrinter& impresora, const CabeceraListado& cabecera,
                              const Kendrum::Valor& peticion, const Kendrum::Valor& lineas);
 // The listing drawn on `hoja` from its current page on; answers the number

@@ -1,5 +1,6 @@
 // The detail listing of the current return, as the returns window asks for
-// it by name: printed on the printer the program prints on without asking, or
+// it by name: printed on the printer of the print command (the default
+// printer, or the one or the PDF file chosen in the print dialog), or
 // written to the file the user chose (objSelFichero().RutaFichero).
 #include <QDateTime>
 #include <QPrinter>
@@ -11,7 +12,8 @@
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
-#include "program/shell/dialogos/ImpresoraPorDefecto.h"
+#include "program/shell/dialogos/DocumentoImpreso.h"
+#include "program/shell/dialogos/Puntero.h"
 #include "program/shell/seleccion/cSelFichero.h"
 
 namespace {
@@ -34,11 +36,13 @@ CabeceraListado CabeceraActual() {
 }
 
 void Imprimir(const Kendrum::Valor& peticion) {
-  cListaDeclaraciones& decl = objListaDeclaraciones();
-  decl.ImprimirDetalles(peticion, false);
-  QPrinter impresora(QPrinter::HighResolution);
-  PrepararImpresora(impresora);
-  ImprimirListadoDetalles(impresora, CabeceraActual(), peticion, decl.ResumenRtados);
+  ComandoImprimir(QPrinter::HighResolution, QStringLiteral("Detalles.pdf"), VentanaPropietaria(),
+                  [&peticion](QPrinter& elegida) {
+                    cListaDeclaraciones& decl = objListaDeclaraciones();
+                    decl.ImprimirDetalles(peticion, false);
+                    ImprimirListadoDetalles(elegida, CabeceraActual(), peticion,
+                                            decl.ResumenRtados);
+                  });
 }
 
 void Grabar(const Kendrum::Valor& peticion) {

@@ -1,14 +1,15 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 
-#include "program/output/impresion/FallosSalida.h"
 #include "program/output/impresion/ListadoDetalles.h"
 #include "program/output/impresion/TextosListado.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Windows1252.h"
+#include "program/shell/fallos/FallosEscritura.h"
 
 using namespace TextosListado;
 
@@ -32,22 +33,30 @@ QString ImporteConSigno(int64_t centesimas) {
          QStringLiteral("%1").arg(absoluto, kDigitosImporte, 10, QLatin1Char('0'));
 }
 
+// The detail file, put in place whole when the listing ends; a file that
+// cannot be written is the write fault that names it.
 class Fichero {
  public:
   explicit Fichero(const QString& ruta) : archivo_(ruta) {
-    if (!archivo_.open(QIODevice::WriteOnly)) LanzarFalloFichero(ruta, archivo_.errorString());
+    if (!archivo_.open(QIODevice::WriteOnly)) Fallo();
   }
 
   void Linea(const QString& texto) {
-    if (archivo_.write(AWindows1252(texto + QStringLiteral("\r\n"))) < 0)
-      LanzarFalloFichero(archivo_.fileName(), archivo_.errorString());
+    const QByteArray bytes = AWindows1252(texto + QStringLiteral("\r\n"));
+    if (archivo_.write(bytes) != bytes.size()) Fallo();
   }
 
   void Terminar() {
-    if (!archivo_.commit()) LanzarFalloFichero(archivo_.fileName(), archivo_.errorString());
+    if (!archivo_.commit()) Fallo();
   }
 
  private:
+  // The system's error number is read first, before anything can change it.
+  [[noreturn]] void Fallo() {
+    const int numero = errno;
+    LanzarFalloEscritura(archivo_.fileName(), archivo_, numero);
+  }
+
   QSaveFile archivo_;
 };
 

@@ -1,15 +1,16 @@
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 
 #include <array>
 
-#include "program/output/impresion/FallosSalida.h"
 #include "program/output/impresion/Hoja.h"
 #include "program/output/impresion/ImprimirGeneral.h"
 #include "program/output/impresion/ListadoDetalles.h"
 #include "program/output/impresion/TextosListado.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/NumeroRegional.h"
+#include "program/shell/dialogos/DocumentoImpreso.h"
 
 using namespace TextosListado;
 
@@ -139,9 +140,8 @@ int64_t PintarListadoDetalles(Hoja& hoja, const CabeceraListado& cabecera,
 
 void ImprimirListadoDetalles(QPrinter& impresora, const CabeceraListado& cabecera,
                              const Kendrum::Valor& peticion, const Kendrum::Valor& lineas) {
-  QPainter pintor;
-  if (!pintor.begin(&impresora)) LanzarFalloImpresora(impresora);
-  Hoja hoja(pintor, impresora);
-  PintarListadoDetalles(hoja, cabecera, peticion, lineas);
-  pintor.end();
+  ImprimirDocumento(impresora, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
+    Hoja hoja(pintor, dispositivo);
+    PintarListadoDetalles(hoja, cabecera, peticion, lineas);
+  });
 }

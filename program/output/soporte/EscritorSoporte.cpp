@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "program/output/soporte/LineaSoporte.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/Relanzar.h"
 #include "program/shell/seleccion/NombresFichero.h"
 
@@ -22,13 +24,14 @@ using Kendrum::LectorDeclaradosFichero;
 
 namespace {
 
-constexpr long kFalloAccesoFichero = 75;  // path/file access error
 constexpr int32_t kLineasPorAviso = 1000;
 constexpr qsizetype kBloque = 64 * 1024;  // bytes gathered before each write
 constexpr int32_t kMaximoFicheros = 99;   // the part takes two digits of the sequence
 
-[[noreturn]] void FalloFichero(const QString& ruta, const QString& motivo) {
-  throw Fallo(kFalloAccesoFichero, kOrigenVertalo, Texto(542).arg(ruta, motivo));
+// The file could not be opened, written or put in place: the reason is the
+// system's error number of the call that just failed.
+[[noreturn]] void FalloFichero(const QString& ruta, const QSaveFile& fichero) {
+  LanzarFalloEscritura(ruta, fichero, errno);
 }
 
 int32_t RegistrosDeclaracion(int32_t codDecla) {
@@ -52,7 +55,7 @@ class Fichero {
       : ruta_(ruta), fichero_(ruta), seguimiento_(seguimiento) {
     bloque_.reserve(kBloque + kLongitudRegistro + 2);
     if (seguimiento_.alEmpezarFichero) seguimiento_.alEmpezarFichero(ruta_);
-    if (!fichero_.open(QIODevice::WriteOnly)) FalloFichero(ruta_, fichero_.errorString());
+    if (!fichero_.open(QIODevice::WriteOnly)) FalloFichero(ruta_, fichero_);
   }
 
   // Record `numero` of the file (1 the declarant record), written by
@@ -82,20 +85,20 @@ class Fichero {
   }
   void VolverAPrimeraLinea() {
     Escribir();
-    if (!fichero_.seek(0)) FalloFichero(ruta_, fichero_.errorString());
+    if (!fichero_.seek(0)) FalloFichero(ruta_, fichero_);
   }
 
   // Renames the temporary file to its name; without this the destructor
   // removes it.
   void Terminar() {
     Escribir();
-    if (!fichero_.commit()) FalloFichero(ruta_, fichero_.errorString());
+    if (!fichero_.commit()) FalloFichero(ruta_, fichero_);
     Avisar();
   }
 
  private:
   void Escribir() {
-    if (fichero_.write(bloque_) != bloque_.size()) FalloFichero(ruta_, fichero_.errorString());
+    if (fichero_.write(bloque_) != bloque_.size()) FalloFichero(ruta_, fichero_);
     bloque_.resize(0);
   }
   void Avisar() {

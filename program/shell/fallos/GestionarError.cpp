@@ -3,8 +3,10 @@
 #include <QMessageBox>
 
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/dialogos/Puntero.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/TextoFalloBase.h"
 #include "program/shell/fallos/frmGestErrores_718.h"
 
@@ -41,4 +43,15 @@ void InformarFalloBase(const QString& formulario, const QString& evento,
   PunteroNormal();
   frmGestErrores_718::ErrorADisco(formulario, evento, fallo.Descripcion());
   MostrarMensaje(TextoFalloBase(fallo, BaseIdioma), Texto(102), kMensajeAviso);
+}
+
+bool EsFalloUsuario(const Kendrum::Fallo& fallo) {
+  return EsFalloEscritura(fallo) || EsFalloImpresion(fallo);
+}
+
+void InformarFalloUsuario(const Kendrum::Fallo& fallo) {
+  PunteroNormal();
+  MostrarMensaje(fallo.Descripcion(),
+                 EsFalloEscritura(fallo) ? TituloFalloEscritura() : TituloFalloImpresion(),
+                 kMensajeAviso);
 }

@@ -42,10 +42,18 @@ void InformarFallo(const QString& formulario, const QString& evento, const QStri
 void InformarFalloBase(const QString& formulario, const QString& evento,
                        const Kendrum::Fallo& fallo);
 
+// A fault the user mends alone: a file that could not be written
+// (EsFalloEscritura) or a print that failed (EsFalloImpresion). Its
+// description is the whole message; it is shown in the program's message box
+// and is neither an error window nor a line of the fault log.
+bool EsFalloUsuario(const Kendrum::Fallo& fallo);
+void InformarFalloUsuario(const Kendrum::Fallo& fallo);
+
 // The top-level convention of every window event, menu and toolbar command:
 // a fault leaving `cuerpo` goes to GestionarError with the window's name and
 // the handler's location text (InformarFalloBase for a fault of a database
-// file), and the handler ends normally.
+// file, InformarFalloUsuario for one the user mends alone), and the handler
+// ends normally.
 template <class F>
 void AtenderEvento(const QString& formulario, const QString& evento, F&& cuerpo) {
   QString descripcion;
@@ -53,6 +61,10 @@ void AtenderEvento(const QString& formulario, const QString& evento, F&& cuerpo)
     cuerpo();
     return;
   } catch (const Kendrum::Fallo& f) {
+    if (EsFalloUsuario(f)) {
+      InformarFalloUsuario(f);
+      return;
+    }
     if (Kendrum::EsFalloDeBase(f.Numero())) {
       InformarFalloBase(formulario, evento, f);
       return;

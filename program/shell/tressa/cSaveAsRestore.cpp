@@ -13,12 +13,14 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 
 #include "library/data/TablasUsuario.h"
 #include "library/data/cConexionDAO.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
+#include "program/shell/fallos/FallosEscritura.h"
 
 namespace Tressa {
 
@@ -54,10 +56,19 @@ QString MotivoSql(const QSqlError& fallo, int32_t idioma) {
   }
 }
 
-// A file of the copy's folder could not be made or renamed.
-QString MotivoCarpeta(const QString& destino, int32_t idioma) {
-  return Texto(idioma, "No se puede escribir en la carpeta %1.", "Ezin da %1 karpetan idatzi.")
-      .arg(QDir::toNativeSeparators(QFileInfo(destino).absolutePath()));
+// Why a copy failed: the engine's reason, or, when the copy's own file
+// could not be written (a full disk, a folder that takes no file), the
+// program's one message for a file not written, which says all itself.
+struct FalloCopia {
+  QString motivo;
+  bool escritura = false;
+};
+
+int32_t BaseIdiomaDe(int32_t idioma) { return idioma == 0 ? 0 : 10000; }
+
+FalloCopia FalloEscrituraCopia(const QString& destino, QFileDevice::FileError error, int numero,
+                               int32_t idioma) {
+  return {MensajeFalloEscritura(destino, error, numero, BaseIdiomaDe(idioma)), true};
 }
 
 QString Carpeta(const QString& ruta) { return QString(ruta).replace(u'\\', u'/'); }
@@ -103,6 +114,8 @@ class Conexion {
   bool abierta() const { return abierta_; }
   // Why the last step failed, in the language of `idioma`.
   QString Motivo(int32_t idioma) const { return MotivoSql(error_, idioma); }
+  // The engine's primary result code of the last step.
+  int Codigo() const { return error_.nativeErrorCode().toInt() & 0xFF; }
 
   // Runs `sql` with `parametros` bound in order; false (with the error kept)
   // when it fails. `fila` receives the first row's first column, if any.
@@ -139,15 +152,33 @@ bool Identificador(const QString& nombre) {
   return patron.match(nombre).hasMatch();
 }
 
+// The engine stopped the copy, which it writes: a full disk, or a file it
+// could not open or write, is the copy's file not written (the engine keeps
+// the system's error number to itself: the folder tells the rest); any other
+// reason is the engine's.
+FalloCopia FalloMotor(const Conexion& conexion, const QString& destino, int32_t idioma) {
+  switch (conexion.Codigo()) {
+    case 13:  // full
+      return FalloEscrituraCopia(destino, QFileDevice::ResourceError, ENOSPC, idioma);
+    case 8:   // read-only
+    case 10:  // input or output
+    case 14:  // cannot open
+      return FalloEscrituraCopia(destino, QFileDevice::WriteError, 0, idioma);
+    default:
+      return {conexion.Motivo(idioma), false};
+  }
+}
+
 // Makes `destino` a consistent copy of the database `origen`: the copy is
 // written under a fresh name beside `destino`, passed to `etapa` (which may
 // change it), and renamed over `destino` only when complete; until then
 // `destino` stays as it was. False with `error` on any failure.
 bool CopiarBase(const QString& origen, const QString& destino,
-                const std::function<bool(Conexion&)>& etapa, int32_t idioma, QString& error) {
+                const std::function<bool(Conexion&)>& etapa, int32_t idioma, FalloCopia& error) {
   QTemporaryFile nuevo(QFileInfo(destino).absoluteFilePath() + QStringLiteral(".XXXXXX"));
   if (!nuevo.open()) {
-    error = MotivoCarpeta(destino, idioma);
+    const int numero = errno;
+    error = FalloEscrituraCopia(destino, nuevo.error(), numero, idioma);
     return false;
   }
   nuevo.close();  // VACUUM INTO writes into the empty file by its name
@@ -163,16 +194,19 @@ bool CopiarBase(const QString& origen, const QString& destino,
   } diarios{nuevo.fileName()};
   {
     Conexion fuente(origen, true);
-    if (!fuente.abierta() ||
-        !fuente.Ejecutar(QStringLiteral("VACUUM INTO ?"), {nuevo.fileName()})) {
-      error = fuente.Motivo(idioma);
+    if (!fuente.abierta()) {
+      error = {fuente.Motivo(idioma), false};
+      return false;
+    }
+    if (!fuente.Ejecutar(QStringLiteral("VACUUM INTO ?"), {nuevo.fileName()})) {
+      error = FalloMotor(fuente, destino, idioma);
       return false;
     }
   }
   {
     Conexion copia(nuevo.fileName(), false);
     if (!copia.abierta() || !etapa(copia)) {
-      error = copia.Motivo(idioma);
+      error = FalloMotor(copia, destino, idioma);
       return false;
     }
   }
@@ -181,7 +215,8 @@ bool CopiarBase(const QString& origen, const QString& destino,
   // rename(2) swaps the entry at once; QFile::rename refuses an existing one.
   if (std::rename(QFile::encodeName(nuevo.fileName()).constData(),
                   QFile::encodeName(destino).constData()) != 0) {
-    error = MotivoCarpeta(destino, idioma);
+    const int numero = errno;
+    error = FalloEscrituraCopia(destino, QFileDevice::RenameError, numero, idioma);
     return false;
   }
   nuevo.setAutoRemove(false);
@@ -323,7 +358,7 @@ void cSaveAsRestore::CrearBackup() {
   QString etiqueta;
   if (!LeerEtiqueta(etiqueta)) return;
   Kendrum::cConexionDAO::CerrarTodas();
-  QString error;
+  FalloCopia error;
   const bool hecha = CopiarBase(
       origen, destino,
       [&](Conexion& copia) {
@@ -335,9 +370,10 @@ void cSaveAsRestore::CrearBackup() {
       },
       Idioma, error);
   if (!hecha) {
-    Avisar(Texto("No se ha podido crear la copia de seguridad %1.\n%2",
-                 "Ezin izan da %1 segurtasun kopia sortu.\n%2")
-               .arg(QDir::toNativeSeparators(destino), error),
+    Avisar(error.escritura ? error.motivo
+                           : Texto("No se ha podido crear la copia de seguridad %1.\n%2",
+                                   "Ezin izan da %1 segurtasun kopia sortu.\n%2")
+                                 .arg(QDir::toNativeSeparators(destino), error.motivo),
            true);
     return;
   }
@@ -378,17 +414,18 @@ bool cSaveAsRestore::CrearRestore() {
   // No handle of the library may stay on the file that is replaced.
   Kendrum::cConexionDAO::CerrarTodas();
   RecuperarDiario(destino);
-  QString error;
+  FalloCopia error;
   const bool hecha = CopiarBase(
       elegido, destino,
       [](Conexion& copia) { return copia.Ejecutar(QStringLiteral("DROP TABLE ") + kTablaSello); },
       Idioma, error);
   if (!hecha) {
-    Avisar(Texto("No se ha podido restaurar la copia de seguridad %1.\n%2\n"
-                 "Los datos actuales no se han cambiado.",
-                 "Ezin izan da %1 segurtasun kopia leheneratu.\n%2\n"
-                 "Oraingo datuak ez dira aldatu.")
-               .arg(QDir::toNativeSeparators(elegido), error),
+    Avisar(error.escritura ? error.motivo
+                           : Texto("No se ha podido restaurar la copia de seguridad %1.\n%2\n"
+                                   "Los datos actuales no se han cambiado.",
+                                   "Ezin izan da %1 segurtasun kopia leheneratu.\n%2\n"
+                                   "Oraingo datuak ez dira aldatu.")
+                                 .arg(QDir::toNativeSeparators(elegido), error.motivo),
            true);
     return false;
   }

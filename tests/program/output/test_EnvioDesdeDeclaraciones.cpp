@@ -20,6 +20,7 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
+#include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
@@ -277,6 +278,60 @@ TEST_F(EnvioDesdeDeclaraciones, PartsAlreadyThereAreNamedAndNothingIsWrittenOnCa
     EXPECT_EQ(Prueba::LeerBytes(ruta), QByteArray("ANTERIOR"));
   EXPECT_TRUE(explorador_.abiertas.isEmpty());
   ComprobarFinal();
+}
+
+// The telematic folder full, read-only or gone: the run ends with the one
+// message for a file not written, in the interface language, neither the
+// error window nor a fault; the earlier file stays and the page does not
+// open.
+TEST_F(EnvioDesdeDeclaraciones, AFolderThatCannotTakeTheFileIsToldAndKeepsTheEarlierFile) {
+  for (const Prueba::Averia averia :
+       {Prueba::Averia::Llena, Prueba::Averia::SoloLectura, Prueba::Averia::Inexistente}) {
+    for (const int32_t base : {kCastellano, kEuskera}) {
+      SCOPED_TRACE(Prueba::NombreAveria(averia));
+      IdiomaPrueba idioma(base);
+      const bool anterior = averia != Prueba::Averia::Inexistente;
+      std::map<QString, QByteArray> anteriores;
+      if (anterior) anteriores[QStringLiteral("LR15_01.txt")] = "la semana pasada\r\n";
+      Prueba::CarpetaAveriada carpeta(
+          bases_.Ruta(QStringLiteral("envio-%1-%2").arg(static_cast<int>(averia)).arg(base)),
+          averia, anteriores);
+      if (!carpeta.Disponible()) continue;
+      const QString telematica = RutaTelematica;
+      RutaTelematica = carpeta.Carpeta();
+      AbrirDeclaraciones(1000);
+      const QStringList antes = carpeta.Estado();
+      ElegirFichero("cmdAceptar");
+      QString mensaje, titulo;
+      const auto fallo = [&](QWidget* w) {
+        mensaje = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+        titulo = Hijo<QLabel>(w, QStringLiteral("lblTitulo"))->text();
+        Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+      };
+      if (anterior) {
+        // The earlier file is to be replaced: yes, then the failure.
+        CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&](QWidget* w) {
+          CuandoAparezca(QStringLiteral("frmMsgBox_718"), fallo);
+          Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+        });
+      } else {
+        CuandoAparezca(QStringLiteral("frmMsgBox_718"), fallo);
+      }
+      carpeta.Con([this] { PulsarEnvio(); });
+      RutaTelematica = telematica;
+      EXPECT_EQ(mensaje.toStdString(),
+                Prueba::MensajeEscrituraEsperado(carpeta.Ruta(QStringLiteral("LR15_01.txt")),
+                                                 carpeta.Motivo(), base, anterior)
+                    .toStdString());
+      EXPECT_EQ(titulo, TablaCadenas::Texto(base + 798));
+      EXPECT_EQ(carpeta.Estado(), antes);
+      EXPECT_TRUE(explorador_.abiertas.isEmpty());
+      ComprobarFinal();
+      delete declaraciones_.data();
+      bases_.EjecutarMod(QStringLiteral("DELETE FROM tOperadores"));
+      bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones WHERE CSCI = %1").arg(csci_));
+    }
+  }
 }
 
 }  // namespace

@@ -16,14 +16,17 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Fechas.h"
+#include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
+#include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/ImpresionPrueba.h"
 #include "tests/support/program/Modales.h"
 
 namespace {
@@ -46,14 +49,15 @@ class ImprimirGrabar : public ImprGrabarPrueba {
  protected:
   // The dialog as the returns window opens it on a return of `registros`
   // records with the medium `cddvd`.
+  // The copies go to the fixture's PDF without asking, as they go to a
+  // default printer.
   void AbrirDialogo(int registros, int cddvd = 2) {
     Preparar(registros, cddvd);
+    PonerSalidaPdf(Pdf());
     dialogo_ = std::make_unique<frmImprimirGrabar_718>();
+    PonerSalidaPdf({});
     dialogo_->show();
-    QPrinter& impresora = dialogo_->Impresora();
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setPageLayout(Prueba::PaginaImpresion());
-    impresora.setOutputFileName(Pdf());
+    dialogo_->Impresora().setPageLayout(Prueba::PaginaImpresion());
   }
   // The print state as the returns window fills it.
   void Preparar(int registros, int cddvd) {
@@ -296,8 +300,9 @@ TEST_F(ImprimirGrabar, AFaultWhilePrintingIsToldOnceAndTheFileIsStillWritten) {
   ContestarMensaje();
   Boton("cmdAceptar")->click();
   ASSERT_EQ(mensajes_.size(), 1);
-  EXPECT_TRUE(mensajes_[0].startsWith(QStringLiteral("No se ha podido completar la operación:")));
-  EXPECT_TRUE(mensajes_[0].contains(QStringLiteral("copias.pdf"))) << mensajes_[0].toStdString();
+  const QString pdf = bases_.Ruta(QStringLiteral("no/existe/copias.pdf"));
+  EXPECT_EQ(mensajes_[0], Prueba::MensajeEscrituraEsperado(pdf, MotivoEscritura::CarpetaInexistente,
+                                                           kCastellano, false));
   EXPECT_EQ(objImprGrabar().Impreso, 0) << "no copy was begun";
   EXPECT_EQ(Lineas(Soporte()).size(), 3u);
   EXPECT_TRUE(ventana_->isEnabled());
@@ -332,6 +337,80 @@ TEST_F(ImprimirGrabar, ScreenshotsInBothLanguages) {
     dialogo_->grab().save(carpeta + (idioma == kCastellano
                                          ? QStringLiteral("/frmImprimirGrabar_es.png")
                                          : QStringLiteral("/frmImprimirGrabar_eu.png")));
+  }
+}
+
+// A desktop without a default printer: Aceptar opens the print dialog with a
+// PDF file of the form's name offered, and the copies go there.
+TEST_F(ImprimirGrabar, WithoutADefaultPrinterTheCopiesGoToThePdfChosenInTheDialog) {
+  Prueba::ImpresoraPredeterminada ninguna;
+  Preparar(4, 2);
+  dialogo_ = std::make_unique<frmImprimirGrabar_718>();
+  dialogo_->show();
+  Casilla("chkImprimir")->click();
+  for (const char* copia : {"chkBorrador", "chkInteresado"}) Casilla(copia)->click();
+  Prueba::OfertaImpresion oferta;
+  Prueba::ResponderDialogoImpresion(&oferta, Pdf());
+  Boton("cmdAceptar")->click();
+  ASSERT_TRUE(oferta.vista);
+  EXPECT_EQ(oferta.impresora, QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"));
+  EXPECT_EQ(QFileInfo(oferta.archivo).fileName(), QStringLiteral("Modelo718.pdf"));
+  const QStringList paginas = Prueba::PaginasPdf(Pdf());
+  ASSERT_EQ(paginas.size(), 2);
+  EXPECT_TRUE(paginas[0].contains(QStringLiteral("BORRADOR")));
+  EXPECT_TRUE(paginas[1].contains(QStringLiteral("EJEMPLAR PARA EL INTERESADO")));
+  for (const QString& pagina : paginas) {
+    EXPECT_TRUE(pagina.contains(QStringLiteral("EMPRESA DE PRUEBA SL")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("12345678Z")));
+  }
+  EXPECT_TRUE(ventana_->isEnabled());
+}
+
+TEST_F(ImprimirGrabar, ACancelledPrintDialogPrintsNothingSaysNothingAndStillWritesTheFile) {
+  Prueba::ImpresoraPredeterminada ninguna;
+  Preparar(2, 2);
+  dialogo_ = std::make_unique<frmImprimirGrabar_718>();
+  dialogo_->show();
+  Casilla("chkImprimir")->click();
+  Casilla("chkBorrador")->click();
+  Grabar();
+  Prueba::OfertaImpresion oferta;
+  Prueba::ResponderDialogoImpresion(&oferta, {});
+  Boton("cmdAceptar")->click();
+  EXPECT_TRUE(oferta.vista);
+  EXPECT_FALSE(QFileInfo::exists(oferta.archivo));
+  EXPECT_EQ(objImprGrabar().Impreso, 0) << "no copy was begun";
+  EXPECT_EQ(Lineas(Soporte()).size(), 3u);
+  EXPECT_TRUE(mensajes_.isEmpty());
+  EXPECT_TRUE(ventana_->isEnabled());
+}
+
+// A default printer that cannot print: the message says so and points to
+// the printer options, which then offer a PDF file.
+TEST_F(ImprimirGrabar, APrinterThatCannotPrintPointsToThePrinterOptionsAndTheirPdf) {
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    Prueba::ImpresoraPredeterminada averiada(QStringLiteral("ImpresoraApagada"));
+    Preparar(2, 2);
+    mensajes_.clear();
+    dialogo_ = std::make_unique<frmImprimirGrabar_718>();
+    dialogo_->show();
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    ContestarMensaje();
+    Boton("cmdAceptar")->click();
+    ASSERT_EQ(mensajes_.size(), 1);
+    EXPECT_TRUE(mensajes_[0].contains(TablaCadenas::Texto(base + 283)))
+        << mensajes_[0].toStdString();
+    EXPECT_TRUE(
+        mensajes_[0].contains(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)")));
+    EXPECT_FALSE(mensajes_[0].contains(QStringLiteral("Error")));
+    // The printer options, as the message says.
+    Prueba::ResponderDialogoImpresion(nullptr, Pdf());
+    Boton("cmdOpcImp")->click();
+    EXPECT_EQ(Prueba::PaginasPdf(Pdf()).size(), 1);
+    QFile::remove(Pdf());
+    dialogo_.reset();
   }
 }
 

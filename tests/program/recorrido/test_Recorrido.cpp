@@ -228,16 +228,26 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraLista"))->isVisible());
   }
 
-  // The detail panel, and the detail listing printed to PDF.
+  // The detail panel, and the detail listing of the first two records of
+  // the first book with records printed to PDF.
   void VerDetalles(QWidget* v) {
     Pulsar(v, "cmdDetalles");
     ASSERT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible());
     Capturar(QStringLiteral("detalles"));
+    QString hasta;
+    for (const char* libro : {"Exp", "ExpIGIC", "Bie", "BieIGIC", "Rec", "RecIGIC", "Intra"}) {
+      hasta = QStringLiteral("cnuDetA") + QString::fromLatin1(libro);
+      if (Hijo<QWidget>(v, hasta)->isEnabled()) break;
+    }
+    Escribir(v, hasta.toLatin1().constData(), QStringLiteral("2"));
+    Hijo<QWidget>(v, QStringLiteral("cmdCerrarDet"))->setFocus();
     const QString pdf = bases_.Ruta(QStringLiteral("detalles.pdf"));
     PonerSalidaPdf(pdf);
     Pulsar(v, "cmdImprimirDet");
     PonerSalidaPdf({});
-    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    const QStringList paginas = Prueba::PaginasPdf(pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas[0].contains(QStringLiteral("12345678Z"))) << paginas[0].toStdString();
     Pulsar(v, "cmdCerrarDet");
   }
 

@@ -1,6 +1,7 @@
 // The returns window's results and details panels driven as a user does.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -9,13 +10,17 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/ListadosPorNombre.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/TextosQt.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
+#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/ImpresionPrueba.h"
 #include "tests/support/program/Regional.h"
 
 namespace {
@@ -356,6 +361,167 @@ TEST_F(PanelesDeclaracionTest, TheResultsWindowWidensForItsTotalsAndNarrowsBack)
     EXPECT_LE(Hijo<QWidget>(v, QString::fromLatin1(boton))->geometry().right(), panel->width());
   Pulsar(v, "cmdCerrarRtados");
   EXPECT_EQ(v->width(), ancho);
+}
+
+// The Imprimir commands of both panels on a desktop without a default
+// printer: the print dialog, in the interface language, offers a PDF file of
+// the document's own name; the PDF holds what the panel shows.
+class ImpresionSinImpresoraTest : public PanelesDeclaracionTest {
+ protected:
+  void TearDown() override {
+    InstalarTextosQt(kCastellano);
+    PanelesDeclaracionTest::TearDown();
+  }
+  // A return with three issued invoices, of which the results show the sum.
+  QWidget* AbrirConFacturas() {
+    const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
+    for (const char* nif : {"22222222J", "33333333P", "44444444A"}) Emitida(csci, nif);
+    return Abrir();
+  }
+  // Answers the program's next message box, keeping its text.
+  void ResponderMensaje(const char* boton = "cmdAceptar") {
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this, boton](QWidget* w) {
+      mensaje_ = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
+    });
+  }
+  static QString OpcionPdf() {
+    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+  }
+
+  Prueba::ImpresoraPredeterminada sinImpresora_;
+  Prueba::Regional espanol_{QLocale(QLocale::Spanish, QLocale::Spain)};
+  QString mensaje_;
+};
+
+TEST_F(ImpresionSinImpresoraTest, ResultsPrintToThePdfChosenInTheDialogInBothLanguages) {
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    ASSERT_TRUE(InstalarTextosQt(base));
+    QWidget* v = AbrirConFacturas();
+    Pulsar(v, "cmdResultados");
+    const QString pdf = bases_.Ruta(QStringLiteral("resultados-%1.pdf").arg(base));
+    Prueba::OfertaImpresion oferta;
+    Prueba::ResponderDialogoImpresion(&oferta, pdf);
+    Pulsar(v, "cmdImpResultados");
+    ASSERT_TRUE(oferta.vista);
+    // The dialog speaks the interface language: Basque is ours, not Qt's
+    // English.
+    EXPECT_EQ(oferta.impresora, base == kCastellano
+                                    ? QStringLiteral("Imprimir a archivo (PDF)")
+                                    : QStringLiteral("Inprimatu fitxategira (PDF)"));
+    EXPECT_EQ(QString(oferta.boton).remove(u'&'),
+              base == kCastellano ? QStringLiteral("Imprimir") : QStringLiteral("Inprimatu"));
+    EXPECT_EQ(QFileInfo(oferta.archivo).fileName(), QStringLiteral("Resultados.pdf"));
+    const QStringList paginas = Prueba::PaginasPdf(pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    for (const QString& texto : {QStringLiteral("11111111H"), QStringLiteral("EMPRESA"),
+                                 QStringLiteral("300,00"), TablaCadenas::Texto(base + 304)})
+      EXPECT_TRUE(paginas[0].contains(texto.trimmed())) << texto.toStdString();
+    v->close();
+    delete v;
+  }
+}
+
+TEST_F(ImpresionSinImpresoraTest, ACancelledDialogPrintsNothingAndSaysNothing) {
+  QWidget* v = AbrirConFacturas();
+  Pulsar(v, "cmdResultados");
+  Prueba::OfertaImpresion oferta;
+  Prueba::ResponderDialogoImpresion(&oferta, {});
+  Pulsar(v, "cmdImpResultados");
+  EXPECT_TRUE(oferta.vista);
+  EXPECT_FALSE(QFileInfo::exists(oferta.archivo));
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible() && w->objectName() == u"frmMsgBox_718");
+  EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("cmdImpResultados"))->isVisible());
+}
+
+TEST_F(ImpresionSinImpresoraTest, AFullFolderIsToldAndKeepsTheEarlierPdfWhole) {
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    QWidget* v = AbrirConFacturas();
+    Pulsar(v, "cmdResultados");
+    Prueba::CarpetaAveriada carpeta(bases_.Ruta(QStringLiteral("lleno-%1").arg(base)),
+                                    Prueba::Averia::Llena,
+                                    {{QStringLiteral("Resultados.pdf"), "%PDF-1.4 anterior"}},
+                                    Prueba::CarpetaAveriada::kPagina);
+    const QStringList antes = carpeta.Estado();
+    const QString pdf = carpeta.Ruta(QStringLiteral("Resultados.pdf"));
+    Prueba::ResponderDialogoImpresion(nullptr, pdf);
+    ResponderMensaje();
+    carpeta.Con([&] { Pulsar(v, "cmdImpResultados"); });
+    EXPECT_EQ(mensaje_, Prueba::MensajeEscrituraEsperado(pdf, carpeta.Motivo(), base, true));
+    EXPECT_EQ(carpeta.Estado(), antes);
+    v->close();
+    delete v;
+  }
+}
+
+TEST_F(ImpresionSinImpresoraTest, APrinterThatCannotPrintOffersTheDialogAndItsPdf) {
+  Prueba::ImpresoraPredeterminada averiada(QStringLiteral("ImpresoraApagada"));
+  QWidget* v = AbrirConFacturas();
+  Pulsar(v, "cmdResultados");
+  const QString pdf = bases_.Ruta(QStringLiteral("resultados.pdf"));
+  Prueba::OfertaImpresion oferta;
+  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&](QWidget* w) {
+    mensaje_ = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+    Prueba::ResponderDialogoImpresion(&oferta, pdf);
+    Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+  });
+  Pulsar(v, "cmdImpResultados");
+  EXPECT_TRUE(mensaje_.endsWith(TablaCadenas::Texto(804))) << mensaje_.toStdString();
+  EXPECT_TRUE(mensaje_.startsWith(TablaCadenas::Texto(800)) ||
+              mensaje_.startsWith(TablaCadenas::Texto(799).arg(QStringLiteral("ImpresoraApagada"))))
+      << mensaje_.toStdString();
+  EXPECT_EQ(oferta.impresora, OpcionPdf());
+  ASSERT_EQ(Prueba::PaginasPdf(pdf).size(), 1);
+  EXPECT_TRUE(Prueba::PaginasPdf(pdf)[0].contains(QStringLiteral("300,00")));
+}
+
+TEST_F(ImpresionSinImpresoraTest, TheDetailListingPrintsTheRangesTypedToThePdfChosen) {
+  QWidget* v = AbrirConFacturas();
+  Pulsar(v, "cmdDetalles");
+  Rango(v, "cnuDetAExp", QStringLiteral("2"));
+  const QString pdf = bases_.Ruta(QStringLiteral("detalles.pdf"));
+  Prueba::OfertaImpresion oferta;
+  Prueba::ResponderDialogoImpresion(&oferta, pdf);
+  Pulsar(v, "cmdImprimirDet");
+  EXPECT_EQ(oferta.impresora, OpcionPdf());
+  EXPECT_EQ(QFileInfo(oferta.archivo).fileName(), QStringLiteral("Detalles.pdf"));
+  const QStringList paginas = Prueba::PaginasPdf(pdf);
+  ASSERT_EQ(paginas.size(), 1);
+  EXPECT_TRUE(paginas[0].contains(QStringLiteral("22222222J")));
+  EXPECT_TRUE(paginas[0].contains(QStringLiteral("33333333P")));
+  EXPECT_FALSE(paginas[0].contains(QStringLiteral("44444444A")));
+  EXPECT_TRUE(paginas[0].contains(QStringLiteral("200,00"))) << paginas[0].toStdString();
+}
+
+TEST_F(ImpresionSinImpresoraTest, WithNoRangeTypedThereIsNothingToSaveOrPrint) {
+  const QString telematica = RutaTelematica;
+  RutaTelematica = bases_.carpeta();
+  const QString detalles = bases_.Ruta(QStringLiteral("Detalles.txt"));
+  Prueba::EscribirArchivo(detalles, {QStringLiteral("el listado anterior")});
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    QWidget* v = AbrirConFacturas();
+    Pulsar(v, "cmdDetalles");
+    struct Caso {
+      const char* boton;
+      int texto;
+    };
+    for (const Caso c : {Caso{"cmdGrabarDet", 805}, Caso{"cmdImprimirDet", 806}}) {
+      ResponderMensaje();
+      Pulsar(v, c.boton);
+      EXPECT_EQ(mensaje_,
+                TablaCadenas::Texto(base + c.texto)
+                    .arg(TablaCadenas::Texto(base + 442), TablaCadenas::Texto(base + 443)));
+    }
+    EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kDetalles);
+    v->close();
+    delete v;
+  }
+  RutaTelematica = telematica;
+  EXPECT_EQ(Prueba::LeerBytes(detalles), "el listado anterior\r\n");
 }
 
 }  // namespace

@@ -155,10 +155,14 @@ class VentanasEjecucionPrueba : public ::testing::Test {
     return Prueba::Hijo<QPushButton>(ventana_, QString::fromLatin1(nombre));
   }
   // Answers the next message box with Aceptar, keeping its text and title.
-  void AceptarMensaje() {
-    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this](QWidget* w) {
+  void AceptarMensaje() { AceptarMensajes(1); }
+  // Aceptar to the next `n` message boxes in turn (a replace question, then
+  // the end of the run); mensaje_ keeps the last one's text.
+  void AceptarMensajes(int n) {
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this, n](QWidget* w) {
       mensaje_ = Prueba::Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
       tituloMensaje_ = Prueba::Hijo<QLabel>(w, QStringLiteral("lblTitulo"))->text();
+      if (n > 1) AceptarMensajes(n - 1);
       Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
     });
   }

@@ -6,6 +6,7 @@
 #include "library/data/Fallo.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/cImportacion.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "tests/program/output/ArchivosPrueba.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST(PrepararFicheroImportacion, AFolderThatCannotBeWrittenIsNamed) {
     PrepararFicheroImportacion(elegido, estado, sinCarpeta);
     FAIL() << "no fault";
   } catch (const Kendrum::Fallo& f) {
-    EXPECT_EQ(f.Numero(), 75);
+    EXPECT_EQ(f.Numero(), kFalloGrabarFichero);
     EXPECT_TRUE(f.Descripcion().contains(QDir::toNativeSeparators(sinCarpeta))) << f.what();
   }
   EXPECT_FALSE(estado.Estatal);

@@ -119,13 +119,19 @@ TEST_F(ImportWindow, AStateLayoutFileIsCutAndItsFaultsExplainTmp) {
                                                       "desconocido\"\r\n"));
 }
 
-TEST_F(ImportWindow, AnEmptyFileLeavesEveryCounterAtZeroAndFinishes) {
+TEST_F(ImportWindow, AnEmptyFileIsToldAndTheWindowStays) {
   Abrir({});
+  AceptarMensaje();
   Importar();
+  EXPECT_EQ(mensaje_, QStringLiteral("El fichero %1 está vacío: no tiene ningún registro. Elija el "
+                                     "fichero de registros.")
+                          .arg(QDir::toNativeSeparators(objSelFichero().RutaPorDefecto)));
+  EXPECT_EQ(tituloMensaje_, QString::fromUtf8("Error en la importación"));
+  Esperar();
+  EXPECT_FALSE(Cerrada());
   EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
-  EXPECT_EQ(Prueba::Hijo<QProgressBar>(ventana_, QStringLiteral("bpgTotal"))->maximum(), 1);
   EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
-  EXPECT_EQ(Texto("cmdImportar"), "Cerrar");
+  EXPECT_EQ(Texto("cmdImportar"), "Importar");
 }
 
 TEST_F(ImportWindow, AMissingFileIsToldAndTheWindowStays) {

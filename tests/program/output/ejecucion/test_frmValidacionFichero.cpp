@@ -10,6 +10,7 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "tests/program/output/EscritorioPrueba.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
+#include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -264,6 +265,36 @@ TEST_F(ValidationWindow, AnOptionWithoutDestinationIsToldAndNothingRuns) {
   Casilla("chkTelematica")->click();
   EXPECT_FALSE(Boton("cmdRuta")->isEnabled());
   EXPECT_EQ(Texto("lblRuta"), "");
+}
+
+TEST_F(ValidationWindow, AnEmptyFileIsToldInEitherLanguageAndNothingRuns) {
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    Abrir({});
+    const QString caption = Texto("cmdValidar");
+    AceptarMensaje();
+    Validar();
+    EXPECT_EQ(mensaje_, TablaCadenas::Texto(base + 807)
+                            .arg(QDir::toNativeSeparators(objSelFichero().RutaPorDefecto)));
+    EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(base + 337));
+    EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(Texto("cmdValidar"), caption) << "the window waits for another file";
+    delete ventana_.data();
+  }
+}
+
+TEST_F(ValidationWindow, AStampedCopyIntoAFullFolderIsToldAndLeavesTheFolderAsItWas) {
+  Abrir(Fichero(200));
+  Prueba::CarpetaAveriada lleno(carpeta_.filePath(QStringLiteral("lleno")), Prueba::Averia::Llena,
+                                {{QStringLiteral("ENVIO_00.txt"), "el envio anterior\r\n"}},
+                                Prueba::CarpetaAveriada::kPagina);
+  const QStringList antes = lleno.Estado();
+  Destino("chkTelematica", lleno.Ruta(QStringLiteral("ENVIO.txt")));
+  AceptarMensajes(2);  // replace the earlier part, then the failure
+  lleno.Con([this] { Validar(); });
+  EXPECT_EQ(mensaje_, Prueba::MensajeEscrituraEsperado(lleno.Ruta(QStringLiteral("ENVIO_00.txt")),
+                                                       lleno.Motivo(), kCastellano, true));
+  EXPECT_EQ(lleno.Estado(), antes);
 }
 
 TEST_F(ValidationWindow, SpeaksBasque) {

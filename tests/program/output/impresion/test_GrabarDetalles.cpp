@@ -7,6 +7,7 @@
 #include "program/output/impresion/CargaDatosImpresion.h"
 #include "program/output/impresion/ListadoDetalles.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
 #include "tests/program/output/impresion/ListadoPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
@@ -171,7 +172,7 @@ TEST_F(GrabarDetallesTest, AFileThatCannotBeWrittenIsAFaultNamingIt) {
                    Lineas(LineasDeSeccion("exp", 1)));
     FAIL() << "the folder does not exist";
   } catch (const Kendrum::Fallo& f) {
-    EXPECT_EQ(f.Numero(), 75);
+    EXPECT_EQ(f.Numero(), kFalloGrabarFichero);
     EXPECT_TRUE(f.Descripcion().contains(ruta)) << f.Descripcion().toStdString();
   }
   EXPECT_FALSE(QFile::exists(ruta));

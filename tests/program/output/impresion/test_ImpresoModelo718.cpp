@@ -69,7 +69,7 @@ const Caso kCasos[] = {
     {"X", Lugar::Izquierda, 76.5, 0, 132, 9, true, false},
     {"3", Lugar::Izquierda, 165, 0, 153, 9, true, false},
     {"Aitorpenean jasotako eragiketa kopurua", Lugar::Izquierda, 5, 0, 180, 8, true, true},
-    {"42", Lugar::Izquierda, 183, 0, 182, 9, true, false},
+    {"42", Lugar::Derecha, 187, 0, 182, 9, true, false},
     {"Kuotaren", Lugar::Centrado, 108, 148, 200, 8, false, true},
     {"de la cuota", Lugar::Centrado, 108, 148, 210, 8, false, false},
     {"4", Lugar::Izquierda, 148, 0, 218, 8, false, false},
@@ -210,6 +210,18 @@ TEST_F(ImpresoTest, OrdinaryReturnWithoutTotalsOrPeriodNameLeavesThoseCellsEmpty
     for (double x : {104.0, 144.0, 186.0})
       EXPECT_FALSE(std::abs(fin - x) < kTolerancia) << "no amount: " << t.texto.toStdString();
   }
+}
+
+TEST_F(ImpresoTest, ANineDigitRecordCountStaysInsideItsCell) {
+  DatosImpreso d = DatosDePrueba();
+  d.NoDeclarados = 999999999;
+  Lienzo l;
+  PintarDeclaracion(l.hoja, d, QStringLiteral("BORRADOR"), QStringLiteral("ZIRRIBORRO"));
+  const Prueba::TextoGrabado* t = Buscar(l.dispositivo, QStringLiteral("999999999"), 170, 182);
+  ASSERT_NE(t, nullptr);
+  // The cell runs from its inner line at 168 to its right border at 188.
+  EXPECT_NEAR(t->x + l.dispositivo.Ancho(*t), 187, kTolerancia);
+  EXPECT_GT(t->x, 168);
 }
 
 TEST_F(ImpresoTest, SubstitutiveMarkGoesInTheUpperBox) {

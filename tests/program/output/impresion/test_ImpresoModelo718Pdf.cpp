@@ -9,6 +9,8 @@
 #include "library/data/Fallo.h"
 #include "program/output/impresion/Hoja.h"
 #include "program/output/impresion/ImpresoModelo718.h"
+#include "program/shell/dialogos/DocumentoImpreso.h"
+#include "program/shell/fallos/FallosEscritura.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/output/impresion/ImpresoPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
@@ -86,7 +88,23 @@ TEST_F(ImpresoPdfTest, OneCopyIsOnePrintJobOfOnePage) {
   EXPECT_TRUE(paginas[0].contains(QStringLiteral("ZIRRIBORRO / BORRADOR")));
 }
 
-TEST_F(ImpresoPdfTest, APrinterThatCannotStartIsAFaultNamingIt) {
+TEST_F(ImpresoPdfTest, APrinterThatCannotStartIsAFaultSayingHowToPrintToPdf) {
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setPrinterName(QStringLiteral("ImpresoraQueNoExiste"));
+  impresora.setOutputFileName({});
+  IdiomaPrueba idioma(kCastellano);
+  try {
+    ImprimirDeclaracion(impresora, Prueba::DatosDePrueba(), QStringLiteral("BORRADOR"),
+                        QStringLiteral("ZIRRIBORRO"));
+    FAIL() << "no print job can start";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_EQ(f.Numero(), kFalloImpresion);
+    EXPECT_EQ(f.Descripcion(), MensajeFalloImpresion(impresora, CaminoPdf::DialogoImpresion));
+    EXPECT_TRUE(f.Descripcion().contains(QStringLiteral("PDF"))) << f.Descripcion().toStdString();
+  }
+}
+
+TEST_F(ImpresoPdfTest, APdfThatCannotBeWrittenIsAFaultNamingIt) {
   QPrinter impresora(QPrinter::HighResolution);
   impresora.setOutputFormat(QPrinter::PdfFormat);
   const QString ruta = dir_.filePath(QStringLiteral("no/existe/copia.pdf"));
@@ -95,9 +113,9 @@ TEST_F(ImpresoPdfTest, APrinterThatCannotStartIsAFaultNamingIt) {
   try {
     ImprimirDeclaracion(impresora, Prueba::DatosDePrueba(), QStringLiteral("BORRADOR"),
                         QStringLiteral("ZIRRIBORRO"));
-    FAIL() << "no print job can start";
+    FAIL() << "the folder does not exist";
   } catch (const Kendrum::Fallo& f) {
-    EXPECT_EQ(f.Numero(), 482);
+    EXPECT_EQ(f.Numero(), kFalloGrabarFichero);
     EXPECT_TRUE(f.Descripcion().contains(ruta)) << f.Descripcion().toStdString();
   }
 }

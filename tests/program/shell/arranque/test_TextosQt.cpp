@@ -136,4 +136,32 @@ TEST(LocaleIdioma, DatesAndSizesOfEachLanguage) {
   EXPECT_EQ(LocaleIdioma(kEuskera).formattedDataSize(286), QStringLiteral("286 byte-ak"));
 }
 
+// The print dialog in each language, also the texts Debian's Spanish
+// translation leaves in English; switching back to Spanish drops the Basque.
+TEST_F(TextosQt, ThePrintDialogFollowsTheLanguage) {
+  struct Texto {
+    const char* contexto;
+    const char* ingles;
+    const char* castellano;
+    const char* euskera;
+  };
+  const Texto textos[] = {
+      {"QPrintDialog", "Print to File (PDF)", "Imprimir a archivo (PDF)",
+       "Inprimatu fitxategira (PDF)"},
+      {"QPrintDialog", "&Print", "Im&primir", "&Inprimatu"},
+      {"QPrintWidget", "Output &file:", "&Fichero de salida:", "Irteerako &fitxategia:"},
+      {"QPrintSettingsOutput", "Pages", "Páginas concretas", "Orrialde zehatzak"},
+      {"QPrintSettingsOutput", "Double Sided Printing", "Impresión a doble cara",
+       "Bi aldeetan inprimatzea"},
+      {"QPrintPropertiesDialog", "Advanced", "Avanzado", "Aurreratua"},
+  };
+  for (const int32_t idioma : {kEuskera, kCastellano}) {
+    ASSERT_TRUE(InstalarTextosQt(idioma));
+    for (const Texto& t : textos)
+      EXPECT_EQ(QCoreApplication::translate(t.contexto, t.ingles),
+                QString::fromUtf8(idioma == kCastellano ? t.castellano : t.euskera))
+          << t.ingles;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
-// A backup that fails because its disk is full leaves the backups folder as
-// it was: the earlier backup intact, no temporary copy and no journal of it.
-#include <QCryptographicHash>
+// A backup or a restore that cannot write its file (a full disk, a read-only
+// folder) says so with the program's one message for a file not written, in
+// the interface language, and leaves the folder as it was: the earlier file
+// intact, no temporary copy and no journal of it.
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,15 +12,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <csignal>
 #include <functional>
-#include <sys/mount.h>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
 #include "program/shell/tressa/cSaveAsRestore.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/CarpetaAveriada.h"
+#include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 
 namespace {
@@ -27,19 +27,6 @@ namespace {
 using Prueba::CuandoAparezca;
 
 const QString kCopia = QStringLiteral("718Mod_bak.mdb");
-
-// Every file of the folder with its contents' hash.
-QStringList Estado(const QString& carpeta) {
-  QStringList estado;
-  for (const QFileInfo& info :
-       QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-    QFile f(info.filePath());
-    f.open(QIODevice::ReadOnly);
-    estado << info.fileName() + u' ' +
-                  QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
-  }
-  return estado;
-}
 
 // The size a consistent copy of `base` has.
 qint64 TamanoCopia(const QString& base, const QString& medida) {
@@ -55,50 +42,6 @@ qint64 TamanoCopia(const QString& base, const QString& medida) {
   return QFileInfo(medida).size();
 }
 
-// A disk under `carpeta` whose files hold `ocupado` bytes with `libre` bytes
-// to spare: a small file system of its own when the system lets the test
-// mount one; otherwise a limit on the size of any file this process writes,
-// a page below `libre` (the copy alone hits it, where on the small file
-// system the copy and its journal share the room), which fails the same
-// steps the same way.
-class DiscoLleno {
- public:
-  DiscoLleno(const QString& carpeta, qint64 ocupado, qint64 libre) : carpeta_(carpeta) {
-    const QByteArray opciones = "size=" + QByteArray::number(ocupado + libre);
-    montado_ = ::mount("tmpfs", QFile::encodeName(carpeta).constData(), "tmpfs", 0,
-                       opciones.constData()) == 0;
-    limite_ = libre - kPagina;
-  }
-  ~DiscoLleno() {
-    if (montado_) ::umount2(QFile::encodeName(carpeta_).constData(), MNT_DETACH);
-  }
-
-  // Runs `cuerpo` on the full disk.
-  template <class F>
-  void Con(F&& cuerpo) {
-    if (montado_) {
-      cuerpo();
-      return;
-    }
-    rlimit anterior{};
-    ::getrlimit(RLIMIT_FSIZE, &anterior);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not the end of the test
-    rlimit limite = anterior;
-    limite.rlim_cur = static_cast<rlim_t>(limite_);
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    cuerpo();
-    ::setrlimit(RLIMIT_FSIZE, &anterior);
-    std::signal(SIGXFSZ, senal);
-  }
-
-  static constexpr qint64 kPagina = 4096;
-
- private:
-  QString carpeta_;
-  bool montado_ = false;
-  qint64 limite_ = 0;
-};
-
 // Answers the next file dialog of `nombre` with the file `archivo` of
 // `carpeta`, replacing it when it exists.
 void Elegir(const char* nombre, const QString& carpeta, const QString& archivo) {
@@ -106,7 +49,9 @@ void Elegir(const char* nombre, const QString& carpeta, const QString& archivo) 
     auto* dialogo = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialogo, nullptr);
     dialogo->setDirectory(carpeta);
-    dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(archivo);
+    // The whole path, as a user may type it, also into a folder gone since.
+    dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QDir(carpeta).filePath(archivo));
     dialogo->setOption(QFileDialog::DontConfirmOverwrite);
     static_cast<QDialog*>(dialogo)->accept();
   });
@@ -133,41 +78,59 @@ void Preparar(Tressa::cSaveAsRestore& tressa, const Prueba::BasesPrueba& bases) 
   tressa.BDCampo = QStringLiteral("BACKUP_TVC");
 }
 
-TEST(CopiaDiscoLleno, FailedBackupLeavesTheBackupsFolderAsItWas) {
+using Prueba::Averia;
+using Prueba::CarpetaAveriada;
+using Caso = std::tuple<Averia, int32_t>;
+
+class CopiaDiscoLleno : public ::testing::TestWithParam<Caso> {
+ protected:
+  Averia averia() const { return std::get<0>(GetParam()); }
+  int32_t base() const { return std::get<1>(GetParam()); }
+  // The engine keeps the system's error number to itself: under the
+  // file-size limit that stands in for a full disk, the folder tells no more
+  // than that the disk took no more.
+  void EsperarMensaje(const QString& aviso, const QString& ruta, const CarpetaAveriada& carpeta,
+                      bool anterior) const {
+    const QString esperado =
+        Prueba::MensajeEscrituraEsperado(ruta, carpeta.Motivo(), base(), anterior);
+    if (carpeta.Motivo() == MotivoEscritura::DemasiadoGrande &&
+        aviso ==
+            Prueba::MensajeEscrituraEsperado(ruta, MotivoEscritura::Desconocido, base(), anterior))
+      return;
+    EXPECT_EQ(aviso.toStdString(), esperado.toStdString());
+  }
+};
+
+TEST_P(CopiaDiscoLleno, FailedBackupLeavesTheBackupsFolderAsItWas) {
   Prueba::BasesPrueba bases;
-  const QString carpeta = bases.Ruta(QStringLiteral("backups"));
-  ASSERT_TRUE(QDir().mkpath(carpeta));
   const qint64 copia = TamanoCopia(bases.mod(), bases.Ruta(QStringLiteral("medida.mdb")));
   ASSERT_GT(copia, 0);
-  // Room for the copy, not for the stamp that makes it a backup.
-  DiscoLleno disco(carpeta, QFileInfo(bases.mod()).size(), copia + DiscoLleno::kPagina);
-  // The backup made last week, which the new one would replace.
-  ASSERT_TRUE(QFile::copy(bases.mod(), QDir(carpeta).filePath(kCopia)));
-  const QStringList antes = Estado(carpeta);
+  QFile mod(bases.mod());
+  ASSERT_TRUE(mod.open(QIODevice::ReadOnly));
+  // The backup made last week, which the new one would replace; a full disk
+  // has room for the copy, not for the stamp that makes it a backup.
+  CarpetaAveriada carpeta(bases.Ruta(QStringLiteral("backups")), averia(),
+                          {{kCopia, mod.readAll()}}, copia + CarpetaAveriada::kPagina);
+  if (!carpeta.Disponible()) GTEST_SKIP() << "this system cannot make such a folder";
+  const QStringList antes = carpeta.Estado();
 
   Tressa::cSaveAsRestore tressa;
   Preparar(tressa, bases);
+  tressa.Idioma = base();
   tressa.ArchivoOrigen = QStringLiteral("718Mod.mdb");
   tressa.RutaOrigen = bases.carpeta();
   tressa.ArchivoDestino = kCopia;
-  tressa.RutaDestino = carpeta;
+  tressa.RutaDestino = bases.Ruta(QStringLiteral("backups"));
   QString aviso;
-  Elegir("dlgCrearCopia", carpeta, kCopia);
+  Elegir("dlgCrearCopia", carpeta.Carpeta(), kCopia);
   Responder(&aviso);
-  disco.Con([&] { tressa.CrearBackup(); });
+  carpeta.Con([&] { tressa.CrearBackup(); });
 
-  EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se ha podido crear la copia de seguridad ") +
-                               QDir(carpeta).filePath(kCopia)))
-      << aviso.toStdString();
-  // The reason in the user's words, not the engine's English.
-  const QString motivo = aviso.section(u'\n', 1);
-  EXPECT_TRUE(motivo == QStringLiteral("El disco está lleno.") ||
-              motivo == QStringLiteral("No se ha podido leer o escribir en el disco."))
-      << motivo.toStdString();
-  EXPECT_EQ(Estado(carpeta), antes);
+  EsperarMensaje(aviso, carpeta.Ruta(kCopia), carpeta, averia() != Averia::Inexistente);
+  EXPECT_EQ(carpeta.Estado(), antes);
 }
 
-TEST(CopiaDiscoLleno, FailedRestoreLeavesTheDatabaseFolderAsItWas) {
+TEST_P(CopiaDiscoLleno, FailedRestoreLeavesTheDatabaseFolderAsItWas) {
   Prueba::BasesPrueba bases;
   // A good backup, stamped as the reference database wants it.
   const QString respaldo = bases.Ruta(kCopia);
@@ -183,31 +146,43 @@ TEST(CopiaDiscoLleno, FailedRestoreLeavesTheDatabaseFolderAsItWas) {
         q.exec(QStringLiteral("INSERT INTO tCopiaSeguridad SELECT BACKUP_TVC FROM lec.TGENERAL")));
   }
   QSqlDatabase::removeDatabase(QStringLiteral("sello"));
-  const QString tablas = bases.Ruta(QStringLiteral("Tablas"));
-  ASSERT_TRUE(QDir().mkpath(tablas));
   const qint64 copia = TamanoCopia(respaldo, bases.Ruta(QStringLiteral("medida.mdb")));
-  // Room for the copy, not for the journal of taking its stamp off.
-  DiscoLleno disco(tablas, QFileInfo(bases.mod()).size(), copia);
-  ASSERT_TRUE(QFile::copy(bases.mod(), QDir(tablas).filePath(QStringLiteral("718Mod.mdb"))));
-  const QStringList antes = Estado(tablas);
+  QFile mod(bases.mod());
+  ASSERT_TRUE(mod.open(QIODevice::ReadOnly));
+  // A full disk has room for the copy, not for the journal of taking its
+  // stamp off.
+  CarpetaAveriada tablas(bases.Ruta(QStringLiteral("Tablas")), averia(),
+                         {{QStringLiteral("718Mod.mdb"), mod.readAll()}}, copia);
+  if (!tablas.Disponible()) GTEST_SKIP() << "this system cannot make such a folder";
+  const QStringList antes = tablas.Estado();
 
   Tressa::cSaveAsRestore tressa;
   Preparar(tressa, bases);
+  tressa.Idioma = base();
   tressa.ArchivoOrigen = kCopia;
   tressa.RutaOrigen = bases.carpeta();
   tressa.ArchivoDestino = QStringLiteral("718Mod.mdb");
-  tressa.RutaDestino = tablas;
+  tressa.RutaDestino = tablas.Carpeta();
   QString aviso;
   Elegir("dlgRestaurarCopia", bases.carpeta(), kCopia);
   Responder(nullptr, [&] { Responder(&aviso); });
   bool restaurada = true;
-  disco.Con([&] { restaurada = tressa.CrearRestore(); });
+  tablas.Con([&] { restaurada = tressa.CrearRestore(); });
 
   EXPECT_FALSE(restaurada);
-  EXPECT_TRUE(aviso.startsWith(QStringLiteral("No se ha podido restaurar la copia de seguridad ") +
-                               respaldo))
-      << aviso.toStdString();
-  EXPECT_EQ(Estado(tablas), antes);
+  EsperarMensaje(aviso, tablas.Ruta(QStringLiteral("718Mod.mdb")), tablas,
+                 averia() != Averia::Inexistente);
+  EXPECT_EQ(tablas.Estado(), antes);
 }
+
+INSTANTIATE_TEST_SUITE_P(CadaCarpeta, CopiaDiscoLleno,
+                         ::testing::Combine(::testing::Values(Averia::Llena, Averia::SoloLectura,
+                                                              Averia::Inexistente),
+                                            ::testing::Values(kCastellano, kEuskera)),
+                         [](const ::testing::TestParamInfo<Caso>& info) {
+                           return std::string(Prueba::NombreAveria(std::get<0>(info.param))) +
+                                  (std::get<1>(info.param) == kCastellano ? "_Castellano"
+                                                                          : "_Euskera");
+                         });
 
 }  // namespace
