@@ -6,12 +6,11 @@
 #include <QMdiSubWindow>
 
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/CabeceraDeclaracion.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
@@ -103,31 +102,13 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
 
   AplicarEstilo(this);
   AñadirCaptions();
-  RellenarCabecera();
+  RellenarCabeceraDeclaracion(this);
   Insertar(kLista);
 }
 
 void frmDeclarados_718::AñadirCaptions() {
   setWindowTitle(Texto(202));
   Disposicion::PonerRotulos(this, kControles);
-}
-
-void frmDeclarados_718::RellenarCabecera() {
-  const cDeclarante& declarante = objDeclarante();
-  const cListaDeclaraciones& declaracion = objListaDeclaraciones();
-  const auto poner = [this](const char* caja, const QString& texto) {
-    findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(texto);
-  };
-  poner("txtNifDeclarante", declarante.NIF);
-  poner("txtNombreDeclarante", declarante.nombre);
-  poner("txtEjercicio", QString::number(declaracion.Ejercicio));
-  poner("txtPeriodo",
-        NombrePeriodo(declaracion.Periodo, declaracion.Periodicidad.toShort()).Texto());
-  if (declaracion.Sustitutiva == u"S")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("S")));
-  else if (declaracion.Complementaria == u"C")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("C")));
-  poner("txtCodInt", QString::number(declaracion.SECDECI));
 }
 
 void frmDeclarados_718::InsertarControlDeclarado() { InsertarControl(kEditor); }

@@ -40,7 +40,6 @@ class frmDeclarados_718 : public VentanaMDI {
 
  private:
   void AñadirCaptions();
-  void RellenarCabecera();
   // Replaces the control "ctrdatos" at once. When the new control cannot be
   // made, the old one stays and the fault reaches the caller.
   void Insertar(int32_t tipo);

@@ -13,13 +13,12 @@
 #include "program/output/ejecucion/SalidaEjecucion.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/CabeceraDeclaracion.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
-#include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
@@ -80,7 +79,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
     caja->setReadOnly(true);
     PonerTag(caja, QStringLiteral("Cabecera"));
   }
-  LlenarCabecera();
+  RellenarCabeceraDeclaracion(this);
   const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
   ctrSelFichero_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
                                             QStringLiteral("ctrSelFichero"), this);
@@ -99,25 +98,6 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   });
   PonerRotulos();
   AplicarEstilo(this);
-}
-
-void frmImpDeclarados_718::LlenarCabecera() {
-  const cDeclarante& declarante = objDeclarante();
-  const cListaDeclaraciones& declaracion = objListaDeclaraciones();
-  const auto poner = [this](const char* caja, const QString& texto) {
-    findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(texto);
-  };
-  poner("txtNifDeclarante", declarante.NIF);
-  poner("txtNombreDeclarante", declarante.nombre);
-  poner("txtEjercicio", QString::number(declaracion.Ejercicio));
-  poner("txtPeriodo",
-        NombrePeriodo(declaracion.Periodo, static_cast<int16_t>(declaracion.Periodicidad.toInt()))
-            .Texto());
-  if (declaracion.Sustitutiva == u"S")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("S")));
-  else if (declaracion.Complementaria == u"C")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("C")));
-  poner("txtCodInt", QString::number(declaracion.SECDECI));
 }
 
 void frmImpDeclarados_718::PonerRotulos() {

@@ -22,7 +22,6 @@ class frmImpDeclarados_718 : public VentanaEjecucion {
   void Salir() override;
 
  private:
-  void LlenarCabecera();
   void PonerRotulos();
   void cmdImportar_Click();
   void Importar(const QString& elegida);
