@@ -19,7 +19,7 @@
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/controles/Vinculacion.h"
+#include "program/returns/Vinculacion.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/ventanas/RegistroVentanas.h"

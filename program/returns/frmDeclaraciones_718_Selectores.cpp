@@ -11,7 +11,7 @@
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/controles/Vinculacion.h"
+#include "program/returns/Vinculacion.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 

@@ -18,7 +18,7 @@
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/controles/Vinculacion.h"
+#include "program/returns/Vinculacion.h"
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
