@@ -45,6 +45,12 @@ class cDeclarante : public QObject {
   static constexpr int32_t kNuevo = 0;    // a new declarant is being typed in
   static constexpr int32_t kAbierto = 1;  // a stored declarant is open
   static constexpr int32_t kNinguno = 2;  // no declarant is open
+  // What the declarant list does with its choice (AbrirBorrar).
+  static constexpr int32_t kListaAbre = 0;
+  static constexpr int32_t kListaElimina = 1;
+  // Where the declarant window was opened from (Procedencia).
+  static constexpr int32_t kDesdePrincipal = 0;
+  static constexpr int32_t kDesdeDeclaraciones = 1;
 
   // What the declarant list does with its choice: 0 open, 1 delete.
   int32_t AbrirBorrar = 0;
