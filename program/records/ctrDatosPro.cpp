@@ -25,10 +25,6 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDatosPro, "Vertalo.ctrDatosPro")
 
 namespace {
 
@@ -277,9 +273,5 @@ void ctrDatosPro::MostrarDatosPropios() {
     indice = 0;
   else if (EsLibro(nuevo, "EF") && !EsLibro(anterior, "EF"))
     indice = 1;
-  if (indice < 0) return;
-  QWidget* editor = parentWidget();
-  while (editor && editor->metaObject()->indexOfMethod("Mostrar(int)") < 0)
-    editor = editor->parentWidget();
-  LlamarPorNombre(editor, "Mostrar", indice);
+  if (indice >= 0 && Mostrar) Mostrar(indice);
 }

@@ -2,12 +2,14 @@
 // The invoice-detail tab of the record editor: the book, the operation key,
 // the issue and operation dates, the invoice's identification and record
 // number and its amounts, bound to objDeclarado(). The record editor adds it
-// by the name "Vertalo.ctrDatosPro" and lays it over its tab control's
-// body. A change of book asks the editor, by the member name Mostrar, for
-// the own-data editor of the new book; an operation key without cash
-// criterion clears the collection or payment data of the invoice books.
+// and lays it over its tab control's body. A change of book asks the editor
+// (Mostrar) for the own-data editor of the new book; an operation key
+// without cash criterion clears the collection or payment data of the
+// invoice books.
 
 #include <QWidget>
+
+#include <functional>
 
 class BotonLista;
 class CajaFecha;
@@ -22,10 +24,14 @@ class ctrDatosPro : public QWidget {
  public:
   explicit ctrDatosPro(QWidget* contenedor = nullptr);
 
+  // The record editor's Mostrar, set by the editor: the own-data editor of
+  // book group `indice`. A fault of it keeps the record's book.
+  std::function<void(int indice)> Mostrar;
+
   // The pop-up code list hands the user's choice of book or key here.
   Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
   // The focus to the book's picker.
-  Q_INVOKABLE void ponerfoco();
+  void ponerfoco();
   // Shows the current record's invoice fields.
   Q_INVOKABLE void PresentarDatos();
 

@@ -12,6 +12,7 @@
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
+#include "program/records/ctrDatosPro.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
@@ -24,10 +25,6 @@
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDeclarado, "Vertalo.ctrDeclarado")
 
 namespace {
 
@@ -156,12 +153,13 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
 
   // A fault here reaches the records window, which keeps what it showed.
   AñadirCaptions();
-  QWidget* factura = RegistroControles::Crear(QStringLiteral("Vertalo.ctrDatosPro"),
-                                              QStringLiteral("ctrdatosfac"), fraDeclarado_);
+  factura_ = new ctrDatosPro(fraDeclarado_);
+  factura_->setObjectName(QStringLiteral("ctrdatosfac"));
+  factura_->Mostrar = [this](int indice) { Mostrar(indice); };
   SSTab1_->addTab(Texto(350));
-  objGeneral().ctlDeclarados = factura;
+  objGeneral().ctlDeclarados = factura_;
   Encajar(objGeneral().ctlDeclarados);
-  factura->show();
+  factura_->show();
   cDeclarado& d = objDeclarado();
   if (d.CSDO > 0) Mostrar(d.CargarDatosPropios());
   MostrarDatosDeclarado();
@@ -193,10 +191,8 @@ bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
   const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
   if (objeto == SSTab1_) {
     // Tab from the tabs leads into the invoice details when they show.
-    QWidget* factura = Hijo(QStringLiteral("ctrdatosfac"));
-    if (evento->type() == QEvent::FocusOut && razon == Qt::TabFocusReason && factura &&
-        factura->isVisible())
-      Atender("SSTab1_LostFocus", [factura] { LlamarPorNombre(factura, "ponerfoco"); });
+    if (evento->type() == QEvent::FocusOut && razon == Qt::TabFocusReason && factura_->isVisible())
+      Atender("SSTab1_LostFocus", [this] { factura_->ponerfoco(); });
   } else if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
     if (evento->type() == QEvent::FocusIn)
       SeleccionarAlEntrar(caja);

@@ -20,9 +20,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDpbi, "Vertalo.ctrDpbi")
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The own data of a record of the investment-goods books (I, J): the final
 // annual proration, the annual regularisation, the delivery, the
 // regularisation made on transfers, the start-of-use date and the goods. The
-// record editor adds it by the name "Vertalo.ctrDpbi" over its second tab.
+// record editor adds it as "ctrdatosdet" over its second tab.
 // The panel keeps no copy of the data: it shows objDpbi() when it is made and
 // writes each box back into it when the user leaves the box, marking
 // objDeclarado() modified; the record editor saves.

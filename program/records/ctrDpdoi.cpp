@@ -24,9 +24,6 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDpdoi, "Vertalo.ctrDpdoi")
 
 namespace {
 

@@ -3,7 +3,7 @@
 // operation's type, the declared party's key and the member state (each
 // chosen from a code list), the term, the goods, the operator's address and
 // town, the postal code and other invoices or documents. The record editor
-// adds it by the name "Vertalo.ctrDpdoi" over its second tab. The panel keeps
+// adds it as "ctrdatosdet" over its second tab. The panel keeps
 // no copy of the data: it shows objDpdoi() when it is made and writes each box
 // back into it when the user leaves the box or chooses a code, marking
 // objDeclarado() modified; the record editor saves. Every field is always

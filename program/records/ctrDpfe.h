@@ -1,6 +1,6 @@
 #pragma once
 // The own data of a record of the issued-invoice books (E, F), as a panel:
-// the record editor adds it by the name "Vertalo.ctrDpfe" into its tab
+// the record editor adds it as "ctrdatosdet" into its tab
 // control and shows it while its second tab is selected. Every box is bound
 // to objDpfe(): a box commits its value when it loses the focus, and a change
 // marks objDeclarado() modified. The panel keeps no copy of the data.

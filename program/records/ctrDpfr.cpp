@@ -26,9 +26,6 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDpfr, "Vertalo.ctrDpfr")
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The own data of a received invoice (books R and S): counts, accumulation
 // interval, deductible quota, the payment data and the cash-criterion mark.
-// The record editor adds it by the name "Vertalo.ctrDpfr" as its control
+// The record editor adds it as its control
 // "ctrdatosdet"; it works in any container. It keeps no data: every box shows
 // objDpfr() and commits into it when the user leaves the box, marking
 // objDeclarado() modified on a change. The payment frame shows only from the

@@ -25,8 +25,8 @@
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmImpDeclarados_718, "frmImpDeclarados_718")
@@ -81,8 +81,8 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   }
   RellenarCabeceraDeclaracion(this);
   const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
-  ctrSelFichero_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
-                                            QStringLiteral("ctrSelFichero"), this);
+  ctrSelFichero_ = new ctrSelFichero(this);
+  ctrSelFichero_->setObjectName(QStringLiteral("ctrSelFichero"));
   objGeneral().ctlSelFichero = ctrSelFichero_;
   ctrSelFichero_->setGeometry(marco->x() + Pixeles(kControlIzquierda),
                               marco->y() + Pixeles(kControlArriba), ctrSelFichero_->width(),
@@ -107,7 +107,7 @@ void frmImpDeclarados_718::PonerRotulos() {
 }
 
 void frmImpDeclarados_718::cmdImportar_Click() {
-  const QString elegida = ctrSelFichero_->property("RutaFichero").toString();
+  const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
     return;

@@ -10,6 +10,7 @@
 #include "program/output/ejecucion/VentanaEjecucion.h"
 
 class QPushButton;
+class ctrSelFichero;
 
 class frmImpDeclarados_718 : public VentanaEjecucion {
   Q_OBJECT
@@ -28,6 +29,6 @@ class frmImpDeclarados_718 : public VentanaEjecucion {
   // The run ended: the buttons for leaving, the error file at hand.
   void Terminar();
 
-  QWidget* ctrSelFichero_ = nullptr;
+  ctrSelFichero* ctrSelFichero_ = nullptr;
   QPushButton* cmdImportar_ = nullptr;
 };

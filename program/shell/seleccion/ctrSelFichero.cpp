@@ -14,9 +14,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrSelFichero, "Vertalo.ctrSelFichero")
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace {
 
 class DpbiTest : public DatosPropiosPrueba {
  protected:
-  void Crear() { DatosPropiosPrueba::Crear("Vertalo.ctrDpbi"); }
+  void Crear() { DatosPropiosPrueba::Crear<ctrDpbi>(); }
 
   // The date box's message answered when it comes; the count of messages.
   std::shared_ptr<int> ResponderFecha() {

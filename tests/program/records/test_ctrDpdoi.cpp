@@ -23,7 +23,7 @@ namespace {
 
 class DpdoiTest : public DatosPropiosPrueba {
  protected:
-  void Crear() { DatosPropiosPrueba::Crear("Vertalo.ctrDpdoi"); }
+  void Crear() { DatosPropiosPrueba::Crear<ctrDpdoi>(); }
 
   QString Ofod() const { return Caja<QPlainTextEdit>("txtOFOD")->toPlainText(); }
 
