@@ -1,9 +1,10 @@
 // The output folder's side of the returns window's hand-overs
-// (SalidaDeclaracion): the print and save state, the import run's target and
-// the telematic run.
+// (SalidaDeclaracion): the print and save state, the import run's target,
+// the telematic run and the detail listing.
 
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/cImportacion.h"
+#include "program/output/impresion/ListadoDetallesDeclaracion.h"
 #include "program/output/soporte/ModelosImpresion.h"
 #include "program/output/soporte/cImprGrabar.h"
 #include "program/returns/SalidaDeclaracion.h"
@@ -34,6 +35,14 @@ class EntregasDeclaracion final : public SalidaDeclaracion {
 
   bool EnviarDeclaracionTelematica(QWidget* ventana) override {
     return objImprGrabar().EnviarDeclaracionTelematica(ventana);
+  }
+
+  void ImprimirListadoDetalles(const Kendrum::Valor& peticion) override {
+    ImprimirListadoDeclaracion(peticion);
+  }
+
+  void GrabarDetalles(const Kendrum::Valor& peticion) override {
+    GrabarDetallesDeclaracion(peticion);
   }
 };
 

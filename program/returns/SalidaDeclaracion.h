@@ -1,12 +1,15 @@
 #pragma once
 // What the returns window hands over to the output folder: the print and save
 // state before the print and save dialog opens, the import run's target
-// before the import window opens, and the telematic run. The returns window
+// before the import window opens, the telematic run, and the detail listing
+// printed or written. The returns window
 // owns this interface; output implements it and registers it at load time
 // (Enganche), so that a button leads to the code it runs. The two windows
 // are still opened by their names.
 
 #include <cstdint>
+
+#include "library/data/Valor.h"
 
 class QWidget;
 
@@ -44,4 +47,11 @@ class SalidaDeclaracion {
   // and the submission page opened. True when files were written; a fault
   // of the writing reaches the caller.
   virtual bool EnviarDeclaracionTelematica(QWidget* ventana) = 0;
+  // The detail listing of the current return for `peticion`
+  // (PeticionDetalles), printed on the printer the program prints on without
+  // asking.
+  virtual void ImprimirListadoDetalles(const Kendrum::Valor& peticion) = 0;
+  // The same listing written to the file the user chose
+  // (objSelFichero().RutaFichero).
+  virtual void GrabarDetalles(const Kendrum::Valor& peticion) = 0;
 };

@@ -1,0 +1,10 @@
+#pragma once
+// The detail listing of the current return, as the returns window asks for
+// it: printed on the printer the program prints on without asking, or
+// written to the file the user chose (objSelFichero().RutaFichero).
+
+#include "library/data/Valor.h"
+
+// `peticion`: the sections and ranges of PeticionDetalles.
+void ImprimirListadoDeclaracion(const Kendrum::Valor& peticion);
+void GrabarDetallesDeclaracion(const Kendrum::Valor& peticion);
