@@ -9,8 +9,10 @@
 #include <QTreeWidget>
 
 #include "program/records/DescripcionCodigo.h"
+#include "program/records/EditorVinculado.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
+#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/ctrDatosPro.h"
 #include "program/resources/TablaCadenas.h"
@@ -65,6 +67,15 @@ constexpr Disposicion::Control kControles[] = {
     {"txtNoIDFiscal", Tipo::Texto, 7260, 1365, 2880, kAltoCaja, 0, 20, "fraDeclarado"},
     {"cmdGuardar", Tipo::Boton, 7560, kArribaBotones, 1260, 375, 213},
     {"cmdCancelar", Tipo::Boton, 8940, kArribaBotones, 1260, 375, 107},
+};
+
+// The identity boxes the user types in, bound to objDeclarado(); the country
+// and the key change only through their lists.
+constexpr Vinculo::Campo<cDeclarado> kCampos[] = {
+    {"txtNIF", Vinculo::Texto<cDeclarado>{&cDeclarado::NIF}},
+    {"txtNifRepLegal", Vinculo::Texto<cDeclarado>{&cDeclarado::NIFREP}},
+    {"txtNombre", Vinculo::Texto<cDeclarado>{&cDeclarado::nombre}},
+    {"txtNoIDFiscal", Vinculo::Texto<cDeclarado>{&cDeclarado::NIFDPR}},
 };
 
 QString Formulario() { return QStringLiteral("ctrDeclarado"); }
@@ -129,8 +140,6 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   fraPestanas_->setFrameShape(QFrame::StyledPanel);
   fraPestanas_->setGeometry(
       RectanguloTwips(15, kArribaPestanas + kAltoPestanas, kAncho - 30, kAltoCuerpo));
-  for (QLineEdit* escrita : {txtNIF_, txtNifRepLegal_, txtNombre_, txtNoIDFiscal_})
-    escrita->installEventFilter(this);
 
   connect(picPais_, &BotonLista::clicked, this, [this] {
     Atender("picPais_Click",
@@ -163,6 +172,7 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   cDeclarado& d = objDeclarado();
   if (d.CSDO > 0) Mostrar(d.CargarDatosPropios());
   MostrarDatosDeclarado();
+  VigilarTeclas(this);
 }
 
 template <class F>
@@ -174,18 +184,21 @@ void ctrDeclarado::AñadirCaptions() { Disposicion::PonerRotulos(this, kControle
 
 void ctrDeclarado::MostrarDatosDeclarado() {
   const cDeclarado& d = objDeclarado();
+  Vinculo::Mostrar(kCampos, d, this);
   txtPais_->setText(d.PAIS);
   txtDesPais_->setText(DescripcionCodigo(QStringLiteral("PAIS"), d.PAIS));
-  txtNombre_->setText(d.nombre);
   const QString clave = QString::number(d.CNIPR);
   txtClave_->setText(d.CNIPR == 0 ? QString() : clave);
   txtDesClave_->setText(DescripcionCodigo(QStringLiteral("CLAVE"), clave));
-  txtNIF_->setText(d.NIF);
-  txtNifRepLegal_->setText(d.NIFREP);
-  txtNoIDFiscal_->setText(d.NIFDPR);
 }
 
 bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease) {
+    // A key released after Tab lands on the next control: every box is taken
+    // again, so that its character is never lost.
+    Atender("KeyUp", [this] { Recoger(); });
+    return QWidget::eventFilter(objeto, evento);
+  }
   if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
     return QWidget::eventFilter(objeto, evento);
   const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
@@ -193,29 +206,33 @@ bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
     // Tab from the tabs leads into the invoice details when they show.
     if (evento->type() == QEvent::FocusOut && razon == Qt::TabFocusReason && factura_->isVisible())
       Atender("SSTab1_LostFocus", [this] { factura_->ponerfoco(); });
-  } else if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+  } else if (auto* caja = qobject_cast<QLineEdit*>(objeto); caja && EsCajaPropia(caja)) {
     if (evento->type() == QEvent::FocusIn)
       SeleccionarAlEntrar(caja);
     else if (SaleDeLaCaja(evento))
-      Atender("LostFocus", [this, caja] { TomarCampo(caja); });
+      Atender("LostFocus", [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado()); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDeclarado::TomarCampo(QLineEdit* caja) {
-  cDeclarado& d = objDeclarado();
-  QString* campo = nullptr;
-  if (caja == txtNIF_)
-    campo = &d.NIF;
-  else if (caja == txtNifRepLegal_)
-    campo = &d.NIFREP;
-  else if (caja == txtNombre_)
-    campo = &d.nombre;
-  else if (caja == txtNoIDFiscal_)
-    campo = &d.NIFDPR;
-  if (!campo || caja->text() == *campo) return;
-  d.Modificado = true;
-  *campo = caja->text();
+void ctrDeclarado::Recoger() {
+  Vinculo::Recoger(kCampos, this, objDeclarado());
+  // Only the tab on show: the other one takes no keys, and may show what its
+  // model no longer holds (a change of key clears the collection data).
+  for (const QString& nombre : {QStringLiteral("ctrdatosfac"), QStringLiteral("ctrdatosdet")}) {
+    QWidget* hijo = Hijo(nombre);
+    if (auto* pestana = dynamic_cast<EditorVinculado*>(hijo); pestana && hijo->isVisibleTo(this))
+      pestana->Recoger();
+  }
+}
+
+bool ctrDeclarado::EsCajaPropia(const QLineEdit* caja) const {
+  return caja == txtNIF_ || caja == txtNifRepLegal_ || caja == txtNombre_ || caja == txtNoIDFiscal_;
+}
+
+void ctrDeclarado::VigilarTeclas(QWidget* raiz) {
+  if (raiz != this) raiz->installEventFilter(this);
+  for (QWidget* hijo : raiz->findChildren<QWidget*>()) hijo->installEventFilter(this);
 }
 
 void ctrDeclarado::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,

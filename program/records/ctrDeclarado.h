@@ -4,9 +4,11 @@
 // whose first tab holds the invoice details (ctrDatosPro, named
 // "ctrdatosfac") and whose second, once the record has a book, the own-data
 // editor of that book ("ctrdatosdet"). Bound to objDeclarado() and the
-// own-data models; it keeps no data of its own and checks nothing: the
-// record is checked when it is saved. The records window adds it and
-// connects its signal InsertarControl.
+// own-data models, each tab by its binding table (Vinculo): a box commits
+// when the user leaves it, and every key released inside the editor, and
+// Guardar before it saves, take all the boxes into the models. It keeps no
+// data of its own and checks nothing: the record is checked when it is
+// saved. The records window adds it and connects its signal InsertarControl.
 
 #include <QWidget>
 
@@ -49,7 +51,12 @@ class ctrDeclarado : public QWidget {
   void AñadirCaptions();
   void MostrarDatosDeclarado();
   void AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna, QLineEdit* caja);
-  void TomarCampo(QLineEdit* caja);
+  // Every box of the editor and its tabs into the models, as it stands.
+  void Recoger();
+  // Key releases of `raiz` and everything inside it come to this editor.
+  void VigilarTeclas(QWidget* raiz);
+  // One of the identity boxes the user types in.
+  bool EsCajaPropia(const QLineEdit* caja) const;
   // Lays a child over the tab control's body, the body taking its size.
   void Encajar(QWidget* hijo);
   // Tab leads from the tabs through the invoice details and the own data to

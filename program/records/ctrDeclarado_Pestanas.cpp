@@ -88,6 +88,7 @@ void ctrDeclarado::Mostrar(int indice) {
     anterior->deleteLater();
   }
   InicializarOtros(indice);
+  VigilarTeclas(nuevo);
   const QSignalBlocker sinAvisos(SSTab1_);
   if (SSTab1_->count() < 2) SSTab1_->addTab(QString());
   SSTab1_->setTabText(1, Texto(editor.rotulo));
@@ -150,8 +151,10 @@ void ctrDeclarado::descarga(int modo) {
 }
 
 void ctrDeclarado::cmdGuardar_Click() {
-  // The box being typed in commits before the record is saved, also when
-  // the button was pressed from the keyboard.
+  // Every box is taken as it stands, and the box being typed in commits as
+  // on leaving it, before the record is saved, also when the button was
+  // pressed from the keyboard.
+  Recoger();
   cmdGuardar_->setFocus(Qt::OtherFocusReason);
   descarga(5);
 }
