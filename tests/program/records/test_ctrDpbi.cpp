@@ -163,6 +163,19 @@ TEST_F(DpbiTest, TheProrationTakesDigitsOnlyAndAnEmptyBoxIsZero) {
   EXPECT_TRUE(objDeclarado().Modificado);
 }
 
+TEST_F(DpbiTest, AChangeOfAFewHundredthsIsAChange) {
+  objDpbi().setRAD(120);
+  objDpbi().setRADE(-3);
+  Crear();
+  Escribir("cnuRAD", QStringLiteral("120,5"));
+  Salir();
+  Escribir("cnuRADE", QStringLiteral("-3,01"));
+  Salir();
+  EXPECT_DOUBLE_EQ(objDpbi().RAD(), 120.5);
+  EXPECT_DOUBLE_EQ(objDpbi().RADE(), -3.01);
+  EXPECT_TRUE(objDeclarado().Modificado);
+}
+
 TEST_F(DpbiTest, AZeroAmountIsStoredAndLeavesTheBoxEmpty) {
   objDpbi().setRAD(5);
   Crear();
