@@ -38,7 +38,7 @@ class ctrDatosPro : public QWidget, public EditorVinculado {
   // The focus to the book's picker.
   void ponerfoco();
   // Shows the current record's invoice fields.
-  Q_INVOKABLE void PresentarDatos();
+  void PresentarDatos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -30,7 +30,7 @@ class ctrDeclarado : public QWidget {
 
   // 1: the records window afresh, with its list; 5: save, and back to the
   // list when the record was saved. Any other mode does nothing.
-  Q_INVOKABLE void descarga(int modo);
+  void descarga(int modo);
   // The own-data editor of book group `indice` (0 R and S, 1 E and F, 2 I
   // and J, 3 U) into the second tab; the data of the other groups is reset.
   void Mostrar(int indice);

@@ -25,7 +25,7 @@ class ctrDpbi : public QWidget, public EditorVinculado {
   void Recoger() override;
 
   // Shows the current values of objDpbi() in the boxes.
-  Q_INVOKABLE void PresentarDatos();
+  void PresentarDatos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
