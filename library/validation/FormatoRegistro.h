@@ -70,6 +70,11 @@ PosicionCampo PosicionDeclarado(QStringView nombre);
 // The stamp "718" that ends every declarant record; no split reads it.
 inline constexpr PosicionCampo kSelloDeclarante{498, 3};
 
+// The characters of `campo` in `linea`, as far as the line reaches.
+inline QStringView TextoCampo(QStringView linea, PosicionCampo campo) {
+  return linea.mid(campo.posicion - 1, campo.longitud);
+}
+
 // Elements 1 to 23 of a declarant record. The line is read as it is: neither
 // its type nor its length is checked; positions past its end read as "".
 Matriz DesglosarRegistroDeclarante(const QString& linea);

@@ -100,10 +100,15 @@ void cImportacion::ValDeclaracion(QString& strLineaLectura, Valor& vBufferErrore
 }
 
 int32_t cImportacion::ValidarDeclaracionDte(QString& strLineaLectura, Valor& vBufferErrores) {
-  const QString ejercicio = strLineaLectura.mid(4, 4);
-  const QString periodo = strLineaLectura.mid(135, 2);
+  static const PosicionCampo kEjercicio = PosicionDeclarante(u"EJERCICIO");
+  static const PosicionCampo kPeriodo = PosicionDeclarante(u"PERIODO");
+  // The period is checked with the two characters after it, the first two
+  // of the record count.
+  static const PosicionCampo kPeriodoAmpliado{kPeriodo.posicion, kPeriodo.longitud + 2};
+  const QString ejercicio = TextoCampo(strLineaLectura, kEjercicio).toString();
+  const QString periodo = TextoCampo(strLineaLectura, kPeriodo).toString();
   if (!General::EsNumericoGuion(ejercicio) ||
-      !General::EsNumericoGuion(strLineaLectura.mid(135, 4))) {
+      !General::EsNumericoGuion(TextoCampo(strLineaLectura, kPeriodoAmpliado).toString())) {
     rechazarDeclaracion_ = true;
     vBufferErrores = UnFallo(kFalloNoNumerico, QStringLiteral("Ejercicio - ") + ejercicio +
                                                    QStringLiteral(" : Periodo - ") + periodo);
@@ -131,8 +136,9 @@ uint8_t cImportacion::ValidarLineaDeclarante(const QString& linea, Valor& errore
 uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores,
                                              bool soloValidar) const {
   // Greece's own code is the one the store and the files carry.
-  if (SinBlancos(QStringView(linea).mid(75, 2)) == u"EL")
-    linea = linea.left(75) + QStringLiteral("GR") + linea.mid(77);
+  static const PosicionCampo kPais = PosicionDeclarado(u"PAIS");
+  if (SinBlancos(TextoCampo(linea, kPais)) == u"EL")
+    linea.replace(kPais.posicion - 1, kPais.longitud, QStringLiteral("GR"));
   Matriz campos = DesglosarRegistroDeclarado(linea, estatal_);
   Matriz fallos = ValidarDeclarado(campos, kLongitudRegistro, mdblec_, ejercicio_, periodo_, linea,
                                    soloValidar ? kModoValidar : kModoImportar);

@@ -10,6 +10,7 @@
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
+#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/cDpfr.h"
@@ -17,8 +18,6 @@
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/FechaIntroducida.h"
-#include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
@@ -26,10 +25,6 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDatosPro, "Vertalo.ctrDatosPro")
 
 namespace {
 
@@ -70,6 +65,43 @@ constexpr Disposicion::Control kControles[] = {
     {"cnuImpFac", Tipo::Numero, 60 + 3 * kPasoImporte, 2250, kAnchoImporte, kAltoCaja},
     {"lblBaseImpCoste", Tipo::Etiqueta, 60 + 4 * kPasoImporte, 1755, kAnchoImporte, 480, 366},
     {"cnuBaseimpCoste", Tipo::Numero, 60 + 4 * kPasoImporte, 2250, kAnchoImporte, kAltoCaja},
+};
+
+// The boxes the user types in, bound to objDeclarado(). The amounts are read
+// in the user's regional format and compared as the record holds them.
+using Vinculo::Lectura;
+using Vinculo::Numero;
+constexpr Vinculo::Campo<cDeclarado> kCampos[] = {
+    {"txtFechaExp", Vinculo::Fecha<cDeclarado>{&cDeclarado::FDE}},
+    {"txtFechaOpe", Vinculo::Fecha<cDeclarado>{&cDeclarado::FDO}},
+    {"txtIDFac", Vinculo::Texto<cDeclarado>{&cDeclarado::IDFACTURA}},
+    {"txtNumReg", Vinculo::Texto<cDeclarado>{&cDeclarado::NODEREG}},
+    {"cnuBaseImp", Numero<cDeclarado>{[](const cDeclarado& d) { return d.BIMP(); },
+                                      [](cDeclarado& d, double v) { d.setBIMP(v); },
+                                      {},
+                                      Lectura::Regional,
+                                      Vinculo::Igualdad::Exacta}},
+    {"cnuTipoImp",
+     Numero<cDeclarado>{[](const cDeclarado& d) { return double(d.TIPOIMP()); },
+                        [](cDeclarado& d, double v) { d.setTIPOIMP(static_cast<float>(v)); },
+                        {3, 2, false},
+                        Lectura::Regional,
+                        Vinculo::Igualdad::Real32}},
+    {"cnuCuota", Numero<cDeclarado>{[](const cDeclarado& d) { return d.CUOTA(); },
+                                    [](cDeclarado& d, double v) { d.setCUOTA(v); },
+                                    {},
+                                    Lectura::Regional,
+                                    Vinculo::Igualdad::Exacta}},
+    {"cnuImpFac", Numero<cDeclarado>{[](const cDeclarado& d) { return d.IMPTF(); },
+                                     [](cDeclarado& d, double v) { d.setIMPTF(v); },
+                                     {},
+                                     Lectura::Regional,
+                                     Vinculo::Igualdad::Exacta}},
+    {"cnuBaseimpCoste", Numero<cDeclarado>{[](const cDeclarado& d) { return d.BASEIMPCOSTE(); },
+                                           [](cDeclarado& d, double v) { d.setBASEIMPCOSTE(v); },
+                                           {},
+                                           Lectura::Regional,
+                                           Vinculo::Igualdad::Exacta}},
 };
 
 QString Formulario() { return QStringLiteral("ctrDatosPro"); }
@@ -121,7 +153,7 @@ ctrDatosPro::ctrDatosPro(QWidget* contenedor) : QWidget(contenedor) {
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     etiqueta->setWordWrap(true);
   }
-  cnuTipoImp_->PonerDigitos(3, 2, false);
+  Vinculo::Preparar(kCampos, this);
   for (QWidget* caja : std::initializer_list<QWidget*>{txtIDFac_, txtNumReg_, txtFechaExp_,
                                                        txtFechaOpe_, cnuBaseImp_, cnuTipoImp_,
                                                        cnuCuota_, cnuImpFac_, cnuBaseimpCoste_})
@@ -161,20 +193,14 @@ void ctrDatosPro::InicializarControles() {
 
 void ctrDatosPro::PresentarDatos() {
   const cDeclarado& d = objDeclarado();
-  cnuBaseImp_->setValue(d.BIMP());
-  cnuBaseimpCoste_->setValue(d.BASEIMPCOSTE());
-  cnuCuota_->setValue(d.CUOTA());
-  cnuImpFac_->setValue(d.IMPTF());
-  cnuTipoImp_->setValue(d.TIPOIMP());
+  Vinculo::Mostrar(kCampos, d, this);
   txtCDO_->setText(d.CDO);
   txtDesOpe_->setPlainText(DescripcionCodigo(QStringLiteral("Ope"), d.CDO));
   txtCDTL_->setText(d.CDTL);
   txtDesLibro_->setPlainText(DescripcionCodigo(QStringLiteral("LIBRO"), d.CDTL));
-  txtFechaExp_->setText(FechaPantalla(d.FDE));
-  txtFechaOpe_->setText(FechaPantalla(d.FDO));
-  txtIDFac_->setText(d.IDFACTURA);
-  txtNumReg_->setText(d.NODEREG);
 }
+
+void ctrDatosPro::Recoger() { Vinculo::Recoger(kCampos, this, objDeclarado()); }
 
 void ctrDatosPro::ponerfoco() { picLibro_->setFocus(Qt::TabFocusReason); }
 
@@ -183,50 +209,8 @@ bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja))
     SeleccionarAlEntrar(caja);
   else if (SaleDeLaCaja(evento))
-    Atender("LostFocus", [this, caja] { TomarCampo(caja); });
+    Atender("LostFocus", [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado()); });
   return QWidget::eventFilter(objeto, evento);
-}
-
-void ctrDatosPro::TomarCampo(QWidget* caja) {
-  cDeclarado& d = objDeclarado();
-  const auto texto = [&d](QLineEdit* caja, QString& campo) {
-    if (caja->text() == campo) return;
-    d.Modificado = true;
-    campo = caja->text();
-  };
-  const auto importe = [&d](CajaNum* caja, double (cDeclarado::*leer)() const,
-                            void (cDeclarado::*poner)(double)) {
-    const double valor = caja->Value();
-    if (valor != (d.*leer)()) {
-      d.Modificado = true;
-      (d.*poner)(valor);
-    }
-    caja->setValue(valor);
-  };
-  if (caja == txtIDFac_) {
-    texto(txtIDFac_, d.IDFACTURA);
-  } else if (caja == txtNumReg_) {
-    texto(txtNumReg_, d.NODEREG);
-  } else if (caja == txtFechaExp_) {
-    if (TomarFecha(txtFechaExp_, d.FDE)) d.Modificado = true;
-  } else if (caja == txtFechaOpe_) {
-    if (TomarFecha(txtFechaOpe_, d.FDO)) d.Modificado = true;
-  } else if (caja == cnuTipoImp_) {
-    const auto valor = static_cast<float>(cnuTipoImp_->Value());
-    if (valor != d.TIPOIMP()) {
-      d.Modificado = true;
-      d.setTIPOIMP(valor);
-    }
-    cnuTipoImp_->setValue(valor);
-  } else if (caja == cnuBaseImp_) {
-    importe(cnuBaseImp_, &cDeclarado::BIMP, &cDeclarado::setBIMP);
-  } else if (caja == cnuCuota_) {
-    importe(cnuCuota_, &cDeclarado::CUOTA, &cDeclarado::setCUOTA);
-  } else if (caja == cnuImpFac_) {
-    importe(cnuImpFac_, &cDeclarado::IMPTF, &cDeclarado::setIMPTF);
-  } else if (caja == cnuBaseimpCoste_) {
-    importe(cnuBaseimpCoste_, &cDeclarado::BASEIMPCOSTE, &cDeclarado::setBASEIMPCOSTE);
-  }
 }
 
 void ctrDatosPro::AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* caja) {
@@ -278,9 +262,5 @@ void ctrDatosPro::MostrarDatosPropios() {
     indice = 0;
   else if (EsLibro(nuevo, "EF") && !EsLibro(anterior, "EF"))
     indice = 1;
-  if (indice < 0) return;
-  QWidget* editor = parentWidget();
-  while (editor && editor->metaObject()->indexOfMethod("Mostrar(int)") < 0)
-    editor = editor->parentWidget();
-  LlamarPorNombre(editor, "Mostrar", indice);
+  if (indice >= 0 && Mostrar) Mostrar(indice);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // The invoice-detail tab of the record editor: the book, the operation key,
 // the issue and operation dates, the invoice's identification and record
-// number and its amounts, bound to objDeclarado(). The record editor adds it
-// by the name "Vertalo.ctrDatosPro" and lays it over its tab control's
-// body. A change of book asks the editor, by the member name Mostrar, for
-// the own-data editor of the new book; an operation key without cash
-// criterion clears the collection or payment data of the invoice books.
+// number and its amounts, bound to objDeclarado() by the tab's binding table
+// (Vinculo). The record editor adds it
+// and lays it over its tab control's body. A change of book asks the editor
+// (Mostrar) for the own-data editor of the new book; an operation key
+// without cash criterion clears the collection or payment data of the
+// invoice books.
 
 #include <QWidget>
+
+#include <functional>
+
+#include "program/records/EditorVinculado.h"
 
 class BotonLista;
 class CajaFecha;
@@ -16,18 +21,24 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTreeWidget;
 
-class ctrDatosPro : public QWidget {
+class ctrDatosPro : public QWidget, public EditorVinculado {
   Q_OBJECT
 
  public:
   explicit ctrDatosPro(QWidget* contenedor = nullptr);
 
+  void Recoger() override;
+
+  // The record editor's Mostrar, set by the editor: the own-data editor of
+  // book group `indice`. A fault of it keeps the record's book.
+  std::function<void(int indice)> Mostrar;
+
   // The pop-up code list hands the user's choice of book or key here.
   Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
   // The focus to the book's picker.
-  Q_INVOKABLE void ponerfoco();
+  void ponerfoco();
   // Shows the current record's invoice fields.
-  Q_INVOKABLE void PresentarDatos();
+  void PresentarDatos();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -39,7 +50,6 @@ class ctrDatosPro : public QWidget {
   // Asks the record editor for the own-data editor of the book just chosen,
   // when it is not the one of the book still shown.
   void MostrarDatosPropios();
-  void TomarCampo(QWidget* caja);
   template <class F>
   void Atender(const char* evento, F&& cuerpo);
 

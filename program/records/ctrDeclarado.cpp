@@ -9,9 +9,12 @@
 #include <QTreeWidget>
 
 #include "program/records/DescripcionCodigo.h"
+#include "program/records/EditorVinculado.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
+#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
+#include "program/records/ctrDatosPro.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
@@ -25,10 +28,6 @@
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDeclarado, "Vertalo.ctrDeclarado")
 
 namespace {
 
@@ -69,6 +68,15 @@ constexpr Disposicion::Control kControles[] = {
     {"txtNoIDFiscal", Tipo::Texto, 7260, 1365, 2880, kAltoCaja, 0, 20, "fraDeclarado"},
     {"cmdGuardar", Tipo::Boton, 7560, kArribaBotones, 1260, 375, 213},
     {"cmdCancelar", Tipo::Boton, 8940, kArribaBotones, 1260, 375, 107},
+};
+
+// The identity boxes the user types in, bound to objDeclarado(); the country
+// and the key change only through their lists.
+constexpr Vinculo::Campo<cDeclarado> kCampos[] = {
+    {"txtNIF", Vinculo::Texto<cDeclarado>{&cDeclarado::NIF}},
+    {"txtNifRepLegal", Vinculo::Texto<cDeclarado>{&cDeclarado::NIFREP}},
+    {"txtNombre", Vinculo::Texto<cDeclarado>{&cDeclarado::nombre}},
+    {"txtNoIDFiscal", Vinculo::Texto<cDeclarado>{&cDeclarado::NIFDPR}},
 };
 
 QString Formulario() { return QStringLiteral("ctrDeclarado"); }
@@ -133,8 +141,6 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   fraPestanas_->setFrameShape(QFrame::StyledPanel);
   fraPestanas_->setGeometry(
       RectanguloTwips(15, kArribaPestanas + kAltoPestanas, kAncho - 30, kAltoCuerpo));
-  for (QLineEdit* escrita : {txtNIF_, txtNifRepLegal_, txtNombre_, txtNoIDFiscal_})
-    escrita->installEventFilter(this);
 
   connect(picPais_, &BotonLista::clicked, this, [this] {
     Atender("picPais_Click",
@@ -157,15 +163,17 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
 
   // A fault here reaches the records window, which keeps what it showed.
   AñadirCaptions();
-  QWidget* factura = RegistroControles::Crear(QStringLiteral("Vertalo.ctrDatosPro"),
-                                              QStringLiteral("ctrdatosfac"), fraDeclarado_);
+  factura_ = new ctrDatosPro(fraDeclarado_);
+  factura_->setObjectName(QStringLiteral("ctrdatosfac"));
+  factura_->Mostrar = [this](int indice) { Mostrar(indice); };
   SSTab1_->addTab(Texto(350));
-  objGeneral().ctlDeclarados = factura;
+  objGeneral().ctlDeclarados = factura_;
   Encajar(objGeneral().ctlDeclarados);
-  factura->show();
+  factura_->show();
   cDeclarado& d = objDeclarado();
   if (d.CSDO > 0) Mostrar(d.CargarDatosPropios());
   MostrarDatosDeclarado();
+  VigilarTeclas(this);
 }
 
 template <class F>
@@ -177,50 +185,55 @@ void ctrDeclarado::AñadirCaptions() { Disposicion::PonerRotulos(this, kControle
 
 void ctrDeclarado::MostrarDatosDeclarado() {
   const cDeclarado& d = objDeclarado();
+  Vinculo::Mostrar(kCampos, d, this);
   txtPais_->setText(d.PAIS);
   txtDesPais_->setText(DescripcionCodigo(QStringLiteral("PAIS"), d.PAIS));
-  txtNombre_->setText(d.nombre);
   const QString clave = QString::number(d.CNIPR);
   txtClave_->setText(d.CNIPR == 0 ? QString() : clave);
   txtDesClave_->setText(DescripcionCodigo(QStringLiteral("CLAVE"), clave));
-  txtNIF_->setText(d.NIF);
-  txtNifRepLegal_->setText(d.NIFREP);
-  txtNoIDFiscal_->setText(d.NIFDPR);
 }
 
 bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease) {
+    // A key released after Tab lands on the next control: every box is taken
+    // again, so that its character is never lost.
+    Atender("KeyUp", [this] { Recoger(); });
+    return QWidget::eventFilter(objeto, evento);
+  }
   if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
     return QWidget::eventFilter(objeto, evento);
   const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
   if (objeto == SSTab1_) {
     // Tab from the tabs leads into the invoice details when they show.
-    QWidget* factura = Hijo(QStringLiteral("ctrdatosfac"));
-    if (evento->type() == QEvent::FocusOut && razon == Qt::TabFocusReason && factura &&
-        factura->isVisible())
-      Atender("SSTab1_LostFocus", [factura] { LlamarPorNombre(factura, "ponerfoco"); });
-  } else if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+    if (evento->type() == QEvent::FocusOut && razon == Qt::TabFocusReason && factura_->isVisible())
+      Atender("SSTab1_LostFocus", [this] { factura_->ponerfoco(); });
+  } else if (auto* caja = qobject_cast<QLineEdit*>(objeto); caja && EsCajaPropia(caja)) {
     if (evento->type() == QEvent::FocusIn)
       SeleccionarAlEntrar(caja);
     else if (SaleDeLaCaja(evento))
-      Atender("LostFocus", [this, caja] { TomarCampo(caja); });
+      Atender("LostFocus", [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado()); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDeclarado::TomarCampo(QLineEdit* caja) {
-  cDeclarado& d = objDeclarado();
-  QString* campo = nullptr;
-  if (caja == txtNIF_)
-    campo = &d.NIF;
-  else if (caja == txtNifRepLegal_)
-    campo = &d.NIFREP;
-  else if (caja == txtNombre_)
-    campo = &d.nombre;
-  else if (caja == txtNoIDFiscal_)
-    campo = &d.NIFDPR;
-  if (!campo || caja->text() == *campo) return;
-  d.Modificado = true;
-  *campo = caja->text();
+void ctrDeclarado::Recoger() {
+  Vinculo::Recoger(kCampos, this, objDeclarado());
+  // Only the tab on show: the other one takes no keys, and may show what its
+  // model no longer holds (a change of key clears the collection data).
+  for (const QString& nombre : {QStringLiteral("ctrdatosfac"), QStringLiteral("ctrdatosdet")}) {
+    QWidget* hijo = Hijo(nombre);
+    if (auto* pestana = dynamic_cast<EditorVinculado*>(hijo); pestana && hijo->isVisibleTo(this))
+      pestana->Recoger();
+  }
+}
+
+bool ctrDeclarado::EsCajaPropia(const QLineEdit* caja) const {
+  return caja == txtNIF_ || caja == txtNifRepLegal_ || caja == txtNombre_ || caja == txtNoIDFiscal_;
+}
+
+void ctrDeclarado::VigilarTeclas(QWidget* raiz) {
+  if (raiz != this) raiz->installEventFilter(this);
+  for (QWidget* hijo : raiz->findChildren<QWidget*>()) hijo->installEventFilter(this);
 }
 
 void ctrDeclarado::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,

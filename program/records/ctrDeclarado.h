@@ -1,19 +1,21 @@
 #pragma once
 // The record editor: the identity of the declared party (tax numbers, name,
 // country, identification key and tax identifier abroad) over a tab control
-// whose first tab holds the invoice details ("Vertalo.ctrDatosPro", named
+// whose first tab holds the invoice details (ctrDatosPro, named
 // "ctrdatosfac") and whose second, once the record has a book, the own-data
 // editor of that book ("ctrdatosdet"). Bound to objDeclarado() and the
-// own-data models; it keeps no data of its own and checks nothing: the
-// record is checked when it is saved. The records window adds it by the name
-// "Vertalo.ctrDeclarado" and is reached only by member names
-// (InsertarControl) and as the window it sits in.
+// own-data models, each tab by its binding table (Vinculo): a box commits
+// when the user leaves it, and every key released inside the editor, and
+// Guardar before it saves, take all the boxes into the models. It keeps no
+// data of its own and checks nothing: the record is checked when it is
+// saved. The records window adds it and connects its signal InsertarControl.
 
 #include <QWidget>
 
 #include <cstdint>
 
 class BotonLista;
+class ctrDatosPro;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -28,21 +30,33 @@ class ctrDeclarado : public QWidget {
 
   // 1: the records window afresh, with its list; 5: save, and back to the
   // list when the record was saved. Any other mode does nothing.
-  Q_INVOKABLE void descarga(int modo);
+  void descarga(int modo);
   // The own-data editor of book group `indice` (0 R and S, 1 E and F, 2 I
   // and J, 3 U) into the second tab; the data of the other groups is reset.
-  Q_INVOKABLE void Mostrar(int indice);
+  void Mostrar(int indice);
   // The pop-up code list hands the user's choice of country or key here.
   Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
 
+ signals:
+  // 1: the records window's list again, once the record is saved.
+  void InsertarControl(int tipo);
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The own-data editor of book group `indice`, made into `contenedor`; a
+  // test may stand in for it.
+  virtual QWidget* CrearDatosPropios(int indice, QWidget* contenedor) const;
 
  private:
   void AñadirCaptions();
   void MostrarDatosDeclarado();
   void AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna, QLineEdit* caja);
-  void TomarCampo(QLineEdit* caja);
+  // Every box of the editor and its tabs into the models, as it stands.
+  void Recoger();
+  // Key releases of `raiz` and everything inside it come to this editor.
+  void VigilarTeclas(QWidget* raiz);
+  // One of the identity boxes the user types in.
+  bool EsCajaPropia(const QLineEdit* caja) const;
   // Lays a child over the tab control's body, the body taking its size.
   void Encajar(QWidget* hijo);
   // Tab leads from the tabs through the invoice details and the own data to
@@ -68,6 +82,7 @@ class ctrDeclarado : public QWidget {
   BotonLista* picClave_ = nullptr;
   QTabBar* SSTab1_ = nullptr;
   QFrame* fraPestanas_ = nullptr;
+  ctrDatosPro* factura_ = nullptr;
   QPushButton* cmdGuardar_ = nullptr;
   QPushButton* cmdCancelar_ = nullptr;
   int pestana_ = 0;

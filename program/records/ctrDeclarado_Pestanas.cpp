@@ -15,6 +15,10 @@
 #include "program/records/cDpfr.h"
 #include "program/records/cdpbi.h"
 #include "program/records/ctrDeclarado.h"
+#include "program/records/ctrDpbi.h"
+#include "program/records/ctrDpdoi.h"
+#include "program/records/ctrDpfe.h"
+#include "program/records/ctrDpfr.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
@@ -23,8 +27,6 @@
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/principal/cGeneral.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 namespace {
@@ -34,14 +36,18 @@ const QString kDatosPropios = QStringLiteral("ctrdatosdet");
 
 // The own-data editor of each book group, and its tab's caption.
 struct EditorDatosPropios {
-  const char* clase;
+  QWidget* (*crear)(QWidget* contenedor);
   int rotulo;
 };
+template <class Editor>
+QWidget* Nuevo(QWidget* contenedor) {
+  return new Editor(contenedor);
+}
 constexpr std::array<EditorDatosPropios, 4> kEditores = {{
-    {"Vertalo.ctrDpfr", 230},   // R, S
-    {"Vertalo.ctrDpfe", 231},   // E, F
-    {"Vertalo.ctrDpbi", 229},   // I, J
-    {"Vertalo.ctrDpdoi", 228},  // U
+    {Nuevo<ctrDpfr>, 230},   // R, S
+    {Nuevo<ctrDpfe>, 231},   // E, F
+    {Nuevo<ctrDpbi>, 229},   // I, J
+    {Nuevo<ctrDpdoi>, 228},  // U
 }};
 
 // The data of every book group but `indice` is dropped: a record has the
@@ -51,13 +57,6 @@ void InicializarOtros(int indice) {
   if (indice != 0) objDpfr().InicializarTodo();
   if (indice != 2) objDpbi().Inicializar();
   if (indice != 3) objDpdoi().Inicializar();
-}
-
-// The ancestor of `control` that has the member `firma`.
-QWidget* ConMiembro(QWidget* control, const char* firma) {
-  QWidget* w = control->parentWidget();
-  while (w && w->metaObject()->indexOfMethod(firma) < 0) w = w->parentWidget();
-  return w;
 }
 
 }  // namespace
@@ -78,7 +77,8 @@ void ctrDeclarado::Mostrar(int indice) {
   if (anterior) anterior->setObjectName(QString());
   QWidget* nuevo = nullptr;
   try {
-    nuevo = RegistroControles::Crear(QLatin1String(editor.clase), kDatosPropios, fraDeclarado_);
+    nuevo = CrearDatosPropios(indice, fraDeclarado_);
+    nuevo->setObjectName(kDatosPropios);
   } catch (...) {
     if (anterior) anterior->setObjectName(kDatosPropios);
     throw;
@@ -88,6 +88,7 @@ void ctrDeclarado::Mostrar(int indice) {
     anterior->deleteLater();
   }
   InicializarOtros(indice);
+  VigilarTeclas(nuevo);
   const QSignalBlocker sinAvisos(SSTab1_);
   if (SSTab1_->count() < 2) SSTab1_->addTab(QString());
   SSTab1_->setTabText(1, Texto(editor.rotulo));
@@ -95,6 +96,10 @@ void ctrDeclarado::Mostrar(int indice) {
   Encajar(objGeneral().ctlDeclarados);
   // Shown when the user selects its tab.
   nuevo->setVisible(SSTab1_->currentIndex() == 1);
+}
+
+QWidget* ctrDeclarado::CrearDatosPropios(int indice, QWidget* contenedor) const {
+  return kEditores[static_cast<size_t>(indice)].crear(contenedor);
 }
 
 void ctrDeclarado::Encajar(QWidget* hijo) {
@@ -141,14 +146,15 @@ void ctrDeclarado::descarga(int modo) {
   } else if (modo == 5) {
     const Kendrum::Valor clave = objDeclarado().GuardarDeclarado();
     // An empty answer: the fault list was shown, the typed values stay.
-    if (clave.EsNumero() && Kendrum::CLng(clave) > 0)
-      LlamarPorNombre(ConMiembro(this, "InsertarControl(int)"), "InsertarControl", int32_t{1});
+    if (clave.EsNumero() && Kendrum::CLng(clave) > 0) emit InsertarControl(1);
   }
 }
 
 void ctrDeclarado::cmdGuardar_Click() {
-  // The box being typed in commits before the record is saved, also when
-  // the button was pressed from the keyboard.
+  // Every box is taken as it stands, and the box being typed in commits as
+  // on leaving it, before the record is saved, also when the button was
+  // pressed from the keyboard.
+  Recoger();
   cmdGuardar_->setFocus(Qt::OtherFocusReason);
   descarga(5);
 }

@@ -3,26 +3,19 @@
 #include <QEvent>
 #include <QLabel>
 
-#include "library/data/Conversiones.h"
-#include "library/data/Valor.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
+#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cdpbi.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/CajaTexto.h"
-#include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/FechaIntroducida.h"
-#include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDpbi, "Vertalo.ctrDpbi")
 
 namespace {
 
@@ -51,20 +44,24 @@ constexpr Disposicion::Control kControles[] = {
 };
 constexpr int kAncho = 10200;
 constexpr int kAlto = 2880;
-const QString kFormatoImporte = QStringLiteral("#,###,###,###,##0.00");
 
-// A number as a box shows it: zero as an empty box.
-QString TextoCB(Kendrum::Valor valor) { return Kendrum::CStr(CB(valor)); }
-
-// An amount box after a commit: a zero as an empty box.
-void VaciarCero(CajaNum* caja) { caja->setText(TextoCB(Kendrum::Valor(caja->text()))); }
-
-// A new amount typed into a box, against the amount held. The box shows
-// hundredths only, so the two are compared to the hundredth: an amount held
-// with a trace of binary rounding is not taken for a change.
-bool ImporteCambiado(double nuevo, double anterior) {
-  return Kendrum::RedondearCentesimas(nuevo) != Kendrum::RedondearCentesimas(anterior);
-}
+using Vinculo::Numero;
+// The boxes the user types in, bound to objDpbi(). An amount box shows
+// hundredths only, so a typed amount is compared with the one held to the
+// hundredth: an amount held with a trace of binary rounding is not taken for
+// a change, and a change of a few hundredths is one.
+constexpr Vinculo::Campo<cdpbi> kCampos[] = {
+    {"txtPAD", Vinculo::EnteroCorto<cdpbi>{&cdpbi::PAD}},
+    {"cnuRAD",
+     Numero<cdpbi>{
+         [](const cdpbi& d) { return d.RAD(); }, [](cdpbi& d, double v) { d.setRAD(v); }, {}}},
+    {"txtIDE", Vinculo::Texto<cdpbi>{&cdpbi::IDE}},
+    {"cnuRADE",
+     Numero<cdpbi>{
+         [](const cdpbi& d) { return d.RADE(); }, [](cdpbi& d, double v) { d.setRADE(v); }, {}}},
+    {"txtFIU", Vinculo::Fecha<cdpbi>{&cdpbi::FIU}},
+    {"txtIDBIEN", Vinculo::Texto<cdpbi>{&cdpbi::IDBIEN}},
+};
 
 }  // namespace
 
@@ -85,10 +82,7 @@ ctrDpbi::ctrDpbi(QWidget* contenedor) : QWidget(contenedor) {
        std::initializer_list<QWidget*>{txtPAD_, cnuRAD_, txtIDE_, cnuRADE_, txtFIU_, txtIDBIEN_})
     caja->installEventFilter(this);
   AceptarSoloDigitos(txtPAD_);
-  for (CajaNum* importe : {cnuRAD_, cnuRADE_}) {
-    importe->PonerDigitos(11, 2, true);
-    importe->PonerFormato(kFormatoImporte);
-  }
+  Vinculo::Preparar(kCampos, this);
   AtenderEvento(kControl, QStringLiteral("ctrDpbi.UserControl_Initialize"), [this] {
     AñadirCaptions();
     PrepararCajas();
@@ -109,81 +103,18 @@ void ctrDpbi::PrepararCajas() {
   AplicarEstilo(this);
 }
 
-void ctrDpbi::PresentarDatos() {
-  const cdpbi& datos = objDpbi();
-  cnuRAD_->setValue(datos.RAD());
-  cnuRADE_->setValue(datos.RADE());
-  txtPAD_->setText(TextoCB(Kendrum::Valor(datos.PAD)));
-  txtIDE_->setText(datos.IDE);
-  txtIDBIEN_->setText(datos.IDBIEN);
-  txtFIU_->setText(FechaPantalla(datos.FIU));
-}
+void ctrDpbi::PresentarDatos() { Vinculo::Mostrar(kCampos, objDpbi(), this); }
+
+void ctrDpbi::Recoger() { Vinculo::Recoger(kCampos, this, objDpbi()); }
 
 bool ctrDpbi::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusIn && objeto != txtFIU_) {
     SeleccionarAlEntrar(static_cast<QWidget*>(objeto));
   } else if (SaleDeLaCaja(evento)) {
-    const auto atender = [](const char* lugar, auto cuerpo) {
-      AtenderEvento(kControl, QStringLiteral("ctrDpbi.") + QLatin1String(lugar), cuerpo);
-    };
-    if (objeto == txtPAD_)
-      atender("txtPAD_LostFocus", [this] { txtPAD_LostFocus(); });
-    else if (objeto == cnuRAD_)
-      atender("cnuRAD_LostFocus", [this] { cnuRAD_LostFocus(); });
-    else if (objeto == txtIDE_)
-      atender("txtIDE_LostFocus", [this] { txtIDE_LostFocus(); });
-    else if (objeto == cnuRADE_)
-      atender("cnuRADE_LostFocus", [this] { cnuRADE_LostFocus(); });
-    else if (objeto == txtFIU_)
-      atender("txtFIU_LostFocus", [this] { txtFIU_LostFocus(); });
-    else if (objeto == txtIDBIEN_)
-      atender("txtIDBIEN_LostFocus", [this] { txtIDBIEN_LostFocus(); });
+    auto* caja = static_cast<QWidget*>(objeto);
+    AtenderEvento(kControl,
+                  QStringLiteral("ctrDpbi.") + caja->objectName() + QStringLiteral("_LostFocus"),
+                  [caja] { Vinculo::Tomar(kCampos, caja, objDpbi()); });
   }
   return QWidget::eventFilter(objeto, evento);
-}
-
-void ctrDpbi::txtPAD_LostFocus() {
-  cdpbi& datos = objDpbi();
-  const QString texto = txtPAD_->text();
-  if (texto == TextoCB(Kendrum::Valor(datos.PAD))) return;
-  objDeclarado().Modificado = true;
-  datos.PAD = Kendrum::AEntero16(BC(Kendrum::Valor(texto)));
-}
-
-void ctrDpbi::txtIDE_LostFocus() {
-  cdpbi& datos = objDpbi();
-  if (txtIDE_->text() == datos.IDE) return;
-  objDeclarado().Modificado = true;
-  datos.IDE = txtIDE_->text();
-}
-
-void ctrDpbi::txtIDBIEN_LostFocus() {
-  cdpbi& datos = objDpbi();
-  if (txtIDBIEN_->text() == datos.IDBIEN) return;
-  objDeclarado().Modificado = true;
-  datos.IDBIEN = txtIDBIEN_->text();
-}
-
-void ctrDpbi::cnuRAD_LostFocus() {
-  cdpbi& datos = objDpbi();
-  const double nuevo = BC(Kendrum::Valor(cnuRAD_->text()));
-  if (ImporteCambiado(nuevo, datos.RAD())) {
-    objDeclarado().Modificado = true;
-    datos.setRAD(nuevo);
-  }
-  VaciarCero(cnuRAD_);
-}
-
-void ctrDpbi::cnuRADE_LostFocus() {
-  cdpbi& datos = objDpbi();
-  const double nuevo = BC(Kendrum::Valor(cnuRADE_->text()));
-  if (ImporteCambiado(nuevo, datos.RADE())) {
-    objDeclarado().Modificado = true;
-    datos.setRADE(nuevo);
-  }
-  VaciarCero(cnuRADE_);
-}
-
-void ctrDpbi::txtFIU_LostFocus() {
-  if (TomarFecha(txtFIU_, objDpbi().FIU)) objDeclarado().Modificado = true;
 }

@@ -4,18 +4,17 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include "library/data/Conversiones.h"
 #include "library/data/Valor.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
+#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpdoi.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/CajaVariasLineas.h"
-#include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
@@ -25,9 +24,6 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDpdoi, "Vertalo.ctrDpdoi")
 
 namespace {
 
@@ -73,8 +69,16 @@ constexpr int kAncho = 10200;
 constexpr int kAlto = 2880;
 constexpr int kLongitudOFOD = 135;
 
-// A number as a box shows it: zero as an empty box.
-QString TextoCB(Kendrum::Valor valor) { return Kendrum::CStr(CB(valor)); }
+// The boxes the user types in, bound to objDpdoi(); the three codes change
+// only through their lists.
+constexpr Vinculo::Campo<cDpdoi> kCampos[] = {
+    {"txtPDE", Vinculo::EnteroCorto<cDpdoi>{&cDpdoi::PDE}},
+    {"txtDESBIEN", Vinculo::Texto<cDpdoi>{&cDpdoi::DESBIEN}},
+    {"txtDOI", Vinculo::Texto<cDpdoi>{&cDpdoi::DOI}},
+    {"txtPOI", Vinculo::Texto<cDpdoi>{&cDpdoi::POI}},
+    {"txtCP", Vinculo::Texto<cDpdoi>{&cDpdoi::CP}},
+    {"txtOFOD", Vinculo::Texto<cDpdoi>{&cDpdoi::OFOD}},
+};
 
 }  // namespace
 
@@ -154,12 +158,7 @@ void ctrDpdoi::MostrarDatos() {
   MostrarCodigo(toi_, datos.TOI);
   MostrarCodigo(cd_, datos.CD);
   MostrarCodigo(cem_, datos.CEM);
-  txtDOI_->setText(datos.DOI);
-  txtCP_->setText(datos.CP);
-  txtDESBIEN_->setText(datos.DESBIEN);
-  txtOFOD_->setPlainText(datos.OFOD);
-  txtPDE_->setText(TextoCB(Kendrum::Valor(datos.PDE)));
-  txtPOI_->setText(datos.POI);
+  Vinculo::Mostrar(kCampos, datos, this);
 }
 
 void ctrDpdoi::MostrarCodigo(const Codigo& campo, const QString& codigo) {
@@ -214,38 +213,10 @@ bool ctrDpdoi::eventFilter(QObject* objeto, QEvent* evento) {
   } else if (SaleDeLaCaja(evento)) {
     const QString lugar =
         QStringLiteral("ctrDpdoi.") + objeto->objectName() + QStringLiteral("_LostFocus");
-    if (objeto == txtPDE_)
-      AtenderEvento(kControl, lugar, [this] { txtPDE_LostFocus(); });
-    else
-      AtenderEvento(kControl, lugar, [this, objeto] { ConfirmarTexto(objeto); });
+    auto* caja = static_cast<QWidget*>(objeto);
+    AtenderEvento(kControl, lugar, [caja] { Vinculo::Tomar(kCampos, caja, objDpdoi()); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDpdoi::ConfirmarTexto(QObject* caja) {
-  cDpdoi& datos = objDpdoi();
-  QString* campo = nullptr;
-  if (caja == txtDESBIEN_)
-    campo = &datos.DESBIEN;
-  else if (caja == txtDOI_)
-    campo = &datos.DOI;
-  else if (caja == txtPOI_)
-    campo = &datos.POI;
-  else if (caja == txtCP_)
-    campo = &datos.CP;
-  else if (caja == txtOFOD_)
-    campo = &datos.OFOD;
-  if (!campo) return;
-  const QString texto = TextoCaja(static_cast<QWidget*>(caja));
-  if (texto == *campo) return;
-  objDeclarado().Modificado = true;
-  *campo = texto;
-}
-
-void ctrDpdoi::txtPDE_LostFocus() {
-  cDpdoi& datos = objDpdoi();
-  const QString texto = txtPDE_->text();
-  if (texto == TextoCB(Kendrum::Valor(datos.PDE))) return;
-  objDeclarado().Modificado = true;
-  datos.PDE = Kendrum::AEntero16(BC(Kendrum::Valor(texto)));
-}
+void ctrDpdoi::Recoger() { Vinculo::Recoger(kCampos, this, objDpdoi()); }

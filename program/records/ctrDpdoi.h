@@ -3,15 +3,17 @@
 // operation's type, the declared party's key and the member state (each
 // chosen from a code list), the term, the goods, the operator's address and
 // town, the postal code and other invoices or documents. The record editor
-// adds it by the name "Vertalo.ctrDpdoi" over its second tab. The panel keeps
+// adds it as "ctrdatosdet" over its second tab. The panel keeps
 // no copy of the data: it shows objDpdoi() when it is made and writes each box
-// back into it when the user leaves the box or chooses a code, marking
-// objDeclarado() modified; the record editor saves. Every field is always
-// shown and usable.
+// back into it when the user leaves the box (through its binding table,
+// Vinculo) or chooses a code, marking objDeclarado() modified; the record
+// editor saves. Every field is always shown and usable.
 
 #include <QWidget>
 
 #include <cstdint>
+
+#include "program/records/EditorVinculado.h"
 
 class BotonLista;
 class CajaTexto;
@@ -19,11 +21,13 @@ class CajaVariasLineas;
 class QLineEdit;
 class QTreeWidget;
 
-class ctrDpdoi : public QWidget {
+class ctrDpdoi : public QWidget, public EditorVinculado {
   Q_OBJECT
 
  public:
   explicit ctrDpdoi(QWidget* contenedor = nullptr);
+
+  void Recoger() override;
 
   // The pop-up code list hands the user's choice here: the list's Tag names
   // the list, its current entry is the choice.
@@ -50,9 +54,6 @@ class ctrDpdoi : public QWidget {
   void MostrarCodigo(const Codigo& campo, const QString& codigo);
   void MostrarDescripcion(const Codigo& campo, const QString& descripcion);
   void AbrirLista(const Codigo& campo);
-  // Leaving a free-text box: the box's text into its field.
-  void ConfirmarTexto(QObject* caja);
-  void txtPDE_LostFocus();
 
   Codigo toi_{};
   Codigo cd_{};

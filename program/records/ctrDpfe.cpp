@@ -8,6 +8,7 @@
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/Modelos.h"
+#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/ctrDpfe_Campos.h"
@@ -25,9 +26,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDpfe, "Vertalo.ctrDpfe")
 
 namespace {
 
@@ -142,11 +140,7 @@ ctrDpfe::ctrDpfe(QWidget* contenedor) : QWidget(contenedor) {
       etiqueta->setWordWrap(true);
       etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     }
-    for (const CamposDpfe::Numerico& campo : CamposDpfe::kNumericos) {
-      auto* caja = findChild<CajaNum*>(QLatin1String(campo.caja));
-      caja->PonerDigitos(campo.enteros, campo.decimales, campo.negativos);
-      caja->PonerFormato(QLatin1String(campo.formato));
-    }
+    Vinculo::Preparar(CamposDpfe::kCampos, this);
     for (const char* nombre : kCodigos) {
       QLineEdit* caja = Caja(nombre);
       MostrarSoloLectura(caja);
@@ -227,17 +221,11 @@ void ctrDpfe::AplicarReglaReferencia() {
 
 void ctrDpfe::MostrarDatos() {
   const cDpfe& d = objDpfe();
-  Caja("txtIFR")->setText(d.IFR);
-  Caja("txtIIA")->setText(d.IIA);
-  Caja("txtMC_CC")->setText(d.MC_CC);
-  txtFMC_->setText(FechaPantalla(d.FMC));
-  for (const CamposDpfe::Numerico& campo : CamposDpfe::kNumericos)
-    findChild<CajaNum*>(QLatin1String(campo.caja))->setValue(campo.leer(d));
+  Vinculo::Mostrar(CamposDpfe::kCampos, d, this);
   txtSi_->setText(Kendrum::TextoNumero(d.SDI));
   txtMCId_->setText(d.MC);
   txtMARId_->setText(d.MAR);
   MostrarDescripciones();
-  txtRefCat_->setText(d.REFCAT);
 }
 
 void ctrDpfe::MostrarDescripciones() {

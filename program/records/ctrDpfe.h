@@ -1,21 +1,24 @@
 #pragma once
 // The own data of a record of the issued-invoice books (E, F), as a panel:
-// the record editor adds it by the name "Vertalo.ctrDpfe" into its tab
+// the record editor adds it as "ctrdatosdet" into its tab
 // control and shows it while its second tab is selected. Every box is bound
-// to objDpfe(): a box commits its value when it loses the focus, and a change
-// marks objDeclarado() modified. The panel keeps no copy of the data.
+// to objDpfe() by the table of ctrDpfe_Campos.h: a box commits its value when
+// it loses the focus, and a change marks objDeclarado() modified. The panel
+// keeps no copy of the data.
 //
 // The year of the current return hides what that year lacks (the property
 // and cash fields before 2012) but clears nothing; the collection frame
 // shows only from 2014 for the operation keys that carry collection data.
 // Members split by concern: the set-up and showing here (ctrDpfe.cpp), the
-// commits of the boxes in ctrDpfe_Cajas.cpp, the code lists in
-// ctrDpfe_Listas.cpp; the boxes' fields in ctrDpfe_Campos.h.
+// binding of the boxes in ctrDpfe_Cajas.cpp, the code lists in
+// ctrDpfe_Listas.cpp; the binding table in ctrDpfe_Campos.h.
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+
+#include "program/records/EditorVinculado.h"
 
 class BotonLista;
 class CajaFecha;
@@ -25,11 +28,13 @@ class QGroupBox;
 class QLineEdit;
 class QTreeWidget;
 
-class ctrDpfe : public QWidget {
+class ctrDpfe : public QWidget, public EditorVinculado {
   Q_OBJECT
 
  public:
   explicit ctrDpfe(QWidget* contenedor = nullptr);
+
+  void Recoger() override;
 
   // The pop-up code list hands the user's choice here.
   Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
@@ -51,12 +56,6 @@ class ctrDpfe : public QWidget {
   void AjustarAClaveOperacion();
   // The focus came in from outside the panel.
   void AlEntrarFoco();
-
-  // Commits of a box that lost the focus (ctrDpfe_Cajas.cpp).
-  void ConfirmarCaja(QLineEdit* caja);
-  void ConfirmarTexto(CajaTexto* caja);
-  void ConfirmarNumero(CajaNum* caja);
-  void ConfirmarFecha();
 
   // The code lists (ctrDpfe_Listas.cpp).
   void AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* cajaCodigo);

@@ -3,14 +3,12 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
-#include <cmath>
-
 #include "library/data/Conversiones.h"
-#include "library/data/Valor.h"
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
+#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfr.h"
 #include "program/returns/Modelos.h"
@@ -18,18 +16,12 @@
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
-#include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/FechaIntroducida.h"
 #include "program/shell/controles/Fechas.h"
-#include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrDpfr, "Vertalo.ctrDpfr")
 
 namespace {
 
@@ -78,18 +70,29 @@ constexpr Disposicion::Control kMarca[] = {
 
 constexpr int32_t kEjercicioPagos = 2014;
 
-const QString kFormatoImporte = QStringLiteral("#,###,###,###,##0.00");
-const QString kFormatoFacturas = QStringLiteral("##,###,##0");
+constexpr const char* kFormatoImporte = "#,###,###,###,##0.00";
 
-// Two amounts of the boxes, which take two decimals, are equal when their
+using Vinculo::Numero;
+// The boxes the user types in, bound to objDpfr(). The count of invoices
+// takes the 18 digits of the record; two amounts are equal when their
 // hundredths are.
-bool MismoImporte(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
-
-void PonerNumero(CajaNum* caja, int enteros, int decimales, bool negativos,
-                 const QString& formato) {
-  caja->PonerDigitos(enteros, decimales, negativos);
-  caja->PonerFormato(formato);
-}
+constexpr Vinculo::Campo<cDpfr> kCampos[] = {
+    {"cnuNOFAC", Vinculo::EnteroLargo<cDpfr>{&cDpfr::NOFAC, {18, 0, false, "##,###,##0"}}},
+    {"cnuNOREG", Numero<cDpfr>{[](const cDpfr& r) { return double(r.NOREG); },
+                               [](cDpfr& r, double v) { r.NOREG = Kendrum::AEntero16(v); },
+                               {2, 0, false, "#0"},
+                               Vinculo::Lectura::BC,
+                               Vinculo::Igualdad::Exacta}},
+    {"txtIIA", Vinculo::Texto<cDpfr>{&cDpfr::IIA}},
+    {"cnuCD", Numero<cDpfr>{[](const cDpfr& r) { return r.CD(); },
+                            [](cDpfr& r, double v) { r.setCD(v); },
+                            {11, 2, true, kFormatoImporte}}},
+    {"txtFMP", Vinculo::Fecha<cDpfr>{&cDpfr::FMP}},
+    {"cnuIP", Numero<cDpfr>{[](const cDpfr& r) { return r.IP(); },
+                            [](cDpfr& r, double v) { r.setIP(v); },
+                            {10, 2, true, kFormatoImporte}}},
+    {"txtMP_CC", Vinculo::Texto<cDpfr>{&cDpfr::MP_CC}},
+};
 
 // A code or description box: shown only, filled by the display and the
 // pickers.
@@ -129,11 +132,7 @@ ctrDpfr::ctrDpfr(QWidget* contenedor) : QWidget(contenedor) {
   hijo(picMP_, "picMP");
   hijo(picMAR_, "picMAR");
 
-  // The count of invoices takes the 18 digits of the record.
-  PonerNumero(cnuNOFAC_, 18, 0, false, kFormatoFacturas);
-  PonerNumero(cnuNOREG_, 2, 0, false, QStringLiteral("#0"));
-  PonerNumero(cnuCD_, 11, 2, true, kFormatoImporte);
-  PonerNumero(cnuIP_, 10, 2, true, kFormatoImporte);
+  Vinculo::Preparar(kCampos, this);
   SoloMostrar(txtMPId_, true);
   SoloMostrar(txtMARId_, true);
   SoloMostrar(txtMP_, false);
@@ -155,13 +154,7 @@ ctrDpfr::ctrDpfr(QWidget* contenedor) : QWidget(contenedor) {
 
 void ctrDpfr::MostrarDatos() {
   const cDpfr& r = objDpfr();
-  txtFMP_->setText(FechaPantalla(r.FMP));
-  txtMP_CC_->setText(r.MP_CC);
-  cnuNOFAC_->setText(r.NOFAC == 0 ? QString() : FormatoEntero(r.NOFAC, kFormatoFacturas));
-  cnuNOREG_->setValue(r.NOREG);
-  txtIIA_->setText(r.IIA);
-  cnuCD_->setValue(r.CD());
-  cnuIP_->setValue(r.IP());
+  Vinculo::Mostrar(kCampos, r, this);
   txtMPId_->setText(r.MP);
   txtMARId_->setText(r.MAR);
   // The lists' texts carry no code in front: they are shown whole.
@@ -203,55 +196,9 @@ bool ctrDpfr::eventFilter(QObject* objeto, QEvent* evento) {
     SeleccionarAlEntrar(caja);
   } else if (SaleDeLaCaja(evento)) {
     const QByteArray lugar = caja->objectName().toLatin1() + "_LostFocus";
-    Atender(lugar.constData(), [this, caja] { Confirmar(caja); });
+    Atender(lugar.constData(), [caja] { Vinculo::Tomar(kCampos, caja, objDpfr()); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDpfr::Confirmar(QWidget* caja) {
-  if (caja == txtIIA_)
-    ConfirmarTexto(txtIIA_, objDpfr().IIA);
-  else if (caja == txtMP_CC_)
-    ConfirmarTexto(txtMP_CC_, objDpfr().MP_CC);
-  else if (caja == txtFMP_)
-    ConfirmarFecha();
-  else
-    ConfirmarNumero(static_cast<CajaNum*>(caja));
-}
-
-void ctrDpfr::ConfirmarTexto(QLineEdit* caja, QString& propiedad) {
-  if (caja->text() == propiedad) return;
-  objDeclarado().Modificado = true;
-  propiedad = caja->text();
-}
-
-void ctrDpfr::ConfirmarNumero(CajaNum* caja) {
-  cDpfr& r = objDpfr();
-  bool cambia = false;
-  if (caja == cnuNOFAC_) {
-    // Read whole: a double would lose the last of its 18 digits.
-    const int64_t n = LeerEnteroRegional(caja->text()).value_or(0);
-    cambia = n != r.NOFAC;
-    if (cambia) r.NOFAC = n;
-  } else {
-    const double n = BC(Kendrum::Valor(caja->text()));
-    if (caja == cnuNOREG_) {
-      cambia = n != r.NOREG;
-      if (cambia) r.NOREG = Kendrum::AEntero16(n);
-    } else if (caja == cnuCD_) {
-      cambia = !MismoImporte(n, r.CD());
-      if (cambia) r.setCD(n);
-    } else {
-      cambia = !MismoImporte(n, r.IP());
-      if (cambia) r.setIP(n);
-    }
-  }
-  if (cambia) objDeclarado().Modificado = true;
-  // A zero shows as an empty box; so does a lone minus sign, which reads as
-  // no number at all.
-  if (BC(Kendrum::Valor(caja->text())) == 0) caja->clear();
-}
-
-void ctrDpfr::ConfirmarFecha() {
-  if (TomarFecha(txtFMP_, objDpfr().FMP)) objDeclarado().Modificado = true;
-}
+void ctrDpfr::Recoger() { Vinculo::Recoger(kCampos, this, objDpfr()); }

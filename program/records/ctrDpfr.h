@@ -1,10 +1,11 @@
 #pragma once
 // The own data of a received invoice (books R and S): counts, accumulation
 // interval, deductible quota, the payment data and the cash-criterion mark.
-// The record editor adds it by the name "Vertalo.ctrDpfr" as its control
+// The record editor adds it as its control
 // "ctrdatosdet"; it works in any container. It keeps no data: every box shows
-// objDpfr() and commits into it when the user leaves the box, marking
-// objDeclarado() modified on a change. The payment frame shows only from the
+// objDpfr() and commits into it when the user leaves the box, through the
+// panel's binding table (Vinculo), marking objDeclarado() modified on a
+// change. The payment frame shows only from the
 // exercise 2014 on and for the operation keys that take payment data.
 // Members of the pickers and the list's choice: ctrDpfr_Listas.cpp.
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "program/records/EditorVinculado.h"
 #include "program/shell/fallos/GestionarError.h"
 
 class BotonLista;
@@ -21,11 +23,13 @@ class CajaNum;
 class QLineEdit;
 class QTreeWidget;
 
-class ctrDpfr : public QWidget {
+class ctrDpfr : public QWidget, public EditorVinculado {
   Q_OBJECT
 
  public:
   explicit ctrDpfr(QWidget* contenedor = nullptr);
+
+  void Recoger() override;
 
   // The pop-up code list's choice, called by name: its Tag is the list key
   // ("MC" or "MAR"), its current entry the code and its description.
@@ -39,12 +43,6 @@ class ctrDpfr : public QWidget {
  private:
   void MostrarDatos();
   void AplicarClaveOperacion();
-
-  // Commits the box the focus has left.
-  void Confirmar(QWidget* caja);
-  void ConfirmarTexto(QLineEdit* caja, QString& propiedad);
-  void ConfirmarNumero(CajaNum* caja);
-  void ConfirmarFecha();
 
   void picMP_Click();
   void picMAR_Click();

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -27,10 +26,6 @@
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrListaDeclarados, "Vertalo.ctrListaDeclarados")
 
 namespace {
 
@@ -261,9 +256,7 @@ void ctrListaDeclarados::RellenarListaDeclarados() {
         SeleccionarActual();
       }
       declaracion.NoDeclarados = tabla_->rowCount();
-      if (QWidget* anfitrion = Anfitrion())
-        if (auto* cuenta = anfitrion->findChild<QLineEdit*>(QStringLiteral("txtDeclarados")))
-          cuenta->setText(QString::number(declaracion.NoDeclarados));
+      emit Contados(declaracion.NoDeclarados);
       HabilitarBotones();
     } catch (...) {
       BarraDeProgreso().Descargar();
@@ -341,15 +334,9 @@ int32_t ctrListaDeclarados::ClaveSeleccionada() const {
   return seleccion.isEmpty() ? 0 : seleccion.first().data(TablaDeclarados::kRolClave).toInt();
 }
 
-QWidget* ctrListaDeclarados::Anfitrion() const {
-  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-    if (w->metaObject()->indexOfMethod("descarga(int)") >= 0) return w;
-  return nullptr;
-}
-
 void ctrListaDeclarados::cmdCrearDeclarado_Click() {
   objDeclarado().InicializarDeclarado();
-  LlamarPorNombre(Anfitrion(), "InsertarControlDeclarado");
+  emit InsertarControlDeclarado();
 }
 
 void ctrListaDeclarados::cmdEditar_Click() {
@@ -358,7 +345,7 @@ void ctrListaDeclarados::cmdEditar_Click() {
   cDeclarado& declarado = objDeclarado();
   declarado.CSDO = clave;
   declarado.CargarDeclarado();
-  LlamarPorNombre(Anfitrion(), "InsertarControlDeclarado");
+  emit InsertarControlDeclarado();
 }
 
 void ctrListaDeclarados::cmdBorrar_Click() {
@@ -373,4 +360,4 @@ void ctrListaDeclarados::cmdBorrar_Click() {
   RellenarListaDeclarados();
 }
 
-void ctrListaDeclarados::cmdCerrar_Click() { LlamarPorNombre(Anfitrion(), "descarga", int32_t{4}); }
+void ctrListaDeclarados::cmdCerrar_Click() { emit descarga(4); }

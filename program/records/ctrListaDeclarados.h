@@ -1,12 +1,9 @@
 #pragma once
 // The record list: the declared records of the current return, one row each,
 // under five headings, with the commands new, edit, delete and close. The
-// records window adds it by the name "Vertalo.ctrListaDeclarados" into its
-// container; each showing fills it afresh from the library, through
-// objDeclarado(), for objListaDeclaraciones().CodDecla. It reaches its host,
-// the window that owns its container, only by member names
-// (InsertarControlDeclarado, descarga) and by the name of the host's box
-// txtDeclarados.
+// records window adds it into its container and connects its signals; each
+// showing fills it afresh from the library, through objDeclarado(), for
+// objListaDeclaraciones().CodDecla.
 
 #include <QWidget>
 
@@ -28,6 +25,14 @@ class ctrListaDeclarados : public QWidget {
   explicit ctrListaDeclarados(QWidget* contenedor = nullptr);
 
   QTableView* lsvDeclarados() const { return lsvDeclarados_; }
+
+ signals:
+  // The record editor on the current record, new or chosen.
+  void InsertarControlDeclarado();
+  // 4: Cerrar, back to the returns window.
+  void descarga(int modo);
+  // The list has been filled with `declarados` records.
+  void Contados(int declarados);
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -54,7 +59,6 @@ class ctrListaDeclarados : public QWidget {
 
   // The key of the selected row; 0 when no row is selected.
   int32_t ClaveSeleccionada() const;
-  QWidget* Anfitrion() const;
   // Runs a handler of this control under the program's fault path.
   template <class F>
   void Atender(const char* evento, F&& cuerpo);

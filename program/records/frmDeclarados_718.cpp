@@ -5,13 +5,14 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include "program/records/ctrDeclarado.h"
+#include "program/records/ctrListaDeclarados.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/CabeceraDeclaracion.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
-#include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/Twips.h"
@@ -20,7 +21,6 @@
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmDeclarados_718, "frmDeclarados_718")
@@ -67,10 +67,8 @@ constexpr const char* kCajas[] = {
     "txtNifDeclarante", "txtNombreDeclarante", "txtEjercicio", "txtPeriodo",
     "txtTipo",          "txtCodInt",           "txtDeclarados"};
 
-// The name of the run-time control, and the classes it is made of.
+// The name of the run-time control.
 const QString kCtrDatos = QStringLiteral("ctrdatos");
-const QString kClaseLista = QStringLiteral("Vertalo.ctrListaDeclarados");
-const QString kClaseEditor = QStringLiteral("Vertalo.ctrDeclarado");
 
 void Icono(QWidget* ventana, const char* nombre, int imagen, int izquierda) {
   auto* icono = new QLabel(ventana);
@@ -104,31 +102,13 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
 
   AplicarEstilo(this);
   AñadirCaptions();
-  RellenarCabecera();
+  RellenarCabeceraDeclaracion(this);
   Insertar(kLista);
 }
 
 void frmDeclarados_718::AñadirCaptions() {
   setWindowTitle(Texto(202));
   Disposicion::PonerRotulos(this, kControles);
-}
-
-void frmDeclarados_718::RellenarCabecera() {
-  const cDeclarante& declarante = objDeclarante();
-  const cListaDeclaraciones& declaracion = objListaDeclaraciones();
-  const auto poner = [this](const char* caja, const QString& texto) {
-    findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(texto);
-  };
-  poner("txtNifDeclarante", declarante.NIF);
-  poner("txtNombreDeclarante", declarante.nombre);
-  poner("txtEjercicio", QString::number(declaracion.Ejercicio));
-  poner("txtPeriodo",
-        NombrePeriodo(declaracion.Periodo, declaracion.Periodicidad.toShort()).Texto());
-  if (declaracion.Sustitutiva == u"S")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("S")));
-  else if (declaracion.Complementaria == u"C")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("C")));
-  poner("txtCodInt", QString::number(declaracion.SECDECI));
 }
 
 void frmDeclarados_718::InsertarControlDeclarado() { InsertarControl(kEditor); }
@@ -161,8 +141,8 @@ void frmDeclarados_718::Insertar(int32_t tipo) {
     }
   QWidget* nuevo = nullptr;
   try {
-    nuevo = RegistroControles::Crear(tipo == kLista ? kClaseLista : kClaseEditor, kCtrDatos,
-                                     fraContenedor_);
+    nuevo = tipo == kLista ? CrearLista(fraContenedor_) : CrearEditor(fraContenedor_);
+    nuevo->setObjectName(kCtrDatos);
   } catch (...) {
     for (QWidget* control : anteriores) control->setObjectName(kCtrDatos);
     throw;
@@ -181,6 +161,23 @@ void frmDeclarados_718::Insertar(int32_t tipo) {
   if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->adjustSize();
   // Showing the container shows the control, which then fills itself.
   fraContenedor_->show();
+}
+
+QWidget* frmDeclarados_718::CrearLista(QWidget* contenedor) {
+  auto* lista = new ctrListaDeclarados(contenedor);
+  connect(lista, &ctrListaDeclarados::InsertarControlDeclarado, this,
+          &frmDeclarados_718::InsertarControlDeclarado);
+  connect(lista, &ctrListaDeclarados::descarga, this, &frmDeclarados_718::descarga);
+  connect(lista, &ctrListaDeclarados::Contados, this, [this](int declarados) {
+    findChild<QLineEdit*>(QStringLiteral("txtDeclarados"))->setText(QString::number(declarados));
+  });
+  return lista;
+}
+
+QWidget* frmDeclarados_718::CrearEditor(QWidget* contenedor) {
+  auto* editor = new ctrDeclarado(contenedor);
+  connect(editor, &ctrDeclarado::InsertarControl, this, &frmDeclarados_718::InsertarControl);
+  return editor;
 }
 
 void frmDeclarados_718::descarga(int modo) {

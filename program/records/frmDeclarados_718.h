@@ -2,7 +2,7 @@
 // The records window: a header with the current declarant and return, and a
 // container, fraContenedor, holding one control made at run time under the
 // name "ctrdatos": the record list or the record editor. The window edits
-// nothing itself; it swaps the two on their request (by member name) and
+// nothing itself; it swaps the two on their request (their signals) and
 // takes the user back to the returns window. Opened by name,
 // "frmDeclarados_718", from the returns window.
 //
@@ -26,21 +26,26 @@ class frmDeclarados_718 : public VentanaMDI {
 
   explicit frmDeclarados_718(QWidget* padre = nullptr);
 
+ public slots:
   // The record editor into the container.
-  Q_INVOKABLE void InsertarControlDeclarado();
+  void InsertarControlDeclarado();
   // kLista or kEditor into the container.
-  Q_INVOKABLE void InsertarControl(int tipo);
+  void InsertarControl(int tipo);
   // With 4: back to the returns window, showing its list with the current
   // return; this window closes.
-  Q_INVOKABLE void descarga(int modo);
+  void descarga(int modo);
 
  protected:
+  // The record editor, made into `contenedor` and connected to this window;
+  // a test may stand in for it.
+  virtual QWidget* CrearEditor(QWidget* contenedor);
+
   // The close box leaves as the list's Cerrar does.
   void CerrarConMarco() override;
 
  private:
   void AñadirCaptions();
-  void RellenarCabecera();
+  QWidget* CrearLista(QWidget* contenedor);
   // Replaces the control "ctrdatos" at once. When the new control cannot be
   // made, the old one stays and the fault reaches the caller.
   void Insertar(int32_t tipo);

@@ -45,6 +45,12 @@ class cDeclarante : public QObject {
   static constexpr int32_t kNuevo = 0;    // a new declarant is being typed in
   static constexpr int32_t kAbierto = 1;  // a stored declarant is open
   static constexpr int32_t kNinguno = 2;  // no declarant is open
+  // What the declarant list does with its choice (AbrirBorrar).
+  static constexpr int32_t kListaAbre = 0;
+  static constexpr int32_t kListaElimina = 1;
+  // Where the declarant window was opened from (Procedencia).
+  static constexpr int32_t kDesdePrincipal = 0;
+  static constexpr int32_t kDesdeDeclaraciones = 1;
 
   // What the declarant list does with its choice: 0 open, 1 delete.
   int32_t AbrirBorrar = 0;
@@ -87,7 +93,7 @@ class cDeclarante : public QObject {
   Q_INVOKABLE void ObtenerUltimosDeclarantes();
   // Clears Modificado; mode 0 or 2 also clears the fields, mode 1 loads the
   // declarant CODDEC.
-  Q_INVOKABLE void InicializaDatos();
+  void InicializaDatos();
   // The declarant's checks, every one of them. No fault: true and
   // `errores` null. Faults: false; silent, `errores` receives them (row 0
   // the field group, row 1 the code, a column each); otherwise the fault list
@@ -100,7 +106,7 @@ class cDeclarante : public QObject {
   // Stores the declarant (CODDEC 0 adds it) and answers its key; CODDEC is
   // left as it was.
   int32_t GuardarDeclarante();
-  Q_INVOKABLE void ObtenerDeclarantes();
+  void ObtenerDeclarantes();
   // Loads the declarant `clave` from the library, or from `buffer` (an 18-slot
   // load buffer) when one is given. The fields change only once it is read.
   void CargarDeclarante(int32_t clave, const Kendrum::Valor& buffer = {});

@@ -43,6 +43,9 @@ class cListaDeclaraciones : public QObject {
   static constexpr int32_t kResultados = 5;  // the totals panel
   static constexpr int32_t kDetalles = 6;    // the details panel
   static constexpr int32_t kListado = 7;     // the detail listing is printed
+  // Where the returns window was opened from (Procedencia).
+  static constexpr int32_t kDesdePrincipal = 0;
+  static constexpr int32_t kDesdeListaDeclarantes = 1;
 
   // Last ResumenDeclaracion, DetalleLibros or LineasDetalle fetched.
   Kendrum::Valor ResumenRtados;

@@ -11,6 +11,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
+#include "program/returns/Vinculacion.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718_Disposicion.h"
 #include "program/shell/controles/BotonLista.h"
@@ -21,7 +22,6 @@
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/controles/Vinculacion.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/ventanas/RegistroVentanas.h"

@@ -97,7 +97,6 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void cmdAbrirD_Click();
   void cmdBorrarD_Click();
   void cmdEnvTel_Click();
-  void PonerImprGrabar();
   // Unloads this window and opens `nombre`; a name no window is registered
   // under is fault 429, raised before anything changes.
   void Entregar(const QString& nombre);

@@ -1,49 +1,42 @@
 // The returns window's hand-overs to the print and save dialog, the import
-// window and the telematic submission run. Their models and windows live in
-// a higher folder: they are reached by name only.
+// window and the telematic submission run. Their windows live in a higher
+// folder and open by name; what they start from is handed over through the
+// output folder's SalidaDeclaracion.
 
 #include "library/data/Conversiones.h"
 #include "program/returns/Modelos.h"
+#include "program/returns/SalidaDeclaracion.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/controles/ConversionCajas.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/Enganche.h"
 
 using Kendrum::Valor;
 
 namespace {
 
-QObject* ImprGrabar() { return RegistroModelos::Obtener(QStringLiteral("objImprGrabar")); }
+SalidaDeclaracion& Salida() { return Enganche<SalidaDeclaracion>::Actual(); }
 
 }  // namespace
 
-void frmDeclaraciones_718::PonerImprGrabar() {
-  const cListaDeclaraciones& decl = objListaDeclaraciones();
-  QObject* imprGrabar = ImprGrabar();
-  EscribirPropiedad(imprGrabar, "Ejercicio", decl.Ejercicio);
-  EscribirPropiedad(imprGrabar, "Periodo", decl.Periodo);
-  EscribirPropiedad(imprGrabar, "Periodicidad", Kendrum::CInt(Valor(decl.Periodicidad)));
-  EscribirPropiedad(imprGrabar, "NoSeq", decl.NumDecla != 0);
-}
-
 void frmDeclaraciones_718::Soporte() {
-  PonerImprGrabar();
+  const cListaDeclaraciones& decl = objListaDeclaraciones();
+  Salida().PrepararImpresion({.ejercicio = decl.Ejercicio,
+                              .periodo = decl.Periodo,
+                              .periodicidad = Kendrum::CInt(Valor(decl.Periodicidad)),
+                              .conNumero = decl.NumDecla != 0});
   objListaDeclaraciones().CodDecla = ClaveSeleccionada();
-  EscribirPropiedad(ImprGrabar(), "ProcImprimir", 1);
   Entregar(QStringLiteral("frmImprimirGrabar_718"));
 }
 
 void frmDeclaraciones_718::Importar() {
   const cListaDeclaraciones& decl = objListaDeclaraciones();
-  QObject* importacion = RegistroModelos::Obtener(QStringLiteral("objImportacion"));
-  EscribirPropiedad(importacion, "OpeDeImp", 2);
-  EscribirPropiedad(importacion, "CodDecla", decl.CodDecla);
-  EscribirPropiedad(importacion, "CodDte", objDeclarante().CODDEC);
-  EscribirPropiedad(importacion, "Ejercicio", static_cast<qint16>(decl.Ejercicio));
-  EscribirPropiedad(importacion, "Periodicidad", Kendrum::AEntero16(BC(Valor(decl.Periodicidad))));
-  EscribirPropiedad(importacion, "Periodo", decl.Periodo);
+  Salida().PrepararImportacion({.declaracion = decl.CodDecla,
+                                .declarante = objDeclarante().CODDEC,
+                                .ejercicio = static_cast<int16_t>(decl.Ejercicio),
+                                .periodicidad = Kendrum::AEntero16(BC(Valor(decl.Periodicidad))),
+                                .periodo = decl.Periodo});
   Entregar(QStringLiteral("frmImpDeclarados_718"));
 }
 
@@ -55,6 +48,5 @@ void frmDeclaraciones_718::cmdEnvTel_Click() {
     frmDeclaraciones_718* ventana;
     ~AlTerminar() { ventana->CargarDeclaracionSeleccionada(); }
   } alTerminar{this};
-  LlamarPorNombreConResultado<bool>(ImprGrabar(), "EnviarDeclaracionTelematica",
-                                    static_cast<QWidget*>(this));
+  Salida().EnviarDeclaracionTelematica(this);
 }

@@ -9,9 +9,9 @@
 
 #include "library/data/Conversiones.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/returns/ListadosPorNombre.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/PeticionDetalles.h"
+#include "program/returns/SalidaDeclaracion.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -29,6 +29,7 @@
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
+#include "program/shell/ventanas/Enganche.h"
 
 using Kendrum::Valor;
 
@@ -155,7 +156,7 @@ void frmDeclaraciones_718::cmdImprimirDet_Click() {
 }
 
 void frmDeclaraciones_718::ImprimirListado() {
-  ListadosPorNombre::Ejecutar(QStringLiteral("ImprimirListadoDetalles"), vBufferDetalles);
+  Enganche<SalidaDeclaracion>::Actual().ImprimirListadoDetalles(vBufferDetalles);
 }
 
 void frmDeclaraciones_718::cmdGrabarDet_Click() {
@@ -166,7 +167,7 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
   eleccion.exec();
   if (objSelFichero().cancelar) return;
   if (!ConfirmarSobrescritura({objSelFichero().RutaFichero})) return;
-  ListadosPorNombre::Ejecutar(QStringLiteral("GrabarDetalles"), vBufferDetalles);
+  Enganche<SalidaDeclaracion>::Actual().GrabarDetalles(vBufferDetalles);
 }
 
 void frmDeclaraciones_718::ImprimirResultados() {

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "program/returns/Modelos.h"
+#include "program/returns/Vinculacion.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/controles/NombresPeriodo.h"
@@ -11,7 +12,6 @@
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/controles/Vinculacion.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 

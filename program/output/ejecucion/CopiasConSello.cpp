@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library/data/Fallo.h"
+#include "library/validation/FormatoRegistro.h"
 #include "library/validation/Lectura.h"
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/output/ejecucion/LectorRegistros.h"
@@ -20,6 +21,10 @@
 #include "program/shell/controles/Windows1252.h"
 #include "program/shell/fallos/Relanzar.h"
 #include "tressa/cMiscelaneos.h"
+
+using Kendrum::Importacion::kSelloDeclarante;
+using Kendrum::Importacion::PosicionCampo;
+using Kendrum::Importacion::TextoCampo;
 
 namespace {
 
@@ -86,7 +91,7 @@ void CopiarFicheroConSelloParaDVD(const QString& rutaElegida, bool estatal, cons
   AbrirParaEscribir(salida);
   if (!entrada.Fin()) {
     const QString declarante = tressa->ValidarCaracErrEnImp(entrada.Linea(), blanco);
-    EscribirLinea(salida, declarante.left(497) + kSello);
+    EscribirLinea(salida, declarante.left(kSelloDeclarante.posicion - 1) + kSello);
   }
   for (int32_t copiadas = 0; !entrada.Fin(); ++copiadas) {
     if (copiadas % kLineasPorAviso == 0 && avisos.alAvanzar) avisos.alAvanzar(kLineasPorAviso);
@@ -114,11 +119,12 @@ void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
     EscribirLinea(*partes.back(), RehacerCabeceraParte(declarante, parte, totales));
   };
   abrirParte();
+  static const PosicionCampo kPais = Kendrum::Importacion::PosicionDeclarado(u"PAIS");
   for (int32_t copiadas = 1; !entrada.Fin(); ++copiadas) {
     QString linea = entrada.Linea();
     // Greece's own code is the one the administration reads.
-    if (Kendrum::Importacion::SinBlancos(QStringView(linea).mid(75, 2)) == u"EL")
-      linea.replace(75, 2, QStringLiteral("GR"));
+    if (Kendrum::Importacion::SinBlancos(TextoCampo(linea, kPais)) == u"EL")
+      linea.replace(kPais.posicion - 1, kPais.longitud, QStringLiteral("GR"));
     EscribirLinea(*partes.back(), tressa->ValidarCaracErrEnImp(linea, blanco));
     if (copiadas % TotalesCalculados::kRegistrosPorParte == 0 && !entrada.Fin()) abrirParte();
   }
@@ -127,19 +133,41 @@ void CopiarFicheroConSelloParaTEL(const QString& rutaElegida, bool estatal,
 
 QString RehacerCabeceraParte(const QString& declarante, int16_t parte,
                              const TotalesCalculados& totales) {
+  using Kendrum::Importacion::PosicionDeclarante;
+  static const PosicionCampo kModelo = PosicionDeclarante(u"DECLMOD"),
+                             kNumero = PosicionDeclarante(u"DECLNUM"),
+                             kComplementaria = PosicionDeclarante(u"DECLCOM"),
+                             kPeriodo = PosicionDeclarante(u"PERIODO"),
+                             kRegistros = PosicionDeclarante(u"NUMREG"),
+                             kTotalFacturas = PosicionDeclarante(u"TOTALFAC");
+  // The return's number ends in the part's two digits.
+  constexpr int kDigitosParte = 2;
   const QString& r = declarante;
-  QString cabecera = r.left(118) + Digitos(parte, 2);
+  QString cabecera = r.left(kNumero.posicion - 1 + kNumero.longitud - kDigitosParte) +
+                     Digitos(parte, kDigitosParte);
   if (parte == 1) {
-    cabecera += r.mid(120, 17);
+    // The marks and the earlier return's number, through the period, as
+    // they stand.
+    cabecera +=
+        TextoCampo(r, {kComplementaria.posicion, kRegistros.posicion - kComplementaria.posicion});
   } else {
-    // The earlier return is the first part: the same number, its own
-    // sequence written in four digits.
-    cabecera += QStringLiteral("C ") + r.mid(107, 9) + r.mid(116, 2).rightJustified(4, u'0') +
-                r.mid(135, 2);
+    // The earlier return is the first part: the same model, year and
+    // period, its own sequence written in four digits.
+    cabecera += QStringLiteral("C ");
+    cabecera += TextoCampo(r, {kModelo.posicion, kNumero.posicion - kModelo.posicion});
+    cabecera += TextoCampo(r, {kNumero.posicion, kNumero.longitud - kDigitosParte})
+                    .toString()
+                    .rightJustified(kNumero.longitud, u'0');
+    cabecera += TextoCampo(r, kPeriodo);
   }
   using T = TotalesCalculados;
-  cabecera += Digitos(totales.Dato(parte, T::Registros, T::Calculado), 9);
+  cabecera += Digitos(totales.Dato(parte, T::Registros, T::Calculado), kRegistros.longitud);
   for (auto campo : {T::Bases, T::Cuotas, T::Facturas})
     cabecera += ImporteCabecera(totales.Dato(parte, campo, T::Calculado));
-  return cabecera + r.mid(200, std::max<qsizetype>(0, r.size() - 203)) + kSello;
+  // The rest as it stands, up to the stamp.
+  const int finTotales = kTotalFacturas.posicion - 1 + kTotalFacturas.longitud;
+  return cabecera +
+         r.mid(finTotales,
+               std::max<qsizetype>(0, r.size() - kSelloDeclarante.longitud - finTotales)) +
+         kSello;
 }

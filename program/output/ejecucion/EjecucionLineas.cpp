@@ -1,5 +1,6 @@
 #include "program/output/ejecucion/EjecucionLineas.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "library/data/Fallo.h"
@@ -15,7 +16,16 @@
 
 namespace {
 
-bool EsFallo(int32_t resultado) { return resultado == 3 || resultado == 4 || resultado == 6; }
+namespace Resultado = Kendrum::ResultadoLinea;
+
+// Verdicts the library never answers that the windows have always counted
+// as faults, beside its own ConFallos.
+constexpr int32_t kOtrosFallos[] = {4, 6};
+
+bool EsFallo(int32_t resultado) {
+  return resultado == Resultado::ConFallos ||
+         std::ranges::find(kOtrosFallos, resultado) != std::ranges::end(kOtrosFallos);
+}
 
 }  // namespace
 
@@ -34,7 +44,7 @@ FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
   // The verdict state belongs to one run: a rejection or a fault of an
   // earlier run must not reach this one's first line.
   estado_.RecDeclaracion = false;
-  estado_.ResultImp = 0;
+  estado_.ResultImp = Resultado::Correcto;
   if (modo_ == ModoEjecucion::Validar) {
     estado_.ExisDte = false;
     estado_.DescartarTotales();
@@ -99,9 +109,9 @@ bool EjecucionLineas::Contar(int32_t tipo, int32_t resultado) {
   switch (tipo) {
     case TipoLinea::Declarado:
       ++r.registros;
-      if (resultado == 0)
+      if (resultado == Resultado::Correcto)
         ++r.correctos;
-      else if (resultado == 2)
+      else if (resultado == Resultado::Rechazado)
         ++r.ignorados;
       else if (EsFallo(resultado))
         ++r.erroneos;
@@ -116,11 +126,11 @@ bool EjecucionLineas::Contar(int32_t tipo, int32_t resultado) {
       if (!validar) return false;
       ++r.registros;
       ++r.lineas;
-      if (resultado == 0)
+      if (resultado == Resultado::Correcto)
         ++r.correctos;
-      else if (resultado == 2)
+      else if (resultado == Resultado::Rechazado)
         ++r.ignorados;
-      else if (EsFallo(resultado) || resultado == 5) {
+      else if (EsFallo(resultado) || resultado == Resultado::Desconocido) {
         ++r.erroneos;
         return true;
       }

@@ -1,6 +1,7 @@
 #include "program/output/ejecucion/cImportacion.h"
 
 #include "library/data/Registro.h"
+#include "library/validation/FormatoRegistro.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/Lectura.h"
 #include "library/validation/cImportacion.h"
@@ -113,20 +114,37 @@ int32_t cImportacion::Clasificar(uint8_t sujeto) {
 }
 
 void cImportacion::AcumularTotales(const QString& linea) {
+  using Kendrum::Importacion::PosicionDeclarado;
+  using Kendrum::Importacion::PosicionDeclarante;
+  using Kendrum::Importacion::TextoCampo;
+  // The declarant record's return year, period, count and totals, and the
+  // three amounts of a declared record that add up to them.
+  static const Kendrum::Importacion::PosicionCampo kEjercicio = PosicionDeclarante(u"DECLEJE"),
+                                                   kPeriodo = PosicionDeclarante(u"PERIODO"),
+                                                   kRegistros = PosicionDeclarante(u"NUMREG"),
+                                                   kTotalBases = PosicionDeclarante(u"TOTALBI"),
+                                                   kTotalCuotas = PosicionDeclarante(u"TOTALCUO"),
+                                                   kTotalFacturas = PosicionDeclarante(u"TOTALFAC"),
+                                                   kBase = PosicionDeclarado(u"BIMP"),
+                                                   kCuota = PosicionDeclarado(u"CUOTA"),
+                                                   kFactura = PosicionDeclarado(u"IMPTF");
   const QStringView l(linea);
   ExigirTotales();
   TotalesCalculados& t = *totales_;
   if (l.startsWith(u'1')) {
-    Ejercicio = static_cast<int16_t>(NumeroInicial(l.mid(110, 4)));
-    Periodo = static_cast<int16_t>(NumeroInicial(l.mid(135, 2)));
+    Ejercicio = static_cast<int16_t>(NumeroInicial(TextoCampo(l, kEjercicio)));
+    Periodo = static_cast<int16_t>(NumeroInicial(TextoCampo(l, kPeriodo)));
     t.Poner(0, TotalesCalculados::Registros, TotalesCalculados::Declarado,
-            NumeroInicial(l.mid(137, 9)));
-    t.Poner(0, TotalesCalculados::Bases, TotalesCalculados::Declarado, Importe(l.mid(146, 18)));
-    t.Poner(0, TotalesCalculados::Cuotas, TotalesCalculados::Declarado, Importe(l.mid(164, 18)));
-    t.Poner(0, TotalesCalculados::Facturas, TotalesCalculados::Declarado, Importe(l.mid(182, 18)));
+            NumeroInicial(TextoCampo(l, kRegistros)));
+    t.Poner(0, TotalesCalculados::Bases, TotalesCalculados::Declarado,
+            Importe(TextoCampo(l, kTotalBases)));
+    t.Poner(0, TotalesCalculados::Cuotas, TotalesCalculados::Declarado,
+            Importe(TextoCampo(l, kTotalCuotas)));
+    t.Poner(0, TotalesCalculados::Facturas, TotalesCalculados::Declarado,
+            Importe(TextoCampo(l, kTotalFacturas)));
   } else if (l.startsWith(u'2')) {
-    const double importes[] = {Importe(l.mid(121, 14)), Importe(l.mid(135, 14)),
-                               Importe(l.mid(149, 14))};
+    const double importes[] = {Importe(TextoCampo(l, kBase)), Importe(TextoCampo(l, kCuota)),
+                               Importe(TextoCampo(l, kFactura))};
     const TotalesCalculados::Campo campos[] = {TotalesCalculados::Bases, TotalesCalculados::Cuotas,
                                                TotalesCalculados::Facturas};
     for (int parte : {0, int{parte_}}) {

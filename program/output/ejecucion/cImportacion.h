@@ -8,11 +8,9 @@
 // and per telematic part, to check them against the declarant record.
 //
 // This is the program's class; the library's per-line class of the same name
-// is always written Kendrum::cImportacion. The returns window, a lower
-// folder, sets the target return by property name on the model registered
-// as "objImportacion".
+// is always written Kendrum::cImportacion. The returns window sets the target
+// return through SalidaDeclaracion.
 
-#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -30,16 +28,11 @@ namespace TipoLinea {
 enum : int32_t { Ninguna = 0, Declarante = 1, Declarado = 2, Desconocida = 5 };
 }
 
-class cImportacion : public QObject {
-  Q_OBJECT
-  Q_PROPERTY(qint32 CodDecla MEMBER CodDecla)
-  Q_PROPERTY(qint32 CodDte MEMBER CodDte)
-  Q_PROPERTY(qint16 Ejercicio MEMBER Ejercicio)
-  Q_PROPERTY(qint16 Periodo MEMBER Periodo)
-  Q_PROPERTY(qint16 Periodicidad MEMBER Periodicidad)
-  Q_PROPERTY(qint32 OpeDeImp MEMBER OpeDeImp)
-
+class cImportacion {
  public:
+  // OpeDeImp of an import into a return of the returns window.
+  static constexpr int32_t kImportarEnDeclaracion = 2;
+
   // The target return and its declarant, set by the returns window before
   // an import.
   int32_t CodDecla = 0;

@@ -14,9 +14,9 @@
 #include "program/output/ejecucion/SalidaEjecucion.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/CabeceraDeclaracion.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
-#include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
@@ -29,8 +29,8 @@
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmImpDeclarados_718, "frmImpDeclarados_718")
@@ -84,10 +84,10 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
     MostrarSoloLectura(caja);
     PonerTag(caja, QStringLiteral("Cabecera"));
   }
-  LlenarCabecera();
+  RellenarCabeceraDeclaracion(this);
   const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
-  ctrSelFichero_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
-                                            QStringLiteral("ctrSelFichero"), this);
+  ctrSelFichero_ = new ctrSelFichero(this);
+  ctrSelFichero_->setObjectName(QStringLiteral("ctrSelFichero"));
   objGeneral().ctlSelFichero = ctrSelFichero_;
   ctrSelFichero_->setGeometry(marco->x() + Pixeles(kControlIzquierda),
                               marco->y() + Pixeles(kControlArriba), ctrSelFichero_->width(),
@@ -105,25 +105,6 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   AplicarEstilo(this);
 }
 
-void frmImpDeclarados_718::LlenarCabecera() {
-  const cDeclarante& declarante = objDeclarante();
-  const cListaDeclaraciones& declaracion = objListaDeclaraciones();
-  const auto poner = [this](const char* caja, const QString& texto) {
-    findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(texto);
-  };
-  poner("txtNifDeclarante", declarante.NIF);
-  poner("txtNombreDeclarante", declarante.nombre);
-  poner("txtEjercicio", QString::number(declaracion.Ejercicio));
-  poner("txtPeriodo",
-        NombrePeriodo(declaracion.Periodo, static_cast<int16_t>(declaracion.Periodicidad.toInt()))
-            .Texto());
-  if (declaracion.Sustitutiva == u"S")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("S")));
-  else if (declaracion.Complementaria == u"C")
-    poner("txtTipo", NombreTipoDecl(QStringLiteral("C")));
-  poner("txtCodInt", QString::number(declaracion.SECDECI));
-}
-
 void frmImpDeclarados_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
@@ -131,7 +112,7 @@ void frmImpDeclarados_718::PonerRotulos() {
 }
 
 void frmImpDeclarados_718::cmdImportar_Click() {
-  const QString elegida = ctrSelFichero_->property("RutaFichero").toString();
+  const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
     return;

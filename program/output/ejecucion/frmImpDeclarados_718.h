@@ -10,6 +10,7 @@
 #include "program/output/ejecucion/VentanaEjecucion.h"
 
 class QPushButton;
+class ctrSelFichero;
 
 class frmImpDeclarados_718 : public VentanaEjecucion {
   Q_OBJECT
@@ -22,13 +23,12 @@ class frmImpDeclarados_718 : public VentanaEjecucion {
   void Salir() override;
 
  private:
-  void LlenarCabecera();
   void PonerRotulos();
   void cmdImportar_Click();
   void Importar(const QString& elegida);
   // The run ended: the buttons for leaving, the error file at hand.
   void Terminar();
 
-  QWidget* ctrSelFichero_ = nullptr;
+  ctrSelFichero* ctrSelFichero_ = nullptr;
   QPushButton* cmdImportar_ = nullptr;
 };

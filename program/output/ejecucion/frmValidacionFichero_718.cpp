@@ -34,8 +34,8 @@
 #include "program/shell/seleccion/NombresFichero.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/Disposicion.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmValidacionFichero_718, "frmValidacionFichero_718")
@@ -98,8 +98,8 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   if (seleccion.RutaPorDefecto.isEmpty()) seleccion.RutaPorDefecto = RutaPorDefectoValidacion();
   const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
   const auto* titulo = findChild<QWidget*>(QStringLiteral("lblFichAVal"));
-  ctrSelFichero_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
-                                            QStringLiteral("ctrSelFichero"), this);
+  ctrSelFichero_ = new ctrSelFichero(this);
+  ctrSelFichero_->setObjectName(QStringLiteral("ctrSelFichero"));
   objGeneral().ctlSelFichero = ctrSelFichero_;
   ctrSelFichero_->setGeometry(marco->x() + Pixeles(kControlIzquierda),
                               titulo->geometry().bottom() + 1, ctrSelFichero_->width(),
@@ -150,7 +150,7 @@ void frmValidacionFichero_718::PonerRotulos() {
 }
 
 void frmValidacionFichero_718::HabilitarDVD() {
-  elegida_ = ctrSelFichero_->property("RutaFichero").toString();
+  elegida_ = ctrSelFichero_->RutaFichero();
   preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), CarpetaArchivosPrograma());
   if (preparada_.isEmpty()) return;
   chkDVD_->setEnabled(OfrecerCopiaDVD(ContarLineas(preparada_)));
@@ -197,7 +197,7 @@ bool frmValidacionFichero_718::ValidarFichero() {
   cImportacion& estado = objImportacion();
   estado.ExisDte = false;
   estado.DescartarTotales();
-  const QString elegida = ctrSelFichero_->property("RutaFichero").toString();
+  const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
     return false;

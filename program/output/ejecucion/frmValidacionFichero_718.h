@@ -14,6 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class ctrSelFichero;
 
 class frmValidacionFichero_718 : public VentanaEjecucion {
   Q_OBJECT
@@ -43,7 +44,7 @@ class frmValidacionFichero_718 : public VentanaEjecucion {
   void CopiarFichero();
   void CopiarParaDVD(const QString& destino);
 
-  QWidget* ctrSelFichero_ = nullptr;
+  ctrSelFichero* ctrSelFichero_ = nullptr;
   QCheckBox* chkDVD_ = nullptr;
   QCheckBox* chkTelematica_ = nullptr;
   QLabel* lblTitRuta_ = nullptr;

@@ -1,13 +1,10 @@
-// The detail listing of the current return, as the returns window asks for
-// it by name: printed on the printer of the print command (the default
-// printer, or the one or the PDF file chosen in the print dialog), or
-// written to the file the user chose (objSelFichero().RutaFichero).
+#include "program/output/impresion/ListadoDetallesDeclaracion.h"
+
 #include <QDateTime>
 #include <QPrinter>
 
 #include "library/data/Conversiones.h"
 #include "program/output/impresion/ListadoDetalles.h"
-#include "program/returns/ListadosPorNombre.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
@@ -35,7 +32,9 @@ CabeceraListado CabeceraActual() {
   return cabecera;
 }
 
-void Imprimir(const Kendrum::Valor& peticion) {
+}  // namespace
+
+void ImprimirListadoDeclaracion(const Kendrum::Valor& peticion) {
   ComandoImprimir(QPrinter::HighResolution, QStringLiteral("Detalles.pdf"), VentanaPropietaria(),
                   [&peticion](QPrinter& elegida) {
                     cListaDeclaraciones& decl = objListaDeclaraciones();
@@ -45,14 +44,8 @@ void Imprimir(const Kendrum::Valor& peticion) {
                   });
 }
 
-void Grabar(const Kendrum::Valor& peticion) {
+void GrabarDetallesDeclaracion(const Kendrum::Valor& peticion) {
   cListaDeclaraciones& decl = objListaDeclaraciones();
   decl.ImprimirDetalles(peticion, true);
   GrabarDetalles(objSelFichero().RutaFichero, CabeceraActual(), peticion, decl.ResumenRtados);
 }
-
-const bool registrados =
-    ListadosPorNombre::Registrar(QStringLiteral("ImprimirListadoDetalles"), Imprimir) &&
-    ListadosPorNombre::Registrar(QStringLiteral("GrabarDetalles"), Grabar);
-
-}  // namespace

@@ -2,12 +2,11 @@
 // The print-and-save state of the current return (objImprGrabar()) and the
 // two runs that write its submission files from the current declarant and
 // return: the CD/DVD file of the print and save dialog, and the telematic run
-// of the returns window, which calls EnviarDeclaracionTelematica by name.
+// of the returns window (SalidaDeclaracion).
 //
 // The rows are streamed by the writer (EscritorSoporte), which also sums each
 // file's totals, so no copy of the return's rows is kept here.
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -18,17 +17,7 @@
 
 class QWidget;
 
-class cImprGrabar : public QObject {
-  Q_OBJECT
-  Q_PROPERTY(qint32 Ejercicio MEMBER Ejercicio)
-  Q_PROPERTY(qint16 Periodo MEMBER Periodo)
-  Q_PROPERTY(qint16 Periodicidad MEMBER Periodicidad)
-  Q_PROPERTY(qint32 ModoPresentacion MEMBER ModoPresentacion)
-  Q_PROPERTY(bool NoSeq MEMBER NoSeq)
-  Q_PROPERTY(qint32 ProcImprimir MEMBER ProcImprimir)
-  Q_PROPERTY(qint32 Impreso MEMBER Impreso)
-  Q_PROPERTY(QString FechaPresentacion MEMBER FechaPresentacion)
-
+class cImprGrabar {
  public:
   // Year of every record of the file; 0 once the print and save dialog closed.
   int32_t Ejercicio = 0;
@@ -75,5 +64,5 @@ class cImprGrabar : public QObject {
   // window and the file choice are placed over. True when files were
   // written. The main window takes input again on every way out; a fault of
   // the writing reaches the caller.
-  Q_INVOKABLE bool EnviarDeclaracionTelematica(QWidget* ventana);
+  bool EnviarDeclaracionTelematica(QWidget* ventana);
 };

@@ -3,7 +3,6 @@
 // assistance, help and about.
 #include <QMainWindow>
 
-#include "library/data/Valor.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/CarpetaPrograma.h"
@@ -11,13 +10,13 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/Ayuda.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/principal/MenuDeclarantes.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/principal/frmAbout_718.h"
 #include "program/shell/tressa/cMiscelaneosPrograma.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/Enganche.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 namespace {
@@ -40,62 +39,17 @@ void Preparar(Tressa::cSaveAsRestore& copia, QWidget* ventana) {
   copia.BDCampo = QStringLiteral("BACKUP_TVC");
 }
 
-// The declarant and return models, which live in a higher folder.
-QObject* Declarante() { return RegistroModelos::Obtener(QStringLiteral("objDeclarante")); }
-QObject* Declaraciones() {
-  return RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones"));
-}
-
-// Modes of the models, as they name them.
-constexpr qint32 kDeclaranteNuevo = 0;
-constexpr qint32 kDeclaranteAbierto = 1;
-constexpr qint32 kDeclaracionesConsulta = 3;
-// What the declarant list does with its choice.
-constexpr qint32 kListaAbre = 0;
-constexpr qint32 kListaElimina = 1;
-
 }  // namespace
 
-void MenusMDI718::mnuNueDec_Click() {
-  QObject* declarante = Declarante();
-  EscribirPropiedad(declarante, "Modo", kDeclaranteNuevo);
-  EscribirPropiedad(declarante, "Procedencia", 0);
-  LlamarPorNombre(declarante, "InicializaDatos");
-  MostrarVentana(QStringLiteral("frmDeclarante_718"));
-}
+void MenusMDI718::mnuNueDec_Click() { Enganche<MenuDeclarantes>::Actual().NuevoDeclarante(); }
 
-void MenusMDI718::mnuAbrDec_Click() {
-  QObject* declarante = Declarante();
-  LlamarPorNombre(declarante, "ObtenerDeclarantes");
-  const auto todos = LeerPropiedad(declarante, "vBufferDeclarantes").value<Kendrum::Valor>();
-  if (!todos.EsNulo() && todos.matriz().UBound(2) == 1) {
-    // With one declarant there is nothing to choose.
-    EscribirPropiedad(declarante, "CODDEC", todos.matriz()(0, 1).Entero32());
-    EscribirPropiedad(declarante, "Modo", kDeclaranteAbierto);
-    EscribirPropiedad(Declaraciones(), "Modo", kDeclaracionesConsulta);
-    LlamarPorNombre(declarante, "InicializaDatos");
-    EscribirPropiedad(Declaraciones(), "Procedencia", 0);
-    MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
-    return;
-  }
-  EscribirPropiedad(Declaraciones(), "Procedencia", 1);
-  EscribirPropiedad(declarante, "AbrirBorrar", kListaAbre);
-  MostrarVentana(QStringLiteral("frmListaDeclarantes_718"));
-}
+void MenusMDI718::mnuAbrDec_Click() { Enganche<MenuDeclarantes>::Actual().AbrirDeclarante(); }
 
-void MenusMDI718::mnuEliDec_Click() {
-  EscribirPropiedad(Declarante(), "AbrirBorrar", kListaElimina);
-  MostrarVentana(QStringLiteral("frmListaDeclarantes_718"));
-}
+void MenusMDI718::mnuEliDec_Click() { Enganche<MenuDeclarantes>::Actual().EliminarDeclarante(); }
 
 void MenusMDI718::mnuD_Click(const char* reciente) {
-  QObject* declarante = Declarante();
-  QObject* declaraciones = Declaraciones();
-  EscribirPropiedad(declarante, "CODDEC", Elemento(QString::fromLatin1(reciente))->data().toInt());
-  EscribirPropiedad(declarante, "Modo", kDeclaranteAbierto);
-  EscribirPropiedad(declaraciones, "Modo", 1);
-  LlamarPorNombre(declarante, "InicializaDatos");
-  MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
+  Enganche<MenuDeclarantes>::Actual().AbrirReciente(
+      Elemento(QString::fromLatin1(reciente))->data().toInt());
 }
 
 void MenusMDI718::mnuSalir_Click() { ventana_->close(); }

@@ -16,9 +16,6 @@
 #include "program/shell/dialogos/DialogoArchivo.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
-
-VERTALO_REGISTRAR_CONTROL(ctrSelFichero, "Vertalo.ctrSelFichero")
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The file-choice control: the path offered or chosen, and a button that
-// opens the file dialog. Windows add it at run time by its name
-// "Vertalo.ctrSelFichero"; it starts from objSelFichero().RutaPorDefecto.
+// opens the file dialog. The file-choice window and the import and
+// validation windows add it as their child "ctrSelFichero"; it starts from
+// objSelFichero().RutaPorDefecto.
 
 #include <QWidget>
 
@@ -11,7 +12,6 @@ class QPushButton;
 
 class ctrSelFichero : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QString RutaFichero READ RutaFichero)
 
  public:
   explicit ctrSelFichero(QWidget* contenedor = nullptr);

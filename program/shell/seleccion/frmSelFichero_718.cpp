@@ -12,7 +12,7 @@
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/cSelFichero.h"
-#include "program/shell/ventanas/RegistroControles.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ frmSelFichero_718::frmSelFichero_718(QWidget* propietario) : QDialog(propietario
   cmdCancelar_->setText(Texto(107));
   setWindowTitle(lblTitulo_->text());
   AplicarEstilo(this);
-  control_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
-                                      QStringLiteral("ctrSelFichero"), this);
+  control_ = new ctrSelFichero(this);
+  control_->setObjectName(QStringLiteral("ctrSelFichero"));
   objGeneral().ctlSelFichero = control_;
   control_->move(Pixeles(50), Pixeles(kArribaControl));
   control_->show();
@@ -92,7 +92,7 @@ frmSelFichero_718::frmSelFichero_718(QWidget* propietario) : QDialog(propietario
 
 void frmSelFichero_718::cmdAceptar_Click() {
   cSelFichero& sel = objSelFichero();
-  sel.RutaFichero = control_->property("RutaFichero").toString();
+  sel.RutaFichero = control_->RutaFichero();
   sel.RutaPorDefecto = sel.RutaFichero;
   accept();
 }

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class ctrSelFichero;
 
 class frmSelFichero_718 : public QDialog {
   Q_OBJECT
@@ -29,5 +30,5 @@ class frmSelFichero_718 : public QDialog {
   QLabel* labelDescripcionRuta_ = nullptr;
   QPushButton* cmdAceptar_ = nullptr;
   QPushButton* cmdCancelar_ = nullptr;
-  QWidget* control_ = nullptr;
+  ctrSelFichero* control_ = nullptr;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Calling a member of a window or control by its name, as a lower layer calls
-// back a window it does not know (the owner's SelValorLista, a dialog's
-// descarga). The member is a slot or a Q_INVOKABLE of the object's class; the
-// call runs at once, on this thread.
+// back a window it does not know (the owner's SelValorLista, the validation
+// window's HabilitarDVD). The member is a slot or a Q_INVOKABLE of the
+// object's class; the call runs at once, on this thread. Every name called
+// so is checked against its target by test_NombresPorCadena.
 
 #include <QMetaType>
 #include <QObject>

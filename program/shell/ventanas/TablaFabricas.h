@@ -1,6 +1,6 @@
 #pragma once
-// A table of widget factories by name, not case-sensitive: the one shape
-// behind the registries of controls and of windows.
+// A table of widget factories by name, not case-sensitive, behind the
+// registry of windows.
 
 #include <QHash>
 #include <QString>

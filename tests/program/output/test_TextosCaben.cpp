@@ -1,5 +1,5 @@
-// Every registered window and control, opened as the registries open them,
-// shows each label, button, check box, group title and column heading whole
+// Every registered window, opened as the registry opens it, and every user
+// control a window adds, shows each label, button, check box, group title and column heading whole
 // in both languages: the text's width (and, for a label that wraps, its
 // height) measured with the widget's own font against the room the widget
 // gives it.
@@ -10,7 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
-#include "program/shell/ventanas/RegistroControles.h"
+#include "program/records/ctrDatosPro.h"
+#include "program/records/ctrDeclarado.h"
+#include "program/records/ctrDpbi.h"
+#include "program/records/ctrDpdoi.h"
+#include "program/records/ctrDpfe.h"
+#include "program/records/ctrDpfr.h"
+#include "program/records/ctrListaDeclarados.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
@@ -61,14 +68,31 @@ TEST_P(TextosCaben, InEveryRegisteredWindow) {
   }
 }
 
-TEST_P(TextosCaben, InEveryRegisteredControl) {
-  const QStringList controles = RegistroControles::Registrados();
-  ASSERT_GE(controles.size(), 8);
-  for (const QString& identificador : controles) {
-    SCOPED_TRACE(identificador.toStdString());
+// The user controls the windows add into their containers.
+struct Control {
+  const char* nombre;
+  QWidget* (*crear)(QWidget* contenedor);
+};
+template <class C>
+QWidget* Crear(QWidget* contenedor) {
+  return new C(contenedor);
+}
+const Control kControles[] = {
+    {"ctrDatosPro", Crear<ctrDatosPro>},
+    {"ctrDeclarado", Crear<ctrDeclarado>},
+    {"ctrDpbi", Crear<ctrDpbi>},
+    {"ctrDpdoi", Crear<ctrDpdoi>},
+    {"ctrDpfe", Crear<ctrDpfe>},
+    {"ctrDpfr", Crear<ctrDpfr>},
+    {"ctrListaDeclarados", Crear<ctrListaDeclarados>},
+    {"ctrSelFichero", Crear<ctrSelFichero>},
+};
+
+TEST_P(TextosCaben, InEveryUserControl) {
+  for (const Control& c : kControles) {
+    SCOPED_TRACE(c.nombre);
     QWidget contenedor;
-    QWidget* control =
-        RegistroControles::Crear(identificador, QStringLiteral("control"), &contenedor);
+    QWidget* control = c.crear(&contenedor);
     contenedor.resize(control->size());
     contenedor.show();
     Procesar();

@@ -1,6 +1,6 @@
 #pragma once
-// An own-data editor made by its registered name into a bare container, as
-// the record editor makes it, on fresh databases (its code lists read the
+// An own-data editor made into a bare container, as the record editor makes
+// it, on fresh databases (its code lists read the
 // reference one), with the user's typing and leaving of boxes, and the check
 // that every caption fits its label.
 
@@ -15,7 +15,6 @@
 
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/records/RegistrosPrueba.h"
 #include "tests/support/program/Teclas.h"
 
@@ -23,12 +22,13 @@ class DatosPropiosPrueba : public RegistrosPrueba {
  protected:
   void TearDown() override { delete contenedor_.data(); }
 
-  // The editor registered as `clase`, under the record editor's name for it.
-  void Crear(const char* clase) {
+  // The editor of class `Editor`, under the record editor's name for it.
+  template <class Editor>
+  void Crear() {
     delete contenedor_.data();
     contenedor_ = new QWidget;
-    editor_ = RegistroControles::Crear(QString::fromLatin1(clase), QStringLiteral("ctrdatosdet"),
-                                       contenedor_);
+    editor_ = new Editor(contenedor_);
+    editor_->setObjectName(QStringLiteral("ctrdatosdet"));
     contenedor_->resize(editor_->size());
     Prueba::Activar(contenedor_);
   }

@@ -1,8 +1,7 @@
 #pragma once
 // The record editor opened as the user opens it, through the records window
-// on fresh databases. Own-data editors not in the program yet are stood in
-// for by a panel of the same size with one box; a code is chosen from a
-// picker's pop-up list as the user chooses it.
+// on fresh databases; a code is chosen from a picker's pop-up list as the
+// user chooses it.
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -23,27 +22,8 @@
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 
-class DatosPropiosSuplente : public QWidget {
- public:
-  explicit DatosPropiosSuplente(QWidget* contenedor) : QWidget(contenedor) {
-    setFixedSize(Pixeles(10200), Pixeles(2880));
-    auto* caja = new QLineEdit(this);
-    caja->setObjectName(QStringLiteral("txtSuplente"));
-  }
-};
-
 class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
  protected:
-  void SetUp() override {
-    VentanaDeclaradosPrueba::SetUp();
-    for (const char* clase :
-         {"Vertalo.ctrDpfr", "Vertalo.ctrDpfe", "Vertalo.ctrDpbi", "Vertalo.ctrDpdoi"})
-      if (!RegistroControles::Existe(QLatin1String(clase)))
-        RegistroControles::Registrar(QLatin1String(clase), [](QWidget* c) -> QWidget* {
-          return new DatosPropiosSuplente(c);
-        });
-  }
-
   // The records window on `n` records, then the editor of a new record
   // (clave 0) or of the record with that key.
   void AbrirEditor(int n = 0, int32_t clave = 0) {

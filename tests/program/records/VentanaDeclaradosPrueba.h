@@ -1,8 +1,10 @@
 #pragma once
 // The records window opened by name, as the returns window opens it, on
-// fresh databases. The record editor and the returns window are stood in for
-// by small windows registered under their names: the editor's stand-in has a
-// save button that asks its host for the list from inside its own handler.
+// fresh databases. The returns window is stood in for by a small window
+// registered under its name; a test may stand in for the record editor too,
+// through a records window that makes its editor otherwise: the editor's
+// stand-in has a save button that asks its host for the list from inside its
+// own handler.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "program/records/TablaDeclarados.h"
@@ -18,7 +22,6 @@
 #include "program/records/frmDeclarados_718.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/records/RegistrosPrueba.h"
@@ -41,6 +44,18 @@ class EditorSuplente : public QWidget {
   }
 };
 
+// The records window with its record editor made by `fabrica`.
+class VentanaConEditor : public frmDeclarados_718 {
+ public:
+  using Fabrica = std::function<QWidget*(QWidget* contenedor)>;
+  static inline Fabrica fabrica;
+
+  using frmDeclarados_718::frmDeclarados_718;
+
+ protected:
+  QWidget* CrearEditor(QWidget* contenedor) override { return fabrica(contenedor); }
+};
+
 class DeclaracionesSuplente : public VentanaMDI {
  public:
   using VentanaMDI::VentanaMDI;
@@ -58,11 +73,19 @@ class VentanaDeclaradosPrueba : public RegistrosPrueba {
     delete ventana_.data();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == u"frmDeclaraciones_718") delete w;
+    // The program's own records window again.
+    RegistroVentanas::Registrar(QStringLiteral("frmDeclarados_718"),
+                                [](QWidget* p) -> QWidget* { return new frmDeclarados_718(p); });
   }
 
+  // From now on the records window makes its record editor with `fabrica`.
+  static void PonerEditor(VentanaConEditor::Fabrica fabrica) {
+    VentanaConEditor::fabrica = std::move(fabrica);
+    RegistroVentanas::Registrar(QStringLiteral("frmDeclarados_718"),
+                                [](QWidget* p) -> QWidget* { return new VentanaConEditor(p); });
+  }
   static void RegistrarEditor() {
-    RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDeclarado"),
-                                 [](QWidget* c) -> QWidget* { return new EditorSuplente(c); });
+    PonerEditor([](QWidget* c) -> QWidget* { return new EditorSuplente(c); });
   }
 
   // Opens the window by name, as the returns window does, and lets it fill.

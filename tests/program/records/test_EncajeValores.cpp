@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "program/records/ctrDpbi.h"
+#include "program/records/ctrDpdoi.h"
+#include "program/records/ctrDpfe.h"
+#include "program/records/ctrDpfr.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "tests/program/records/DatosPropiosPrueba.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
@@ -85,13 +89,14 @@ TEST_F(EncajeDatosPropios, EveryOwnDataAmountAndCountShowsWhole) {
     SCOPED_TRACE(p.idioma + p.regional);
     IdiomaPrueba idioma(p.idioma);
     Prueba::Regional regional{QLocale(p.regional)};
-    for (const char* clase : {"Vertalo.ctrDpfe", "Vertalo.ctrDpfr", "Vertalo.ctrDpbi"}) {
-      SCOPED_TRACE(clase);
-      Crear(clase);
-      Prueba::ComprobarCajasNumericas(editor_);
-    }
+    Crear<ctrDpfe>();
+    Prueba::ComprobarCajasNumericas(editor_);
+    Crear<ctrDpfr>();
+    Prueba::ComprobarCajasNumericas(editor_);
+    Crear<ctrDpbi>();
+    Prueba::ComprobarCajasNumericas(editor_);
     // The code descriptions only show, readably.
-    Crear("Vertalo.ctrDpdoi");
+    Crear<ctrDpdoi>();
     for (const char* descripcion : {"txtDesTOI", "txtDesCD", "txtDesCEM"})
       EXPECT_TRUE(Prueba::SoloMuestra(Caja(descripcion)));
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program/records/ctrDatosPro.h"
 #include "program/shell/controles/Fechas.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
@@ -37,7 +38,7 @@ class MensajesFecha {
 TEST_F(DatosFactura, ARefusedDateShowsOneMessageRestoresTheStoredDateAndKeepsTheFocus) {
   AbrirEditor();
   objDeclarado().FDE = 20140115;
-  LlamarPorNombre(Factura(), "PresentarDatos");
+  qobject_cast<ctrDatosPro*>(Factura())->PresentarDatos();
   MensajesFecha mensajes;
   auto* caja = EnEditor<CajaFecha>("txtFechaExp");
   EXPECT_EQ(caja->Text(), QStringLiteral("15/01/2014"));
@@ -112,7 +113,7 @@ TEST_F(DatosFactura, AKeyWithoutCashCriterionClearsTheCollectionDataButNotTheMar
 TEST_F(DatosFactura, AKeyNotValidForThePeriodShowsNoDescription) {
   AbrirEditor();
   objDeclarado().CDO = QStringLiteral("#");
-  LlamarPorNombre(Factura(), "PresentarDatos");
+  qobject_cast<ctrDatosPro*>(Factura())->PresentarDatos();
   EXPECT_EQ(EnEditor<QLineEdit>("txtCDO")->text(), QStringLiteral("#"));
   EXPECT_TRUE(EnEditor<QPlainTextEdit>("txtDesOpe")->toPlainText().isEmpty());
 }

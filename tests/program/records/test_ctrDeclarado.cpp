@@ -173,17 +173,21 @@ TEST_F(EditorDeclarado, AOneDigitCountryCodeIsStoredWithTwoDigits) {
   EXPECT_EQ(EnEditor<QLineEdit>("txtClave")->text(), QStringLiteral("6"));
 }
 
+// A record editor whose intra-community data editor cannot be made.
+class EditorSinIntracomunitarias : public ctrDeclarado {
+ public:
+  using ctrDeclarado::ctrDeclarado;
+
+ protected:
+  QWidget* CrearDatosPropios(int indice, QWidget* contenedor) const override {
+    if (indice == 3)
+      throw Kendrum::Fallo(429, QStringLiteral("Vertalo"), QStringLiteral("sin control"));
+    return ctrDeclarado::CrearDatosPropios(indice, contenedor);
+  }
+};
+
 TEST_F(EditorDeclarado, AMissingOwnDataEditorIsAFaultAndTheBookStays) {
-  RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDpdoi"), [](QWidget*) -> QWidget* {
-    throw Kendrum::Fallo(429, QStringLiteral("Vertalo"), QStringLiteral("sin control"));
-  });
-  // The real editor is back for the tests that follow.
-  struct Devolver {
-    ~Devolver() {
-      RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDpdoi"),
-                                   [](QWidget* c) -> QWidget* { return new ctrDpdoi(c); });
-    }
-  } devolverEditor;
+  PonerEditor([](QWidget* c) -> QWidget* { return new EditorSinIntracomunitarias(c); });
   AbrirEditor();
   ElegirLibro("E");
   QPointer<QWidget> emitidas = DatosPropios();

@@ -22,7 +22,7 @@ namespace {
 
 class DpbiTest : public DatosPropiosPrueba {
  protected:
-  void Crear() { DatosPropiosPrueba::Crear("Vertalo.ctrDpbi"); }
+  void Crear() { DatosPropiosPrueba::Crear<ctrDpbi>(); }
 
   // The date box's message answered when it comes; the count of messages.
   std::shared_ptr<int> ResponderFecha() {
@@ -160,6 +160,19 @@ TEST_F(DpbiTest, TheProrationTakesDigitsOnlyAndAnEmptyBoxIsZero) {
   Caja("txtPAD")->clear();
   Salir();
   EXPECT_EQ(objDpbi().PAD, 0);
+  EXPECT_TRUE(objDeclarado().Modificado);
+}
+
+TEST_F(DpbiTest, AChangeOfAFewHundredthsIsAChange) {
+  objDpbi().setRAD(120);
+  objDpbi().setRADE(-3);
+  Crear();
+  Escribir("cnuRAD", QStringLiteral("120,5"));
+  Salir();
+  Escribir("cnuRADE", QStringLiteral("-3,01"));
+  Salir();
+  EXPECT_DOUBLE_EQ(objDpbi().RAD(), 120.5);
+  EXPECT_DOUBLE_EQ(objDpbi().RADE(), -3.01);
   EXPECT_TRUE(objDeclarado().Modificado);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 class DpdoiTest : public DatosPropiosPrueba {
  protected:
-  void Crear() { DatosPropiosPrueba::Crear("Vertalo.ctrDpdoi"); }
+  void Crear() { DatosPropiosPrueba::Crear<ctrDpdoi>(); }
 
   QString Ofod() const { return Caja<QPlainTextEdit>("txtOFOD")->toPlainText(); }
 
@@ -351,10 +351,11 @@ TEST_F(DpdoiEnEditor, WhatThePanelTakesIsSavedWithTheRecord) {
     Prueba::PulsarEnter(caja);
     Procesar();
   }
-  // The record's own fields as the invoice-detail tab would have taken them.
-  objDeclarado().NIF = QStringLiteral("00000003A");
+  // The record's own fields as the user would have typed and chosen them:
+  // Guardar takes the boxes once more.
+  EnEditor<QLineEdit>("txtNIF")->setText(QStringLiteral("00000003A"));
   objDeclarado().CNIPR = 2;
-  objDeclarado().NIFDPR = QStringLiteral("DE123456789");
+  EnEditor<QLineEdit>("txtNoIDFiscal")->setText(QStringLiteral("DE123456789"));
   // A refused save would open the fault list, which the watch closes, failing.
   Prueba::VigilarModales();
   QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);

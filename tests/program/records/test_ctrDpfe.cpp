@@ -15,7 +15,6 @@
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/listas/ElementosLista.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/records/RegistrosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
@@ -36,8 +35,8 @@ class PanelDpfe : public RegistrosPrueba {
 
   void Abrir() {
     ventana_ = std::make_unique<QWidget>();
-    panel_ = RegistroControles::Crear(QStringLiteral("Vertalo.ctrDpfe"),
-                                      QStringLiteral("ctrdatosdet"), ventana_.get());
+    panel_ = new ctrDpfe(ventana_.get());
+    panel_->setObjectName(QStringLiteral("ctrdatosdet"));
     // A box of the host beside the panel, for the focus to come from.
     fuera_ = new QLineEdit(ventana_.get());
     fuera_->move(0, panel_->height());

@@ -14,7 +14,6 @@
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/listas/ElementosLista.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/records/RegistrosPrueba.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
@@ -54,8 +53,8 @@ class PanelRecibidas : public RegistrosPrueba {
     objDeclarado().CDO = QString::fromLatin1(clave);
     contenedor_ = std::make_unique<QWidget>();
     contenedor_->resize(700, 240);
-    panel_ = static_cast<ctrDpfr*>(RegistroControles::Crear(
-        QStringLiteral("Vertalo.ctrDpfr"), QStringLiteral("ctrdatosdet"), contenedor_.get()));
+    panel_ = new ctrDpfr(contenedor_.get());
+    panel_->setObjectName(QStringLiteral("ctrdatosdet"));
     return panel_;
   }
 

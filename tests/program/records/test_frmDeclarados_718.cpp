@@ -105,16 +105,10 @@ TEST_F(VentanaDeclarados, DoubleClickOpensTheSelectedRecord) {
 }
 
 TEST_F(VentanaDeclarados, WithoutTheEditorTheListStaysAndTheFaultIsShown) {
-  // The editor cannot be made for the time of the test.
-  RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDeclarado"), [](QWidget*) -> QWidget* {
+  // The editor cannot be made.
+  PonerEditor([](QWidget*) -> QWidget* {
     throw Kendrum::Fallo(429, QStringLiteral("Vertalo"), QStringLiteral("sin control"));
   });
-  struct Devolver {
-    ~Devolver() {
-      RegistroControles::Registrar(QStringLiteral("Vertalo.ctrDeclarado"),
-                                   [](QWidget* c) -> QWidget* { return new ctrDeclarado(c); });
-    }
-  } devolverEditor;
   Declarados(2);
   Abrir();
   bool avisado = false;

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "program/returns/ListadosPorNombre.h"
 #include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/NombresPeriodo.h"

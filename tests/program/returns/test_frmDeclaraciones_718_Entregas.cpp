@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/output/ejecucion/Modelos.h"
+#include "program/output/ejecucion/cImportacion.h"
+#include "program/output/soporte/ModelosImpresion.h"
+#include "program/output/soporte/cImprGrabar.h"
 #include "program/shell/controles/NombresPeriodo.h"
-#include "program/shell/ventanas/RegistroModelos.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
 
 namespace {
@@ -46,19 +49,6 @@ class EntregasDeclaracionesTest : public VentanaDeclaracionesTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QLatin1String(nombre) && w->isVisible()) return w;
     return nullptr;
-  }
-
-  static bool ModeloRegistrado(const char* nombre) {
-    try {
-      RegistroModelos::Obtener(QLatin1String(nombre));
-      return true;
-    } catch (const Kendrum::Fallo&) {
-      return false;
-    }
-  }
-
-  static QVariant Propiedad(const char* modelo, const char* nombre) {
-    return LeerPropiedad(RegistroModelos::Obtener(QLatin1String(modelo)), nombre);
   }
 
   // Checks that the returns window is back in browse mode on return `clave`.
@@ -122,10 +112,11 @@ TEST_F(EntregasDeclaracionesTest, CdOpensThePrintDialogOnTheReturnAndCancelarCom
   ASSERT_NE(dialogo, nullptr);
   EXPECT_EQ(objListaDeclaraciones().CDDVD, 2);
   EXPECT_EQ(objListaDeclaraciones().CodDecla, grande);
-  EXPECT_EQ(Propiedad("objImprGrabar", "ProcImprimir").toInt(), 1);
-  EXPECT_EQ(Propiedad("objImprGrabar", "Ejercicio").toInt(), 2015);
-  EXPECT_EQ(Propiedad("objImprGrabar", "Periodo").toInt(), 3);
-  EXPECT_EQ(Propiedad("objImprGrabar", "Periodicidad").toInt(), 1);
+  const cImprGrabar& impresion = objImprGrabar();
+  EXPECT_EQ(impresion.ProcImprimir, 1);
+  EXPECT_EQ(impresion.Ejercicio, 2015);
+  EXPECT_EQ(impresion.Periodo, 3);
+  EXPECT_EQ(impresion.Periodicidad, 1);
   auto caja = [dialogo](const char* nombre) {
     return Hijo<QLineEdit>(dialogo, QString::fromLatin1(nombre))->text();
   };
@@ -142,8 +133,6 @@ TEST_F(EntregasDeclaracionesTest, CdOpensThePrintDialogOnTheReturnAndCancelarCom
 }
 
 TEST_F(EntregasDeclaracionesTest, ImportOpensOnTheReturnAndCerrarComesBack) {
-  if (!ModeloRegistrado("objImportacion"))
-    GTEST_SKIP() << "the import state is not reachable by its name";
   const int32_t clave = Declaracion(csde_, 2014, 6, "2", 1);
   QPointer<QWidget> v = Abrir();
   Pulsar(v, "cmdImpdeclarados");
@@ -151,12 +140,13 @@ TEST_F(EntregasDeclaracionesTest, ImportOpensOnTheReturnAndCerrarComesBack) {
   EXPECT_TRUE(v.isNull() || !v->isVisible());
   QWidget* importacion = EnPantalla("frmImpDeclarados_718");
   ASSERT_NE(importacion, nullptr);
-  EXPECT_EQ(Propiedad("objImportacion", "OpeDeImp").toInt(), 2);
-  EXPECT_EQ(Propiedad("objImportacion", "CodDecla").toInt(), clave);
-  EXPECT_EQ(Propiedad("objImportacion", "CodDte").toInt(), csde_);
-  EXPECT_EQ(Propiedad("objImportacion", "Ejercicio").toInt(), 2014);
-  EXPECT_EQ(Propiedad("objImportacion", "Periodicidad").toInt(), 2);
-  EXPECT_EQ(Propiedad("objImportacion", "Periodo").toInt(), 6);
+  const cImportacion& estado = objImportacion();
+  EXPECT_EQ(estado.OpeDeImp, 2);
+  EXPECT_EQ(estado.CodDecla, clave);
+  EXPECT_EQ(estado.CodDte, csde_);
+  EXPECT_EQ(estado.Ejercicio, 2014);
+  EXPECT_EQ(estado.Periodicidad, 2);
+  EXPECT_EQ(estado.Periodo, 6);
 
   QTest::mouseClick(Hijo<QPushButton>(importacion, QStringLiteral("cmdCerrar")), Qt::LeftButton);
   Procesar();

@@ -8,12 +8,13 @@
 #include <QStandardPaths>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/returns/ListadosPorNombre.h"
+#include "program/returns/SalidaDeclaracion.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
+#include "program/shell/ventanas/Enganche.h"
 #include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
@@ -260,10 +261,22 @@ TEST_F(PanelesDeclaracionTest, RangesAreCorrectedAndRequestedInTheFixedOrder) {
   Rango(v, "cnuDetDeExp", QStringLiteral("150"));
   EXPECT_EQ(Caja(v, "cnuDetDeExp"), "120");
   EXPECT_EQ(Caja(v, "cnuDetAExp"), "120");
-  static Kendrum::Valor pedida;
-  pedida = {};
-  ListadosPorNombre::Registrar(QStringLiteral("ImprimirListadoDetalles"),
-                               [](const Kendrum::Valor& p) { pedida = p; });
+  // The listing asked for is caught instead of printed; the output folder's
+  // hand-overs are back at the end.
+  struct ListadoPedido final : SalidaDeclaracion {
+    SalidaDeclaracion& real = Enganche<SalidaDeclaracion>::Actual();
+    Kendrum::Valor pedida;
+    ~ListadoPedido() override { Enganche<SalidaDeclaracion>::Registrar(real); }
+    void PrepararImpresion(const DatosImpresion& d) override { real.PrepararImpresion(d); }
+    void PrepararImportacion(const DatosImportacion& d) override { real.PrepararImportacion(d); }
+    bool EnviarDeclaracionTelematica(QWidget* w) override {
+      return real.EnviarDeclaracionTelematica(w);
+    }
+    void ImprimirListadoDetalles(const Kendrum::Valor& p) override { pedida = p; }
+    void GrabarDetalles(const Kendrum::Valor& p) override { real.GrabarDetalles(p); }
+  } salida;
+  Enganche<SalidaDeclaracion>::Registrar(salida);
+  const Kendrum::Valor& pedida = salida.pedida;
   Pulsar(v, "cmdImprimirDet");
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kListado);
   EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible());

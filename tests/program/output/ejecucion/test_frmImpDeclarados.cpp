@@ -6,6 +6,7 @@
 #include "program/output/ejecucion/SalidaEjecucion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "tests/program/output/EscritorioPrueba.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
 #include "tests/program/shell/DanarBase.h"
@@ -44,7 +45,7 @@ TEST_F(ImportWindow, ShowsTheReturnItImportsInto) {
   EXPECT_EQ(Texto("lblCodInt"), "Cod Int");
   EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
   EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
-  EXPECT_EQ(objGeneral().ctlSelFichero->property("RutaFichero").toString(),
+  EXPECT_EQ(qobject_cast<ctrSelFichero*>(objGeneral().ctlSelFichero)->RutaFichero(),
             objSelFichero().RutaPorDefecto);
 }
 

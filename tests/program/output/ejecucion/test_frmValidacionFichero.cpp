@@ -8,6 +8,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "tests/program/output/EscritorioPrueba.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
@@ -91,7 +92,7 @@ TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
   EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
   const QString grande = Archivo(Fichero(23997), QStringLiteral("GRANDE.txt"));
   Elegir(grande);
-  EXPECT_EQ(objGeneral().ctlSelFichero->property("RutaFichero").toString(), grande);
+  EXPECT_EQ(qobject_cast<ctrSelFichero*>(objGeneral().ctlSelFichero)->RutaFichero(), grande);
   EXPECT_TRUE(Casilla("chkDVD")->isEnabled());
   Casilla("chkDVD")->click();
   EXPECT_TRUE(Boton("cmdRuta")->isEnabled());

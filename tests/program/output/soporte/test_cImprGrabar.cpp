@@ -7,10 +7,10 @@
 
 #include "program/output/soporte/ModelosImpresion.h"
 #include "program/output/soporte/cImprGrabar.h"
+#include "program/returns/SalidaDeclaracion.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/Enganche.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/Modales.h"
@@ -22,12 +22,9 @@ using Prueba::Hijo;
 
 class EnvioTelematico : public ImprGrabarPrueba {
  protected:
-  // The run as the returns window starts it: by the model's name and the
-  // member's.
+  // The run as the returns window starts it, through its hand-overs.
   bool Enviar() {
-    return LlamarPorNombreConResultado<bool>(
-        RegistroModelos::Obtener(QStringLiteral("objImprGrabar")), "EnviarDeclaracionTelematica",
-        static_cast<QWidget*>(ventana_.get()));
+    return Enganche<SalidaDeclaracion>::Actual().EnviarDeclaracionTelematica(ventana_.get());
   }
 
   // Answers the file choice with `boton`, noting the path offered and the

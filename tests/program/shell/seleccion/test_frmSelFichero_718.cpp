@@ -9,8 +9,8 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
-#include "program/shell/ventanas/RegistroControles.h"
 #include "tests/program/shell/seleccion/AnfitrionPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
@@ -130,15 +130,13 @@ TEST_F(SeleccionFichero, OnlyTheFileValidationWindowHearsOfEachChoice) {
   for (const char* nombre : {"frmValidacionFichero_718", "frmImpDeclarados_718"}) {
     Prueba::AnfitrionPrueba anfitrion(nombre);
     auto* marco = new QWidget(&anfitrion);
-    QWidget* control = RegistroControles::Crear(QStringLiteral("Vertalo.ctrSelFichero"),
-                                                QStringLiteral("ctrSelFichero"), marco);
+    auto* control = new ctrSelFichero(marco);
     anfitrion.show();
     for (int vez = 1; vez <= 2; ++vez) {
       ContestarDialogo(dir.filePath(QStringLiteral("LR17_%1.txt").arg(vez)));
       Hijo<QPushButton>(control, QStringLiteral("cmdExplorar"))->click();
     }
-    EXPECT_EQ(control->property("RutaFichero").toString(),
-              dir.filePath(QStringLiteral("LR17_2.txt")));
+    EXPECT_EQ(control->RutaFichero(), dir.filePath(QStringLiteral("LR17_2.txt")));
     EXPECT_EQ(anfitrion.llamadas,
               QString::fromLatin1(nombre) == QStringLiteral("frmValidacionFichero_718") ? 2 : 0)
         << nombre;

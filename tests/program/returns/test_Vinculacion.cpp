@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/Vinculacion.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/TextoControl.h"
-#include "program/shell/controles/Vinculacion.h"
 #include "program/shell/ventanas/RegistroModelos.h"
 #include "tests/support/program/Regional.h"
 
@@ -14,9 +17,10 @@ using Kendrum::Valor;
 
 namespace {
 
-// The two models, reached by name as every window of the shell reaches them.
-QObject* Declarante() { return RegistroModelos::Obtener(QStringLiteral("objDeclarante")); }
-QObject* Declaracion() { return RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones")); }
+// The two models. The cases name the fields by their property names, so that
+// one table of cases serves every kind of field.
+QObject* Declarante() { return &objDeclarante(); }
+QObject* Declaracion() { return &objListaDeclaraciones(); }
 
 QVariant Leer(QObject* modelo, const char* propiedad) { return LeerPropiedad(modelo, propiedad); }
 void Poner(QObject* modelo, const char* propiedad, const QVariant& valor) {
