@@ -22,8 +22,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/MenusMDI718.h"
-#include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
@@ -192,7 +190,6 @@ void frmImprimirGrabar_718::AsignarTextos() {
 }
 
 void frmImprimirGrabar_718::Form_Activate() {
-  if (objImprGrabar().ProcImprimir == 0) DeshabilitarMenusSalvoAyuda();
   PresentarBotones();
 }
 
@@ -243,6 +240,5 @@ void frmImprimirGrabar_718::CerrarVentana(int modo) {
     Cambiar(QStringLiteral("frmDeclaraciones_718"));
     return;
   }
-  objGeneral().HabilitarMenu();
   Descargar();
 }

@@ -21,7 +21,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/controles/Vinculacion.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmDeclaraciones_718, "frmDeclaraciones_718")
@@ -104,7 +103,6 @@ QTreeWidget* frmDeclaraciones_718::Lista() const {
 }
 
 void frmDeclaraciones_718::Cargar() {
-  DeshabilitarMenusSalvoAyuda();
   AplicarEstilo(this);
   AñadirCaptions();
   InicializarLista();

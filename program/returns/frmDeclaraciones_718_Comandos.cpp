@@ -17,7 +17,6 @@
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 using Kendrum::Valor;
@@ -167,7 +166,6 @@ void frmDeclaraciones_718::CerrarVentana() {
     Entregar(QStringLiteral("frmListaDeclarantes_718"));
     return;
   }
-  objGeneral().HabilitarMenu();
   Descargar();
 }
 

@@ -25,7 +25,6 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/principal/ListasImagenes.h"
-#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
@@ -214,8 +213,6 @@ void frmDeclarante_718::MostrarDeclarante() {
   });
 }
 
-void frmDeclarante_718::Form_Activate() { DeshabilitarMenusSalvoAyuda(); }
-
 void frmDeclarante_718::CerrarConMarco() { TerminarEdicion(1); }
 
 bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
@@ -334,7 +331,6 @@ void frmDeclarante_718::TerminarEdicion(int accion) {
     {
       CursorEspera espera;
       d.GuardarDeclarante();
-      objGeneral().HabilitarMenu();
       if (d.Procedencia == 0) d.InicializaDatos();
     }
     Descargar();
@@ -344,7 +340,6 @@ void frmDeclarante_718::TerminarEdicion(int accion) {
     if (MostrarMensaje(Texto(207), Texto(208), kMensajePregunta) != 0) return;
     CursorEspera espera;
     d.InicializaDatos();
-    objGeneral().HabilitarMenu();
     Descargar();
     return;
   }
@@ -354,6 +349,5 @@ void frmDeclarante_718::TerminarEdicion(int accion) {
   }
   CursorEspera espera;
   d.InicializaDatos();
-  objGeneral().HabilitarMenu();
   Descargar();
 }

@@ -23,7 +23,6 @@ class frmDeclarante_718 : public VentanaMDI {
 
  protected:
   void CerrarConMarco() override;
-  void Form_Activate() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:

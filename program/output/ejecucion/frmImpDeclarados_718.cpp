@@ -24,7 +24,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroControles.h"
@@ -74,7 +73,6 @@ constexpr int kControlAlto = 500;
 
 frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(padre) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
-  DeshabilitarMenusSalvoAyuda();
   Disposicion::Crear(this, kControles);
   for (QLineEdit* caja : findChildren<QLineEdit*>()) {
     caja->setReadOnly(true);

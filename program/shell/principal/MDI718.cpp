@@ -72,6 +72,13 @@ bool MDI718::event(QEvent* evento) {
   return QMainWindow::event(evento);
 }
 
+void MDI718::changeEvent(QEvent* evento) {
+  QMainWindow::changeEvent(evento);
+  // Taking input again turns every menu title on (each menu follows its
+  // window's state); the titles follow their items instead.
+  if (evento->type() == QEvent::EnabledChange && isEnabled()) AjustarTitulosMenus();
+}
+
 void MDI718::closeEvent(QCloseEvent* evento) {
   cerrando_ = true;
   CerrarFormularios(objectName());

@@ -32,6 +32,7 @@ class MDI718 : public QMainWindow {
 
  protected:
   bool event(QEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
  private:

@@ -71,6 +71,9 @@ void HabilitarMenusYBotones();
 // Help, about and exit on (their menus, items and toolbar buttons), the
 // others as they are: what a failed recompute of the menu state leaves.
 void HabilitarAyudaYSalir();
+// Each menu title of the menu bar looks off when every item of its menu is
+// off (or hidden), and on otherwise; the switches above end with it.
+void AjustarTitulosMenus();
 // The whole main window (and its child windows) takes no input, or takes it
 // again; the items keep their own states.
 void DeshabilitarPrincipal();

@@ -6,6 +6,7 @@
 
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 namespace {
@@ -26,7 +27,11 @@ QWidget* VentanaAbierta(QMdiArea* area, const QString& nombre) {
 
 }  // namespace
 
-VentanaMDI::VentanaMDI(QWidget* padre) : QWidget(padre) {}
+VentanaMDI::VentanaMDI(QWidget* padre) : QWidget(padre) {
+  // Open over the main window from the start: its commands are locked while
+  // the window is built, and come back once it has closed.
+  AbrirVentanaTrabajo(this);
+}
 
 void VentanaMDI::Descargar() { Salir(QString()); }
 
@@ -71,6 +76,7 @@ void VentanaMDI::closeEvent(QCloseEvent* evento) {
   const MDI718* principal = MDI718::Instancia();
   if (cerrando_ || (principal && principal->Cerrando())) {
     evento->accept();
+    CerrarVentanaTrabajo(this);
     return;
   }
   evento->ignore();

@@ -4,7 +4,8 @@
 // name: MostrarVentana opens it there, or brings forward the one already
 // open. A window leaves through Descargar or Cambiar, which take effect once
 // the running handler has returned, so that no widget is closed or destroyed
-// beneath the handler that asked for it.
+// beneath the handler that asked for it. From its creation to its close the
+// window holds the main window's commands (VentanasTrabajo.h).
 
 #include <QString>
 #include <QWidget>
