@@ -189,9 +189,7 @@ void frmImprimirGrabar_718::AsignarTextos() {
     findChild<QCheckBox*>(QString::fromLatin1(c.nombre))->setText(Texto(c.rotulo));
 }
 
-void frmImprimirGrabar_718::Form_Activate() {
-  PresentarBotones();
-}
+void frmImprimirGrabar_718::Form_Activate() { PresentarBotones(); }
 
 void frmImprimirGrabar_718::PresentarBotones() {
   if (objImprGrabar().ProcImprimir == 1) {

@@ -265,9 +265,7 @@ void frmListaDeclarantes_718::Ordenar(int columna) {
     lsvDeclarantes_->scrollToItem(actual);
 }
 
-void frmListaDeclarantes_718::Form_Activate() {
-  lsvDeclarantes_->setFocus();
-}
+void frmListaDeclarantes_718::Form_Activate() { lsvDeclarantes_->setFocus(); }
 
 void frmListaDeclarantes_718::CerrarConMarco() { EjecutarOpcion(1); }
 

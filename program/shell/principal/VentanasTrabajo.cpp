@@ -89,12 +89,14 @@ bool AplicarBloqueoTrabajo() {
     recalculoPendiente = false;
     return false;
   }
-  const bool todo = std::any_of(Registradas().begin(), Registradas().end(), [](const auto& v) {
-    return v.bloqueo == BloqueoPrincipal::kTodo;
-  });
-  if (todo)
+  const bool todo = std::any_of(Registradas().begin(), Registradas().end(),
+                                [](const auto& v) { return v.bloqueo == BloqueoPrincipal::kTodo; });
+  if (todo) {
     DeshabilitarMenusYBotones();
-  else
+  } else {
+    // Help comes back on after the about window, which had it off too.
+    HabilitarMenusYBotones();
     DeshabilitarMenusSalvoAyuda();
+  }
   return true;
 }
