@@ -72,6 +72,8 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void SugerirSecuencia();
   void ColocarMarcoNueva();
   void RefrescarModo();
+  // True in the modes that edit the header (new, edit, copy).
+  bool EditandoCabecera() const;
   void CancelarEdicion();
   void lsvDeclaraciones_ItemClick();
   int32_t ClaveSeleccionada() const;

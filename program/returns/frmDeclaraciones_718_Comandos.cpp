@@ -14,6 +14,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/Vinculacion.h"
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -176,6 +177,8 @@ void frmDeclaraciones_718::EditarDeclarante() {
 
 void frmDeclaraciones_718::Aceptar() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
+  // A key still held when Aceptar was pressed has not been released yet.
+  if (EditandoCabecera()) RecogerFormulario(kVincularDeclaracion, this);
   switch (decl.Modo) {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion: {

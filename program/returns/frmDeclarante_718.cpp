@@ -124,7 +124,10 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
     for (const Vinculo& v : kVinculos) PonerTag(Caja(v.caja), QLatin1String(v.clave));
     for (const char* nombre : kCajasNumericas) AceptarSoloDigitos(Caja(nombre));
     for (const char* nombre : {"txtNomVia", "txtNombreProv"}) Caja(nombre)->setEnabled(false);
-    for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);
+    // Every key released inside the window binds, wherever the focus has
+    // gone meanwhile (a Tab pressed before the last key was released).
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 
     auto* picSiglas = findChild<BotonLista*>(QStringLiteral("picSiglas"));
     auto* picProvin = findChild<BotonLista*>(QStringLiteral("picProvin"));
@@ -216,15 +219,18 @@ void frmDeclarante_718::MostrarDeclarante() {
 void frmDeclarante_718::CerrarConMarco() { TerminarEdicion(1); }
 
 bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyRelease) {
+    // Typing reaches the model this way (and when the edit ends). A window
+    // on its way out binds no more: its model may have been reset already.
+    if (!Descargando())
+      AtenderEvento(kVentana, Lugar("Form_KeyUp"),
+                    [this] { RecogerFormulario(kVincularDeclarante, this); });
+    return VentanaMDI::eventFilter(objeto, evento);
+  }
   auto* caja = qobject_cast<QLineEdit*>(objeto);
   if (!caja) return VentanaMDI::eventFilter(objeto, evento);
   const QString nombre = caja->objectName();
   switch (evento->type()) {
-    case QEvent::KeyRelease:
-      // Typing reaches the model this way, and only this way.
-      AtenderEvento(kVentana, Lugar("Form_KeyUp"),
-                    [this] { RecogerFormulario(kVincularDeclarante, this); });
-      break;
     case QEvent::FocusIn:
       // Selected after the click that brought the focus has placed the cursor.
       QMetaObject::invokeMethod(
@@ -323,6 +329,8 @@ void frmDeclarante_718::Enfocar(QWidget* control) {
 }
 
 void frmDeclarante_718::TerminarEdicion(int accion) {
+  // A key still held when the button was pressed has not been released yet.
+  RecogerFormulario(kVincularDeclarante, this);
   cDeclarante& d = objDeclarante();
   if (d.Modificado && accion == 0) {
     bool nifRepetido = false;

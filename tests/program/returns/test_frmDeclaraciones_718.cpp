@@ -302,4 +302,33 @@ TEST_F(VentanaDeclaracionesTest, DoubleClickHandsTheReturnToTheRecordsWindow) {
   EXPECT_TRUE(declarados);
 }
 
+// A fast typist presses Tab before releasing the last key: the release lands
+// on Aceptar, and the header still takes the key; a key still held when
+// Aceptar is clicked is taken as the edit ends.
+TEST_F(VentanaDeclaracionesTest, AKeyReleasedAfterTabOrStillHeldReachesTheHeader) {
+  const int32_t clave = Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdAbrirD");
+  auto* secuencia = Hijo<QLineEdit>(v, QStringLiteral("txtSECDECI"));
+  auto* aceptar = Hijo<QPushButton>(v, QStringLiteral("cmdAceptar"));
+  secuencia->setFocus();
+  secuencia->selectAll();
+  QTest::keyPress(secuencia, Qt::Key_7);
+  QTest::keyClick(secuencia, Qt::Key_Tab);
+  ASSERT_EQ(Prueba::Foco(), aceptar);
+  QTest::keyRelease(aceptar, Qt::Key_7);
+  EXPECT_EQ(objListaDeclaraciones().SECDECI, 7);
+  QTest::keyClick(aceptar, Qt::Key_Space);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT SECDECI FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+            7);
+
+  Pulsar(v, "cmdAbrirD");
+  secuencia->setFocus();
+  secuencia->selectAll();
+  QTest::keyPress(secuencia, Qt::Key_5);
+  aceptar->click();
+  EXPECT_EQ(Contar(QStringLiteral("SELECT SECDECI FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+            5);
+}
+
 }  // namespace
