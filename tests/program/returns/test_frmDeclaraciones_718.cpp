@@ -314,9 +314,10 @@ TEST_F(VentanaDeclaracionesTest, AKeyReleasedAfterTabOrStillHeldReachesTheHeader
   secuencia->setFocus();
   secuencia->selectAll();
   QTest::keyPress(secuencia, Qt::Key_7);
-  QTest::keyClick(secuencia, Qt::Key_Tab);
+  QTest::keyPress(secuencia, Qt::Key_Tab);
   ASSERT_EQ(Prueba::Foco(), aceptar);
   QTest::keyRelease(aceptar, Qt::Key_7);
+  QTest::keyRelease(aceptar, Qt::Key_Tab);
   EXPECT_EQ(objListaDeclaraciones().SECDECI, 7);
   QTest::keyClick(aceptar, Qt::Key_Space);
   EXPECT_EQ(Contar(QStringLiteral("SELECT SECDECI FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),

@@ -280,9 +280,10 @@ TEST_F(DeclaranteVentanaTest, AKeyReleasedAfterTabOnAceptarStillReachesTheModel)
   Procesar();
   QTest::keyClick(telefono, Qt::Key_9);
   QTest::keyPress(telefono, Qt::Key_4);
-  QTest::keyClick(telefono, Qt::Key_Tab);
+  QTest::keyPress(telefono, Qt::Key_Tab);
   ASSERT_EQ(Prueba::Foco(), Boton("cmdAceptar"));
   QTest::keyRelease(Boton("cmdAceptar"), Qt::Key_4);
+  QTest::keyRelease(Boton("cmdAceptar"), Qt::Key_Tab);
   EXPECT_EQ(telefono->text(), QStringLiteral("94"));
   EXPECT_EQ(objDeclarante().TelefonoPd, QStringLiteral("94"));
   QTest::keyClick(Boton("cmdAceptar"), Qt::Key_Space);
