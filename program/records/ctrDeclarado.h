@@ -37,6 +37,7 @@ class ctrDeclarado : public QWidget {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void AñadirCaptions();
@@ -71,4 +72,5 @@ class ctrDeclarado : public QWidget {
   QPushButton* cmdGuardar_ = nullptr;
   QPushButton* cmdCancelar_ = nullptr;
   int pestana_ = 0;
+  bool mostrado_ = false;
 };

@@ -120,6 +120,7 @@ void frmDeclaraciones_718::Form_Activate() {
 void frmDeclaraciones_718::CerrarConMarco() { EjecutarAccion(kCerrar); }
 
 bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {
+  teclas_.Anotar(evento);
   QTreeWidget* lista = Lista();
   if (evento->type() == QEvent::KeyRelease) {
     // What is typed in the header reaches the current return as it is typed;

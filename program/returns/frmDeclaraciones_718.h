@@ -14,6 +14,7 @@
 
 #include "library/data/Valor.h"
 #include "program/returns/PeticionDetalles.h"
+#include "program/shell/controles/TeclasPendientes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QTreeWidget;
@@ -130,4 +131,5 @@ class frmDeclaraciones_718 : public VentanaMDI {
   int32_t AnchoListaAmpliada = 0;
   int32_t CodDeclaOrigen = 0;
   Kendrum::Valor vBufferDetalles;
+  TeclasPendientes teclas_;
 };

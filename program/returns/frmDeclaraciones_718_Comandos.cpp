@@ -178,7 +178,10 @@ void frmDeclaraciones_718::EditarDeclarante() {
 void frmDeclaraciones_718::Aceptar() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
   // A key still held when Aceptar was pressed has not been released yet.
-  if (EditandoCabecera()) RecogerFormulario(kVincularDeclaracion, this);
+  if (EditandoCabecera() && teclas_.HayPendientes()) {
+    RecogerFormulario(kVincularDeclaracion, this);
+    teclas_.Olvidar();
+  }
   switch (decl.Modo) {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion: {

@@ -219,6 +219,7 @@ void frmDeclarante_718::MostrarDeclarante() {
 void frmDeclarante_718::CerrarConMarco() { TerminarEdicion(1); }
 
 bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
+  teclas_.Anotar(evento);
   if (evento->type() == QEvent::KeyRelease) {
     // Typing reaches the model this way (and when the edit ends). A window
     // on its way out binds no more: its model may have been reset already.
@@ -330,7 +331,10 @@ void frmDeclarante_718::Enfocar(QWidget* control) {
 
 void frmDeclarante_718::TerminarEdicion(int accion) {
   // A key still held when the button was pressed has not been released yet.
-  RecogerFormulario(kVincularDeclarante, this);
+  if (teclas_.HayPendientes()) {
+    RecogerFormulario(kVincularDeclarante, this);
+    teclas_.Olvidar();
+  }
   cDeclarante& d = objDeclarante();
   if (d.Modificado && accion == 0) {
     bool nifRepetido = false;

@@ -6,6 +6,7 @@
 // lists. Aceptar validates and stores, Cancelar asks before throwing changes
 // away; the close box does what Cancelar does.
 
+#include "program/shell/controles/TeclasPendientes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QLineEdit;
@@ -40,4 +41,6 @@ class frmDeclarante_718 : public VentanaMDI {
   void Enfocar(QWidget* control);
 
   QLineEdit* Caja(const char* nombre) const;
+
+  TeclasPendientes teclas_;
 };

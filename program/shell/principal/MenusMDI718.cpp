@@ -247,6 +247,14 @@ void HabilitarAyudaYSalir() {
   AjustarTitulosMenus();
 }
 
+QStringList TeclasDeAccesoLibres(const QStringList& rotulos) {
+  QStringList titulos;
+  if (const MDI718* principal = MDI718::Instancia())
+    for (const QAction* titulo : principal->menuBar()->actions())
+      if (titulo->menu()) titulos << titulo->text();
+  return ConTeclasDeAcceso(titulos + rotulos).mid(titulos.size());
+}
+
 void AjustarTitulosMenus() {
   MDI718* principal = MDI718::Instancia();
   if (!principal) return;

@@ -8,6 +8,7 @@
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ VentanaMDI::VentanaMDI(QWidget* padre) : QWidget(padre) {
   // Open over the main window from the start: its commands are locked while
   // the window is built, and come back once it has closed.
   AbrirVentanaTrabajo(this);
+  // Enter and Esc as in every window; Esc without a Cancelar or Cerrar on
+  // show does what the close box does.
+  new TeclasTrabajo(this, [this] {
+    AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_QueryUnload"),
+                  [this] { CerrarConMarco(); });
+  });
 }
 
 void VentanaMDI::Descargar() { Salir(QString()); }

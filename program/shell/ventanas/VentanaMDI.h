@@ -5,7 +5,8 @@
 // open. A window leaves through Descargar or Cambiar, which take effect once
 // the running handler has returned, so that no widget is closed or destroyed
 // beneath the handler that asked for it. From its creation to its close the
-// window holds the main window's commands (VentanasTrabajo.h).
+// window holds the main window's commands (VentanasTrabajo.h), and answers
+// Enter and Esc as every working window does (TeclasTrabajo.h).
 
 #include <QString>
 #include <QWidget>
