@@ -132,4 +132,6 @@ class frmDeclaraciones_718 : public VentanaMDI {
   int32_t CodDeclaOrigen = 0;
   Kendrum::Valor vBufferDetalles;
   TeclasPendientes teclas_;
+  // True while the list is refilled and the window selects a line itself.
+  bool rellenando_ = false;
 };

@@ -332,4 +332,30 @@ TEST_F(VentanaDeclaracionesTest, AKeyReleasedAfterTabOrStillHeldReachesTheHeader
             5);
 }
 
+// The file offered first follows a line the user clicks or selects, never
+// the window's own selection when it opens or refills its list.
+TEST_F(VentanaDeclaracionesTest, OnlyTheUsersChoiceOfALineSetsTheFileOffered) {
+  Declaracion(csde_, 2015, 1, "1", 1);
+  Declaracion(csde_, 2014, 6, "1", 1);
+  const QString antes = QStringLiteral("/elegido/antes.txt");
+  objSelFichero().RutaPorDefecto = antes;
+  QWidget* v = Abrir();
+  EXPECT_EQ(objSelFichero().RutaPorDefecto, antes) << "opening the window";
+  Pulsar(v, "cmdCrear");
+  Escribir(v, "txtNueEje", QStringLiteral("2016"));
+  Pulsar(v, "cmdAceptar");
+  ASSERT_EQ(Lista(v)->topLevelItemCount(), 3);
+  EXPECT_EQ(objSelFichero().RutaPorDefecto, antes) << "refilling the list";
+
+  QTreeWidget* lista = Lista(v);
+  QTreeWidgetItem* segunda = lista->topLevelItem(1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(segunda).center());
+  EXPECT_TRUE(objSelFichero().RutaPorDefecto.endsWith(QStringLiteral("LR15.txt")))
+      << objSelFichero().RutaPorDefecto.toStdString();
+  lista->setFocus();
+  QTest::keyClick(lista, Qt::Key_Up);
+  EXPECT_TRUE(objSelFichero().RutaPorDefecto.endsWith(QStringLiteral("LR14.txt")))
+      << "a selection moved by the keyboard";
+}
+
 }  // namespace
