@@ -358,4 +358,31 @@ TEST_F(VentanaDeclaracionesTest, OnlyTheUsersChoiceOfALineSetsTheFileOffered) {
       << "a selection moved by the keyboard";
 }
 
+// The period picker opens on the return's own period: a month, or for a
+// quarterly return its quarter.
+TEST_F(VentanaDeclaracionesTest, ThePeriodPickerOpensOnTheReturnsOwnPeriod) {
+  struct Caso {
+    int16_t periodo;
+    const char* periodicidad;
+  };
+  for (const Caso c : {Caso{6, "2"}, Caso{12, "2"}, Caso{5, "1"}}) {
+    SCOPED_TRACE(c.periodo);
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
+    Declaracion(csde_, 2014, c.periodo, c.periodicidad, 1);
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdAbrirD");
+    QString elegida;
+    CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [&elegida](QWidget* w) {
+      const QTreeWidgetItem* actual = w->findChild<QTreeWidget*>()->currentItem();
+      elegida = actual ? actual->text(0) : QString();
+      QTest::keyClick(w->findChild<QTreeWidget*>(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
+    EXPECT_EQ(
+        elegida,
+        NombrePeriodo(c.periodo, QString::fromLatin1(c.periodicidad).toShort()).Texto().toUpper());
+    delete v;
+  }
+}
+
 }  // namespace
