@@ -1,8 +1,10 @@
 #include "program/shell/listas/frmContenedorLista_718.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -83,9 +85,21 @@ void frmContenedorLista_718::RedimensionarLista(const QString& strNombreColumna,
   lsvLista_->setHeaderLabels({strNombreColumna});
   lsvLista_->setColumnWidth(0, Pixeles(intAnchoColumna));
   const int ancho = Pixeles(intAnchoColumna + intAnchoLista);
-  const int alto = Pixeles(intAltoLista);
+  const int alto = std::max(Pixeles(intAltoLista), AltoListaCorta());
   lsvLista_->setGeometry(0, 0, ancho, alto);
   resize(ancho, alto);
+}
+
+int frmContenedorLista_718::AltoListaCorta() const {
+  // From this many rows on the list scrolls, as its width allows for.
+  constexpr int kFilasListaLarga = 9;
+  const int filas = lsvLista_->topLevelItemCount();
+  if (filas == 0 || filas >= kFilasListaLarga) return 0;
+  lsvLista_->ensurePolished();
+  int alto = 2 * lsvLista_->frameWidth() + lsvLista_->header()->sizeHint().height();
+  for (int i = 0; i < filas; ++i)
+    alto += lsvLista_->sizeHintForIndex(lsvLista_->model()->index(i, 0)).height();
+  return alto;
 }
 
 void frmContenedorLista_718::showEvent(QShowEvent* evento) {

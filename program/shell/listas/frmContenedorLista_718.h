@@ -39,7 +39,8 @@ class frmContenedorLista_718 : public QDialog {
   QString ListValue(const QString& strValue) const;
   // One column named `strNombreColumna`, sizes in twips: the column's width,
   // the extra width of the window, the list's height; `strRegAct` is the
-  // current code, selected when the window is shown.
+  // current code, selected when the window is shown. A short list (fewer
+  // than nine rows) is made as tall as its rows need, so none is hidden.
   void RedimensionarLista(const QString& strNombreColumna, int16_t intAnchoColumna,
                           int16_t intAnchoLista, int16_t intAltoLista, const QString& strRegAct);
 
@@ -62,6 +63,9 @@ class frmContenedorLista_718 : public QDialog {
   // Enter chooses and Esc closes, wherever the focus is; true when the key
   // was one of the two.
   bool Tecla(int tecla);
+  // The height, in pixels, that shows every row of a short list with its
+  // heading; 0 for an empty or a long list.
+  int AltoListaCorta() const;
 
   QTreeWidget* lsvLista_ = nullptr;
   QString strRegAct_;
