@@ -123,7 +123,7 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
   for (const char* caja : {"txtNoSeq", "txtPeriodo", "txtDeclarados", "txtEjercicio",
                            "txtNombreDeclarante", "txtNifDeclarante"}) {
     PonerTag(hijo(caja), kCabecera);
-    hijo(caja)->setEnabled(false);
+    PresentarSoloLectura(static_cast<QLineEdit*>(hijo(caja)));
   }
   hijo("fraDeclarante")->hide();
   txtFechaPresentacion_->setEnabled(false);

@@ -85,8 +85,7 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
   Icono(this, "imgDeclarante", 12, 585);
   Icono(this, "imgDeclaracion", 10, 5205);
   for (const char* nombre : kCajas) {
-    auto* caja = findChild<QLineEdit*>(QString::fromLatin1(nombre));
-    caja->setEnabled(false);
+    PresentarSoloLectura(findChild<QLineEdit*>(QString::fromLatin1(nombre)));
   }
   for (QLabel* etiqueta : findChildren<QLabel*>()) {
     if (!etiqueta->objectName().startsWith(QLatin1String("lblTit")))

@@ -58,8 +58,7 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
        {"txtNIF", "txtNombre", "txtPeriodo", "txtTipo", "txtResEje", "txtResPeriodo", "txtResTipo",
         "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
         "txtDetDeclAnt", "txtDetSECDECI"}) {
-    Control<QLineEdit>(soloLectura)->setReadOnly(true);
-    Control(soloLectura)->setEnabled(false);
+    PresentarSoloLectura(Control<QLineEdit>(soloLectura));
   }
   for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"})
     AceptarSoloDigitos(Control(digitos));

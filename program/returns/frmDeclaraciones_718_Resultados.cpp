@@ -16,6 +16,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/ConversionCajas.h"
+#include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/Teclado.h"
@@ -203,6 +204,7 @@ void frmDeclaraciones_718::SoloLectura() {
         nombre.startsWith(u"CNUDETA"))
       continue;
     PonerPropiedad(caja, "Enabled", false);
+    PresentarSoloLectura(caja);
     PonerPropiedad(caja, "FontBold", true);
     PonerPropiedad(caja, "Appearance", 0);
   }

@@ -123,7 +123,7 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
     imagen->setPixmap(ilsMDI32(1));
     for (const Vinculo& v : kVinculos) PonerTag(Caja(v.caja), QLatin1String(v.clave));
     for (const char* nombre : kCajasNumericas) AceptarSoloDigitos(Caja(nombre));
-    for (const char* nombre : {"txtNomVia", "txtNombreProv"}) Caja(nombre)->setEnabled(false);
+    for (const char* nombre : {"txtNomVia", "txtNombreProv"}) PresentarSoloLectura(Caja(nombre));
     // Every key released inside the window binds, wherever the focus has
     // gone meanwhile (a Tab pressed before the last key was released).
     installEventFilter(this);

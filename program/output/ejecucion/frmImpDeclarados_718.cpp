@@ -75,7 +75,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
   Disposicion::Crear(this, kControles);
   for (QLineEdit* caja : findChildren<QLineEdit*>()) {
-    caja->setReadOnly(true);
+    PresentarSoloLectura(caja);
     PonerTag(caja, QStringLiteral("Cabecera"));
   }
   LlenarCabecera();

@@ -1,5 +1,8 @@
 #include "program/shell/controles/Estilo.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
 #include <QWidget>
 
 #include "program/shell/controles/Propiedades.h"
@@ -37,4 +40,17 @@ void Estilizar(QWidget* control) {
 
 void AplicarEstilo(QWidget* ventana) {
   for (QWidget* control : ventana->findChildren<QWidget*>()) Estilizar(control);
+}
+
+void PresentarSoloLectura(QLineEdit* caja) {
+  caja->setReadOnly(true);
+  caja->setFocusPolicy(Qt::NoFocus);
+  // A background the window chose for the box stays.
+  const QPalette comun = QApplication::palette(caja);
+  QPalette paleta = caja->palette();
+  for (const QPalette::ColorGroup grupo :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    if (paleta.color(grupo, QPalette::Base) == comun.color(grupo, QPalette::Base))
+      paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Window));
+  caja->setPalette(paleta);
 }

@@ -110,7 +110,8 @@ TEST_F(ImprimirGrabar, TheHeaderShowsTheReturnAndTheFileOfferedIsInTheProgramsFo
   EXPECT_EQ(Caja("txtEjercicio")->text(), QStringLiteral("2015"));
   EXPECT_EQ(Caja("txtPeriodo")->text(), QStringLiteral("ENERO"));
   EXPECT_EQ(Caja("txtDeclarados")->text(), QStringLiteral("4"));
-  EXPECT_FALSE(Caja("txtNifDeclarante")->isEnabled());
+  EXPECT_TRUE(Caja("txtNifDeclarante")->isReadOnly());
+  EXPECT_EQ(Caja("txtNifDeclarante")->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(Caja("txtEjercicio")->palette().color(QPalette::Base), QColor(224, 224, 224));
   EXPECT_EQ(objSelFichero().RutaPorDefecto, RutaPorDefectoSoporte(2015));
   EXPECT_EQ(QFileInfo(objSelFichero().RutaPorDefecto).fileName(), QStringLiteral("LR15.txt"));

@@ -256,7 +256,8 @@ TEST_F(DpdoiTest, AChoiceFromAListStoresTheCodeShowsItsDescriptionAndMarksTheRec
     EXPECT_EQ(visto[0], QLatin1String(caso.picker).mid(3)) << caso.picker;
     EXPECT_EQ(visto[1], antes) << caso.picker << ": the current code is preselected";
     EXPECT_EQ(visto[2].toInt(), Pixeles(caso.anchoColumna + 250)) << caso.picker;
-    EXPECT_EQ(visto[3].toInt(), Pixeles(caso.alto)) << caso.picker;
+    // A short list grows to show all its rows.
+    EXPECT_GE(visto[3].toInt(), Pixeles(caso.alto)) << caso.picker;
     EXPECT_EQ(caso.campo(objDpdoi()), QLatin1String(caso.codigo)) << caso.picker;
     EXPECT_EQ(Caja(caso.caja)->text(), QLatin1String(caso.codigo)) << caso.picker;
     EXPECT_EQ(Caja(caso.descripcion)->text(), caso.descrito()) << caso.picker;

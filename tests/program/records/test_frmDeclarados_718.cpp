@@ -26,7 +26,8 @@ TEST_F(VentanaDeclarados, HeaderShowsTheDeclarantAndTheReturn) {
   EXPECT_EQ(Texto("txtPeriodo"), NombrePeriodo(3, 1).Texto());
   EXPECT_TRUE(Texto("txtTipo").isEmpty()) << "an ordinary return";
   EXPECT_EQ(Texto("txtCodInt"), QStringLiteral("1"));
-  EXPECT_FALSE(En<QLineEdit>("txtDeclarados")->isEnabled());
+  EXPECT_TRUE(En<QLineEdit>("txtDeclarados")->isReadOnly());
+  EXPECT_EQ(En<QLineEdit>("txtDeclarados")->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(En<QLabel>("lblCodInt")->text(), QStringLiteral("C. Declaración"));
 }
 

@@ -69,8 +69,10 @@ TEST_F(DeclaranteVentanaTest, ANewDeclarantShowsStreetTypeClAndProvince20WithThe
   EXPECT_EQ(Caja("txtNombreProv")->text(), objGeneral().ObtenerProvincia(QStringLiteral("20")));
   for (const char* vacia : {"txtNIF", "txtCPost", "txtNumero", "txtTelNum", "txtTelPdc"})
     EXPECT_TRUE(Caja(vacia)->text().isEmpty()) << vacia;
-  EXPECT_FALSE(Caja("txtNomVia")->isEnabled());
-  EXPECT_FALSE(Caja("txtNombreProv")->isEnabled());
+  for (const char* descripcion : {"txtNomVia", "txtNombreProv"}) {
+    EXPECT_TRUE(Caja(descripcion)->isReadOnly()) << descripcion;
+    EXPECT_EQ(Caja(descripcion)->focusPolicy(), Qt::NoFocus) << descripcion;
+  }
   EXPECT_EQ(ventana_->windowTitle(), TablaCadenas::Texto(145));
 }
 

@@ -79,4 +79,22 @@ TEST(AplicarEstilo, AControlLackingThePropertyOfItsPrefixIsFault438) {
   }
 }
 
+// A box that only shows: no typing, no focus, no white field; its enabled
+// state (and the colour of its text) is left as it was, and so is a
+// background the window chose.
+TEST(PresentarSoloLectura, NoTypingNoFocusNoWhiteField) {
+  QWidget ventana;
+  auto* caja = new QLineEdit(QStringLiteral("2014"), &ventana);
+  auto* gris = new QLineEdit(&ventana);
+  PonerPropiedad(gris, "BackColor", ColorClasico(0xE0E0E0));
+  for (QLineEdit* c : {caja, gris}) PresentarSoloLectura(c);
+  EXPECT_TRUE(caja->isReadOnly());
+  EXPECT_EQ(caja->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(caja->isEnabled()) << "its text keeps the normal colour";
+  EXPECT_EQ(caja->palette().color(QPalette::Active, QPalette::Base),
+            caja->palette().color(QPalette::Active, QPalette::Window));
+  EXPECT_NE(caja->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(gris->palette().color(QPalette::Active, QPalette::Base), QColor(224, 224, 224));
+}
+
 }  // namespace
