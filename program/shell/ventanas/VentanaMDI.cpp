@@ -1,5 +1,6 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -69,13 +70,28 @@ bool VentanaMDI::event(QEvent* evento) {
 }
 
 void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
-  connect(
-      marco, &QMdiSubWindow::windowStateChanged, this,
-      [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-        if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
-          AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
-                        [this] { Form_Activate(); });
-      });
+  connect(marco, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+            if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) &&
+                !descargando_) {
+              AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
+                            [this] { Form_Activate(); });
+              EnfocarPrimero();
+            }
+          });
+}
+
+void VentanaMDI::EnfocarPrimero() {
+  const QWidget* foco = QApplication::focusWidget();
+  if (foco && isAncestorOf(foco)) return;
+  // The keyboard starts at the first control Tab reaches.
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 void VentanaMDI::closeEvent(QCloseEvent* evento) {

@@ -42,6 +42,9 @@ class VentanaMDI : public QWidget {
  private:
   void Salir(const QString& siguiente);
   void Enmarcar(QMdiSubWindow* marco);
+  // On activation, a window where nothing has the focus gives it to its
+  // first control that Tab reaches, so that the keyboard works at once.
+  void EnfocarPrimero();
 
   bool descargando_ = false;
   bool cerrando_ = false;
