@@ -1,4 +1,4 @@
-// Every task of a user's year finished with the keyboard alone, in each
+// Each task of a user's year finished with the keyboard alone, in each
 // language: a new declarant, a new return, a record of each book through the
 // record editor, an import and a file validation. Only keys are sent, to the
 // control that has the focus (or the menu or list that is open), as they
@@ -99,10 +99,38 @@ class SoloTeclado : public RecorridoPrueba, public ::testing::WithParamInterface
   static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
     Prueba::Tecleo::Escribir(Hijo<QWidget>(ventana, QString::fromLatin1(caja)), texto);
   }
+
+  // What a task starts from, stored: the declarant, and its return of
+  // January 2014.
+  void DeclaranteGuardado() {
+    bases_.EjecutarMod(QStringLiteral(
+        "INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, letrad, "
+        "escalerad, pisod, manod, codpostald, municipiod, telefonod, nombrepd, telefonopd, nrep) "
+        "VALUES ('12345678Z', 'EMPRESA TECLADO', 'CL', 'MAYOR', 0, '', '', '', '', 20001, "
+        "'DONOSTIA', '', '', '', '')"));
+    objGeneral().HabilitarMenu();
+  }
+  void DeclaracionGuardada() {
+    DeclaranteGuardado();
+    bases_.EjecutarMod(
+        QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, PERDAD, SECDECI, "
+                       "COMP, SUST, DANT) SELECT max(CSDE), 2014, 1, '1', 1, '', '', 0 "
+                       "FROM TDeclarante"));
+  }
+  // The returns window of the one declarant, from the menu (Abrir).
+  QWidget* AbrirDeclaraciones() {
+    Orden("mnuDeclarante", "mnuAbrDec");
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    return Activa();
+  }
+  // A record file of the January return: the declarant's and one record.
+  QString Archivo() const {
+    return Prueba::EscribirArchivo(bases_.Ruta(QStringLiteral("LR14.txt")),
+                                   {Prueba::Declarante(), Prueba::Emitida()});
+  }
 };
 
-TEST_P(SoloTeclado, ADeclarantItsReturnRecordsOfEachBookAnImportAndAValidation) {
-  // A new declarant.
+TEST_P(SoloTeclado, ANewDeclarant) {
   Orden("mnuDeclarante", "mnuNueDec");
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarante_718"));
   QWidget* declarante = Activa();
@@ -112,15 +140,17 @@ TEST_P(SoloTeclado, ADeclarantItsReturnRecordsOfEachBookAnImportAndAValidation) 
   Escribir(declarante, "txtCPost", QStringLiteral("20001"));
   Escribir(declarante, "txtMunici", QStringLiteral("DONOSTIA"));
   Pulsar(declarante, "cmdAceptar");
-  ASSERT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+  EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante WHERE dni_cifd = '12345678Z' "
-                                  "AND nombred = 'EMPRESA TECLADO'")),
+                                  "AND nombred = 'EMPRESA TECLADO' AND codpostald = 20001")),
             1);
+  EXPECT_TRUE(Elemento("mnuNueDec")->isEnabled()) << "the commands are back";
+}
 
-  // Its returns window, and a new return of January 2014.
-  Orden("mnuDeclarante", "mnuAbrDec");
-  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
-  QWidget* declaraciones = Activa();
+TEST_P(SoloTeclado, ANewReturn) {
+  DeclaranteGuardado();
+  QWidget* declaraciones = AbrirDeclaraciones();
+  ASSERT_NE(declaraciones, nullptr);
   Pulsar(declaraciones, "cmdCrear");
   ASSERT_TRUE(Hijo<QWidget>(declaraciones, QStringLiteral("frmNue"))->isVisible());
   Escribir(declaraciones, "txtNueEje", QStringLiteral("2014"));
@@ -131,8 +161,14 @@ TEST_P(SoloTeclado, ADeclarantItsReturnRecordsOfEachBookAnImportAndAValidation) 
                                   "AND PERNUM = 1 AND PERDAD = '1'")),
             1);
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+  Tecla(Qt::Key_Escape);
+  EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0) << "Esc closes the window";
+}
 
-  // A record of each book through the record editor, each saved.
+TEST_P(SoloTeclado, ARecordOfEachBookThroughTheEditorSaved) {
+  DeclaracionGuardada();
+  QWidget* declaraciones = AbrirDeclaraciones();
+  ASSERT_NE(declaraciones, nullptr);
   Pulsar(declaraciones, "cmdEditarDeclarados");
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
   QWidget* registros = Activa();
@@ -140,15 +176,20 @@ TEST_P(SoloTeclado, ADeclarantItsReturnRecordsOfEachBookAnImportAndAValidation) 
   EXPECT_GT(Prueba::TeclearRegistro(registros, Prueba::RegistroR{}), 0);
   EXPECT_GT(Prueba::TeclearRegistro(registros, Prueba::RegistroI{}), 0);
   EXPECT_GT(Prueba::TeclearRegistro(registros, Prueba::RegistroU{}), 0);
-  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 4);
+  for (const char* libro : {"E", "R", "I", "U"})
+    EXPECT_EQ(
+        Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CDTL = '%1'").arg(libro)), 1)
+        << libro;
   // Esc leaves the records window for the returns window.
   Tecla(Qt::Key_Escape);
-  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
-  declaraciones = Activa();
+  EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+}
 
-  // An import of a record file into the return.
-  const QString archivo = Prueba::EscribirArchivo(bases_.Ruta(QStringLiteral("LR14.txt")),
-                                                  {Prueba::Declarante(), Prueba::Emitida()});
+TEST_P(SoloTeclado, AnImport) {
+  DeclaracionGuardada();
+  const QString archivo = Archivo();
+  QWidget* declaraciones = AbrirDeclaraciones();
+  ASSERT_NE(declaraciones, nullptr);
   Pulsar(declaraciones, "cmdImpdeclarados");
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmImpDeclarados_718"));
   QWidget* importacion = Activa();
@@ -156,13 +197,17 @@ TEST_P(SoloTeclado, ADeclarantItsReturnRecordsOfEachBookAnImportAndAValidation) 
   Pulsar(importacion, "cmdExplorar");
   Pulsar(importacion, "cmdImportar");
   EXPECT_EQ(Texto(importacion, "labelOpeNoImp"), QStringLiteral("1"));
-  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 5);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 1);
+  // Esc leaves the finished run for the returns window, and that one too.
   Tecla(Qt::Key_Escape);
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
   Tecla(Qt::Key_Escape);
-  ASSERT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+  EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
+}
 
-  // The file validated from the main window's menu.
+TEST_P(SoloTeclado, AValidation) {
+  DeclaranteGuardado();
+  const QString archivo = Archivo();
   Orden("mnuUtilidades", "mnuValFichero");
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmValidacionFichero_718"));
   QWidget* validacion = Activa();
