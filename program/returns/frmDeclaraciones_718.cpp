@@ -110,7 +110,9 @@ void frmDeclaraciones_718::Cargar() {
   MostrarModo();
 }
 
-void frmDeclaraciones_718::Form_Activate() {
+void frmDeclaraciones_718::Form_Activate() { EnfocarLista(); }
+
+void frmDeclaraciones_718::EnfocarLista() {
   QTreeWidget* lista = Lista();
   if (lista->isEnabled() && lista->isVisibleTo(this)) lista->setFocus();
 }

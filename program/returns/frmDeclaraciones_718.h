@@ -76,6 +76,8 @@ class frmDeclaraciones_718 : public VentanaMDI {
   // True in the modes that edit the header (new, edit, copy).
   bool EditandoCabecera() const;
   void CancelarEdicion();
+  // The list takes the focus when it shows and has lines.
+  void EnfocarLista();
   void lsvDeclaraciones_ItemClick();
   int32_t ClaveSeleccionada() const;
 

@@ -193,6 +193,7 @@ void frmDeclaraciones_718::Aceptar() {
       }
       decl.Modo = cListaDeclaraciones::kConsulta;
       RefrescarModo();
+      EnfocarLista();
       break;
     }
     case cListaDeclaraciones::kCopia:
@@ -205,6 +206,7 @@ void frmDeclaraciones_718::Aceptar() {
       RellenarListaDeclaraciones();
       decl.Modo = cListaDeclaraciones::kConsulta;
       RefrescarModo();
+      EnfocarLista();
       break;
     case cListaDeclaraciones::kDeclarados:
       decl.CodDecla = ClaveSeleccionada();

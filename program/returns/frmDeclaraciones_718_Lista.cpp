@@ -257,4 +257,5 @@ void frmDeclaraciones_718::CancelarEdicion() {
   objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
   CargarDeclaracionSeleccionada();
   MostrarModo();
+  EnfocarLista();
 }

@@ -19,12 +19,13 @@ class TeclasTrabajo : public QObject {
   // `escape` runs on Esc when the window shows no button to leave by.
   TeclasTrabajo(QWidget* ventana, std::function<void()> escape);
 
+  // What Esc does in the window: its Cancelar or Cerrar, else `escape`.
+  void Escape();
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void Escape();
-
   QWidget* ventana_;
   std::function<void()> escape_;
 };

@@ -39,12 +39,14 @@ class VentanaMDI : public QWidget {
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
+  // When nothing in the window has the focus, its first control that Tab
+  // reaches takes it, so that the keyboard works at once; run on every
+  // activation, and by a window that has just replaced its controls.
+  void EnfocarPrimero();
+
  private:
   void Salir(const QString& siguiente);
   void Enmarcar(QMdiSubWindow* marco);
-  // On activation, a window where nothing has the focus gives it to its
-  // first control that Tab reaches, so that the keyboard works at once.
-  void EnfocarPrimero();
 
   bool descargando_ = false;
   bool cerrando_ = false;

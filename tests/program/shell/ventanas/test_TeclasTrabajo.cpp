@@ -14,8 +14,10 @@
 #include "program/shell/controles/TeclasPendientes.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/TeclasTrabajo.h"
 #include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -169,6 +171,26 @@ TEST(TeclasPendientes, AKeyIsPendingFromItsPressToItsRelease) {
   teclas.Anotar(&baja4);
   teclas.Olvidar();
   EXPECT_FALSE(teclas.HayPendientes());
+}
+
+// Esc reaches the working window on top even when none of its controls has
+// the focus (it has just replaced them): the main window hands it over.
+class TeclasEnPrincipal : public PrincipalPrueba {};
+
+TEST_F(TeclasEnPrincipal, EscWithoutAFocusedControlReachesTheWindowOnTop) {
+  static VentanaTeclas* abierta = nullptr;
+  RegistroVentanas::Registrar(QStringLiteral("frmTeclasPrueba"), [](QWidget*) -> QWidget* {
+    abierta = new VentanaTeclas({"cmdCerrar"}, true, false);
+    return abierta;
+  });
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  MostrarVentana(QStringLiteral("frmTeclasPrueba"));
+  Procesar();
+  ASSERT_NE(abierta, nullptr);
+  if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
+  QTest::keyClick(ventana_.get(), Qt::Key_Escape);
+  EXPECT_EQ(abierta->pulsados, QStringList{QStringLiteral("cmdCerrar")});
 }
 
 }  // namespace
