@@ -8,6 +8,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
 
@@ -42,6 +43,14 @@ void VentanaEjecucion::PrepararEjecucion(int arribaResultados, QPushButton* cmdC
     AtenderEvento(objectName(), objectName() + QStringLiteral(".cmdEditarErrores_Click"),
                   [] { AbrirArchivoErrores(); });
   });
+}
+
+void VentanaEjecucion::showEvent(QShowEvent* evento) {
+  VentanaMDI::showEvent(evento);
+  if (!cmdEjecutar_) return;
+  ::BotonesAlFinal(this, {cmdEditarErrores_, cmdEjecutar_, cmdCerrar_});
+  cmdEjecutar_ = nullptr;
+  EnfocarPrimero(true);
 }
 
 void VentanaEjecucion::cmdCerrar_Click() {

@@ -97,6 +97,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   });
   PonerRotulos();
   AplicarEstilo(this);
+  BotonesAlFinal(cmdImportar_);
 }
 
 void frmImpDeclarados_718::LlenarCabecera() {

@@ -132,6 +132,7 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
 
   PonerRotulos();
   AplicarEstilo(this);
+  BotonesAlFinal(cmdValidar_);
   HabilitarRuta();
   AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });
 }

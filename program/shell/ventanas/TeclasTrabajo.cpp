@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
+
 TeclasTrabajo::TeclasTrabajo(QWidget* ventana, std::function<void()> escape)
     : QObject(ventana), ventana_(ventana), escape_(std::move(escape)) {
   setObjectName(QStringLiteral("TeclasTrabajo"));
@@ -50,6 +52,18 @@ bool TeclasTrabajo::eventFilter(QObject* objeto, QEvent* evento) {
       (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)))
     return true;
   return false;
+}
+
+void BotonesAlFinal(QWidget* ventana, std::initializer_list<QWidget*> botones) {
+  QWidget* anterior = nullptr;
+  for (QWidget* w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain())
+    if (ventana->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+        std::find(botones.begin(), botones.end(), w) == botones.end())
+      anterior = w;
+  for (QWidget* boton : botones) {
+    if (anterior) QWidget::setTabOrder(anterior, boton);
+    anterior = boton;
+  }
 }
 
 QAbstractButton* BotonDeSalida(QWidget* ventana) {

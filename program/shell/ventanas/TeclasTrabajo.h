@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 
 class QAbstractButton;
 class QWidget;
@@ -29,6 +30,10 @@ class TeclasTrabajo : public QObject {
   QWidget* ventana_;
   std::function<void()> escape_;
 };
+
+// Puts `botones`, in their order, last in the Tab order of `ventana`: Tab
+// goes through what is to be filled or chosen first, then the buttons.
+void BotonesAlFinal(QWidget* ventana, std::initializer_list<QWidget*> botones);
 
 // The button Esc presses in `ventana`: the first shown and enabled one named
 // cmdCancelar, cmdCerrarRtados, cmdCerrarDet or cmdCerrar (a panel's own

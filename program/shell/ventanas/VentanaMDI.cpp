@@ -81,9 +81,9 @@ void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
           });
 }
 
-void VentanaMDI::EnfocarPrimero() {
+void VentanaMDI::EnfocarPrimero(bool siempre) {
   const QWidget* foco = QApplication::focusWidget();
-  if (foco && isAncestorOf(foco)) return;
+  if (!siempre && foco && isAncestorOf(foco)) return;
   // The keyboard starts at the first control Tab reaches.
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
     if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&

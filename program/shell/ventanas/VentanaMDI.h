@@ -39,10 +39,11 @@ class VentanaMDI : public QWidget {
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
-  // When nothing in the window has the focus, its first control that Tab
-  // reaches takes it, so that the keyboard works at once; run on every
-  // activation, and by a window that has just replaced its controls.
-  void EnfocarPrimero();
+  // When nothing in the window has the focus (or always, with `siempre`),
+  // its first control that Tab reaches takes it, so that the keyboard works
+  // at once; run on every activation, and by a window that has just
+  // replaced or reordered its controls.
+  void EnfocarPrimero(bool siempre = false);
 
  private:
   void Salir(const QString& siguiente);

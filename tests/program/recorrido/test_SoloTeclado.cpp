@@ -193,6 +193,9 @@ TEST_P(SoloTeclado, AnImport) {
   Pulsar(declaraciones, "cmdImpdeclarados");
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmImpDeclarados_718"));
   QWidget* importacion = Activa();
+  EXPECT_TRUE(Hijo<QWidget>(importacion, QStringLiteral("ctrSelFichero"))
+                  ->isAncestorOf(QApplication::focusWidget()))
+      << "the keyboard starts at the file choice";
   TeclearArchivo(archivo);
   Pulsar(importacion, "cmdExplorar");
   Pulsar(importacion, "cmdImportar");

@@ -173,6 +173,24 @@ TEST(TeclasPendientes, AKeyIsPendingFromItsPressToItsRelease) {
   EXPECT_FALSE(teclas.HayPendientes());
 }
 
+// Buttons made before the boxes still come after them in the Tab order.
+TEST(TeclasTrabajo, BotonesAlFinalPutsTheButtonsLastInTheirOrder) {
+  VentanaTeclas v({"cmdEditarErrores", "cmdImportar", "cmdCerrar"}, false, false);
+  auto* eleccion = new CajaTexto(&v);
+  eleccion->setObjectName(QStringLiteral("eleccion"));
+  eleccion->setGeometry(RectanguloTwips(120, 1500, 1500, 315));
+  BotonesAlFinal(&v, {v.Boton("cmdEditarErrores"), v.Boton("cmdImportar"), v.Boton("cmdCerrar")});
+  Prueba::Activar(&v);
+  v.caja->setFocus();
+  QStringList camino;
+  for (int i = 0; i < 5; ++i) {
+    camino << Prueba::Foco()->objectName();
+    QTest::keyClick(Prueba::Foco(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(camino, (QStringList{"txtEjercicio", "eleccion", "cmdEditarErrores", "cmdImportar",
+                                 "cmdCerrar"}));
+}
+
 // Esc reaches the working window on top even when none of its controls has
 // the focus (it has just replaced them): the main window hands it over.
 class TeclasEnPrincipal : public PrincipalPrueba {};
