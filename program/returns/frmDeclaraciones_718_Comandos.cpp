@@ -140,6 +140,7 @@ void frmDeclaraciones_718::EjecutarAccion(int32_t accion) {
     case kCerrarPanel:
       objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
       MostrarModo();
+      EnfocarLista();
       break;
     case kImprimirListado:
       ImprimirListado();

@@ -161,6 +161,9 @@ TEST_P(SoloTeclado, ANewReturn) {
                                   "AND PERNUM = 1 AND PERDAD = '1'")),
             1);
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+  EXPECT_EQ(QApplication::focusWidget(),
+            Hijo<QWidget>(declaraciones, QStringLiteral("lsvDeclaraciones")))
+      << "the keyboard goes on in the list";
   Tecla(Qt::Key_Escape);
   EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0) << "Esc closes the window";
 }
