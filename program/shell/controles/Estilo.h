@@ -19,6 +19,6 @@ void AplicarEstilo(QWidget* ventana);
 
 // A box that only shows: it takes neither typing nor the focus (Tab passes it
 // by, no focus frame), and has no white field: the window's colour stands
-// behind its text, unless the window gave the box a colour of its own. Its enabled state, and with it the colour of its text,
-// stays the caller's.
+// behind its text, unless the window gave the box a colour of its own. Its
+// enabled state, and with it the colour of its text, stays the caller's.
 void PresentarSoloLectura(QLineEdit* caja);
