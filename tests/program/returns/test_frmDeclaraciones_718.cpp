@@ -385,4 +385,21 @@ TEST_F(VentanaDeclaracionesTest, ThePeriodPickerOpensOnTheReturnsOwnPeriod) {
   }
 }
 
+// The year box holds four digits: Ctrl+A selects a full box and typing
+// replaces the selection.
+TEST_F(VentanaDeclaracionesTest, CtrlASelectsTheFullYearBoxAndTypingReplacesIt) {
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdCrear");
+  auto* anio = Hijo<QLineEdit>(v, QStringLiteral("txtNueEje"));
+  anio->setFocus();
+  QTest::keyClick(anio, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(anio, QStringLiteral("2014"));
+  QTest::keyClicks(anio, QStringLiteral("9"));
+  EXPECT_EQ(anio->text(), QStringLiteral("2014")) << "the box is full";
+  QTest::keyClick(anio, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(anio->selectedText(), QStringLiteral("2014"));
+  QTest::keyClicks(anio, QStringLiteral("2015"));
+  EXPECT_EQ(anio->text(), QStringLiteral("2015"));
+}
+
 }  // namespace
