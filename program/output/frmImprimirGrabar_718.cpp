@@ -22,8 +22,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/MenusMDI718.h"
-#include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
@@ -193,10 +191,7 @@ void frmImprimirGrabar_718::AsignarTextos() {
     findChild<QCheckBox*>(QString::fromLatin1(c.nombre))->setText(Texto(c.rotulo));
 }
 
-void frmImprimirGrabar_718::Form_Activate() {
-  if (objImprGrabar().ProcImprimir == 0) DeshabilitarMenusSalvoAyuda();
-  PresentarBotones();
-}
+void frmImprimirGrabar_718::Form_Activate() { PresentarBotones(); }
 
 void frmImprimirGrabar_718::PresentarBotones() {
   if (objImprGrabar().ProcImprimir == 1) {
@@ -253,6 +248,5 @@ void frmImprimirGrabar_718::CerrarVentana(int modo) {
     Cambiar(QStringLiteral("frmDeclaraciones_718"));
     return;
   }
-  objGeneral().HabilitarMenu();
   Descargar();
 }

@@ -26,6 +26,7 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/principal/ListasImagenes.h"
+#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
 
@@ -181,7 +182,20 @@ void ctrDeclarado::Atender(const char* evento, F&& cuerpo) {
   AtenderEvento(Formulario(), Formulario() + u'.' + QLatin1String(evento), std::forward<F>(cuerpo));
 }
 
-void ctrDeclarado::AñadirCaptions() { Disposicion::PonerRotulos(this, kControles); }
+void ctrDeclarado::AñadirCaptions() {
+  Disposicion::PonerRotulos(this, kControles);
+  // Alt and a letter press the two buttons from any box.
+  const QStringList botones = TeclasDeAccesoLibres({cmdGuardar_->text(), cmdCancelar_->text()});
+  cmdGuardar_->setText(botones[0]);
+  cmdCancelar_->setText(botones[1]);
+}
+
+void ctrDeclarado::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  // The first field is ready for typing as soon as the editor opens.
+  if (!mostrado_) txtNIF_->setFocus(Qt::OtherFocusReason);
+  mostrado_ = true;
+}
 
 void ctrDeclarado::MostrarDatosDeclarado() {
   const cDeclarado& d = objDeclarado();

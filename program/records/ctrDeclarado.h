@@ -46,6 +46,7 @@ class ctrDeclarado : public QWidget {
   // The own-data editor of book group `indice`, made into `contenedor`; a
   // test may stand in for it.
   virtual QWidget* CrearDatosPropios(int indice, QWidget* contenedor) const;
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void AñadirCaptions();
@@ -86,4 +87,5 @@ class ctrDeclarado : public QWidget {
   QPushButton* cmdGuardar_ = nullptr;
   QPushButton* cmdCancelar_ = nullptr;
   int pestana_ = 0;
+  bool mostrado_ = false;
 };

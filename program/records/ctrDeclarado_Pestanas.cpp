@@ -31,6 +31,9 @@
 
 namespace {
 
+// "The record has been changed. Do you want to drop the changes and leave?"
+constexpr int kCancelarRegistro = 760;
+
 const QString kFactura = QStringLiteral("ctrdatosfac");
 const QString kDatosPropios = QStringLiteral("ctrdatosdet");
 
@@ -110,13 +113,15 @@ void ctrDeclarado::Encajar(QWidget* hijo) {
 }
 
 void ctrDeclarado::OrdenarTabulacion() {
+  // Each child's controls in their own order, wherever an earlier ordering
+  // or a newer editor has put them in the focus chain: the whole chain is
+  // walked once.
   QList<QWidget*> orden{SSTab1_};
   for (const QString& nombre : {kFactura, kDatosPropios}) {
     QWidget* hijo = Hijo(nombre);
     if (!hijo) continue;
-    for (QWidget* w = hijo->nextInFocusChain(); w != hijo && hijo->isAncestorOf(w);
-         w = w->nextInFocusChain())
-      if (w->focusPolicy() & Qt::TabFocus) orden.append(w);
+    for (QWidget* w = hijo->nextInFocusChain(); w != hijo; w = w->nextInFocusChain())
+      if (hijo->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) orden.append(w);
   }
   orden << cmdGuardar_ << cmdCancelar_;
   for (qsizetype i = 1; i < orden.size(); ++i) QWidget::setTabOrder(orden[i - 1], orden[i]);
@@ -163,7 +168,7 @@ void ctrDeclarado::cmdCancelar_Click() {
   cDeclarado& d = objDeclarado();
   cmdCancelar_->setFocus(Qt::OtherFocusReason);
   if (d.Modificado) {
-    if (MostrarMensaje(Texto(207), Texto(208), kMensajePregunta) != 0) return;
+    if (MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) != 0) return;
     // The changes are dropped: the next record starts unchanged.
     d.Modificado = false;
   }

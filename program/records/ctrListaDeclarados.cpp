@@ -23,7 +23,6 @@
 #include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
-#include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
 
@@ -351,8 +350,6 @@ void ctrListaDeclarados::cmdEditar_Click() {
 void ctrListaDeclarados::cmdBorrar_Click() {
   const int32_t clave = ClaveSeleccionada();
   if (clave == 0) return;
-  // A deletion cannot be undone: the user confirms it first.
-  if (MostrarMensaje(Texto(660), Texto(202), kMensajePregunta) != 0) return;
   cDeclarado& declarado = objDeclarado();
   declarado.CSDO = clave;
   declarado.CSCI = objListaDeclaraciones().CodDecla;

@@ -161,6 +161,8 @@ void frmDeclarados_718::Insertar(int32_t tipo) {
   if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->adjustSize();
   // Showing the container shows the control, which then fills itself.
   fraContenedor_->show();
+  // The keyboard goes on in the control that replaced the one it was in.
+  EnfocarPrimero();
 }
 
 QWidget* frmDeclarados_718::CrearLista(QWidget* contenedor) {

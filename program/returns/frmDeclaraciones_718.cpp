@@ -23,7 +23,6 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmDeclaraciones_718, "frmDeclaraciones_718")
@@ -51,11 +50,12 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   setObjectName(kVentana);
   setFixedSize(Pixeles(DisposicionDeclaraciones::kAncho), Pixeles(DisposicionDeclaraciones::kAlto));
   Disposicion::Crear(this, DisposicionDeclaraciones::Controles());
-  for (const CajaCabecera& caja : kCajasCabecera) {
-    QWidget* control = Control(caja.nombre);
-    PonerTag(control, QString::fromLatin1(caja.clave));
-    control->installEventFilter(this);
-  }
+  for (const CajaCabecera& caja : kCajasCabecera)
+    PonerTag(Control(caja.nombre), QString::fromLatin1(caja.clave));
+  // Every key released inside the window binds the header being edited,
+  // wherever the focus has gone meanwhile.
+  installEventFilter(this);
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
   for (const char* soloLectura :
        {"txtNIF", "txtNombre", "txtPeriodo", "txtTipo", "txtResEje", "txtResPeriodo", "txtResTipo",
         "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
@@ -91,8 +91,6 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
     caja->PonerDigitos(9, 0, false);
     caja->PonerFormato(QStringLiteral("#,###,###,###,##0"));
   }
-  Lista()->installEventFilter(this);
-  Lista()->viewport()->installEventFilter(this);
   Lista()->setHeaderHidden(true);
   Lista()->setRootIsDecorated(false);
   Lista()->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -107,7 +105,6 @@ QTreeWidget* frmDeclaraciones_718::Lista() const {
 }
 
 void frmDeclaraciones_718::Cargar() {
-  DeshabilitarMenusSalvoAyuda();
   AplicarEstilo(this);
   AñadirCaptions();
   InicializarLista();
@@ -117,7 +114,9 @@ void frmDeclaraciones_718::Cargar() {
   MostrarModo();
 }
 
-void frmDeclaraciones_718::Form_Activate() {
+void frmDeclaraciones_718::Form_Activate() { EnfocarLista(); }
+
+void frmDeclaraciones_718::EnfocarLista() {
   QTreeWidget* lista = Lista();
   if (lista->isEnabled() && lista->isVisibleTo(this)) lista->setFocus();
 }
@@ -126,11 +125,14 @@ void frmDeclaraciones_718::Form_Activate() {
 void frmDeclaraciones_718::CerrarConMarco() { EjecutarAccion(kCerrar); }
 
 bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {
+  teclas_.Anotar(evento);
   QTreeWidget* lista = Lista();
-  if (evento->type() == QEvent::KeyRelease && objeto != lista) {
-    // What is typed reaches the current return as it is typed.
-    AtenderEvento(kVentana, kVentana + QStringLiteral(".Form_KeyUp"),
-                  [this] { RecogerFormulario(kVincularDeclaracion, this); });
+  if (evento->type() == QEvent::KeyRelease) {
+    // What is typed in the header reaches the current return as it is typed;
+    // out of the header editor the boxes hold nothing to bind.
+    if (EditandoCabecera() && !Descargando())
+      AtenderEvento(kVentana, kVentana + QStringLiteral(".Form_KeyUp"),
+                    [this] { RecogerFormulario(kVincularDeclaracion, this); });
   } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -148,6 +150,12 @@ bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   return VentanaMDI::eventFilter(objeto, evento);
+}
+
+bool frmDeclaraciones_718::EditandoCabecera() const {
+  const int32_t modo = objListaDeclaraciones().Modo;
+  return modo == cListaDeclaraciones::kNueva || modo == cListaDeclaraciones::kEdicion ||
+         modo == cListaDeclaraciones::kCopia;
 }
 
 void frmDeclaraciones_718::AñadirCaptions() {

@@ -14,6 +14,7 @@
 
 #include "library/data/Valor.h"
 #include "program/returns/PeticionDetalles.h"
+#include "program/shell/controles/TeclasPendientes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QPrinter;
@@ -73,7 +74,11 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void SugerirSecuencia();
   void ColocarMarcoNueva();
   void RefrescarModo();
+  // True in the modes that edit the header (new, edit, copy).
+  bool EditandoCabecera() const;
   void CancelarEdicion();
+  // The list takes the focus when it shows and has lines.
+  void EnfocarLista();
   void lsvDeclaraciones_ItemClick();
   int32_t ClaveSeleccionada() const;
 
@@ -134,4 +139,7 @@ class frmDeclaraciones_718 : public VentanaMDI {
   int32_t AnchoListaAmpliada = 0;
   int32_t CodDeclaOrigen = 0;
   Kendrum::Valor vBufferDetalles;
+  TeclasPendientes teclas_;
+  // True while the list is refilled and the window selects a line itself.
+  bool rellenando_ = false;
 };

@@ -14,10 +14,10 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/ConversionCajas.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/Vinculacion.h"
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 using Kendrum::Valor;
@@ -140,6 +140,7 @@ void frmDeclaraciones_718::EjecutarAccion(int32_t accion) {
     case kCerrarPanel:
       objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
       MostrarModo();
+      EnfocarLista();
       break;
     case kImprimirListado:
       ImprimirListado();
@@ -167,7 +168,6 @@ void frmDeclaraciones_718::CerrarVentana() {
     Entregar(QStringLiteral("frmListaDeclarantes_718"));
     return;
   }
-  objGeneral().HabilitarMenu();
   Descargar();
 }
 
@@ -178,6 +178,11 @@ void frmDeclaraciones_718::EditarDeclarante() {
 
 void frmDeclaraciones_718::Aceptar() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
+  // A key still held when Aceptar was pressed has not been released yet.
+  if (EditandoCabecera() && teclas_.HayPendientes()) {
+    RecogerFormulario(kVincularDeclaracion, this);
+    teclas_.Olvidar();
+  }
   switch (decl.Modo) {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion: {
@@ -189,6 +194,7 @@ void frmDeclaraciones_718::Aceptar() {
       }
       decl.Modo = cListaDeclaraciones::kConsulta;
       RefrescarModo();
+      EnfocarLista();
       break;
     }
     case cListaDeclaraciones::kCopia:
@@ -201,6 +207,7 @@ void frmDeclaraciones_718::Aceptar() {
       RellenarListaDeclaraciones();
       decl.Modo = cListaDeclaraciones::kConsulta;
       RefrescarModo();
+      EnfocarLista();
       break;
     case cListaDeclaraciones::kDeclarados:
       decl.CodDecla = ClaveSeleccionada();

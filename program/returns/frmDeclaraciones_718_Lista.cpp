@@ -146,6 +146,12 @@ void frmDeclaraciones_718::RellenarListaDeclaraciones() {
       linea->setText(kColumnaPeriodicidad, Kendrum::CStr(tabla(kTablaPeriodicidad, fila)));
       if (decl.CodDecla != 0 && clave.toInt() == decl.CodDecla) seleccion = fila;
     }
+    // The window selects a line: no choice of the user's.
+    rellenando_ = true;
+    const struct Fin {
+      bool& bandera;
+      ~Fin() { bandera = false; }
+    } fin{rellenando_};
     if (seleccion > 0)
       SeleccionarElemento(lista, seleccion);
     else
@@ -178,7 +184,10 @@ void frmDeclaraciones_718::CargarDeclaracionSeleccionada() {
 
 void frmDeclaraciones_718::lsvDeclaraciones_ItemClick() {
   CargarDeclaracionSeleccionada();
-  objSelFichero().RutaPorDefecto = RutaPorDefectoDeclaracion(objListaDeclaraciones().Ejercicio);
+  // The file offered first follows the user's choice of a line only, so
+  // that opening or refilling the window leaves other windows' default.
+  if (!rellenando_)
+    objSelFichero().RutaPorDefecto = RutaPorDefectoDeclaracion(objListaDeclaraciones().Ejercicio);
   MostrarModo();
 }
 
@@ -248,4 +257,5 @@ void frmDeclaraciones_718::CancelarEdicion() {
   objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
   CargarDeclaracionSeleccionada();
   MostrarModo();
+  EnfocarLista();
 }

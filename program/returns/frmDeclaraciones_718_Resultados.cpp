@@ -17,6 +17,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/ConversionCajas.h"
+#include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"

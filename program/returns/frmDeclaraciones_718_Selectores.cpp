@@ -13,6 +13,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/listas/ConsultasListas.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 
 void frmDeclaraciones_718::AbrirListaEmergente(QWidget* selector, const QString& clave,
@@ -26,14 +27,11 @@ void frmDeclaraciones_718::AbrirListaEmergente(QWidget* selector, const QString&
 }
 
 void frmDeclaraciones_718::picPeriodo_Click() {
+  // The return's own month or quarter is chosen beforehand.
   const QString periodo = Control<QLineEdit>("txtPeriodo")->text();
-  // A quarter's code has a "0" in front, which no month carries: no line is
-  // chosen beforehand.
-  const QString actual = PeriodicidadPeriodo(periodo) != 2
-                             ? QString::number(NumeroPeriodo(periodo))
-                             : u'0' + QString::number(NumeroPeriodo(periodo));
   AbrirListaEmergente(Control("picPeriodo"), QStringLiteral("Periodo"), QStringLiteral("Periodo"),
-                      1400, 1500, actual);
+                      1400, 1500,
+                      CodigoPeriodoLista(NumeroPeriodo(periodo), PeriodicidadPeriodo(periodo)));
 }
 
 void frmDeclaraciones_718::picTipo_Click() {

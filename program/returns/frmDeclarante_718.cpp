@@ -15,6 +15,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/TextoControl.h"
@@ -25,7 +26,6 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/principal/ListasImagenes.h"
-#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
@@ -124,8 +124,11 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
     imagen->setPixmap(ilsMDI32(1));
     for (const Vinculo& v : kVinculos) PonerTag(Caja(v.caja), QLatin1String(v.clave));
     for (const char* nombre : kCajasNumericas) AceptarSoloDigitos(Caja(nombre));
-    for (const char* nombre : {"txtNomVia", "txtNombreProv"}) Caja(nombre)->setEnabled(false);
-    for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);
+    for (const char* nombre : {"txtNomVia", "txtNombreProv"}) MostrarSoloLectura(Caja(nombre));
+    // Every key released inside the window binds, wherever the focus has
+    // gone meanwhile (a Tab pressed before the last key was released).
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 
     auto* picSiglas = findChild<BotonLista*>(QStringLiteral("picSiglas"));
     auto* picProvin = findChild<BotonLista*>(QStringLiteral("picProvin"));
@@ -214,20 +217,22 @@ void frmDeclarante_718::MostrarDeclarante() {
   });
 }
 
-void frmDeclarante_718::Form_Activate() { DeshabilitarMenusSalvoAyuda(); }
-
 void frmDeclarante_718::CerrarConMarco() { TerminarEdicion(1); }
 
 bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
+  teclas_.Anotar(evento);
+  if (evento->type() == QEvent::KeyRelease) {
+    // Typing reaches the model this way (and when the edit ends). A window
+    // on its way out binds no more: its model may have been reset already.
+    if (!Descargando())
+      AtenderEvento(kVentana, Lugar("Form_KeyUp"),
+                    [this] { RecogerFormulario(kVincularDeclarante, this); });
+    return VentanaMDI::eventFilter(objeto, evento);
+  }
   auto* caja = qobject_cast<QLineEdit*>(objeto);
   if (!caja) return VentanaMDI::eventFilter(objeto, evento);
   const QString nombre = caja->objectName();
   switch (evento->type()) {
-    case QEvent::KeyRelease:
-      // Typing reaches the model this way, and only this way.
-      AtenderEvento(kVentana, Lugar("Form_KeyUp"),
-                    [this] { RecogerFormulario(kVincularDeclarante, this); });
-      break;
     case QEvent::FocusIn:
       // Selected after the click that brought the focus has placed the cursor.
       QMetaObject::invokeMethod(
@@ -326,6 +331,11 @@ void frmDeclarante_718::Enfocar(QWidget* control) {
 }
 
 void frmDeclarante_718::TerminarEdicion(int accion) {
+  // A key still held when the button was pressed has not been released yet.
+  if (teclas_.HayPendientes()) {
+    RecogerFormulario(kVincularDeclarante, this);
+    teclas_.Olvidar();
+  }
   cDeclarante& d = objDeclarante();
   if (d.Modificado && accion == 0) {
     bool nifRepetido = false;
@@ -334,7 +344,6 @@ void frmDeclarante_718::TerminarEdicion(int accion) {
     {
       CursorEspera espera;
       d.GuardarDeclarante();
-      objGeneral().HabilitarMenu();
       if (d.Procedencia == 0) d.InicializaDatos();
     }
     Descargar();
@@ -344,7 +353,6 @@ void frmDeclarante_718::TerminarEdicion(int accion) {
     if (MostrarMensaje(Texto(207), Texto(208), kMensajePregunta) != 0) return;
     CursorEspera espera;
     d.InicializaDatos();
-    objGeneral().HabilitarMenu();
     Descargar();
     return;
   }
@@ -354,6 +362,5 @@ void frmDeclarante_718::TerminarEdicion(int accion) {
   }
   CursorEspera espera;
   d.InicializaDatos();
-  objGeneral().HabilitarMenu();
   Descargar();
 }

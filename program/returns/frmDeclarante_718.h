@@ -6,6 +6,7 @@
 // lists. Aceptar validates and stores, Cancelar asks before throwing changes
 // away; the close box does what Cancelar does.
 
+#include "program/shell/controles/TeclasPendientes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QLineEdit;
@@ -23,7 +24,6 @@ class frmDeclarante_718 : public VentanaMDI {
 
  protected:
   void CerrarConMarco() override;
-  void Form_Activate() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -41,4 +41,6 @@ class frmDeclarante_718 : public VentanaMDI {
   void Enfocar(QWidget* control);
 
   QLineEdit* Caja(const char* nombre) const;
+
+  TeclasPendientes teclas_;
 };

@@ -20,8 +20,6 @@
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/ListasImagenes.h"
-#include "program/shell/principal/MenusMDI718.h"
-#include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
@@ -235,7 +233,6 @@ void frmListaDeclarantes_718::PresentaBotones() {
 
 void frmListaDeclarantes_718::EjecutarOpcion(int accion) {
   if (accion == 1) {
-    objGeneral().HabilitarMenu();
     Descargar();
     return;
   }
@@ -268,10 +265,7 @@ void frmListaDeclarantes_718::Ordenar(int columna) {
     lsvDeclarantes_->scrollToItem(actual);
 }
 
-void frmListaDeclarantes_718::Form_Activate() {
-  lsvDeclarantes_->setFocus();
-  DeshabilitarMenusSalvoAyuda();
-}
+void frmListaDeclarantes_718::Form_Activate() { lsvDeclarantes_->setFocus(); }
 
 void frmListaDeclarantes_718::CerrarConMarco() { EjecutarOpcion(1); }
 

@@ -10,6 +10,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
 
@@ -65,6 +66,14 @@ void VentanaEjecucion::MostrarArchivoErrores(int arriba) {
   const int ancho = etiqueta->width() - etiqueta->fontMetrics().horizontalAdvance(rotulo);
   etiqueta->setText(rotulo + etiqueta->fontMetrics().elidedText(ruta, Qt::ElideMiddle, ancho));
   etiqueta->setToolTip(ruta);
+}
+
+void VentanaEjecucion::showEvent(QShowEvent* evento) {
+  VentanaMDI::showEvent(evento);
+  if (!cmdEjecutar_) return;
+  ::BotonesAlFinal(this, {cmdEditarErrores_, cmdEjecutar_, cmdCerrar_});
+  cmdEjecutar_ = nullptr;
+  EnfocarPrimero(true);
 }
 
 void VentanaEjecucion::cmdCerrar_Click() {

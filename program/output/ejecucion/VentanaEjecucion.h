@@ -35,6 +35,12 @@ class VentanaEjecucion : public VentanaMDI {
   // Runs the prepared file `ruta` under the progress window titled `titulo`.
   // A fault of the run reaches the caller.
   FinEjecucion Ejecutar(EjecucionLineas& ejecucion, const QString& ruta, const QString& titulo);
+  // Tab goes through the window's file choice and options first, then the
+  // row of buttons: edit errors, `cmdEjecutar` (the run), Cancelar. Set
+  // when the window shows, once it sits in its frame, which remakes the
+  // order its controls were made in.
+  void BotonesAlFinal(QPushButton* cmdEjecutar) { cmdEjecutar_ = cmdEjecutar; }
+  void showEvent(QShowEvent* evento) override;
   // The run has ended: Cancelar goes, and `cmdEjecutar`, which read
   // string `idEjecutar`, reads Cerrar between the places of the two.
   void DejarSoloCerrar(QPushButton* cmdEjecutar, int idEjecutar);
@@ -51,6 +57,8 @@ class VentanaEjecucion : public VentanaMDI {
   std::unique_ptr<ResultadosEjecucion> resultados_;
   QPushButton* cmdCerrar_ = nullptr;
   QPushButton* cmdEditarErrores_ = nullptr;
+  // The run button, put in the Tab order on the first showing.
+  QPushButton* cmdEjecutar_ = nullptr;
   // The run going on, if any.
   EjecucionLineas* ejecucion_ = nullptr;
 };

@@ -27,7 +27,6 @@
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/Disposicion.h"
@@ -78,7 +77,6 @@ constexpr int kControlAlto = 500;
 
 frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(padre) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
-  DeshabilitarMenusSalvoAyuda();
   Disposicion::Crear(this, kControles);
   for (QLineEdit* caja : findChildren<QLineEdit*>()) {
     MostrarSoloLectura(caja);
@@ -103,6 +101,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   });
   PonerRotulos();
   AplicarEstilo(this);
+  BotonesAlFinal(cmdImportar_);
 }
 
 void frmImpDeclarados_718::PonerRotulos() {

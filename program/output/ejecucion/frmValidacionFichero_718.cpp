@@ -92,7 +92,6 @@ class PrincipalOcupado {
 
 frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjecucion(padre) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
-  DeshabilitarMenusSalvoAyuda();
   Disposicion::Crear(this, kControles);
   cSelFichero& seleccion = objSelFichero();
   if (seleccion.RutaPorDefecto.isEmpty()) seleccion.RutaPorDefecto = RutaPorDefectoValidacion();
@@ -135,6 +134,7 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
 
   PonerRotulos();
   AplicarEstilo(this);
+  BotonesAlFinal(cmdValidar_);
   HabilitarRuta();
   AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });
 }
@@ -282,14 +282,8 @@ void frmValidacionFichero_718::CopiarParaDVD(const QString& destino) {
 }
 
 void frmValidacionFichero_718::Salir() {
+  // The window goes, and with it the lock on the main window's commands,
+  // even when the declarant cannot be read again; the fault is told after.
   Descargar();
-  // The main window's commands come back even when the declarant cannot be
-  // read again; the fault is told after.
-  try {
-    VolverAlDeclarante();
-  } catch (...) {
-    objGeneral().HabilitarMenu();
-    throw;
-  }
-  objGeneral().HabilitarMenu();
+  VolverAlDeclarante();
 }

@@ -10,7 +10,8 @@
 namespace {
 
 // Drops every key whose character SoloNumeros drops. Tab, Enter, Escape and
-// Delete carry a character too, but they type none: they pass.
+// Delete carry a character too, but they type none: they pass, and so do the
+// box's Ctrl commands.
 class FiltroDigitos : public QObject {
  public:
   using QObject::QObject;
@@ -18,7 +19,12 @@ class FiltroDigitos : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* evento) override {
     if (evento->type() != QEvent::KeyPress) return false;
-    const QString texto = static_cast<QKeyEvent*>(evento)->text();
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    // The box's own Ctrl commands (select all, copy, paste) are no typing.
+    if (tecla->modifiers().testFlag(Qt::ControlModifier) &&
+        !tecla->modifiers().testFlag(Qt::AltModifier))
+      return false;
+    const QString texto = tecla->text();
     if (texto.size() != 1 || texto == u'\t' || texto == u'\r' || texto == u'\x1b' ||
         texto == u'\x7f')
       return false;

@@ -16,7 +16,8 @@ void SoloNumeros(int16_t& KeyAscii);
 
 // From now on the box takes, of the characters typed into it, only the
 // digits and Backspace (SoloNumeros on each key); keys that type nothing
-// (arrows, Delete, Tab) are not touched.
+// (arrows, Delete, Tab) and the box's Ctrl commands (Ctrl+A selects all)
+// are not touched.
 void AceptarSoloDigitos(QWidget* caja);
 
 // Selects the whole text of a text box (when it receives the focus). A

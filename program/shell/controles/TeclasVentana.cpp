@@ -22,7 +22,12 @@ bool TeclasVentana::eventFilter(QObject* objeto, QEvent* evento) {
   auto* control = static_cast<QWidget*>(objeto);
   if (control != ventana_ && !ventana_->isAncestorOf(control)) return false;
   auto* tecla = static_cast<QKeyEvent*>(evento);
-  if (tecla->text().isEmpty()) return false;
+  if (tecla->text().isEmpty() || tecla->key() == Qt::Key_Escape) return false;
+  // Ctrl with a key is a box's own command (select all, copy, paste, undo),
+  // Alt with a key an access key: neither is a character to filter.
+  const bool ctrl = tecla->modifiers().testFlag(Qt::ControlModifier);
+  const bool alt = tecla->modifiers().testFlag(Qt::AltModifier);
+  if (ctrl != alt) return false;
   // The key is taken here and delivered anew, so that it is filtered once:
   // a key its control leaves unused travels on to the control's parents,
   // and would come through this filter again.

@@ -6,8 +6,9 @@
 // (letters become capitals). Enter then moves the focus on to the next field,
 // as Tab does; a control the window names takes Enter as its own command
 // instead (a code box opens its list), and a button takes it as a click. Keys
-// that type nothing (arrows, Delete, function keys) pass untouched, and so do
-// the keys of other windows, the window's modal pop-ups included.
+// that type nothing (arrows, Delete, function keys, Esc), the boxes' Ctrl
+// commands and Alt access keys pass untouched, and so do the keys of other
+// windows, the window's modal pop-ups included.
 //
 // A child of the window, it lives and ends with it.
 

@@ -1,9 +1,13 @@
 #include "program/shell/listas/ConsultasListas.h"
 
+#include <QCollator>
 #include <QList>
+#include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/NombresPeriodo.h"
@@ -108,4 +112,28 @@ QString CodigoPeriodoLista(int16_t periodo, int32_t periodicidad) {
                ? QString::number(periodo / 3) + QStringLiteral("T")
                : QString();
   return periodo >= 1 && periodo <= 12 ? QString::number(periodo) : QString();
+}
+
+bool OrdenadaPorDescripcion(const QString& clave) {
+  return clave == u"PROV" || clave == u"PAIS" || clave == u"CEM" || clave == u"SI";
+}
+
+Kendrum::Valor OrdenarPorDescripcion(const Kendrum::Valor& tabla, bool euskera) {
+  if (!tabla.EsMatriz()) return tabla;
+  const Kendrum::Matriz& filas = tabla.matriz();
+  QCollator orden(euskera ? QLocale(QLocale::Basque, QLocale::Spain)
+                          : QLocale(QLocale::Spanish, QLocale::Spain));
+  orden.setCaseSensitivity(Qt::CaseInsensitive);
+  std::vector<int> indices;
+  for (int fila = 1; fila <= filas.UBound(2); ++fila) indices.push_back(fila);
+  std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
+    return orden.compare(filas(1, a).Texto(), filas(1, b).Texto()) < 0;
+  });
+  Kendrum::Matriz ordenada = filas;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    const int destino = static_cast<int>(i) + 1;
+    for (int columna = filas.LBound(1); columna <= filas.UBound(1); ++columna)
+      ordenada(columna, destino) = filas(columna, indices[i]);
+  }
+  return ordenada;
 }

@@ -28,3 +28,12 @@ Kendrum::Matriz ListaEscrita(const QString& clave);
 // quarter (periodicity 2) "1T" to "4T", so that a quarterly return finds its
 // quarter; empty text for a period the list does not hold.
 QString CodigoPeriodoLista(int16_t periodo, int32_t periodicidad);
+
+// True for the lists the reference database orders by their descriptions
+// ("PROV", "PAIS", "CEM", "SI"): the program orders them itself, as a reader
+// of the interface language expects (Ávila among the A's).
+bool OrdenadaPorDescripcion(const QString& clave);
+// The rows of a table of results (code in column 0, description in column
+// 1, rows from 1) ordered by description with the collation of Spanish or
+// Basque, rows of equal descriptions in their order; a null table stays null.
+Kendrum::Valor OrdenarPorDescripcion(const Kendrum::Valor& tabla, bool euskera);

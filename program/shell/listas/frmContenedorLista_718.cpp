@@ -1,11 +1,13 @@
 #include "program/shell/listas/frmContenedorLista_718.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -92,7 +94,7 @@ void frmContenedorLista_718::RedimensionarLista(const QString& strNombreColumna,
   const QRect pantalla = screen() ? screen()->availableGeometry() : QRect();
   int ancho = Pixeles(intAnchoColumna + intAnchoLista) + columna - Pixeles(intAnchoColumna);
   if (pantalla.isValid()) ancho = qMin(ancho, pantalla.width());
-  const int alto = Pixeles(intAltoLista);
+  const int alto = std::max(Pixeles(intAltoLista), AltoListaCorta());
   lsvLista_->setGeometry(0, 0, ancho, alto);
   resize(ancho, alto);
   if (pantalla.isValid() && x() + ancho > pantalla.right() + 1)
@@ -107,6 +109,18 @@ int frmContenedorLista_718::AnchoEntradas() const {
   for (int i = 0; i < lsvLista_->topLevelItemCount(); ++i)
     ancho = qMax(ancho, medidas.horizontalAdvance(lsvLista_->topLevelItem(i)->text(0)) + hueco);
   return ancho;
+}
+
+int frmContenedorLista_718::AltoListaCorta() const {
+  // From this many rows on the list scrolls, as its width allows for.
+  constexpr int kFilasListaLarga = 9;
+  const int filas = lsvLista_->topLevelItemCount();
+  if (filas == 0 || filas >= kFilasListaLarga) return 0;
+  lsvLista_->ensurePolished();
+  int alto = 2 * lsvLista_->frameWidth() + lsvLista_->header()->sizeHint().height();
+  for (int i = 0; i < filas; ++i)
+    alto += lsvLista_->sizeHintForIndex(lsvLista_->model()->index(i, 0)).height();
+  return alto;
 }
 
 void frmContenedorLista_718::showEvent(QShowEvent* evento) {

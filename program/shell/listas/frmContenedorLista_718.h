@@ -39,7 +39,8 @@ class frmContenedorLista_718 : public QDialog {
   QString ListValue(const QString& strValue) const;
   // One column named `strNombreColumna`, sizes in twips: the column's width,
   // the extra width of the window, the list's height; `strRegAct` is the
-  // current code, selected when the window is shown.
+  // current code, selected when the window is shown. A short list (fewer
+  // than nine rows) is made as tall as its rows need, so none is hidden.
   void RedimensionarLista(const QString& strNombreColumna, int16_t intAnchoColumna,
                           int16_t intAnchoLista, int16_t intAltoLista, const QString& strRegAct);
 
@@ -64,6 +65,9 @@ class frmContenedorLista_718 : public QDialog {
   bool Tecla(int tecla);
   // The width the list's column needs for its longest entry and heading.
   int AnchoEntradas() const;
+  // The height, in pixels, that shows every row of a short list with its
+  // heading; 0 for an empty or a long list.
+  int AltoListaCorta() const;
 
   QTreeWidget* lsvLista_ = nullptr;
   QString strRegAct_;

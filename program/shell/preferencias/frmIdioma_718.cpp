@@ -18,7 +18,7 @@
 #include "program/shell/dialogos/Puntero.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MDI718.h"
-#include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/principal/cGeneral.h"
 
 namespace {
@@ -165,7 +165,7 @@ void frmIdioma_718::Form_Load() {
   // The title is dark green by its name already; the line matches it.
   lnLinea_->setBackColor(ColorClasico(kVerdeOscuro));
   lnLinea_->setBorderColor(ColorClasico(kVerdeOscuro));
-  DeshabilitarMenusSalvoAyuda();
+  AbrirVentanaTrabajo(this);
   // Ticking the box runs its click: a flag never chosen (-1) is stored as 1
   // at once; -2 and below leave the box clear and the flag as it is.
   const int16_t v = objActOnline().ActOnline;

@@ -16,6 +16,7 @@
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/principal/cGeneral.h"
 
 namespace {
@@ -130,5 +131,6 @@ void frmPreferencias_718::cmdAceptar_Click() {
 
 void MostrarPreferencias(QWidget* propietario) {
   frmPreferencias_718 preferencias(propietario);
+  AbrirVentanaTrabajo(&preferencias);
   preferencias.exec();
 }

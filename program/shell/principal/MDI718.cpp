@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QThread>
 
 #include "library/data/cConexionDAO.h"
@@ -15,6 +17,7 @@
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/CerrarFormularios.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
 MDI718* instancia = nullptr;
@@ -70,6 +73,26 @@ bool MDI718::event(QEvent* evento) {
     AtenderEvento(objectName(), QStringLiteral("MDI718.Form_Activate"),
                   [this] { Form_Activate(); });
   return QMainWindow::event(evento);
+}
+
+void MDI718::changeEvent(QEvent* evento) {
+  QMainWindow::changeEvent(evento);
+  // Taking input again turns every menu title on (each menu follows its
+  // window's state); the titles follow their items instead.
+  if (evento->type() == QEvent::EnabledChange && isEnabled()) AjustarTitulosMenus();
+}
+
+void MDI718::keyPressEvent(QKeyEvent* evento) {
+  // Esc while no control of the working window on top has the focus (it
+  // has just replaced its controls): that window's Esc all the same.
+  if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier)
+    if (const QMdiSubWindow* marco = area_->activeSubWindow(); marco && marco->widget())
+      if (auto* teclas =
+              marco->widget()->findChild<TeclasTrabajo*>(QString(), Qt::FindDirectChildrenOnly)) {
+        teclas->Escape();
+        return;
+      }
+  QMainWindow::keyPressEvent(evento);
 }
 
 void MDI718::closeEvent(QCloseEvent* evento) {

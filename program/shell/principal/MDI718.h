@@ -32,6 +32,8 @@ class MDI718 : public QMainWindow {
 
  protected:
   bool event(QEvent* evento) override;
+  void changeEvent(QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
  private:

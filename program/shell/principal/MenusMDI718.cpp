@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QToolBar>
 
+#include <algorithm>
+
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/TeclasAcceso.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -76,6 +78,7 @@ void CambiarMenus(QWidget* ventana, bool activo, bool salvoAyuda) {
       }
     }
   }
+  AjustarTitulosMenus();
 }
 
 }  // namespace
@@ -240,6 +243,28 @@ void HabilitarAyudaYSalir() {
        {"mnuConInd", "mnuAcerca", "mnuSalir", "tlbMDI_Ayuda", "tlbMDI_Salir"}) {
     if (auto* elemento = principal->findChild<QAction*>(QString::fromLatin1(nombre)))
       elemento->setEnabled(true);
+  }
+  AjustarTitulosMenus();
+}
+
+QStringList TeclasDeAccesoLibres(const QStringList& rotulos) {
+  QStringList titulos;
+  if (const MDI718* principal = MDI718::Instancia())
+    for (const QAction* titulo : principal->menuBar()->actions())
+      if (titulo->menu()) titulos << titulo->text();
+  return ConTeclasDeAcceso(titulos + rotulos).mid(titulos.size());
+}
+
+void AjustarTitulosMenus() {
+  MDI718* principal = MDI718::Instancia();
+  if (!principal) return;
+  for (QAction* titulo : principal->menuBar()->actions()) {
+    const QMenu* menu = titulo->menu();
+    if (!menu) continue;
+    const QList<QAction*> elementos = menu->actions();
+    titulo->setEnabled(std::any_of(elementos.begin(), elementos.end(), [](const QAction* a) {
+      return !a->isSeparator() && a->isVisible() && a->isEnabled();
+    }));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -71,6 +72,14 @@ void HabilitarMenusYBotones();
 // Help, about and exit on (their menus, items and toolbar buttons), the
 // others as they are: what a failed recompute of the menu state leaves.
 void HabilitarAyudaYSalir();
+// Access keys for the buttons of a working window: as ConTeclasDeAcceso,
+// leaving out the letters of the main window's menu titles, so that Alt and
+// a letter always reaches the one button meant.
+QStringList TeclasDeAccesoLibres(const QStringList& rotulos);
+
+// Each menu title of the menu bar looks off when every item of its menu is
+// off (or hidden), and on otherwise; the switches above end with it.
+void AjustarTitulosMenus();
 // The whole main window (and its child windows) takes no input, or takes it
 // again; the items keep their own states.
 void DeshabilitarPrincipal();

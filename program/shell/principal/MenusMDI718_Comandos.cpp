@@ -12,6 +12,7 @@
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/MenuDeclarantes.h"
 #include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/principal/frmAbout_718.h"
 #include "program/shell/tressa/cMiscelaneosPrograma.h"
@@ -95,11 +96,12 @@ void MenusMDI718::mnuDescripAsisOnline_Click() {
 void MenusMDI718::mnuConInd_Click() { MostrarAyuda(TemaAyuda(objGeneral().IDI()), ventana_); }
 
 void MenusMDI718::mnuAcerca_Click() {
-  DeshabilitarMenusYBotones();
   {
     frmAbout_718 acerca(ventana_);
+    AbrirVentanaTrabajo(&acerca, BloqueoPrincipal::kTodo);
     acerca.exec();
   }
+  // Back to the state the working windows leave, if any is open.
   objGeneral().HabilitarMenu();
 }
 

@@ -33,8 +33,9 @@ class cGeneral {
   void ModificarIdioma(const QString& sIdioma);
 
   // The main window's menu state (cGeneral_Menu.cpp): recomputes which commands
-  // are on and the recent-declarant items. On a fault, help, about and exit
-  // are left on before the fault reaches the caller.
+  // are on and the recent-declarant items. While a working window is open
+  // (VentanasTrabajo.h) it only applies that window's lock. On a fault, help,
+  // about and exit are left on before the fault reaches the caller.
   void HabilitarMenu();
   // Counts the declarants into ContadorDeclarantes.
   void InicializarContadores();

@@ -43,7 +43,11 @@ void cGeneral::InicializarListas(QTreeWidget* lsvLista) {
   const bool porMes = clave == u"MC" || clave == u"OPE";
   const QString consulta =
       ConsultaLista(clave, BaseIdioma != 0, porMes ? MesDeclaracionActual() : QString());
-  if (!consulta.isEmpty()) MostrarDatosLista(lsvLista, CargarResultado(consulta));
+  if (consulta.isEmpty()) return;
+  const Kendrum::Valor filas = CargarResultado(consulta);
+  MostrarDatosLista(lsvLista, OrdenadaPorDescripcion(clave)
+                                  ? OrdenarPorDescripcion(filas, BaseIdioma != 0)
+                                  : filas);
 }
 
 Kendrum::Valor cGeneral::CargarResultado(const QString& Cadena) {

@@ -11,6 +11,7 @@
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/LlamadaPorNombre.h"
 #include "program/shell/ventanas/RegistroModelos.h"
@@ -42,6 +43,9 @@ void cGeneral::InicializarContadores() {
 }
 
 void cGeneral::HabilitarMenu() {
+  // While a working window is open the commands stay as it locked them: the
+  // last one to close brings them back.
+  if (AplicarBloqueoTrabajo()) return;
   try {
     RecalcularMenu();
   } catch (...) {
@@ -86,4 +90,5 @@ void cGeneral::RecalcularMenu() {
     reciente->setVisible(true);
   }
   if (n > 0) elemento(QStringLiteral("mnuSep3"))->setVisible(true);
+  AjustarTitulosMenus();
 }

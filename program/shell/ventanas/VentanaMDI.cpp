@@ -1,12 +1,15 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
 
@@ -26,7 +29,17 @@ QWidget* VentanaAbierta(QMdiArea* area, const QString& nombre) {
 
 }  // namespace
 
-VentanaMDI::VentanaMDI(QWidget* padre) : QWidget(padre) {}
+VentanaMDI::VentanaMDI(QWidget* padre) : QWidget(padre) {
+  // Open over the main window from the start: its commands are locked while
+  // the window is built, and come back once it has closed.
+  AbrirVentanaTrabajo(this);
+  // Enter and Esc as in every window; Esc without a Cancelar or Cerrar on
+  // show does what the close box does.
+  new TeclasTrabajo(this, [this] {
+    AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_QueryUnload"),
+                  [this] { CerrarConMarco(); });
+  });
+}
 
 void VentanaMDI::Descargar() { Salir(QString()); }
 
@@ -57,13 +70,28 @@ bool VentanaMDI::event(QEvent* evento) {
 }
 
 void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
-  connect(
-      marco, &QMdiSubWindow::windowStateChanged, this,
-      [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-        if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) && !descargando_)
-          AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
-                        [this] { Form_Activate(); });
-      });
+  connect(marco, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+            if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) &&
+                !descargando_) {
+              AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
+                            [this] { Form_Activate(); });
+              EnfocarPrimero();
+            }
+          });
+}
+
+void VentanaMDI::EnfocarPrimero(bool siempre) {
+  const QWidget* foco = QApplication::focusWidget();
+  if (!siempre && foco && isAncestorOf(foco)) return;
+  // The keyboard starts at the first control Tab reaches.
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 void VentanaMDI::closeEvent(QCloseEvent* evento) {
@@ -71,6 +99,7 @@ void VentanaMDI::closeEvent(QCloseEvent* evento) {
   const MDI718* principal = MDI718::Instancia();
   if (cerrando_ || (principal && principal->Cerrando())) {
     evento->accept();
+    CerrarVentanaTrabajo(this);
     return;
   }
   evento->ignore();

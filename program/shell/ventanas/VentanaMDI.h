@@ -4,7 +4,9 @@
 // name: MostrarVentana opens it there, or brings forward the one already
 // open. A window leaves through Descargar or Cambiar, which take effect once
 // the running handler has returned, so that no widget is closed or destroyed
-// beneath the handler that asked for it.
+// beneath the handler that asked for it. From its creation to its close the
+// window holds the main window's commands (VentanasTrabajo.h), and answers
+// Enter and Esc as every working window does (TeclasTrabajo.h).
 
 #include <QString>
 #include <QWidget>
@@ -36,6 +38,12 @@ class VentanaMDI : public QWidget {
 
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
+
+  // When nothing in the window has the focus (or always, with `siempre`),
+  // its first control that Tab reaches takes it, so that the keyboard works
+  // at once; run on every activation, and by a window that has just
+  // replaced or reordered its controls.
+  void EnfocarPrimero(bool siempre = false);
 
  private:
   void Salir(const QString& siguiente);

@@ -10,9 +10,11 @@
 // the stored columns against the values typed; amounts are typed in the
 // regional format of the moment. Each book's TeclearRegistro gives the key of
 // the record saved; a record the editor finds faults in leaves the fault
-// list open, which fails the test (Modales.h).
+// list open, which fails the test (Modales.h). With Tecleo::SoloTeclas set
+// the same steps are made with the keyboard alone.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
@@ -181,11 +183,50 @@ inline QString FormatoFecha(const CajaFecha* caja) {
                                                          : QStringLiteral("dd/MM/yyyy");
 }
 
+// With it set, every step is made with keys only, as a user without a mouse
+// makes it: the focus is moved to a control by Tab, a box is typed over
+// after Ctrl+A, a picker is opened with Enter and its list walked with the
+// arrows, a button is pressed with Enter and Guardar with its access key.
+inline bool& SoloTeclas() {
+  static bool solo = false;
+  return solo;
+}
+
+// Tab from the focus on until `control` has it; fails the test when the
+// keyboard never reaches it.
+inline bool IrA(QWidget* control) {
+  if (!control) return false;
+  QStringList camino;
+  // The window is active again once a modal or a progress window before it
+  // has closed, as on screen.
+  if (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible())
+    Activar(control->window());
+  for (int i = 0; i < 150; ++i) {
+    QWidget* foco = QApplication::focusWidget();
+    if (foco == control) return true;
+    if (!foco) break;
+    if (i < 40) camino << foco->objectName();
+    QTest::keyClick(foco, Qt::Key_Tab);
+    Procesar();
+  }
+  ADD_FAILURE() << "Tab never reaches " << control->objectName().toStdString() << " from "
+                << camino.join(u' ').toStdString();
+  return false;
+}
+
 // Types `texto` into a box over what it held and leaves it by Tab. The
 // window is made active first, as it is again on screen once a modal window
 // before has closed.
 inline void Escribir(QWidget* caja, const QString& texto) {
   if (!caja) return;
+  if (SoloTeclas()) {
+    if (texto.isEmpty() || !IrA(caja)) return;
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Tab);
+    Procesar();
+    return;
+  }
   Activar(caja->window());
   caja->setFocus(Qt::MouseFocusReason);
   if (auto* linea = qobject_cast<QLineEdit*>(caja)) {
@@ -216,6 +257,25 @@ inline void EscribirFecha(QWidget* padre, const char* caja, const QDate& fecha) 
 // Enter, as the user does; nothing when the code is empty.
 inline void Elegir(QAbstractButton* picker, const QString& codigo) {
   if (!picker || codigo.isEmpty()) return;
+  if (SoloTeclas()) {
+    if (!IrA(picker)) return;
+    CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [codigo](QWidget* w) {
+      auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("lsvLista"));
+      QTest::keyClick(lista, Qt::Key_Home);
+      for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        if (lista->currentItem() && CodigoElemento(lista->currentItem()) == codigo) {
+          QTest::keyClick(lista, Qt::Key_Return);
+          return;
+        }
+        QTest::keyClick(lista, Qt::Key_Down);
+      }
+      ADD_FAILURE() << "no entry " << codigo.toStdString();
+      QTest::keyClick(lista, Qt::Key_Escape);
+    });
+    QTest::keyClick(picker, Qt::Key_Return);
+    Procesar();
+    return;
+  }
   CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [codigo](QWidget* w) {
     auto* lista = w->findChild<QTreeWidget*>(QStringLiteral("lsvLista"));
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
@@ -238,6 +298,12 @@ inline void Elegir(QWidget* padre, const char* picker, const QString& codigo) {
 inline void Clic(QWidget* padre, const char* boton) {
   auto* destino = En<QAbstractButton>(padre, boton);
   if (!destino) return;
+  if (SoloTeclas()) {
+    if (!IrA(destino)) return;
+    QTest::keyClick(destino, Qt::Key_Return);
+    Procesar();
+    return;
+  }
   Activar(destino->window());
   QTest::mouseClick(destino, Qt::LeftButton);
   Procesar();
@@ -247,6 +313,13 @@ inline void Clic(QWidget* padre, const char* boton) {
 inline void ElegirPestana(QWidget* editor, int indice) {
   auto* pestanas = En<QTabBar>(editor, "SSTab1");
   if (!pestanas) return;
+  if (SoloTeclas()) {
+    if (!IrA(pestanas)) return;
+    for (int i = 0; i < pestanas->count() && pestanas->currentIndex() != indice; ++i)
+      QTest::keyClick(pestanas, pestanas->currentIndex() < indice ? Qt::Key_Right : Qt::Key_Left);
+    Procesar();
+    return;
+  }
   Activar(pestanas->window());
   QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(indice).center());
   Procesar();
@@ -279,7 +352,26 @@ inline void EmpezarRegistro(QWidget* ventana, const DatosComunes& f) {
 // Guardar: the list comes back with the record selected, whose key is given;
 // 0, failing the test, when the editor stays (a record with faults).
 inline int32_t Guardar(QWidget* ventana) {
-  Clic(Datos(ventana), "cmdGuardar");
+  if (SoloTeclas()) {
+    // Alt and the letter marked in Guardar's caption, from the box in use.
+    const QString rotulo = En<QAbstractButton>(Datos(ventana), "cmdGuardar")->text();
+    const qsizetype marca = rotulo.indexOf(u'&');
+    EXPECT_GE(marca, 0) << "Guardar has an access key";
+    if (marca >= 0) {
+      if (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible())
+        Activar(ventana->window());
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ventana,
+                      static_cast<Qt::Key>(rotulo[marca + 1].toUpper().unicode()), Qt::AltModifier);
+      // The list comes back once the button's animated press has ended;
+      // whether it did is checked below.
+      static_cast<void>(QTest::qWaitFor(
+          [ventana] { return ventana->findChild<QTableView*>(QStringLiteral("lsvDeclarados")); },
+          3000));
+      Procesar();
+    }
+  } else {
+    Clic(Datos(ventana), "cmdGuardar");
+  }
   auto* lista = ventana->findChild<QTableView*>(QStringLiteral("lsvDeclarados"));
   EXPECT_NE(lista, nullptr) << "the save went back to the list";
   return lista ? lista->currentIndex().data(TablaDeclarados::kRolClave).toInt() : 0;

@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QFrame>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "program/records/ctrDpdoi.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
@@ -297,11 +300,8 @@ TEST_F(EditorDeclarado, AnInvestmentGoodsRecordTypedAndSavedOpensWithTheSameValu
   Escribir("txtFIU", QStringLiteral("01022014"));
   Escribir("txtIDBIEN", QStringLiteral("MAQUINA 1"));
   Escribir("txtIDE", QStringLiteral("ENTREGA 1"));
-  bool faltas = false;
-  Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&faltas](QWidget* w) {
-    faltas = true;
-    w->close();
-  });
+  // A fault list would stay unanswered and fail the test.
+  Prueba::VigilarModales();
   QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
   Procesar();
   ASSERT_TRUE(Lista()) << "saved without faults";
@@ -361,6 +361,119 @@ TEST_F(EditorDeclarado, CancelWithoutChangesLeavesAtOnce) {
   EXPECT_FALSE(editor);
   ventana_ = qobject_cast<frmDeclarados_718*>(MostrarVentana(QStringLiteral("frmDeclarados_718")));
   ASSERT_TRUE(Lista());
+}
+
+// The letter after "&" in a caption: its access key.
+QChar TeclaDeAcceso(const QString& rotulo) {
+  const qsizetype i = rotulo.indexOf(u'&');
+  return i >= 0 && i + 1 < rotulo.size() ? rotulo[i + 1].toUpper() : QChar();
+}
+
+TEST_F(EditorDeclarado, TheFirstFieldHasTheFocusWhenTheEditorOpens) {
+  AbrirEditor();
+  EXPECT_EQ(Prueba::Foco(), EnEditor("txtNIF")) << "a new record";
+  QTest::mouseClick(EnEditor<QPushButton>("cmdCancelar"), Qt::LeftButton);
+  Procesar();
+  delete ventana_.data();
+  AbrirEditor(2, Clave(1));
+  EXPECT_EQ(Prueba::Foco(), EnEditor("txtNIF")) << "a stored record";
+}
+
+// From the first field, Tab reaches Guardar and Cancelar on either tab of a
+// record of every book, and comes back round to the first field.
+TEST_F(EditorDeclarado, TabReachesGuardarAndCancelarForEveryBook) {
+  Declarados(4);
+  for (int clave = 1; clave <= 4; ++clave) {
+    Abrir();
+    Prueba::Activar(ventana_);
+    SeleccionarElemento(Tabla(), clave);
+    Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+    Procesar();
+    ASSERT_TRUE(Editor());
+    ASSERT_EQ(Pestanas()->count(), 2) << clave;
+    for (int pestana : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "record " << clave << " tab " << pestana);
+      Pestanas()->setCurrentIndex(pestana);
+      Procesar();
+      EnEditor("txtNIF")->setFocus();
+      QStringList camino;
+      for (int i = 0; i < 80 && (i == 0 || Prueba::Foco() != EnEditor("txtNIF")); ++i) {
+        camino << Prueba::Foco()->objectName();
+        QTest::keyClick(Prueba::Foco(), Qt::Key_Tab);
+        Procesar();
+      }
+      EXPECT_EQ(Prueba::Foco(), EnEditor("txtNIF")) << camino.join(u' ').toStdString();
+      EXPECT_TRUE(camino.contains(QStringLiteral("cmdGuardar"))) << camino.join(u' ').toStdString();
+      EXPECT_TRUE(camino.contains(QStringLiteral("cmdCancelar")));
+      EXPECT_EQ(camino.indexOf(QStringLiteral("cmdCancelar")),
+                camino.indexOf(QStringLiteral("cmdGuardar")) + 1);
+    }
+    delete ventana_.data();
+  }
+}
+
+// Alt and the letter of Guardar or Cancelar press the button from a box,
+// in either language, and never type the letter into the box.
+TEST_F(EditorDeclarado, AccessKeysPressGuardarAndCancelarAndTypeNothing) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(base);
+    IdiomaPrueba idioma(base);
+    AbrirEditor();
+    const QString guardar = EnEditor<QPushButton>("cmdGuardar")->text();
+    const QString cancelar = EnEditor<QPushButton>("cmdCancelar")->text();
+    EXPECT_EQ(QString(guardar).remove(u'&'), TablaCadenas::Texto(base + 213));
+    EXPECT_EQ(QString(cancelar).remove(u'&'), TablaCadenas::Texto(base + 107));
+    ASSERT_FALSE(TeclaDeAcceso(guardar).isNull());
+    ASSERT_FALSE(TeclaDeAcceso(cancelar).isNull());
+    ASSERT_NE(TeclaDeAcceso(guardar), TeclaDeAcceso(cancelar));
+
+    // An empty record: Guardar shows its faults.
+    auto* nombre = EnEditor<QLineEdit>("txtNombre");
+    nombre->setFocus();
+    Prueba::Teclear(nombre, QStringLiteral("OTRO"));
+    bool faltas = false;
+    Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&faltas](QWidget* w) {
+      faltas = true;
+      w->close();
+    });
+    nombre->setFocus();
+    QTest::keyClick(nombre, static_cast<Qt::Key>(TeclaDeAcceso(guardar).unicode()),
+                    Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&faltas] { return faltas; }, 3000)) << "Guardar was pressed";
+    EXPECT_EQ(nombre->text(), QStringLiteral("OTRO")) << "nothing typed";
+
+    delete ventana_.data();
+
+    // An unchanged record: Cancelar leaves at once.
+    AbrirEditor();
+    QPointer<QWidget> editor = Editor();
+    auto* nif = EnEditor<QLineEdit>("txtNIF");
+    nif->setFocus();
+    QTest::keyClick(nif, static_cast<Qt::Key>(TeclaDeAcceso(cancelar).unicode()), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&editor] { return !editor; }, 3000)) << "Cancelar was pressed";
+    delete ventana_.data();
+  }
+}
+
+// The cancel question speaks of the record, in the interface language.
+TEST_F(EditorDeclarado, TheCancelQuestionSpeaksOfTheRecord) {
+  for (int32_t base : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(base);
+    IdiomaPrueba idioma(base);
+    AbrirEditor();
+    Escribir("txtNombre", QStringLiteral("OTRO"));
+    QString texto;
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&texto](QWidget* w) {
+      texto = Prueba::Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
+    });
+    QTest::mouseClick(EnEditor<QPushButton>("cmdCancelar"), Qt::LeftButton);
+    Procesar();
+    EXPECT_EQ(texto, TablaCadenas::Texto(base + 760));
+    EXPECT_NE(texto, TablaCadenas::Texto(base + 207)) << "not the declarant's question";
+    EXPECT_FALSE(texto.isEmpty());
+    delete ventana_.data();
+  }
 }
 
 }  // namespace

@@ -259,7 +259,8 @@ TEST_F(DpdoiTest, AChoiceFromAListStoresTheCodeShowsItsDescriptionAndMarksTheRec
     // The design's width, or wider where an entry needs it (the list's own
     // tests check that every entry shows whole).
     EXPECT_GE(visto[2].toInt(), Pixeles(caso.anchoColumna + 250)) << caso.picker;
-    EXPECT_EQ(visto[3].toInt(), Pixeles(caso.alto)) << caso.picker;
+    // A short list grows to show all its rows.
+    EXPECT_GE(visto[3].toInt(), Pixeles(caso.alto)) << caso.picker;
     EXPECT_EQ(caso.campo(objDpdoi()), QLatin1String(caso.codigo)) << caso.picker;
     EXPECT_EQ(Caja(caso.caja)->text(), QLatin1String(caso.codigo)) << caso.picker;
     EXPECT_EQ(Caja(caso.descripcion)->text(), caso.descrito()) << caso.picker;

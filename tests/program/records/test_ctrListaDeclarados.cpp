@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "program/records/SeleccionTabla.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
 #include "tests/support/program/Modales.h"
@@ -93,14 +94,15 @@ TEST_F(ListaDeclarados, CurrentRecordStaysSelectedAndInView) {
   EXPECT_TRUE(Tabla()->viewport()->rect().contains(fila)) << "row at " << fila.y();
 }
 
-TEST_F(ListaDeclarados, DeleteAnsweredYesRemovesTheRecordAndSelectsTheFirst) {
+// Borrar deletes the selected record at once: no question comes up (a
+// window left unanswered fails the test).
+TEST_F(ListaDeclarados, DeleteRemovesTheRecordAtOnceAndSelectsTheFirst) {
+  Prueba::VigilarModales();
   Declarados(9);
   Abrir();
   SeleccionarElemento(Tabla(), 4);
-  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
-    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
-  });
   QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 8);
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSDO = 4")), 0);
   EXPECT_EQ(Tabla()->model()->rowCount(), 8);
@@ -109,24 +111,15 @@ TEST_F(ListaDeclarados, DeleteAnsweredYesRemovesTheRecordAndSelectsTheFirst) {
   EXPECT_EQ(ClaveActual(), Clave(1));
 }
 
-TEST_F(ListaDeclarados, DeleteAnsweredNoKeepsEverything) {
-  Declarados(3);
-  Abrir();
-  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
-    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdCancelar"))->click();
-  });
-  QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
-  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 3);
-  EXPECT_EQ(Tabla()->model()->rowCount(), 3);
-  EXPECT_EQ(ClaveActual(), Clave(3));
+TEST_F(ListaDeclarados, TheDeleteQuestionIsGoneFromTheStringTable) {
+  EXPECT_TRUE(TablaCadenas::Texto(660).isEmpty());
+  EXPECT_TRUE(TablaCadenas::Texto(10660).isEmpty());
 }
 
 TEST_F(ListaDeclarados, DeletingTheLastRecordLeavesAnEmptyListWithoutEditOrDelete) {
+  Prueba::VigilarModales();
   Declarados(1);
   Abrir();
-  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [](QWidget* w) {
-    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
-  });
   QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar")), Qt::LeftButton);
   EXPECT_EQ(Tabla()->model()->rowCount(), 0);
   EXPECT_EQ(Texto("txtDeclarados"), QStringLiteral("0"));

@@ -301,4 +301,104 @@ TEST_F(VentanaDeclaracionesTest, DoubleClickHandsTheReturnToTheRecordsWindow) {
   EXPECT_TRUE(declarados);
 }
 
+// A fast typist presses Tab before releasing the last key: the release lands
+// on Aceptar, and the header still takes the key; a key still held when
+// Aceptar is clicked is taken as the edit ends.
+TEST_F(VentanaDeclaracionesTest, AKeyReleasedAfterTabOrStillHeldReachesTheHeader) {
+  const int32_t clave = Declaracion(csde_, 2014, 1, "1", 1);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdAbrirD");
+  auto* secuencia = Hijo<QLineEdit>(v, QStringLiteral("txtSECDECI"));
+  auto* aceptar = Hijo<QPushButton>(v, QStringLiteral("cmdAceptar"));
+  secuencia->setFocus();
+  secuencia->selectAll();
+  QTest::keyPress(secuencia, Qt::Key_7);
+  QTest::keyPress(secuencia, Qt::Key_Tab);
+  ASSERT_EQ(Prueba::Foco(), aceptar);
+  QTest::keyRelease(aceptar, Qt::Key_7);
+  QTest::keyRelease(aceptar, Qt::Key_Tab);
+  EXPECT_EQ(objListaDeclaraciones().SECDECI, 7);
+  QTest::keyClick(aceptar, Qt::Key_Space);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT SECDECI FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+            7);
+
+  Pulsar(v, "cmdAbrirD");
+  secuencia->setFocus();
+  secuencia->selectAll();
+  QTest::keyPress(secuencia, Qt::Key_5);
+  aceptar->click();
+  EXPECT_EQ(Contar(QStringLiteral("SELECT SECDECI FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+            5);
+}
+
+// The file offered first follows a line the user clicks or selects, never
+// the window's own selection when it opens or refills its list.
+TEST_F(VentanaDeclaracionesTest, OnlyTheUsersChoiceOfALineSetsTheFileOffered) {
+  Declaracion(csde_, 2015, 1, "1", 1);
+  Declaracion(csde_, 2014, 6, "1", 1);
+  const QString antes = QStringLiteral("/elegido/antes.txt");
+  objSelFichero().RutaPorDefecto = antes;
+  QWidget* v = Abrir();
+  EXPECT_EQ(objSelFichero().RutaPorDefecto, antes) << "opening the window";
+  Pulsar(v, "cmdCrear");
+  Escribir(v, "txtNueEje", QStringLiteral("2016"));
+  Pulsar(v, "cmdAceptar");
+  ASSERT_EQ(Lista(v)->topLevelItemCount(), 3);
+  EXPECT_EQ(objSelFichero().RutaPorDefecto, antes) << "refilling the list";
+
+  QTreeWidget* lista = Lista(v);
+  QTreeWidgetItem* segunda = lista->topLevelItem(1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(segunda).center());
+  EXPECT_TRUE(objSelFichero().RutaPorDefecto.endsWith(QStringLiteral("LR15.txt")))
+      << objSelFichero().RutaPorDefecto.toStdString();
+  lista->setFocus();
+  QTest::keyClick(lista, Qt::Key_Up);
+  EXPECT_TRUE(objSelFichero().RutaPorDefecto.endsWith(QStringLiteral("LR14.txt")))
+      << "a selection moved by the keyboard";
+}
+
+// The period picker opens on the return's own period: a month, or for a
+// quarterly return its quarter.
+TEST_F(VentanaDeclaracionesTest, ThePeriodPickerOpensOnTheReturnsOwnPeriod) {
+  struct Caso {
+    int16_t periodo;
+    const char* periodicidad;
+  };
+  for (const Caso c : {Caso{6, "2"}, Caso{12, "2"}, Caso{5, "1"}}) {
+    SCOPED_TRACE(c.periodo);
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
+    Declaracion(csde_, 2014, c.periodo, c.periodicidad, 1);
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdAbrirD");
+    QString elegida;
+    CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [&elegida](QWidget* w) {
+      const QTreeWidgetItem* actual = w->findChild<QTreeWidget*>()->currentItem();
+      elegida = actual ? actual->text(0) : QString();
+      QTest::keyClick(w->findChild<QTreeWidget*>(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(Hijo<QWidget>(v, QStringLiteral("picPeriodo")), Qt::LeftButton);
+    EXPECT_EQ(
+        elegida,
+        NombrePeriodo(c.periodo, QString::fromLatin1(c.periodicidad).toShort()).Texto().toUpper());
+    delete v;
+  }
+}
+
+// The year box holds four digits: Ctrl+A selects a full box and typing
+// replaces the selection.
+TEST_F(VentanaDeclaracionesTest, CtrlASelectsTheFullYearBoxAndTypingReplacesIt) {
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdCrear");
+  auto* anio = Hijo<QLineEdit>(v, QStringLiteral("txtNueEje"));
+  anio->setFocus();
+  QTest::keyClick(anio, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(anio, QStringLiteral("2014"));
+  QTest::keyClicks(anio, QStringLiteral("9"));
+  EXPECT_EQ(anio->text(), QStringLiteral("2014")) << "the box is full";
+  QTest::keyClick(anio, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(anio->selectedText(), QStringLiteral("2014"));
+  QTest::keyClicks(anio, QStringLiteral("2015"));
+  EXPECT_EQ(anio->text(), QStringLiteral("2015"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -68,8 +69,10 @@ TEST_F(DeclaranteVentanaTest, ANewDeclarantShowsStreetTypeClAndProvince20WithThe
   EXPECT_EQ(Caja("txtNombreProv")->text(), objGeneral().ObtenerProvincia(QStringLiteral("20")));
   for (const char* vacia : {"txtNIF", "txtCPost", "txtNumero", "txtTelNum", "txtTelPdc"})
     EXPECT_TRUE(Caja(vacia)->text().isEmpty()) << vacia;
-  EXPECT_FALSE(Caja("txtNomVia")->isEnabled());
-  EXPECT_FALSE(Caja("txtNombreProv")->isEnabled());
+  for (const char* descripcion : {"txtNomVia", "txtNombreProv"}) {
+    EXPECT_TRUE(Caja(descripcion)->isReadOnly()) << descripcion;
+    EXPECT_EQ(Caja(descripcion)->focusPolicy(), Qt::NoFocus) << descripcion;
+  }
   EXPECT_EQ(ventana_->windowTitle(), TablaCadenas::Texto(145));
 }
 
@@ -262,6 +265,53 @@ TEST_F(DeclaranteVentanaTest, FromTheReturnsWindowAnUnchangedCancelGoesBackThere
   ASSERT_NE(declaraciones, nullptr);
   EXPECT_EQ(objDeclarante().CODDEC, d.CODDEC);
   delete declaraciones;
+}
+
+// A fast typist presses Tab before releasing the last key: the release lands
+// on Aceptar, and the key reaches the model all the same.
+TEST_F(DeclaranteVentanaTest, AKeyReleasedAfterTabOnAceptarStillReachesTheModel) {
+  Prueba::VigilarModales();
+  Abrir();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Escribir("txtNombre", QStringLiteral("ACME"));
+  Escribir("txtViaPub", QStringLiteral("MAYOR"));
+  Escribir("txtCPost", QStringLiteral("20001"));
+  Escribir("txtMunici", QStringLiteral("DONOSTIA"));
+  QLineEdit* telefono = Caja("txtTelPdc");
+  telefono->setFocus();
+  Procesar();
+  QTest::keyClick(telefono, Qt::Key_9);
+  QTest::keyPress(telefono, Qt::Key_4);
+  QTest::keyPress(telefono, Qt::Key_Tab);
+  ASSERT_EQ(Prueba::Foco(), Boton("cmdAceptar"));
+  QTest::keyRelease(Boton("cmdAceptar"), Qt::Key_4);
+  QTest::keyRelease(Boton("cmdAceptar"), Qt::Key_Tab);
+  EXPECT_EQ(telefono->text(), QStringLiteral("94"));
+  EXPECT_EQ(objDeclarante().TelefonoPd, QStringLiteral("94"));
+  QTest::keyClick(Boton("cmdAceptar"), Qt::Key_Space);
+  Procesar();
+  EXPECT_EQ(
+      Contar(QStringLiteral(
+          "SELECT count(*) FROM TDeclarante WHERE dni_cifd = '12345678Z' AND telefonopd = '94'")),
+      1);
+}
+
+// A key still held when Aceptar is clicked is taken when the edit ends.
+TEST_F(DeclaranteVentanaTest, AKeyStillHeldWhenAceptarIsClickedIsStored) {
+  Prueba::VigilarModales();
+  Abrir();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Escribir("txtViaPub", QStringLiteral("MAYOR"));
+  Escribir("txtCPost", QStringLiteral("20001"));
+  Escribir("txtMunici", QStringLiteral("DONOSTIA"));
+  QLineEdit* nombre = Caja("txtNombre");
+  nombre->setFocus();
+  Procesar();
+  Prueba::Teclear(nombre, QStringLiteral("ACM"));
+  QTest::keyPress(nombre, Qt::Key_E);
+  Boton("cmdAceptar")->click();
+  Procesar();
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante WHERE nombred = 'ACME'")), 1);
 }
 
 }  // namespace

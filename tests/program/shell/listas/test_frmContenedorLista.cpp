@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,49 @@ TEST_F(ContenedorListaTest, ListValueFindsACodeExactlyWithoutShowingTheList) {
   EXPECT_EQ(lista->ListValue(QStringLiteral("20")), QStringLiteral("GIPUZKOA"));
   EXPECT_TRUE(lista->ListValue(QStringLiteral("S")).isEmpty());
   EXPECT_FALSE(lista->isVisible());
+}
+
+// A short list shows every row at once, however low its owner made it; a
+// long one keeps the height it was given and scrolls.
+TEST_F(ContenedorListaTest, AShortListShowsEveryRowWithoutScrolling) {
+  struct Caso {
+    const char* clave;
+    int16_t ancho;
+    int16_t alto;
+  };
+  // The sizes the owners give: the returns window's type, the own-data
+  // editors' kinds of operation, roles and cash-criterion mark.
+  for (const Caso c : {Caso{"Tipo", 2000, 700}, Caso{"TOI", 7000, 750}, Caso{"CD", 2500, 750},
+                       Caso{"MAR", 500, 500}, Caso{"Siglas", 2000, 1050}}) {
+    for (int32_t base : {kCastellano, kEuskera}) {
+      SCOPED_TRACE(testing::Message() << c.clave << " " << base);
+      IdiomaPrueba idioma(base);
+      Propietario propietario;
+      frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
+      lista->frmFormulario = &propietario;
+      lista->InicializarLista(QLatin1String(c.clave));
+      lista->RedimensionarLista(QLatin1String(c.clave), c.ancho, 250, c.alto, QString());
+      int filas = 0;
+      bool todas = true, barra = false;
+      Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [&](QWidget* w) {
+        QTreeWidget* arbol = static_cast<frmContenedorLista_718*>(w)->lsvLista();
+        filas = arbol->topLevelItemCount();
+        for (int i = 0; i < filas; ++i)
+          todas = todas &&
+                  arbol->viewport()->rect().contains(arbol->visualItemRect(arbol->topLevelItem(i)));
+        barra = arbol->verticalScrollBar()->isVisible();
+        w->close();
+      });
+      lista->exec();
+      ASSERT_GT(filas, 0);
+      if (filas < 9) {
+        EXPECT_TRUE(todas) << filas << " rows";
+        EXPECT_FALSE(barra);
+      } else {
+        EXPECT_TRUE(barra) << "a long list scrolls";
+      }
+    }
+  }
 }
 
 }  // namespace

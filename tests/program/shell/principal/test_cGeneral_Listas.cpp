@@ -1,3 +1,5 @@
+#include <QCollator>
+#include <QLocale>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/TextoControl.h"
+#include "program/shell/listas/ConsultasListas.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/RegistroModelos.h"
@@ -115,6 +118,51 @@ TEST_F(ListasTest, DescriptionsOfSingleCodesAndTheTaxNumberCheck) {
   EXPECT_TRUE(objGeneral().ValidaNifCif(QStringLiteral("12345678Z"), false));
   EXPECT_FALSE(objGeneral().ValidaNifCif(QStringLiteral("12345678A"), false));
   EXPECT_TRUE(objGeneral().ValidaNifCif(QStringLiteral("A0012345E"), false));
+}
+
+// Provinces and countries come in the order a reader of the interface
+// language expects: an accented initial with its base letter.
+TEST_F(ListasTest, ProvincesAndCountriesAreOrderedAsTheLanguageReads) {
+  const auto texto = [](const QString& fila) { return fila.section(u'=', 1); };
+  for (int32_t base : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(base);
+    IdiomaPrueba idioma(base);
+    QCollator orden(base ? QLocale(QLocale::Basque, QLocale::Spain)
+                         : QLocale(QLocale::Spanish, QLocale::Spain));
+    orden.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const char* clave : {"PROV", "PAIS", "CEM", "SI"}) {
+      const QStringList filas = Lista(QString::fromLatin1(clave));
+      ASSERT_GT(filas.size(), 3) << clave;
+      for (qsizetype i = 1; i < filas.size(); ++i)
+        EXPECT_LE(orden.compare(texto(filas[i - 1]), texto(filas[i])), 0)
+            << clave << ": " << filas[i - 1].toStdString() << " before " << filas[i].toStdString();
+    }
+    const QStringList provincias = Lista(QStringLiteral("PROV"));
+    const qsizetype avila = provincias.indexOf(
+        QStringLiteral("c05=") + (base ? QStringLiteral("Avila") : QStringLiteral("Ávila")));
+    const qsizetype zaragoza = provincias.indexOf(QStringLiteral("c50=Zaragoza"));
+    ASSERT_GE(avila, 0);
+    EXPECT_LT(avila, zaragoza) << "Ávila with the A's";
+    EXPECT_LT(provincias.indexOf(QStringLiteral("c02=Albacete")), avila);
+  }
+}
+
+TEST(OrdenarPorDescripcion, KeepsEachCodeWithItsDescriptionAndANullTable) {
+  Kendrum::Matriz tabla = Kendrum::Matriz::Tabla(0, 1, 0, 3);
+  tabla(0, 1) = QStringLiteral("50");
+  tabla(1, 1) = QStringLiteral("Zaragoza");
+  tabla(0, 2) = QStringLiteral("05");
+  tabla(1, 2) = QStringLiteral("Ávila");
+  tabla(0, 3) = QStringLiteral("02");
+  tabla(1, 3) = QStringLiteral("albacete");
+  const Kendrum::Matriz ordenada = OrdenarPorDescripcion(Kendrum::Valor(tabla), false).matriz();
+  QStringList filas;
+  for (int fila = 1; fila <= 3; ++fila)
+    filas << ordenada(0, fila).Texto() + u'=' + ordenada(1, fila).Texto();
+  EXPECT_EQ(filas, (QStringList{"02=albacete", "05=Ávila", "50=Zaragoza"}));
+  EXPECT_TRUE(OrdenarPorDescripcion(Kendrum::Valor::Null(), true).EsNulo());
+  EXPECT_FALSE(OrdenadaPorDescripcion(QStringLiteral("SIGLAS")));
+  EXPECT_TRUE(OrdenadaPorDescripcion(QStringLiteral("PROV")));
 }
 
 }  // namespace
