@@ -30,9 +30,9 @@
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ArchivosPrueba.h"
-#include "tests/program/output/ExploradorPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 
@@ -145,7 +145,7 @@ class EstadoComandosPrueba : public ImprGrabarPrueba {
     }
   }
 
-  ExploradorPrueba explorador_;
+  Prueba::ExploradorPrueba explorador_;
 };
 
 // ---- The working windows, each opened as the user opens it. ----
