@@ -155,6 +155,15 @@ void Sentencia::TextoColumna(int k, QString& destino) const {
   }
 }
 
+QByteArrayView Sentencia::Utf8Columna(int k) const {
+  const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k));
+  return {texto, sqlite3_column_bytes(stmt_, k)};
+}
+
+int64_t Sentencia::EnteroColumna(int k) const { return sqlite3_column_int64(stmt_, k); }
+
+double Sentencia::RealColumna(int k) const { return sqlite3_column_double(stmt_, k); }
+
 int Sentencia::Cambiadas() const { return sqlite3_changes(base_); }
 
 }  // namespace Kendrum

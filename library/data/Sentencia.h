@@ -4,6 +4,7 @@
 // SQLite's interface: this is the path every save and every import line takes.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -38,6 +39,12 @@ class Sentencia {
   // Cell k as the result arrays hold it: a number in its ordinary text form,
   // null as empty text. The room `destino` already has is reused.
   void TextoColumna(int k, QString& destino) const;
+  // Cell k as SQLite holds it, for readers of very many rows: its UTF-8 text
+  // (a number in SQLite's text form, null as empty), valid until the next
+  // step; its value as a number (null and text that is no number as 0).
+  QByteArrayView Utf8Columna(int k) const;
+  int64_t EnteroColumna(int k) const;
+  double RealColumna(int k) const;
   int Cambiadas() const;
 
   const QString& Sql() const { return sql_; }

@@ -120,6 +120,13 @@ Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
   });
 }
 
+std::unique_ptr<LectorTablaDeclarados> cDeclarado::LeerDeclarados(int32_t lngDeclaracion) {
+  return ConLugar(QStringLiteral("cdeclarado.LeerDeclarados "), [&] {
+    AbrirBase(bd718mod, mdbmod);
+    return std::make_unique<LectorTablaDeclarados>(lngDeclaracion);
+  });
+}
+
 int32_t cDeclarado::MaxDeclarado() {
   return ConLugar(QStringLiteral("cdeclarado.MaxDeclarado "), [&] {
     return EnBase(bd718mod, mdbmod, [] { return cTDeclarados::MaxDeclarado(); });

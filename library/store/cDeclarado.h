@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Registro.h"
 #include "library/data/Valor.h"
+#include "library/store/LectorTablaDeclarados.h"
 
 namespace Kendrum {
 
@@ -31,6 +33,10 @@ class cDeclarado : public Objeto {
   Valor GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar);
   // TablaDeclarados of a return; null without records.
   Valor ObtenerDeclarados(int32_t lngDeclaracion);
+  // The same rows one by one, for a list too large to hold twice. The user
+  // database stays open for the reader; read to the end (or drop the reader)
+  // before the next member that uses the user database.
+  std::unique_ptr<LectorTablaDeclarados> LeerDeclarados(int32_t lngDeclaracion);
   // The highest record key of the whole table, 0 when it is empty.
   int32_t MaxDeclarado();
   // BufferCargarDeclarado; null when no record has the key.

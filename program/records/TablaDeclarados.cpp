@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/principal/ListasImagenes.h"
@@ -11,23 +13,30 @@
 namespace {
 
 // The text as it sorts: capitals or not and accents aside, so that "álava"
-// comes before "Bilbo" and neither after "Zubia".
-QString ClaveOrden(const QString& texto) {
-  QString clave;
-  clave.reserve(texto.size());
-  for (const QChar c : texto.normalized(QString::NormalizationForm_D))
-    if (!c.isMark()) clave.append(c.toUpper());
-  return clave;
+// comes before "Bilbo" and neither after "Zubia". Appended to `claves`.
+void AnadirClaveOrden(std::string_view utf8, std::u16string& claves) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    // Most texts: nothing to decompose, and capitals are plain ones.
+    for (const char c : utf8)
+      claves.push_back(static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+    return;
+  }
+  const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+                            .normalized(QString::NormalizationForm_D);
+  for (const QChar c : texto)
+    if (!c.isMark()) claves.push_back(c.toUpper().unicode());
 }
 
-const QString& Texto(const FilaDeclarado& fila, TablaDeclarados::Columna columna) {
+FilasDeclarados::Texto TextoDe(TablaDeclarados::Columna columna) {
   switch (columna) {
     case TablaDeclarados::kNombre:
-      return fila.nombre;
+      return FilasDeclarados::kNombre;
     case TablaDeclarados::kLibro:
-      return fila.libro;
+      return FilasDeclarados::kLibro;
     default:
-      return fila.nif;
+      return FilasDeclarados::kNif;
   }
 }
 
@@ -43,8 +52,8 @@ int TablaDeclarados::columnCount(const QModelIndex& padre) const {
 
 QVariant TablaDeclarados::data(const QModelIndex& indice, int rol) const {
   if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return {};
-  const FilaDeclarado& fila = filas_[static_cast<size_t>(indice.row())];
-  if (rol == kRolClave) return fila.clave;
+  const auto fila = static_cast<size_t>(indice.row());
+  if (rol == kRolClave) return filas_.Clave(fila);
   const int columna = indice.column();
   if (rol == Qt::DecorationRole && columna == kIcono) {
     static const QIcon icono = ilsMDI16(10);
@@ -57,52 +66,73 @@ QVariant TablaDeclarados::data(const QModelIndex& indice, int rol) const {
   switch (columna) {
     case kClave:
     case kIcono:
-      return QString::number(fila.clave);
+      return QString::number(filas_.Clave(fila));
     case kNif:
-      return fila.nif;
+      return filas_.Cadena(fila, FilasDeclarados::kNif);
     case kNombre:
-      return fila.nombre;
+      return filas_.Cadena(fila, FilasDeclarados::kNombre);
     case kLibro:
-      return fila.libro;
+      return filas_.Cadena(fila, FilasDeclarados::kLibro);
     case kOperacion:
-      return fila.operacion;
+      return filas_.Cadena(fila, FilasDeclarados::kOperacion);
     default:
-      return FormatoNumero(fila.importe, QStringLiteral("#,###,###,###,##0.00"));
+      return FormatoNumero(filas_.Importe(fila), QStringLiteral("#,###,###,###,##0.00"));
   }
 }
 
-void TablaDeclarados::Cargar(std::vector<FilaDeclarado> filas) {
+void TablaDeclarados::Cargar(FilasDeclarados filas) {
   beginResetModel();
   filas_ = std::move(filas);
   endResetModel();
 }
 
+void TablaDeclarados::Cargar(const std::vector<FilaDeclarado>& filas) {
+  FilasDeclarados compactas;
+  compactas.Reservar(filas.size());
+  const auto vista = [](const QByteArray& texto) {
+    return std::string_view(texto.constData(), static_cast<size_t>(texto.size()));
+  };
+  for (const FilaDeclarado& f : filas) {
+    const QByteArray textos[] = {f.nif.toUtf8(), f.nombre.toUtf8(), f.libro.toUtf8(),
+                                 f.operacion.toUtf8()};
+    compactas.Anadir(f.clave,
+                     {vista(textos[0]), vista(textos[1]), vista(textos[2]), vista(textos[3])},
+                     f.importe);
+  }
+  Cargar(std::move(compactas));
+}
+
 int TablaDeclarados::FilaDeClave(int32_t clave) const {
-  const auto it = std::find_if(filas_.begin(), filas_.end(),
-                               [clave](const FilaDeclarado& f) { return f.clave == clave; });
-  return it == filas_.end() ? -1 : static_cast<int>(it - filas_.begin());
+  for (size_t i = 0; i < filas_.size(); ++i)
+    if (filas_.Clave(i) == clave) return static_cast<int>(i);
+  return -1;
 }
 
 void TablaDeclarados::Ordenar(Columna columna) {
-  // Each text's sort key is made once, not at every comparison.
-  std::vector<QString> claves;
-  claves.reserve(filas_.size());
-  for (const FilaDeclarado& fila : filas_) claves.push_back(ClaveOrden(Texto(fila, columna)));
-  std::vector<int> orden(filas_.size());
+  // Each text's sort key is made once, not at every comparison, and all of
+  // them are kept in one buffer.
+  const FilasDeclarados::Texto texto = TextoDe(columna);
+  const size_t n = filas_.size();
+  std::u16string claves;
+  std::vector<size_t> inicios(n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    inicios[i] = claves.size();
+    AnadirClaveOrden(filas_.Utf8(i, texto), claves);
+  }
+  inicios[n] = claves.size();
+  const auto clave = [&](int fila) {
+    const auto f = static_cast<size_t>(fila);
+    return std::u16string_view(claves).substr(inicios[f], inicios[f + 1] - inicios[f]);
+  };
+  std::vector<int> orden(n);
   std::iota(orden.begin(), orden.end(), 0);
-  std::stable_sort(orden.begin(), orden.end(), [&claves](int a, int b) {
-    return claves[static_cast<size_t>(a)] < claves[static_cast<size_t>(b)];
-  });
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&clave](int a, int b) { return clave(a) < clave(b); });
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<int> nuevaFila(filas_.size());
-  std::vector<FilaDeclarado> ordenadas;
-  ordenadas.reserve(filas_.size());
-  for (size_t i = 0; i < orden.size(); ++i) {
-    nuevaFila[static_cast<size_t>(orden[i])] = static_cast<int>(i);
-    ordenadas.push_back(std::move(filas_[static_cast<size_t>(orden[i])]));
-  }
-  filas_ = std::move(ordenadas);
+  std::vector<int> nuevaFila(n);
+  for (size_t i = 0; i < n; ++i) nuevaFila[static_cast<size_t>(orden[i])] = static_cast<int>(i);
+  filas_.Reordenar(orden);
   const QModelIndexList antes = persistentIndexList();
   QModelIndexList despues;
   despues.reserve(antes.size());
