@@ -28,7 +28,7 @@ namespace {
 // The UTF-8 form of `texto` in `destino`, whose room is reused: plain ASCII
 // (nearly every bound text) is narrowed in place, without an encoder or a
 // new buffer.
-void EnUtf8(const QString& texto, QByteArray& destino) {
+void EnUtf8(QStringView texto, QByteArray& destino) {
   const auto* origen = reinterpret_cast<const char16_t*>(texto.constData());
   const qsizetype n = texto.size();
   for (qsizetype i = 0; i < n; ++i) {
@@ -88,6 +88,25 @@ void Sentencia::Enlazar(const QVariantList& valores) {
     }
     if (r != SQLITE_OK) Fallar(r);
   }
+}
+
+void Sentencia::EnlazarEntero(int k, int64_t valor) {
+  const int r = sqlite3_bind_int64(stmt_, k + 1, valor);
+  if (r != SQLITE_OK) Fallar(r);
+}
+
+void Sentencia::EnlazarReal(int k, double valor) {
+  const int r = sqlite3_bind_double(stmt_, k + 1, valor);
+  if (r != SQLITE_OK) Fallar(r);
+}
+
+void Sentencia::EnlazarTexto(int k, QStringView valor) {
+  if (textos_.size() <= static_cast<size_t>(k)) textos_.resize(static_cast<size_t>(k) + 1);
+  QByteArray& texto = textos_[static_cast<size_t>(k)];
+  EnUtf8(valor, texto);
+  const int r = sqlite3_bind_text(stmt_, k + 1, texto.isNull() ? "" : texto.constData(),
+                                  static_cast<int>(texto.size()), SQLITE_STATIC);
+  if (r != SQLITE_OK) Fallar(r);
 }
 
 bool Sentencia::Paso() {

@@ -26,6 +26,13 @@ class Sentencia {
 
   // Binds the values to the "?" placeholders in order.
   void Enlazar(const QVariantList& valores);
+  // Binds one value to placeholder k (from 0), without a QVariant: the way
+  // of a statement run very many times. Call Reiniciar() before binding a
+  // statement that ran; a text is copied, so it may go after the call, and
+  // an empty one is bound as empty text, not as null.
+  void EnlazarEntero(int k, int64_t valor);
+  void EnlazarReal(int k, double valor);
+  void EnlazarTexto(int k, QStringView valor);
   // Runs one step; true when it gave a row. A failure is the fault
   // FalloSqlite gives.
   bool Paso();

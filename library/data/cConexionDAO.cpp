@@ -232,6 +232,10 @@ std::unique_ptr<Recordset> cConexionDAO::openRecordset(const QString& sql, int16
   return rs;
 }
 
+std::shared_ptr<Sentencia> cConexionDAO::Preparada(const QString& sql) {
+  return Seleccionado(RutaSeleccionada()).Preparar(sql);
+}
+
 bool cConexionDAO::EnTransaccion() const {
   return Seleccionado(RutaSeleccionada()).nivelTransaccion > 0;
 }

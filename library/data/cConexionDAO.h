@@ -18,6 +18,8 @@
 
 namespace Kendrum {
 
+class Sentencia;
+
 enum BD : int { bd718mod = 0, bd718lec = 1 };
 
 class cConexionDAO : public Objeto {
@@ -50,6 +52,10 @@ class cConexionDAO : public Objeto {
   // Opens a query on the selected database.
   std::unique_ptr<Recordset> openRecordset(const QString& sql, int16_t Tipo = 0,
                                            const QVariantList& parametros = {});
+  // The prepared statement of an action statement on the selected database,
+  // for a caller that binds its values itself (Sentencia's typed bindings)
+  // and runs it at once: the way of a statement run very many times.
+  std::shared_ptr<Sentencia> Preparada(const QString& sql);
 
   // The key of the last row inserted on the selected database.
   int64_t UltimoInsertado() const;

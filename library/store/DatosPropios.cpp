@@ -113,6 +113,14 @@ std::unique_ptr<cTDatosPropios> NuevosDatosPropios(const QString& cdtl) {
   return nullptr;
 }
 
+const cTDatosPropios::SentenciasTabla* SentenciasDeLibro(QStringView cdtl) {
+  if (cdtl == u"U") return &cTDpdoi::Sql();
+  if (cdtl == u"I" || cdtl == u"J") return &cTDpbi::Sql();
+  if (cdtl == u"R" || cdtl == u"S") return &cTDpfr::Sql();
+  if (cdtl == u"E" || cdtl == u"F") return &cTDpfe::Sql();
+  return nullptr;
+}
+
 std::unique_ptr<cTDatosPropios> DatosPropiosDeBuffer(const QString& cdtl, const Matriz& buffer,
                                                      int16_t ejercicio) {
   if (cdtl == u"U") return Intracomunitarias(buffer);

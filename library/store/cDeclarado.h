@@ -16,6 +16,7 @@
 namespace Kendrum {
 
 class cTDeclarados;
+struct NuevoDeclarado;
 
 class cDeclarado : public Objeto {
  public:
@@ -31,6 +32,10 @@ class cDeclarado : public Objeto {
   // writes nothing. A fault that leaves a save it cannot undo dooms the
   // transaction the save runs in (cConexionDAO::AnularTransaccion).
   Valor GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar);
+  // Inserts a new record whose values are already read (an imported line's),
+  // all or nothing as GuardarDeclarado inserts one without checks, binding
+  // each value straight; answers its key. The user database stays open.
+  int32_t InsertarDeclarado(const NuevoDeclarado& registro);
   // TablaDeclarados of a return; null without records.
   Valor ObtenerDeclarados(int32_t lngDeclaracion);
   // The same rows one by one, for a list too large to hold twice. The user

@@ -2,7 +2,9 @@
 
 #include "library/data/Fallo.h"
 #include "library/data/General.h"
+#include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/NuevoDeclarado.h"
 
 namespace Kendrum {
 
@@ -51,13 +53,11 @@ QVariantList cTDeclarados::Columnas() const {
           QuitarComillas(datTDeclarados_nodereg)};
 }
 
-int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
-  QVariantList parametros;
-  parametros.reserve(columnas.size() + 1);
-  parametros << csci;
-  parametros.append(std::move(columnas));
-  cConexionDAO& conexion = ConexionGlobal();
-  if (conexion.execute(kInsertar, 0, parametros) == 0)
+namespace {
+
+// The key of the row just inserted into return `csci`, when one was.
+int32_t Insertada(cConexionDAO& conexion, int insertadas, int32_t csci) {
+  if (insertadas == 0)
     throw Fallo(FalloDeclaracionNoExiste, kOrigenKendrum,
                 QStringLiteral("'%1': no existe la declaración %2")
                     .arg(conexion.RutaSeleccionada())
@@ -66,6 +66,29 @@ int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
   // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every
   // key the table ever had: the row just inserted holds the highest one.
   return static_cast<int32_t>(conexion.UltimoInsertado());
+}
+
+}  // namespace
+
+int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
+  QVariantList parametros;
+  parametros.reserve(columnas.size() + 1);
+  parametros << csci;
+  parametros.append(std::move(columnas));
+  cConexionDAO& conexion = ConexionGlobal();
+  return Insertada(conexion, conexion.execute(kInsertar, 0, parametros), csci);
+}
+
+int32_t cTDeclarados::InsertarFila(const NuevoDeclarado& registro) {
+  cConexionDAO& conexion = ConexionGlobal();
+  const std::shared_ptr<Sentencia> s = conexion.Preparada(kInsertar);
+  s->Reiniciar();
+  s->EnlazarEntero(0, registro.csci);
+  for (int k = 0; k < kColumnasComunes; ++k)
+    EnlazarColumna(*s, k + 1, registro.comunes[static_cast<size_t>(k)]);
+  s->Paso();
+  s->Reiniciar();
+  return Insertada(conexion, s->Cambiadas(), registro.csci);
 }
 
 int32_t cTDeclarados::Insertar() const { return InsertarFila(datTDeclarados_csci, Columnas()); }

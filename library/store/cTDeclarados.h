@@ -13,6 +13,8 @@
 
 namespace Kendrum {
 
+struct NuevoDeclarado;
+
 class cTDeclarados {
  public:
   int32_t datTDeclarados_csci = 0;
@@ -57,6 +59,8 @@ class cTDeclarados {
   // in table order, bound as given; answers the new key. A return that no
   // longer exists is fault 3167 and nothing is inserted.
   static int32_t InsertarFila(int32_t csci, QVariantList columnas);
+  // The same with the row of a new record whose values are already read.
+  static int32_t InsertarFila(const NuevoDeclarado& registro);
 
   // Reference database.
   // The checks on save of the common part (ValidarAlGuardarDeclarado.cpp):

@@ -27,7 +27,7 @@ bool ComprobarLongitud(const QString& linea, Matriz& errores, int16_t& contador,
   return false;
 }
 
-void ComprobarNoVacio(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+void ComprobarNoVacio(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
   if (EsBlanco(valor)) AgregarFallo(errores, contador, codigo, QString());
 }
 
@@ -38,7 +38,7 @@ void ComprobarDigitos(QStringView valor, Matriz& errores, int16_t& contador, int
   if (!digitos) AgregarFallo(errores, contador, codigo, valor.toString());
 }
 
-void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+void ComprobarMes(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
   bool valido = false;
   if (valor.size() == 2) {
     const char16_t a = valor[0].unicode();
@@ -47,7 +47,7 @@ void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int1
     const bool trimestre = a >= u'1' && a <= u'4' && b == u'T';
     valido = mes || trimestre;
   }
-  if (!valido) AgregarFallo(errores, contador, codigo, valor);
+  if (!valido) AgregarFallo(errores, contador, codigo, valor.toString());
 }
 
 bool ComprobarTipoRegistro(const QString& linea, Valor& errores) {

@@ -43,14 +43,14 @@ std::optional<double> ValorNumerico(QStringView texto) {
   return negativo ? -static_cast<double>(n) : static_cast<double>(n);
 }
 
-bool FechaValida(const QString& fecha) {
+bool FechaValida(QStringView fecha) {
   // Eight digits, the form of every date of a record, are checked here by
   // the rules of ValidarFecha; any other text goes to it.
-  if (fecha.size() != 8) return General::ValidarFecha(fecha, true);
+  if (fecha.size() != 8) return General::ValidarFecha(fecha.toString(), true);
   int digitos[8];
   for (int i = 0; i < 8; ++i) {
     const char16_t c = fecha[i].unicode();
-    if (c < u'0' || c > u'9') return General::ValidarFecha(fecha, true);
+    if (c < u'0' || c > u'9') return General::ValidarFecha(fecha.toString(), true);
     digitos[i] = c - u'0';
   }
   const int anio = digitos[0] * 1000 + digitos[1] * 100 + digitos[2] * 10 + digitos[3];
@@ -62,6 +62,12 @@ bool FechaValida(const QString& fecha) {
   if (mes == 4 || mes == 6 || mes == 9 || mes == 11) ultimo = 30;
   if (mes == 2) ultimo = anio % 4 == 0 ? 29 : 28;
   return dia >= 1 && dia <= ultimo;
+}
+
+bool NumericoGuion(QStringView texto) {
+  for (const QChar c : texto)
+    if ((c < u'0' || c > u'9') && c != u'-') return false;
+  return true;
 }
 
 bool MayorQue(QStringView texto, double limite) {

@@ -27,7 +27,10 @@ bool MayorQue(QStringView texto, double limite);
 bool IgualA(QStringView texto, double numero);
 
 // ValidarFecha with its second argument true: blank and zero dates pass.
-bool FechaValida(const QString& fecha);
+bool FechaValida(QStringView fecha);
+// General::EsNumericoGuion on a view: every character a digit or "-" (the
+// empty text passes).
+bool NumericoGuion(QStringView texto);
 
 // The number a text begins with, blanks ignored and an optional sign first;
 // 0 when it begins with no number.

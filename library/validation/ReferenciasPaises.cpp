@@ -40,12 +40,12 @@ std::shared_ptr<const ReferenciasPaises> ReferenciasPaises::Leer(const QString& 
   return paises;
 }
 
-bool ReferenciasPaises::Conocido(const QString& codigo) const {
-  return conocidos_.value(codigo, false);
+bool ReferenciasPaises::Conocido(QStringView codigo) const {
+  return conocidos_.value(codigo.toString(), false);
 }
 
-std::optional<int64_t> ReferenciasPaises::FechaIngreso(const QString& prefijo) const {
-  const auto it = fechasIngreso_.constFind(prefijo);
+std::optional<int64_t> ReferenciasPaises::FechaIngreso(QStringView prefijo) const {
+  const auto it = fechasIngreso_.constFind(prefijo.toString());
   if (it == fechasIngreso_.constEnd() || *it == 0) return std::nullopt;
   return *it;
 }
