@@ -1,11 +1,19 @@
 #pragma once
 // What the benchmarks that time a workload beside its floor report with each
 // figure: the machine's load (the machine is shared, so a ratio is read with
-// the load it was taken under) and the peak resident memory of the process.
+// the load it was taken under), the peak resident memory of the process, and
+// the ratio of the workload to its floor.
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace Bench {
 
@@ -38,6 +46,35 @@ inline double PicoMiB() { return EstadoProceso("VmHWM") / 1024; }
 
 inline double Segundos(const QElapsedTimer& reloj) {
   return static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+}
+
+// The times of one way of doing a workload, run after run.
+struct Tiempos {
+  std::vector<double> muestras;
+  void Anadir(double segundos) { muestras.push_back(segundos); }
+  double Minimo() const {
+    return muestras.empty() ? 0 : *std::min_element(muestras.begin(), muestras.end());
+  }
+  double Media() const {
+    return muestras.empty()
+               ? 0
+               : std::accumulate(muestras.begin(), muestras.end(), 0.0) / muestras.size();
+  }
+};
+
+// The counters of a workload (`nombre`) beside its floor: the best and the
+// mean time of each, the ratio of the best times ("proporcion", the figure
+// that decides: other work on the machine only ever adds to a time) and of
+// the means, and the machine's load.
+inline void Informar(benchmark::State& estado, const std::string& nombre, const Tiempos& trabajo,
+                     const Tiempos& suelo) {
+  estado.counters[nombre + "_s"] = trabajo.Minimo();
+  estado.counters[nombre + "_media_s"] = trabajo.Media();
+  estado.counters["suelo_s"] = suelo.Minimo();
+  estado.counters["suelo_media_s"] = suelo.Media();
+  estado.counters["proporcion"] = trabajo.Minimo() / suelo.Minimo();
+  estado.counters["proporcion_media"] = trabajo.Media() / suelo.Media();
+  estado.counters["carga"] = CargaMaquina();
 }
 
 }  // namespace Bench

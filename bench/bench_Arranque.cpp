@@ -78,27 +78,20 @@ std::unique_ptr<Instalacion> vacia;
 void BM_PresentacionFrenteSuelo(benchmark::State& estado) {
   if (!grande) grande = std::make_unique<Instalacion>(1'000'000);
   if (!vacia) vacia = std::make_unique<Instalacion>(0);
-  double tiempos[2] = {};  // 1,000,000 records, empty
-  double peor = 0;
+  Bench::Tiempos tiempos[2];  // 1,000,000 records, empty
   for (auto _ : estado) {
     double iteracion = 0;
     for (int forma : {0, 1, 1, 0}) {
       const double segundos = HastaPresentacion(forma == 0 ? *grande : *vacia);
       if (segundos < 0) estado.SkipWithError("the splash was never painted");
-      tiempos[forma] += segundos;
-      if (forma == 0) {
-        iteracion += segundos;
-        peor = std::max(peor, segundos);
-      }
+      tiempos[forma].Anadir(segundos);
+      if (forma == 0) iteracion += segundos;
     }
     estado.SetIterationTime(iteracion / 2);
   }
-  const double n = 2.0 * static_cast<double>(estado.iterations());
-  estado.counters["presentacion_s"] = tiempos[0] / n;
-  estado.counters["presentacion_peor_s"] = peor;
-  estado.counters["suelo_s"] = tiempos[1] / n;
-  estado.counters["proporcion"] = tiempos[0] / tiempos[1];
-  estado.counters["carga"] = Bench::CargaMaquina();
+  Bench::Informar(estado, "presentacion", tiempos[0], tiempos[1]);
+  const auto& muestras = tiempos[0].muestras;
+  estado.counters["presentacion_peor_s"] = *std::max_element(muestras.begin(), muestras.end());
 }
 
 BENCHMARK(BM_PresentacionFrenteSuelo)

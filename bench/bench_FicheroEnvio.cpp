@@ -6,7 +6,6 @@
 // taken after one pass that is not measured, in which the library's page
 // cache (at most 32 MB) fills as it does for any large return.
 
-
 #include <benchmark/benchmark.h>
 
 #include "bench/DatosGrandes.h"

@@ -12,7 +12,8 @@
 // lines of every book, some of them of foreign parties: a valid file.
 //
 // The last two time the library beside its floor, at 100,000 and 1,000,000
-// lines, in the order library, floor, floor, library:
+// lines, in the order library, floor, floor, library, with the counters of
+// Medidas.h:
 // - validation against a plain loop that reads the same file line by line as
 //   the library's caller does and cuts every field of each line's layout
 //   into a text of its own, blanks trimmed;
@@ -548,21 +549,12 @@ QString FicheroDe(int lineas) {
   return ruta;
 }
 
-void Informar(benchmark::State& state, int lineas, const double tiempos[2]) {
-  const double n = 2.0 * static_cast<double>(state.iterations());
-  state.counters["libreria_s"] = tiempos[0] / n;
-  state.counters["suelo_s"] = tiempos[1] / n;
-  state.counters["proporcion"] = tiempos[0] / tiempos[1];
-  state.counters["carga"] = Bench::CargaMaquina();
-  state.SetItemsProcessed(state.iterations() * lineas);
-}
-
 void BM_ValidarFrenteSuelo(benchmark::State& state) {
   const int lineas = static_cast<int>(state.range(0));
   const QString ruta = FicheroDe(lineas);
   const Disposicion disposicion = LaDisposicion();
   const auto bases = NuevasBases();
-  double tiempos[2] = {};  // library, floor
+  Bench::Tiempos tiempos[2];  // library, floor
   for (auto _ : state) {
     double iteracion = 0;
     for (int forma : {0, 1, 1, 0}) {
@@ -572,19 +564,20 @@ void BM_ValidarFrenteSuelo(benchmark::State& state) {
                                    : LeerYPartir(ruta, disposicion) == lineas;
       const double segundos = Bench::Segundos(reloj);
       if (!bien) state.SkipWithError("a run did not read every line");
-      tiempos[forma] += segundos;
+      tiempos[forma].Anadir(segundos);
       if (forma == 0) iteracion += segundos;
     }
     state.SetIterationTime(iteracion / 2);
   }
-  Informar(state, lineas, tiempos);
+  Bench::Informar(state, "libreria", tiempos[0], tiempos[1]);
+  state.SetItemsProcessed(state.iterations() * lineas);
 }
 
 void BM_ImportarFrenteSuelo(benchmark::State& state) {
   const int lineas = static_cast<int>(state.range(0));
   const QString ruta = FicheroDe(lineas);
   std::unique_ptr<FilasGuardadas> filas;
-  double tiempos[2] = {};  // library, floor
+  Bench::Tiempos tiempos[2];  // library, floor
   for (auto _ : state) {
     double iteracion = 0;
     for (int forma : {0, 1, 1, 0}) {
@@ -600,7 +593,7 @@ void BM_ImportarFrenteSuelo(benchmark::State& state) {
       const double segundos = Bench::Segundos(reloj);
       bien = bien && Guardados(*bases) == lineas - 1;
       if (!bien) state.SkipWithError("a run did not store every record");
-      tiempos[forma] += segundos;
+      tiempos[forma].Anadir(segundos);
       if (forma == 0) iteracion += segundos;
       if (!filas) {
         Kendrum::cConexionDAO::CerrarArchivo(bases->mod());
@@ -609,7 +602,8 @@ void BM_ImportarFrenteSuelo(benchmark::State& state) {
     }
     state.SetIterationTime(iteracion / 2);
   }
-  Informar(state, lineas, tiempos);
+  Bench::Informar(state, "libreria", tiempos[0], tiempos[1]);
+  state.SetItemsProcessed(state.iterations() * lineas);
 }
 
 void BM_ImportarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion::Importar); }
@@ -620,11 +614,15 @@ BENCHMARK(BM_ValidarFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_ValidarFrenteSuelo)
     ->Arg(100'000)
     ->Arg(1'000'000)
-    ->Iterations(2)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportarFrenteSuelo)
     ->Arg(100'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarFrenteSuelo)
     ->Arg(1'000'000)
     ->Iterations(1)
     ->UseManualTime()

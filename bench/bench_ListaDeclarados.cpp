@@ -5,10 +5,10 @@
 // the same six columns of the same rows read through SQLite's C API on a
 // fresh handle. Each iteration times the window, the floor, the floor and the
 // window again, so that a machine growing busier or idler weighs on both
-// alike. Counters: the two times, their ratio, the peak resident memory of
-// the process while the window opens ("pico_MiB") and its growth over the
-// memory before ("crecimiento_MiB"), and the machine's load. Also a sort by
-// name of the 100,000-record list.
+// alike. Counters (Medidas.h): the best and mean times and their ratios, the
+// peak resident memory of the process while the window opens ("pico_MiB")
+// and its growth over the memory before ("crecimiento_MiB"), and the
+// machine's load. Also a sort by name of the 100,000-record list.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -90,7 +90,8 @@ void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
   DatosGrandes& d = DatosDe(registros);
   Apuntar(d);
-  double tiempos[2] = {};  // window, floor
+  Bench::Tiempos ventana;
+  Bench::Tiempos suelo;
   double pico = 0;
   double crecimiento = 0;
   for (auto _ : estado) {
@@ -103,29 +104,25 @@ void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
       QElapsedTimer reloj;
       reloj.start();
       if (forma == 0) {
-        QWidget* ventana = Abrir();
+        QWidget* abierta = Abrir();
         const double segundos = Bench::Segundos(reloj);
-        tiempos[0] += segundos;
+        ventana.Anadir(segundos);
         ventanaIteracion += segundos;
         pico = std::max(pico, Bench::PicoMiB());
         crecimiento = std::max(crecimiento, Bench::PicoMiB() - antes);
         if (objListaDeclaraciones().NoDeclarados != registros)
           estado.SkipWithError("the list does not hold every record");
-        Cerrar(ventana);
+        Cerrar(abierta);
       } else {
         if (LeerSuelo(d.bases.mod(), d.csci) <= 0) estado.SkipWithError("floor read nothing");
-        tiempos[1] += Bench::Segundos(reloj);
+        suelo.Anadir(Bench::Segundos(reloj));
       }
     }
     estado.SetIterationTime(ventanaIteracion / 2);
   }
-  const double n = 2.0 * static_cast<double>(estado.iterations());
-  estado.counters["ventana_s"] = tiempos[0] / n;
-  estado.counters["suelo_s"] = tiempos[1] / n;
-  estado.counters["proporcion"] = tiempos[0] / tiempos[1];
+  Bench::Informar(estado, "ventana", ventana, suelo);
   estado.counters["pico_MiB"] = pico;
   estado.counters["crecimiento_MiB"] = crecimiento;
-  estado.counters["carga"] = Bench::CargaMaquina();
   estado.SetItemsProcessed(estado.iterations() * registros);
 }
 

@@ -64,7 +64,7 @@ void BM_NifsErroneosFrenteSuelo(benchmark::State& estado) {
   DatosGrandes& d = DatosDe(registros);
   RutaMdbMod = d.bases.mod();
   RutaMdbLec = d.bases.lec();
-  double tiempos[2] = {};  // check, floor
+  Bench::Tiempos tiempos[2];  // check, floor
   for (auto _ : estado) {
     double iteracion = 0;
     for (int forma : {0, 1, 1, 0}) {
@@ -75,16 +75,12 @@ void BM_NifsErroneosFrenteSuelo(benchmark::State& estado) {
                                    : SueloNifs(d.bases.mod(), d.csci) == registros;
       const double segundos = Bench::Segundos(reloj);
       if (!bien) estado.SkipWithError("a number did not pass");
-      tiempos[forma] += segundos;
+      tiempos[forma].Anadir(segundos);
       if (forma == 0) iteracion += segundos;
     }
     estado.SetIterationTime(iteracion / 2);
   }
-  const double n = 2.0 * static_cast<double>(estado.iterations());
-  estado.counters["comprobacion_s"] = tiempos[0] / n;
-  estado.counters["suelo_s"] = tiempos[1] / n;
-  estado.counters["proporcion"] = tiempos[0] / tiempos[1];
-  estado.counters["carga"] = Bench::CargaMaquina();
+  Bench::Informar(estado, "comprobacion", tiempos[0], tiempos[1]);
   estado.SetItemsProcessed(estado.iterations() * registros);
 }
 
@@ -119,7 +115,7 @@ void BM_PasoTelematico(benchmark::State& estado) {
 BENCHMARK(BM_NifsErroneosFrenteSuelo)
     ->Arg(100'000)
     ->Arg(1'000'000)
-    ->Iterations(2)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasoTelematico)->Iterations(3)->Unit(benchmark::kMillisecond);
