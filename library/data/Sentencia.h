@@ -33,6 +33,9 @@ class Sentencia {
   void EnlazarEntero(int k, int64_t valor);
   void EnlazarReal(int k, double valor);
   void EnlazarTexto(int k, QStringView valor);
+  // A text in the form the store keeps it: each apostrophe as an acute
+  // accent (General::QuitarComillas).
+  void EnlazarTextoGuardado(int k, QStringView valor);
   // Runs one step; true when it gave a row. A failure is the fault
   // FalloSqlite gives.
   bool Paso();
@@ -59,6 +62,7 @@ class Sentencia {
 
  private:
   [[noreturn]] void Fallar(int codigo) const;
+  void EnlazarUtf8(int k, const QByteArray& texto);
 
   sqlite3* base_;
   sqlite3_stmt* stmt_ = nullptr;

@@ -29,7 +29,11 @@ class cConexionDAO : public Objeto {
 
   // The selected database as the decimal text of its BD value.
   QString Ddname = QStringLiteral("0");
-  void mdb(BD bd) { Ddname = QString::number(static_cast<int>(bd)); }
+  void mdb(BD bd) {
+    // Every public method selects: the usual one-digit text is kept as it is.
+    const QChar digito(u'0' + static_cast<int>(bd));
+    if (Ddname.size() != 1 || Ddname[0] != digito) Ddname = QString(digito);
+  }
 
   // Starts a fresh session of the engine; kept for callers that expect it. The
   // open handles stay cached.

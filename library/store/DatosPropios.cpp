@@ -114,11 +114,21 @@ std::unique_ptr<cTDatosPropios> NuevosDatosPropios(const QString& cdtl) {
 }
 
 const cTDatosPropios::SentenciasTabla* SentenciasDeLibro(QStringView cdtl) {
-  if (cdtl == u"U") return &cTDpdoi::Sql();
-  if (cdtl == u"I" || cdtl == u"J") return &cTDpbi::Sql();
-  if (cdtl == u"R" || cdtl == u"S") return &cTDpfr::Sql();
-  if (cdtl == u"E" || cdtl == u"F") return &cTDpfe::Sql();
-  return nullptr;
+  switch (cdtl.size() == 1 ? cdtl[0].unicode() : u'\0') {
+    case u'U':
+      return &cTDpdoi::Sql();
+    case u'I':
+    case u'J':
+      return &cTDpbi::Sql();
+    case u'R':
+    case u'S':
+      return &cTDpfr::Sql();
+    case u'E':
+    case u'F':
+      return &cTDpfe::Sql();
+    default:
+      return nullptr;
+  }
 }
 
 std::unique_ptr<cTDatosPropios> DatosPropiosDeBuffer(const QString& cdtl, const Matriz& buffer,

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "library/data/General.h"
 #include "library/data/Sentencia.h"
 
 namespace Kendrum {
@@ -21,11 +20,7 @@ void EnlazarColumna(Sentencia& s, int k, const ValorColumna& valor) {
       s.EnlazarReal(k, valor.real);
       return;
     case ValorColumna::kTexto:
-      // Nearly no text holds an apostrophe: only such a one is copied.
-      if (valor.texto.contains(u'\''))
-        s.EnlazarTexto(k, General::QuitarComillas(valor.texto.toString()));
-      else
-        s.EnlazarTexto(k, valor.texto);
+      s.EnlazarTextoGuardado(k, valor.texto);
       return;
   }
 }

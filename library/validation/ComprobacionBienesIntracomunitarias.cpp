@@ -30,7 +30,7 @@ void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, QStringView 
       break;
     case Caso::PDOI_TOI: {
       const QStringView cnipr = l.Texto(Elemento::CNIPR);
-      if (cnipr != u"2") l.Fallo(54, cnipr);
+      if (!Es(cnipr, u'2')) l.Fallo(54, cnipr);
       if (v.isEmpty() || !EncontradoEn(v, u"AB")) l.Fallo(25, v);
       break;
     }

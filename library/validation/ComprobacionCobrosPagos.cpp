@@ -18,10 +18,6 @@ struct Codigos {
 constexpr Codigos kCobro = {126, 113, 124, 112, 114, 121, 110, 111, 129};
 constexpr Codigos kPago = {127, 118, 125, 117, 119, 122, 115, 116, 128};
 
-bool UnoDe(QStringView valor, QStringView letras) {
-  return valor.size() == 1 && letras.contains(valor[0]);
-}
-
 void Fecha(LineaDeclarado& l, QStringView v, const Codigos& c) {
   l.Digitos(v, c.fechaDigitos);
   if (!NumericoGuion(v)) return;
@@ -35,7 +31,7 @@ void Fecha(LineaDeclarado& l, QStringView v, const Codigos& c) {
 void Importe(LineaDeclarado& l, QStringView v, const Codigos& c) {
   const QStringView signo = QStringView(v).left(1);
   const QStringView parte = QStringView(v).mid(1);
-  if (signo != u"-" && signo != u" " && signo != u"0")
+  if (!UnoDe(signo, u"- 0"))
     l.Fallo(120, signo.toString());
   else
     l.Digitos(parte, c.importeDigitos);
@@ -74,7 +70,7 @@ void Cuenta(LineaDeclarado& l, QStringView v, const Codigos& c, int elementoMedi
 void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, QStringView v) {
   if (l.ejercicio < 2014) return;
   const QStringView libro = l.Texto(Elemento::CDTL);
-  const bool emitidas = libro == u"E" || libro == u"F";
+  const bool emitidas = UnoDe(libro, u"EF");
   switch (caso) {
     case Caso::PFE_FMC:
       if (!l.sinDatosCobro) Fecha(l, v, kCobro);
@@ -102,7 +98,7 @@ void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, QStringView v) {
       break;
     case Caso::PFE_MAR:
       // Both invoice books name their mark so; the book says whose group it is.
-      if (!(emitidas ? l.sinDatosCobro : l.sinDatosPago) && !EsBlanco(v) && v != u"S")
+      if (!(emitidas ? l.sinDatosCobro : l.sinDatosPago) && !EsBlanco(v) && !Es(v, u'S'))
         l.Fallo(123, v);
       break;
     default:

@@ -41,7 +41,7 @@ bool SinIdentificacion(const LineaDeclarado& l) {
   const QStringView libro = SinBlancos(l.Texto(Elemento::CDTL));
   if (libro.isEmpty() || !EncontradoEn(libro, u"EFRS")) return false;
   if (!EsBlanco(l.Texto(Elemento::NIF))) return false;
-  if (l.Texto(Elemento::CNIPR) == u"2") return false;
+  if (Es(l.Texto(Elemento::CNIPR), u'2')) return false;
   const QStringView pais = l.Texto(Elemento::PAIS);
   const bool espana = EsBlanco(pais) || pais == u"ES";
   const bool sinNombre = EsBlanco(l.Texto(Elemento::NOMBRE));
@@ -88,7 +88,7 @@ void ComprobarComun(LineaDeclarado& l, Caso caso, QStringView v) {
       if (!EncontradoEn(v, u"0123456")) l.Fallo(29, v);
       break;
     case Caso::NIFDPR:
-      if (l.Texto(Elemento::CNIPR) == u"2") NumeroExtranjero(l, v);
+      if (Es(l.Texto(Elemento::CNIPR), u'2')) NumeroExtranjero(l, v);
       if (SinIdentificacion(l)) l.Fallo(53, v);
       break;
     case Caso::CDTL:

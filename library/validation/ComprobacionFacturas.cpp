@@ -56,7 +56,7 @@ void EjercicioMetalico(LineaDeclarado& l, QStringView v) {
 
 void SituacionInmueble(LineaDeclarado& l, QStringView v) {
   l.Digitos(v, 99);
-  if (v.size() != 1 || !QStringView(u"0145678").contains(v)) l.Fallo(108, v);
+  if (!UnoDe(v, u"0145678")) l.Fallo(108, v);
   const QStringView referencia = l.Texto(Elemento::PFE_REFCAT);
   if (NumeroInicial(v) == 0 && !EsBlanco(referencia)) l.Fallo(107, referencia);
 }
@@ -94,12 +94,12 @@ void ComprobarFacturas(LineaDeclarado& l, Caso caso, QStringView v) {
       break;
     case Caso::PFE_IPPTDI:
       if (desde2012) l.Digitos(v, 102);
-      if (l.Texto(Elemento::CDTL) == u"E" || l.Texto(Elemento::CDTL) == u"F")
+      if (UnoDe(l.Texto(Elemento::CDTL), u"EF"))
         PrepararGrupo(l, Elemento::PFE_FMC, l.sinDatosCobro);
       break;
     case Caso::PFR_CD:
       ComprobarImporteConSigno(v, l.errores, l.contador, 95, 49, ValorSigno::Signo);
-      if (l.Texto(Elemento::CDTL) == u"R" || l.Texto(Elemento::CDTL) == u"S")
+      if (UnoDe(l.Texto(Elemento::CDTL), u"RS"))
         PrepararGrupo(l, Elemento::PFR_FMP, l.sinDatosPago);
       break;
     default:

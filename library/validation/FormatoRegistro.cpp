@@ -277,11 +277,11 @@ RegistroPartido::RegistroPartido(const QString& linea, bool estatal) {
   llenar(t.comunes, 0, t.comunes.size(), 1);
   const QStringView libro = textos_[Elemento::CDTL];
   const int primero = Elemento::PrimeroLibro;
-  if (libro == u"E" || libro == u"F" || libro == u"R" || libro == u"S") {
+  if (UnoDe(libro, u"EFRS")) {
     // A year that is not a number gates like one before 2012: the checks
     // reject it on their own (code 43).
     const int ejercicio = static_cast<int>(ValorNumerico(textos_[Elemento::EJERCICIO]).value_or(0));
-    if (libro == u"E" || libro == u"F") {
+    if (UnoDe(libro, u"EF")) {
       llenar(t.emitidas, 0, 6, primero);
       if (ejercicio >= 2012) llenar(t.emitidas, 6, 11, primero);
       if (ejercicio >= 2014) {
@@ -295,9 +295,9 @@ RegistroPartido::RegistroPartido(const QString& linea, bool estatal) {
         marca(Elemento::PFR_MAR, kMarcas[1]);
       }
     }
-  } else if (libro == u"I" || libro == u"J") {
+  } else if (UnoDe(libro, u"IJ")) {
     llenar(t.bienes, 0, t.bienes.size(), primero);
-  } else if (libro == u"U") {
+  } else if (Es(libro, u'U')) {
     llenar(t.intracomunitarias, 0, t.intracomunitarias.size(), primero);
   }
 }
@@ -309,8 +309,10 @@ RegistroPartido::RegistroPartido(const Matriz& campos) {
     if (const QString* texto = valor.SiTexto()) {
       textos_[e] = *texto;
     } else if (!valor.EsVacio()) {
-      convertidos_[e] = valor.Texto();
-      textos_[e] = convertidos_[e];
+      if (!convertidos_)
+        convertidos_ = std::make_unique<std::array<QString, kElementosDeclarado + 1>>();
+      (*convertidos_)[e] = valor.Texto();
+      textos_[e] = (*convertidos_)[e];
     }
     presentes_[e] = !valor.EsVacio();
     nombres_[e] = campos(e, 1).SiTexto();

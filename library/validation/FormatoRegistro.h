@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -122,7 +123,8 @@ class RegistroPartido {
   std::array<bool, kElementosDeclarado + 1> presentes_{};
   char16_t signos_[kSignos][kAnchoSigno];
   int usados_ = 0;
-  std::array<QString, kElementosDeclarado + 1> convertidos_;
+  // The text forms of a table's values that are no text, made when needed.
+  std::unique_ptr<std::array<QString, kElementosDeclarado + 1>> convertidos_;
 };
 
 // The names the split gives the elements of a declared record, with their

@@ -5,24 +5,10 @@
 
 namespace Kendrum::Importacion {
 
-QStringView SinBlancos(QStringView texto) {
-  qsizetype inicio = 0;
-  qsizetype fin = texto.size();
-  while (inicio < fin && texto[inicio] == u' ') ++inicio;
-  while (fin > inicio && texto[fin - 1] == u' ') --fin;
-  return texto.sliced(inicio, fin - inicio);
-}
-
 QStringView SinBlancosDerecha(QStringView texto) {
   qsizetype fin = texto.size();
   while (fin > 0 && texto[fin - 1] == u' ') --fin;
   return texto.first(fin);
-}
-
-bool EsBlanco(QStringView texto) { return SinBlancos(texto).isEmpty(); }
-
-bool EncontradoEn(QStringView valor, QStringView conjunto) {
-  return valor.isEmpty() || conjunto.contains(valor);
 }
 
 std::optional<double> ValorNumerico(QStringView texto) {

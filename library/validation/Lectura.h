@@ -6,17 +6,34 @@
 #include <QStringView>
 
 #include <optional>
+#include <string_view>
 
 namespace Kendrum::Importacion {
 
 // The record format pads with blanks only: tabs and other spaces are data.
-QStringView SinBlancos(QStringView texto);
+inline QStringView SinBlancos(QStringView texto) {
+  qsizetype inicio = 0;
+  qsizetype fin = texto.size();
+  while (inicio < fin && texto[inicio] == u' ') ++inicio;
+  while (fin > inicio && texto[fin - 1] == u' ') --fin;
+  return texto.sliced(inicio, fin - inicio);
+}
 QStringView SinBlancosDerecha(QStringView texto);
 // Nothing but blanks, the empty text included.
-bool EsBlanco(QStringView texto);
+inline bool EsBlanco(QStringView texto) { return SinBlancos(texto).isEmpty(); }
+
+// The text is the one character `c`; one of the characters `letras`. Codes
+// are compared so, case-sensitive, character by character.
+inline bool Es(QStringView texto, char16_t c) { return texto.size() == 1 && texto[0] == c; }
+inline bool UnoDe(QStringView texto, std::u16string_view letras) {
+  return texto.size() == 1 && letras.find(texto[0].unicode()) != std::u16string_view::npos;
+}
 
 // A code is found in a set when it is empty or occurs in it, case-sensitive.
-bool EncontradoEn(QStringView valor, QStringView conjunto);
+inline bool EncontradoEn(QStringView valor, QStringView conjunto) {
+  if (valor.size() == 1) return conjunto.contains(valor[0]);
+  return valor.isEmpty() || conjunto.contains(valor);
+}
 
 // The text read as a decimal number, blanks around it ignored; none when it
 // is not a number (the empty text included).

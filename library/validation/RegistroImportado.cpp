@@ -117,7 +117,7 @@ NuevoDeclarado RegistroImportado(const RegistroPartido& registro, int32_t declar
   constexpr int p = E::PrimeroLibro;
   const ValorColumna cero = ValorColumna::Entero(0);
   const ValorColumna vacio = ValorColumna::Texto(QStringView());
-  if (libro == u"E" || libro == u"F") {
+  if (UnoDe(libro, u"EF")) {
     Anadir(d, {l.Lng(p), l.Int(p + 1), l.Texto(p + 2), l.Texto(p + 3), l.Lng(p + 4),
                l.Importe(p + 5)});
     if (ejercicio >= kEjercicioInmuebles)
@@ -130,16 +130,16 @@ NuevoDeclarado RegistroImportado(const RegistroPartido& registro, int32_t declar
              {l.Texto(p + 13), l.Texto(p + 14), l.Lng(p + 11), l.Importe(p + 12), l.Texto(p + 15)});
     else
       Anadir(d, {vacio, vacio, cero, cero, vacio});
-  } else if (libro == u"R" || libro == u"S") {
+  } else if (UnoDe(libro, u"RS")) {
     Anadir(d, {l.LngLng(p), l.Int(p + 1), l.Texto(p + 2), l.Importe(p + 3)});
     if (ejercicio >= kEjercicioCriterioCaja)
       Anadir(d, {l.Texto(p + 6), l.Texto(p + 7), l.Lng(p + 4), l.Importe(p + 5), l.Texto(p + 8)});
     else
       Anadir(d, {vacio, vacio, cero, cero, vacio});
-  } else if (libro == u"I" || libro == u"J") {
+  } else if (UnoDe(libro, u"IJ")) {
     Anadir(d, {l.Int(p), l.Importe(p + 1), l.Texto(p + 2), l.Importe(p + 3), l.Lng(p + 4),
                l.Texto(p + 5)});
-  } else if (libro == u"U") {
+  } else if (Es(libro, u'U')) {
     Anadir(d, {l.Texto(p), l.Texto(p + 1), l.Texto(p + 2), l.Int(p + 3), l.Texto(p + 4),
                l.Texto(p + 5), l.Texto(p + 6), l.Texto(p + 7), l.Texto(p + 8)});
   }
