@@ -62,17 +62,32 @@ struct Tiempos {
   }
 };
 
+// The ratio of a workload to its floor, each iteration having run them as
+// workload, floor, floor, workload: the median of the iterations' ratios, each
+// taken between runs made side by side, so that a machine growing busier or
+// idler from one iteration to the next weighs on neither.
+inline double Proporcion(const Tiempos& trabajo, const Tiempos& suelo) {
+  std::vector<double> proporciones;
+  for (size_t i = 0; i + 1 < trabajo.muestras.size() && i + 1 < suelo.muestras.size(); i += 2)
+    proporciones.push_back((trabajo.muestras[i] + trabajo.muestras[i + 1]) /
+                           (suelo.muestras[i] + suelo.muestras[i + 1]));
+  if (proporciones.empty()) return 0;
+  std::sort(proporciones.begin(), proporciones.end());
+  const size_t n = proporciones.size();
+  return n % 2 ? proporciones[n / 2] : (proporciones[n / 2 - 1] + proporciones[n / 2]) / 2;
+}
+
 // The counters of a workload (`nombre`) beside its floor: the best and the
-// mean time of each, the ratio of the best times ("proporcion", the figure
-// that decides: other work on the machine only ever adds to a time) and of
-// the means, and the machine's load.
+// mean time of each, the ratio that decides ("proporcion", Proporcion), those
+// of the best and of the mean times, and the machine's load.
 inline void Informar(benchmark::State& estado, const std::string& nombre, const Tiempos& trabajo,
                      const Tiempos& suelo) {
   estado.counters[nombre + "_s"] = trabajo.Minimo();
   estado.counters[nombre + "_media_s"] = trabajo.Media();
   estado.counters["suelo_s"] = suelo.Minimo();
   estado.counters["suelo_media_s"] = suelo.Media();
-  estado.counters["proporcion"] = trabajo.Minimo() / suelo.Minimo();
+  estado.counters["proporcion"] = Proporcion(trabajo, suelo);
+  estado.counters["proporcion_minimos"] = trabajo.Minimo() / suelo.Minimo();
   estado.counters["proporcion_media"] = trabajo.Media() / suelo.Media();
   estado.counters["carga"] = CargaMaquina();
 }

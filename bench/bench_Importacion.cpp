@@ -619,7 +619,7 @@ BENCHMARK(BM_ValidarFrenteSuelo)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportarFrenteSuelo)
     ->Arg(100'000)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportarFrenteSuelo)

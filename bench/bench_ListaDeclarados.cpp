@@ -144,6 +144,10 @@ void BM_OrdenarPorNombre(benchmark::State& estado) {
 
 BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
     ->Arg(100'000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
     ->Arg(1'000'000)
     ->Iterations(3)
     ->UseManualTime()

@@ -1,6 +1,7 @@
 #include "tressa/CaracteresRegistro.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace Tressa {
@@ -69,14 +70,25 @@ static_assert([] {
   return !asciiAceptado(0x80) && !asciiAceptado(0xD1) && !asciiAceptado(0xFFFF);
 }());
 
-// True when the `kBloque` characters from `p` are all plain accepted ASCII.
-// An OR of flags over a fixed count: the compiler turns it into vector
-// instructions (an AND of bools, or an early exit, it does not).
+// Eight characters side by side, tested at once with the compiler's vector
+// operations (each comparison gives all ones in the lanes where it holds).
+typedef uint16_t Carriles __attribute__((vector_size(16)));
+constexpr int kCarriles = 8;
+
+// True when the `kBloque` characters from `p` are all plain accepted ASCII:
+// asciiAceptado on every lane, the lanes that fail gathered with an OR.
 constexpr qsizetype kBloque = 32;
 inline bool bloqueAscii(const char16_t* p) {
-  unsigned otros = 0;
-  for (int i = 0; i < kBloque; ++i) otros |= !asciiAceptado(p[i]);
-  return otros == 0;
+  Carriles otros = {};
+  for (int k = 0; k < kBloque; k += kCarriles) {
+    Carriles c;
+    std::memcpy(&c, p + k, sizeof c);
+    const auto aceptados = ((c - u' ') <= (u'Z' - u' ')) | (c == u'_') | ((c - u'a') <= (u'z' - u'a'));
+    otros |= ~reinterpret_cast<Carriles>(aceptados);
+  }
+  uint64_t mitades[2];
+  std::memcpy(mitades, &otros, sizeof mitades);
+  return (mitades[0] | mitades[1]) == 0;
 }
 
 }  // namespace

@@ -27,13 +27,18 @@ void NumeroExtranjero(LineaDeclarado& l, QStringView nifdpr) {
     l.Fallo(29, nifdpr);
     return;
   }
-  const QString fecha = QString::number(l.ejercicio) +
-                        General::FormatearCeros(l.periodo, 2, QStringLiteral("0")) +
-                        QStringLiteral("01");
+  // The first day of the period, yyyymmdd: the exercise, the month in two
+  // digits and "01" read as one number (a text with a sign inside reads as 0).
+  const int64_t fecha =
+      l.ejercicio >= 0 && l.periodo >= 0 && l.periodo < 100
+          ? int64_t{l.ejercicio} * 10000 + l.periodo * 100 + 1
+          : (QString::number(l.ejercicio) +
+             General::FormatearCeros(l.periodo, 2, QStringLiteral("0")) + QStringLiteral("01"))
+                .toLongLong();
   // A prefix without a member-state row or without a date of entry never
   // joined: the line gets the fault instead of stopping the run.
   const auto ingreso = l.Paises().FechaIngreso(pais);
-  if (!ingreso || fecha.toLongLong() < *ingreso) l.Fallo(109, nifdpr);
+  if (!ingreso || fecha < *ingreso) l.Fallo(109, nifdpr);
 }
 
 // The declared party of an invoice cannot be identified.

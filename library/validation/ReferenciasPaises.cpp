@@ -7,6 +7,9 @@ namespace {
 
 thread_local ReferenciasPaises::Alcance* alcanceActual = nullptr;
 
+// The code as a key of the tables, without a copy of its characters.
+QString Clave(QStringView codigo) { return QString::fromRawData(codigo.data(), codigo.size()); }
+
 }  // namespace
 
 ReferenciasPaises::Alcance::Alcance() : anterior_(alcanceActual) { alcanceActual = this; }
@@ -41,11 +44,11 @@ std::shared_ptr<const ReferenciasPaises> ReferenciasPaises::Leer(const QString& 
 }
 
 bool ReferenciasPaises::Conocido(QStringView codigo) const {
-  return conocidos_.value(codigo.toString(), false);
+  return conocidos_.value(Clave(codigo), false);
 }
 
 std::optional<int64_t> ReferenciasPaises::FechaIngreso(QStringView prefijo) const {
-  const auto it = fechasIngreso_.constFind(prefijo.toString());
+  const auto it = fechasIngreso_.constFind(Clave(prefijo));
   if (it == fechasIngreso_.constEnd() || *it == 0) return std::nullopt;
   return *it;
 }

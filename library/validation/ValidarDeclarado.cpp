@@ -139,12 +139,13 @@ Matriz ConOrigen(F&& cuerpo) {
 template <class Nombre, class Texto>
 Matriz Recorrer(LineaDeclarado& l, int32_t longitud, const QString& linea, int ultimo,
                 Nombre&& nombre, Texto&& texto) {
-  if (!ComprobarLongitud(linea, l.errores, l.contador, longitud, kFalloLongitud)) return l.errores;
+  if (!ComprobarLongitud(linea, l.errores, l.contador, longitud, kFalloLongitud))
+    return std::move(l.errores);
   const Casos& casos = LosCasos();
   for (int i = 1; i <= ultimo; ++i)
     if (const QString* n = nombre(i))
       if (const Caso* caso = casos.De(i, *n)) Comprobar(l, *caso, texto(i));
-  return l.errores;
+  return std::move(l.errores);
 }
 
 }  // namespace
