@@ -39,7 +39,8 @@ struct Manejador {
   size_t siguienteReciente = 0;
   std::set<Recordset*> abiertos;
   int nivelTransaccion = 0;
-  bool anulada = false;  // the open transaction must roll back (AnularTransaccion)
+  uint64_t transaccion = 0;  // the number of its open outermost transaction
+  bool anulada = false;      // the open transaction must roll back (AnularTransaccion)
 
   QSqlDatabase Base() const { return QSqlDatabase::database(nombreConexion, false); }
 
@@ -81,6 +82,7 @@ struct EstadoHilo {
   std::map<QString, std::unique_ptr<Manejador>> manejadores;  // by absolute path
   std::unique_ptr<cConexionDAO> global;
   int siguiente = 0;
+  uint64_t transacciones = 0;  // outermost transactions begun on any handle
   // The handle last looked up and its path, held so that its address names
   // that path alone: the statements of one operation look up the same path
   // again and again.
@@ -128,8 +130,7 @@ QString RutaAbsoluta(const QString& ruta) {
     return ultima.second;
   auto it = absolutas.constFind(ruta);
   if (it == absolutas.constEnd())
-    it = absolutas.insert(ruta,
-                          QFileInfo(QString(ruta).replace(u'\\', u'/')).absoluteFilePath());
+    it = absolutas.insert(ruta, QFileInfo(QString(ruta).replace(u'\\', u'/')).absoluteFilePath());
   ultima = {ruta, *it};
   return *it;
 }
@@ -273,6 +274,12 @@ bool cConexionDAO::EnTransaccion() const {
   return Seleccionado(RutaSeleccionada()).nivelTransaccion > 0;
 }
 
+cConexionDAO::MarcaEscritura cConexionDAO::Escrito() const {
+  const Manejador& m = Seleccionado(RutaSeleccionada());
+  if (m.nivelTransaccion == 0) return {};
+  return {m.transaccion, sqlite3_total_changes64(m.nativa)};
+}
+
 void cConexionDAO::AnularTransaccion() {
   Manejador& m = Seleccionado(RutaSeleccionada());
   if (m.nivelTransaccion > 0) m.anulada = true;
@@ -346,7 +353,10 @@ cConexionDAO::Transaccion::Transaccion(cConexionDAO& conexion) {
   nivel_ = m.nivelTransaccion;
   m.Ejecutar(nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                          : QStringLiteral("SAVEPOINT m718_%1").arg(nivel_));
-  if (nivel_ == 0) m.anulada = false;
+  if (nivel_ == 0) {
+    m.anulada = false;
+    m.transaccion = ++Estado().transacciones;
+  }
   ++m.nivelTransaccion;
 }
 

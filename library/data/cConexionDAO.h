@@ -57,8 +57,9 @@ class cConexionDAO : public Objeto {
   std::unique_ptr<Recordset> openRecordset(const QString& sql, int16_t Tipo = 0,
                                            const QVariantList& parametros = {});
   // The prepared statement of an action statement on the selected database,
-  // for a caller that binds its values itself (Sentencia's typed bindings)
-  // and runs it at once: the way of a statement run very many times.
+  // reset, for a caller that binds its values itself (Sentencia's typed
+  // bindings), runs it at once and resets it: the way of a statement run very
+  // many times.
   std::shared_ptr<Sentencia> Preparada(const QString& sql);
 
   // The key of the last row inserted on the selected database.
@@ -74,6 +75,18 @@ class cConexionDAO : public Objeto {
 
   // True while a transaction is open on the selected database.
   bool EnTransaccion() const;
+  // Inside a transaction on the selected database, a mark of what has been
+  // written through its handle: it changes with every row a statement writes
+  // and when the outermost transaction ends; the empty mark outside a
+  // transaction. A transaction keeps every other writer out of the database
+  // (BEGIN IMMEDIATE), so while the mark stays the same, nothing in the
+  // database has changed.
+  struct MarcaEscritura {
+    uint64_t transaccion = 0;  // which outermost transaction of the thread; 0 none
+    int64_t filas = 0;         // rows written through the handle so far
+    bool operator==(const MarcaEscritura&) const = default;
+  };
+  MarcaEscritura Escrito() const;
   // Dooms the transaction open on the selected database: its outermost level
   // rolls back instead of committing, and its Confirmar() is then a fault.
   // For work that undoes itself by hand and finds it cannot.

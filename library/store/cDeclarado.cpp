@@ -114,14 +114,30 @@ Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValida
 
 int32_t cDeclarado::InsertarDeclarado(const NuevoDeclarado& registro) {
   cConexionDAO& conexion = AbrirBase(bd718mod, mdbmod);
-  const auto comun = [&] { return cTDeclarados::InsertarFila(registro); };
+  // The return that the last record of an open transaction went into, and
+  // the handle's mark of writes just after it: while the mark stays, the
+  // return is still there (see cConexionDAO::Escrito), and the next record
+  // of a run goes in without looking for it again.
+  struct Vista {
+    int32_t csci = 0;
+    cConexionDAO::MarcaEscritura marca;
+  };
+  thread_local Vista vista;
+  const cConexionDAO::MarcaEscritura antes = conexion.Escrito();
+  const bool enVista =
+      antes.transaccion != 0 && vista.csci == registro.csci && vista.marca == antes;
+  const auto comun = [&] { return cTDeclarados::InsertarFila(registro, enVista); };
   const auto propios = [&](int32_t csdo) {
     if (registro.propios)
       cTDatosPropios::InsertarFila(
           *registro.propios, csdo, registro.csci,
           std::span(registro.datos).first(static_cast<size_t>(registro.cantidadDatos)));
   };
-  if (conexion.EnTransaccion()) return InsertarDentroDeTransaccion(registro.csci, comun, propios);
+  if (antes.transaccion != 0) {
+    const int32_t csdo = InsertarDentroDeTransaccion(registro.csci, comun, propios);
+    vista = {registro.csci, conexion.Escrito()};
+    return csdo;
+  }
   cConexionDAO::Transaccion transaccion(conexion);
   const int32_t csdo = comun();
   propios(csdo);

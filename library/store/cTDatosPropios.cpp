@@ -54,8 +54,8 @@ bool cTDatosPropios::InsertarDatos(int32_t csdo, int32_t csci) const {
 
 void cTDatosPropios::InsertarFila(const SentenciasTabla& tabla, int32_t csdo, int32_t csci,
                                   std::span<const ValorColumna> valores) {
+  // Every statement is reset after it ran: the values bind at once.
   const std::shared_ptr<Sentencia> s = ConexionGlobal().Preparada(tabla.insertar);
-  s->Reiniciar();
   s->EnlazarEntero(0, csci);
   s->EnlazarEntero(1, csdo);
   for (size_t k = 0; k < valores.size(); ++k)

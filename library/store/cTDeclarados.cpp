@@ -18,6 +18,10 @@ const QString kInsertar = QStringLiteral(
     "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
     "SELECT ?1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? "
     "WHERE EXISTS (SELECT 1 FROM TDeclaraciones WHERE CSCI = ?1)");
+const QString kInsertarEnVista = QStringLiteral(
+    "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
+    "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString kModificar = QStringLiteral(
     "UPDATE tOperadores SET NIF = ?, NREP = ?, NOMBRE = ?, PAIS = ?, CNIPR = ?, NIFDPR = ?, "
     "CDTL = ?, CDO = ?, FDE = ?, FDO = ?, TIPOIMP = ?, BIMP = ?, CUOTA = ?, IMPTF = ?, "
@@ -79,10 +83,11 @@ int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
   return Insertada(conexion, conexion.execute(kInsertar, 0, parametros), csci);
 }
 
-int32_t cTDeclarados::InsertarFila(const NuevoDeclarado& registro) {
+int32_t cTDeclarados::InsertarFila(const NuevoDeclarado& registro, bool declaracionVista) {
   cConexionDAO& conexion = ConexionGlobal();
-  const std::shared_ptr<Sentencia> s = conexion.Preparada(kInsertar);
-  s->Reiniciar();
+  const std::shared_ptr<Sentencia> s =
+      conexion.Preparada(declaracionVista ? kInsertarEnVista : kInsertar);
+  // Every statement is reset after it ran: the values bind at once.
   s->EnlazarEntero(0, registro.csci);
   for (int k = 0; k < kColumnasComunes; ++k)
     EnlazarColumna(*s, k + 1, registro.comunes[static_cast<size_t>(k)]);
