@@ -115,6 +115,12 @@ void Sentencia::EnlazarTexto(int k, QStringView valor) {
 }
 
 void Sentencia::EnlazarTextoGuardado(int k, QStringView valor) {
+  if (valor.isEmpty()) {
+    // Many fields of a record are empty: the empty text needs no room.
+    const int r = sqlite3_bind_text(stmt_, k + 1, "", 0, SQLITE_STATIC);
+    if (r != SQLITE_OK) Fallar(r);
+    return;
+  }
   if (textos_.size() <= static_cast<size_t>(k)) textos_.resize(static_cast<size_t>(k) + 1);
   EnUtf8(valor, textos_[static_cast<size_t>(k)], true);
   EnlazarUtf8(k, textos_[static_cast<size_t>(k)]);

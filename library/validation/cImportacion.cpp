@@ -124,7 +124,12 @@ uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores,
   Matriz fallos = ValidarRegistroPartido(registro, kLongitudRegistro, mdblec_, ejercicio_, periodo_,
                                          linea, soloValidar ? kModoValidar : kModoImportar);
   const bool correcta = SinFallos(fallos);
-  errores = Valor(std::move(fallos));
+  // The line's fault array is already there (ComprobarTipoRegistro): the new
+  // one takes its place.
+  if (errores.EsMatriz())
+    errores.matriz() = std::move(fallos);
+  else
+    errores = Valor(std::move(fallos));
   if (!correcta) return ResultadoLinea::ConFallos;
   if (soloValidar) return ResultadoLinea::Correcto;
 
