@@ -22,17 +22,18 @@ constexpr int16_t kEjercicioCriterioCaja = 2014;
 // what every checked number field holds, and what the classic conversions
 // read exactly.
 std::optional<int64_t> EnteroSencillo(QStringView texto) {
-  const QStringView t = SinBlancos(texto);
-  qsizetype i = 0;
-  const bool negativo = !t.isEmpty() && t[0] == u'-';
-  if (!t.isEmpty() && (t[0] == u'-' || t[0] == u'+')) ++i;
-  const qsizetype digitos = t.size() - i;
-  if (digitos < 1 || digitos > 15) return std::nullopt;
+  const char16_t* p = texto.utf16();
+  const char16_t* fin = p + texto.size();
+  while (p < fin && *p == u' ') ++p;
+  while (fin > p && fin[-1] == u' ') --fin;
+  const bool negativo = p < fin && *p == u'-';
+  if (p < fin && (*p == u'-' || *p == u'+')) ++p;
+  if (fin - p < 1 || fin - p > 15) return std::nullopt;
   int64_t n = 0;
-  for (; i < t.size(); ++i) {
-    const char16_t c = t[i].unicode();
-    if (c < u'0' || c > u'9') return std::nullopt;
-    n = n * 10 + (c - u'0');
+  for (; p < fin; ++p) {
+    const unsigned digito = static_cast<unsigned>(*p) - u'0';
+    if (digito > 9) return std::nullopt;
+    n = n * 10 + digito;
   }
   return negativo ? -n : n;
 }
