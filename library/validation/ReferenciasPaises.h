@@ -42,6 +42,7 @@ class ReferenciasPaises {
     friend class ReferenciasPaises;
     std::map<QString, std::shared_ptr<const ReferenciasPaises>> leidas_;
     Alcance* anterior_;
+    uint64_t numero_;  // which scope of the thread, for the last lookup's memory
   };
 
  private:

@@ -18,17 +18,18 @@ namespace {
 constexpr int16_t kEjercicioInmuebles = 2012;
 constexpr int16_t kEjercicioCriterioCaja = 2014;
 
-// A whole number with blanks around, an optional sign and at most 15 digits:
-// what every checked number field holds, and what the classic conversions
-// read exactly.
-std::optional<int64_t> EnteroSencillo(QStringView texto) {
+// A whole number with blanks around, an optional sign and at most `maximo`
+// digits: what every checked number field holds. The classic conversions
+// read 15 digits exactly as a double, and 18 (an invoice count) as a whole
+// number.
+std::optional<int64_t> EnteroSencillo(QStringView texto, int maximo = 15) {
   const char16_t* p = texto.utf16();
   const char16_t* fin = p + texto.size();
   while (p < fin && *p == u' ') ++p;
   while (fin > p && fin[-1] == u' ') --fin;
   const bool negativo = p < fin && *p == u'-';
   if (p < fin && (*p == u'-' || *p == u'+')) ++p;
-  if (fin - p < 1 || fin - p > 15) return std::nullopt;
+  if (fin - p < 1 || fin - p > maximo) return std::nullopt;
   int64_t n = 0;
   for (; p < fin; ++p) {
     const unsigned digito = static_cast<unsigned>(*p) - u'0';
@@ -60,7 +61,8 @@ class Lector {
     return Entero(e, INT32_MIN, INT32_MAX, [](const Valor& v) { return int64_t{CLng(v)}; });
   }
   ValorColumna LngLng(int e) const {
-    return Entero(e, INT64_MIN, INT64_MAX, [](const Valor& v) { return CLngLng(v); });
+    return Entero(
+        e, INT64_MIN, INT64_MAX, [](const Valor& v) { return CLngLng(v); }, 18);
   }
   // An amount, rounded to whole hundredths.
   ValorColumna Importe(int e) const {
@@ -83,9 +85,9 @@ class Lector {
   Valor Clasico(int e) const { return r_.Presente(e) ? Valor(r_.Texto(e).toString()) : Valor(); }
 
   template <class F>
-  ValorColumna Entero(int e, int64_t minimo, int64_t maximo, F&& clasica) const {
+  ValorColumna Entero(int e, int64_t minimo, int64_t maximo, F&& clasica, int digitos = 15) const {
     if (!r_.Presente(e)) return ValorColumna::Entero(0);
-    if (const auto n = EnteroSencillo(r_.Texto(e)); n && *n >= minimo && *n <= maximo)
+    if (const auto n = EnteroSencillo(r_.Texto(e), digitos); n && *n >= minimo && *n <= maximo)
       return ValorColumna::Entero(*n);
     return ValorColumna::Entero(clasica(Clasico(e)));
   }
