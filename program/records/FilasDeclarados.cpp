@@ -66,9 +66,22 @@ QString FilasDeclarados::Cadena(size_t fila, Texto texto) const {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void FilasDeclarados::Reordenar(const std::vector<int>& orden) {
-  std::vector<Fila> ordenadas;
-  ordenadas.reserve(filas_.size());
-  for (const int i : orden) ordenadas.push_back(filas_[static_cast<size_t>(i)]);
-  filas_ = std::move(ordenadas);
+void FilasDeclarados::Reordenar(std::vector<int> orden) {
+  // In place, cycle by cycle, so that no second copy of the rows is made:
+  // each place taken is marked in `orden` by turning its entry negative.
+  for (size_t i = 0; i < orden.size(); ++i) {
+    if (orden[i] < 0) continue;
+    const Fila primera = filas_[i];
+    size_t j = i;
+    for (;;) {
+      const auto k = static_cast<size_t>(orden[j]);
+      orden[j] = -1 - orden[j];
+      if (k == i) {
+        filas_[j] = primera;
+        break;
+      }
+      filas_[j] = filas_[k];
+      j = k;
+    }
+  }
 }

@@ -32,7 +32,7 @@ class FilasDeclarados {
 
   // Puts the rows in the order `orden` gives: row i becomes the former row
   // orden[i].
-  void Reordenar(const std::vector<int>& orden);
+  void Reordenar(std::vector<int> orden);
 
  private:
   struct Fila {

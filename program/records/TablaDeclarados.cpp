@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/principal/ListasImagenes.h"
@@ -13,20 +14,69 @@
 namespace {
 
 // The text as it sorts: capitals or not and accents aside, so that "álava"
-// comes before "Bilbo" and neither after "Zubia". Appended to `claves`.
-void AnadirClaveOrden(std::string_view utf8, std::u16string& claves) {
+// comes before "Bilbo" and neither after "Zubia". The key is kept in UTF-8,
+// half the room of UTF-16, whose order it has for every character of the
+// basic plane: false, and nothing appended, for a text with a character
+// beyond it.
+bool AnadirClaveOrden(std::string_view utf8, std::string& claves) {
   const bool ascii = std::all_of(utf8.begin(), utf8.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii) {
     // Most texts: nothing to decompose, and capitals are plain ones.
-    for (const char c : utf8)
-      claves.push_back(static_cast<char16_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
-    return;
+    for (const char c : utf8) claves.push_back(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return true;
   }
+  const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+                            .normalized(QString::NormalizationForm_D);
+  QString clave;
+  clave.reserve(texto.size());
+  for (const QChar c : texto) {
+    if (c.isSurrogate()) return false;
+    if (!c.isMark()) clave.append(c.toUpper());
+  }
+  claves += clave.toUtf8().toStdString();
+  return true;
+}
+
+// The same key in UTF-16, for any text.
+void AnadirClaveOrden(std::string_view utf8, std::u16string& claves) {
   const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
                             .normalized(QString::NormalizationForm_D);
   for (const QChar c : texto)
     if (!c.isMark()) claves.push_back(c.toUpper().unicode());
+}
+
+// The rows' order by their keys of column `texto`: every row's key made once,
+// all of them in one buffer of `Cadena` characters; false when a key could
+// not be made so.
+template <class Cadena>
+bool OrdenPorClaves(const FilasDeclarados& filas, FilasDeclarados::Texto texto,
+                    std::vector<int>& orden) {
+  const size_t n = filas.size();
+  Cadena claves;
+  size_t largo = 0;
+  for (size_t i = 0; i < n; ++i) largo += filas.Utf8(i, texto).size();
+  claves.reserve(largo);
+  std::vector<size_t> inicios(n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    inicios[i] = claves.size();
+    if constexpr (std::is_same_v<Cadena, std::string>) {
+      if (!AnadirClaveOrden(filas.Utf8(i, texto), claves)) return false;
+    } else {
+      AnadirClaveOrden(filas.Utf8(i, texto), claves);
+    }
+  }
+  inicios[n] = claves.size();
+  using Vista = std::basic_string_view<typename Cadena::value_type>;
+  const auto clave = [&](int fila) {
+    const auto f = static_cast<size_t>(fila);
+    return Vista(claves).substr(inicios[f], inicios[f + 1] - inicios[f]);
+  };
+  orden.resize(n);
+  std::iota(orden.begin(), orden.end(), 0);
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&clave](int a, int b) { return clave(a) < clave(b); });
+  return true;
 }
 
 FilasDeclarados::Texto TextoDe(TablaDeclarados::Columna columna) {
@@ -109,30 +159,16 @@ int TablaDeclarados::FilaDeClave(int32_t clave) const {
 }
 
 void TablaDeclarados::Ordenar(Columna columna) {
-  // Each text's sort key is made once, not at every comparison, and all of
-  // them are kept in one buffer.
   const FilasDeclarados::Texto texto = TextoDe(columna);
   const size_t n = filas_.size();
-  std::u16string claves;
-  std::vector<size_t> inicios(n + 1);
-  for (size_t i = 0; i < n; ++i) {
-    inicios[i] = claves.size();
-    AnadirClaveOrden(filas_.Utf8(i, texto), claves);
-  }
-  inicios[n] = claves.size();
-  const auto clave = [&](int fila) {
-    const auto f = static_cast<size_t>(fila);
-    return std::u16string_view(claves).substr(inicios[f], inicios[f + 1] - inicios[f]);
-  };
-  std::vector<int> orden(n);
-  std::iota(orden.begin(), orden.end(), 0);
-  std::stable_sort(orden.begin(), orden.end(),
-                   [&clave](int a, int b) { return clave(a) < clave(b); });
+  std::vector<int> orden;
+  if (!OrdenPorClaves<std::string>(filas_, texto, orden))
+    OrdenPorClaves<std::u16string>(filas_, texto, orden);
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> nuevaFila(n);
   for (size_t i = 0; i < n; ++i) nuevaFila[static_cast<size_t>(orden[i])] = static_cast<int>(i);
-  filas_.Reordenar(orden);
+  filas_.Reordenar(std::move(orden));
   const QModelIndexList antes = persistentIndexList();
   QModelIndexList despues;
   despues.reserve(antes.size());

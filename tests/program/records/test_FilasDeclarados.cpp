@@ -67,4 +67,16 @@ TEST(FilasDeclarados, ReordersRowsWithTheirTexts) {
   EXPECT_EQ(filas.Cadena(2, FilasDeclarados::kLibro), QStringLiteral("R"));
 }
 
+TEST(FilasDeclarados, ReordersThroughSeveralCyclesAndFixedRows) {
+  FilasDeclarados filas;
+  for (int i = 0; i < 7; ++i) filas.Anadir(i, {std::to_string(i), "", "", ""}, i);
+  // Cycles (0 3 5), (1 6), fixed 2 and 4.
+  const std::vector<int> orden = {3, 6, 2, 5, 4, 0, 1};
+  filas.Reordenar(orden);
+  for (size_t i = 0; i < orden.size(); ++i) {
+    EXPECT_EQ(filas.Clave(i), orden[i]) << i;
+    EXPECT_EQ(filas.Utf8(i, FilasDeclarados::kNif), std::to_string(orden[i])) << i;
+  }
+}
+
 }  // namespace
