@@ -106,14 +106,14 @@ NuevoDeclarado RegistroImportado(const RegistroPartido& registro, int32_t declar
                                  int16_t ejercicio) {
   const Lector l(registro);
   namespace E = Elemento;
-  NuevoDeclarado d;
-  d.csci = declaracion;
-  d.comunes = {l.Texto(E::NIF),       l.Texto(E::NREP),    l.Texto(E::NOMBRE),
-               l.Texto(E::PAIS),      l.Byte(E::CNIPR),    l.Texto(E::NIFDPR),
-               l.Texto(E::CDTL),      l.Texto(E::CDO),     l.Lng(E::FDE),
-               l.Lng(E::FDO),         l.Lng(E::TIPOIMP),   l.Importe(E::BIMP),
-               l.Importe(E::CUOTA),   l.Importe(E::IMPTF), l.Importe(E::BASEIMPCOSTE),
-               l.Texto(E::IDFACTURA), l.Texto(E::NODEREG)};
+  // The columns are made in their place, in the order the save converts them.
+  NuevoDeclarado d{
+      .csci = declaracion,
+      .comunes = {l.Texto(E::NIF), l.Texto(E::NREP), l.Texto(E::NOMBRE), l.Texto(E::PAIS),
+                  l.Byte(E::CNIPR), l.Texto(E::NIFDPR), l.Texto(E::CDTL), l.Texto(E::CDO),
+                  l.Lng(E::FDE), l.Lng(E::FDO), l.Lng(E::TIPOIMP), l.Importe(E::BIMP),
+                  l.Importe(E::CUOTA), l.Importe(E::IMPTF), l.Importe(E::BASEIMPCOSTE),
+                  l.Texto(E::IDFACTURA), l.Texto(E::NODEREG)}};
   const QStringView libro = d.comunes[6].texto;
   d.propios = SentenciasDeLibro(libro);
   // The own data from element 22 on, in each table's column order.
