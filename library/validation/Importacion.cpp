@@ -33,9 +33,10 @@ void ComprobarNoVacio(QStringView valor, Matriz& errores, int16_t& contador, int
 
 void ComprobarDigitos(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
   // The test of SoloDigitos, on the view: most values pass and need no copy.
-  bool digitos = !valor.isEmpty();
-  for (QChar c : valor) digitos = digitos && c >= u'0' && c <= u'9';
-  if (!digitos) AgregarFallo(errores, contador, codigo, valor.toString());
+  const char16_t* c = valor.utf16();
+  const char16_t* fin = c + valor.size();
+  while (c < fin && *c >= u'0' && *c <= u'9') ++c;
+  if (valor.isEmpty() || c != fin) AgregarFallo(errores, contador, codigo, valor.toString());
 }
 
 void ComprobarMes(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {

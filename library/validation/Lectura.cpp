@@ -5,12 +5,6 @@
 
 namespace Kendrum::Importacion {
 
-QStringView SinBlancosDerecha(QStringView texto) {
-  qsizetype fin = texto.size();
-  while (fin > 0 && texto[fin - 1] == u' ') --fin;
-  return texto.first(fin);
-}
-
 std::optional<double> ValorNumerico(QStringView texto) {
   // Most fields are blanks, an optional sign and digits: read those here and
   // leave the other forms (decimals, exponents, long numbers) to LeerNumero.

@@ -5,20 +5,47 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 namespace Kendrum::Importacion {
 
 // The record format pads with blanks only: tabs and other spaces are data.
-inline QStringView SinBlancos(QStringView texto) {
-  qsizetype inicio = 0;
-  qsizetype fin = texto.size();
-  while (inicio < fin && texto[inicio] == u' ') ++inicio;
-  while (fin > inicio && texto[fin - 1] == u' ') --fin;
-  return texto.sliced(inicio, fin - inicio);
+// Long runs of blanks (a record is mostly padding) are passed four
+// characters at a time.
+namespace Blancos {
+inline constexpr uint64_t kCuatro = 0x0020'0020'0020'0020;
+inline bool Cuatro(const char16_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v == kCuatro;
 }
-QStringView SinBlancosDerecha(QStringView texto);
+// The first character from `p` that is no blank, or `fin`.
+inline const char16_t* Primero(const char16_t* p, const char16_t* fin) {
+  while (fin - p >= 4 && Cuatro(p)) p += 4;
+  while (p < fin && *p == u' ') ++p;
+  return p;
+}
+// Past the last character before `fin` that is no blank, or `p`.
+inline const char16_t* Ultimo(const char16_t* p, const char16_t* fin) {
+  while (fin - p >= 4 && Cuatro(fin - 4)) fin -= 4;
+  while (fin > p && fin[-1] == u' ') --fin;
+  return fin;
+}
+}  // namespace Blancos
+
+inline QStringView SinBlancos(QStringView texto) {
+  const char16_t* inicio = texto.utf16();
+  const char16_t* fin = inicio + texto.size();
+  inicio = Blancos::Primero(inicio, fin);
+  return QStringView(inicio, Blancos::Ultimo(inicio, fin));
+}
+inline QStringView SinBlancosDerecha(QStringView texto) {
+  const char16_t* inicio = texto.utf16();
+  return QStringView(inicio, Blancos::Ultimo(inicio, inicio + texto.size()));
+}
 // Nothing but blanks, the empty text included.
 inline bool EsBlanco(QStringView texto) { return SinBlancos(texto).isEmpty(); }
 
