@@ -114,7 +114,10 @@ int64_t Recordset::EnteroCampo(int k) const {
   if (EsFin()) LanzarFallo(FalloSinRegistroActual);
   if (k < 0 || k >= CantidadCampos()) LanzarFallo(FalloSubindice);
   if (!enMemoria_) return sentencia_->EnteroColumna(k);
-  return filas_[posicion_][k].toLongLong();
+  // A real number goes toward zero, as the engine reads it.
+  const QVariant& v = filas_[posicion_][k];
+  if (v.typeId() == QMetaType::Double) return static_cast<int64_t>(v.toDouble());
+  return v.toLongLong();
 }
 
 double Recordset::RealCampo(int k) const {
