@@ -20,7 +20,10 @@
 // - import against a bulk load of the same records and their own-data rows
 //   (those the library's import stored, read back beforehand) into a fresh
 //   copy of the same schema through SQLite's C API: prepared INSERTs of plain
-//   values, one transaction, no checks.
+//   values, one transaction, no checks ("proporcion"); and, for scale,
+//   against the same load after the file was read and split as the
+//   validation floor reads it ("proporcion_con_lectura"), the least any
+//   import of the file does.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -576,8 +579,10 @@ void BM_ValidarFrenteSuelo(benchmark::State& state) {
 void BM_ImportarFrenteSuelo(benchmark::State& state) {
   const int lineas = static_cast<int>(state.range(0));
   const QString ruta = FicheroDe(lineas);
+  const Disposicion disposicion = LaDisposicion();
   std::unique_ptr<FilasGuardadas> filas;
   Bench::Tiempos tiempos[2];  // library, floor
+  Bench::Tiempos conLectura;  // the floor with the file read and split first
   for (auto _ : state) {
     double iteracion = 0;
     for (int forma : {0, 1, 1, 0}) {
@@ -585,12 +590,17 @@ void BM_ImportarFrenteSuelo(benchmark::State& state) {
       QElapsedTimer reloj;
       reloj.start();
       bool bien = false;
+      double lectura = 0;
       if (forma == 0) {
         bien = Libreria(ModoEjecucion::Importar, ruta) == lineas - 1;
       } else {
-        bien = filas && filas->Cargar(bases->mod(), 1) == lineas - 1;
+        bien = LeerYPartir(ruta, disposicion) == lineas;
+        lectura = Bench::Segundos(reloj);
+        reloj.start();
+        bien = bien && filas && filas->Cargar(bases->mod(), 1) == lineas - 1;
       }
       const double segundos = Bench::Segundos(reloj);
+      if (forma == 1) conLectura.Anadir(lectura + segundos);
       bien = bien && Guardados(*bases) == lineas - 1;
       if (!bien) state.SkipWithError("a run did not store every record");
       tiempos[forma].Anadir(segundos);
@@ -603,6 +613,8 @@ void BM_ImportarFrenteSuelo(benchmark::State& state) {
     state.SetIterationTime(iteracion / 2);
   }
   Bench::Informar(state, "libreria", tiempos[0], tiempos[1]);
+  state.counters["suelo_con_lectura_s"] = conLectura.Minimo();
+  state.counters["proporcion_con_lectura"] = Bench::Proporcion(tiempos[0], conLectura);
   state.SetItemsProcessed(state.iterations() * lineas);
 }
 
