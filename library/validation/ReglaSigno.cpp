@@ -5,8 +5,8 @@
 
 namespace Kendrum::Importacion {
 
-void ComprobarImporteConSigno(QStringView valor, Matriz& errores, int16_t& contador,
-                              int16_t codigoSigno, int16_t codigoDigitos, ValorSigno anotado) {
+void FalloImporteConSigno(QStringView valor, Matriz& errores, int16_t& contador,
+                          int16_t codigoSigno, int16_t codigoDigitos, ValorSigno anotado) {
   const QStringView signo = valor.left(1);
   if (!UnoDe(signo, u"- ")) {
     AgregarFallo(errores, contador, codigoSigno,
