@@ -108,12 +108,6 @@ void Sentencia::EnlazarUtf8(int k, const QByteArray& texto) {
   if (r != SQLITE_OK) Fallar(r);
 }
 
-void Sentencia::EnlazarTexto(int k, QStringView valor) {
-  if (textos_.size() <= static_cast<size_t>(k)) textos_.resize(static_cast<size_t>(k) + 1);
-  EnUtf8(valor, textos_[static_cast<size_t>(k)]);
-  EnlazarUtf8(k, textos_[static_cast<size_t>(k)]);
-}
-
 void Sentencia::EnlazarTextoGuardado(int k, QStringView valor) {
   if (valor.isEmpty()) {
     // Many fields of a record are empty: the empty text needs no room.

@@ -28,13 +28,12 @@ class Sentencia {
   void Enlazar(const QVariantList& valores);
   // Binds one value to placeholder k (from 0), without a QVariant: the way
   // of a statement run very many times. Call Reiniciar() before binding a
-  // statement that ran; a text is copied, so it may go after the call, and
-  // an empty one is bound as empty text, not as null.
+  // statement that ran. A text goes in the form the store keeps it, each
+  // apostrophe as an acute accent (General::QuitarComillas); it is copied,
+  // so it may go after the call, and an empty one is bound as empty text,
+  // not as null.
   void EnlazarEntero(int k, int64_t valor);
   void EnlazarReal(int k, double valor);
-  void EnlazarTexto(int k, QStringView valor);
-  // A text in the form the store keeps it: each apostrophe as an acute
-  // accent (General::QuitarComillas).
   void EnlazarTextoGuardado(int k, QStringView valor);
   // Runs one step; true when it gave a row. A failure is the fault
   // FalloSqlite gives.
