@@ -1,15 +1,29 @@
-// Import and validation of a generated 100,000-line record file, three ways
-// in each iteration, on fresh databases each time: the library alone (a loop
-// over the lines, one Kendrum.cImportacion per line inside one
-// SesionImportacion, as the program drives it), the program's line run
-// (EjecucionLineas, which also writes the error file and counts), and the
-// window (frmImpDeclarados_718 or frmValidacionFichero_718 offscreen, its
-// counters, bars and progress window moving). The counters give each speed in
-// lines per second and the window's share of the library's speed, all under
-// the same machine load: each way runs twice per iteration, in the order
-// library, line run, window, window, line run, library. The file holds a
-// declarant line and correct declared lines of every book, some of them of
-// foreign parties: a valid file.
+// Import and validation of a generated record file. The first two
+// benchmarks take 100,000 lines three ways in each iteration, on fresh
+// databases each time: the library alone (a loop over the lines, one
+// Kendrum.cImportacion per line inside one SesionImportacion, as the program
+// drives it), the program's line run (EjecucionLineas, which also writes the
+// error file and counts), and the window (frmImpDeclarados_718 or
+// frmValidacionFichero_718 offscreen, its counters, bars and progress window
+// moving). The counters give each speed in lines per second and the window's
+// share of the library's speed, all under the same machine load: each way
+// runs twice per iteration, in the order library, line run, window, window,
+// line run, library. The file holds a declarant line and correct declared
+// lines of every book, some of them of foreign parties: a valid file.
+//
+// The last two time the library beside its floor, at 100,000 and 1,000,000
+// lines, in the order library, floor, floor, library, with the counters of
+// Medidas.h:
+// - validation against a plain loop that reads the same file line by line as
+//   the library's caller does and cuts every field of each line's layout
+//   into a text of its own, blanks trimmed;
+// - import against a bulk load of the same records and their own-data rows
+//   (those the library's import stored, read back beforehand) into a fresh
+//   copy of the same schema through SQLite's C API: prepared INSERTs of plain
+//   values, one transaction, no checks ("proporcion"); and, for scale,
+//   against the same load after the file was read and split as the
+//   validation floor reads it ("proporcion_con_lectura"), the least any
+//   import of the file does.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,13 +32,23 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
+#include "library/data/cConexionDAO.h"
+#include "library/validation/FormatoRegistro.h"
 #include "library/validation/Lectura.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
@@ -58,10 +82,10 @@ QString ImporteDeclarante(double centesimas) {
   return QString(centesimas < 0 ? u'N' : u' ') + digitos.rightJustified(17, u'0');
 }
 
-// Writes the file: line 1 the declarant, whose count and totals match the
-// declared lines (a valid file), then the declared lines in turn of the
-// seven books, each with an invoice number of its own.
-QString EscribirFichero(const QString& ruta) {
+// Writes the file of `lineas` lines: line 1 the declarant, whose count and
+// totals match the declared lines (a valid file), then the declared lines in
+// turn of the seven books, each with an invoice number of its own.
+QString EscribirFichero(const QString& ruta, int lineas = kLineas) {
   const Prueba::Linea modelos[] = {
       Prueba::Emitida()
           .En(100, "Z")
@@ -82,9 +106,9 @@ QString EscribirFichero(const QString& ruta) {
       Prueba::Intracomunitaria(),
   };
   QByteArray declarados;
-  declarados.reserve(qsizetype{kLineas} * 502);
+  declarados.reserve(qsizetype{lineas} * 502);
   double totales[3] = {};
-  for (int i = 1; i < kLineas; ++i) {
+  for (int i = 1; i < lineas; ++i) {
     Prueba::Linea l = modelos[i % 7];
     l.En(178, QStringLiteral("F-%1").arg(i, 8, 10, QChar(u'0')));
     const QString texto = l;
@@ -92,7 +116,7 @@ QString EscribirFichero(const QString& ruta) {
     declarados += texto.toLatin1() + "\r\n";
   }
   const QString declarante = Prueba::Declarante()
-                                 .En(138, QString::number(kLineas - 1).rightJustified(9, u'0'))
+                                 .En(138, QString::number(lineas - 1).rightJustified(9, u'0'))
                                  .En(147, ImporteDeclarante(totales[0]))
                                  .En(165, ImporteDeclarante(totales[1]))
                                  .En(183, ImporteDeclarante(totales[2]));
@@ -290,11 +314,331 @@ void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   state.SetItemsProcessed(state.iterations() * kLineas);
 }
 
+// ---- The library beside its floor ----
+
+// A field of a line: its first index (from 0) and its width.
+struct Trozo {
+  int inicio;
+  int longitud;
+};
+
+// The fields of a declared line by the record layout: the common part, then
+// the part of each book, found by the book's letter.
+struct Disposicion {
+  std::vector<Trozo> comun;
+  std::map<char16_t, std::vector<Trozo>> libros;
+};
+
+Disposicion LaDisposicion() {
+  using Kendrum::Importacion::PosicionDeclarado;
+  const std::pair<const char16_t*, const char16_t*> partes[] = {
+      {u"PFE_", u"EF"}, {u"PFR_", u"RS"}, {u"PBI_", u"IJ"}, {u"PDOI_", u"U"}};
+  Disposicion d;
+  std::set<QString> vistos;
+  for (const auto& [elemento, nombre] : Kendrum::Importacion::NombresDeclarado()) {
+    if (!vistos.insert(nombre).second) continue;
+    const auto p = PosicionDeclarado(nombre);
+    const Trozo trozo{p.posicion - 1, p.longitud};
+    if (!nombre.contains(u'_')) d.comun.push_back(trozo);
+    for (const auto& [prefijo, letras] : partes)
+      if (nombre.startsWith(QStringView(prefijo)))
+        for (const char16_t* l = letras; *l; ++l) d.libros[*l].push_back(trozo);
+  }
+  // The mark of received invoices has a name of its own only in the layout.
+  const auto marca = PosicionDeclarado(u"PFR_MAR");
+  for (char16_t l : {u'R', u'S'}) d.libros[l].push_back({marca.posicion - 1, marca.longitud});
+  return d;
+}
+
+// The validation floor: every line read as the library's caller reads it,
+// and every field of its layout cut into a text of its own, blanks trimmed.
+// Answers the lines read.
+int LeerYPartir(const QString& ruta, const Disposicion& d) {
+  QFile entrada(ruta);
+  if (!entrada.open(QIODevice::ReadOnly)) return 0;
+  std::vector<QString> campos;
+  int lineas = 0;
+  int64_t suma = 0;
+  while (!entrada.atEnd()) {
+    QByteArray bytes = entrada.readLine();
+    while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
+    const QString linea = QString::fromLatin1(bytes);
+    campos.clear();
+    const auto cortar = [&](const std::vector<Trozo>& trozos) {
+      for (const Trozo& t : trozos)
+        campos.push_back(QStringView(linea).mid(t.inicio, t.longitud).trimmed().toString());
+    };
+    cortar(d.comun);
+    const char16_t letra = linea.size() > 98 ? linea[98].unicode() : u' ';
+    if (const auto libro = d.libros.find(letra); libro != d.libros.end()) cortar(libro->second);
+    suma += static_cast<int64_t>(campos.size()) + campos[4].size();
+    ++lineas;
+  }
+  benchmark::DoNotOptimize(suma);
+  return lineas;
+}
+
+// The rows an import stored, read back so that the floor loads the very same
+// values: for each record in key order its columns NIF to NODEREG, then the
+// number of its own-data table (kSinPropios when none) and that row's
+// columns after CSCI and CSDO. Each value is a type byte and its bytes.
+class FilasGuardadas {
+ public:
+  // The rows of return `csci` of the user database at `ruta`.
+  FilasGuardadas(const QString& ruta, int csci) {
+    sqlite3* base = Abrir(ruta);
+    sqlite3_stmt* comunes = Preparar(base, QByteArray("SELECT CSDO, ") + kComunes +
+                                               " FROM tOperadores WHERE CSCI = ? ORDER BY CSDO");
+    sqlite3_bind_int(comunes, 1, csci);
+    std::vector<sqlite3_stmt*> propios;
+    for (const char* tabla : kTablas) {
+      sqlite3_stmt* s = Preparar(base, QByteArray("SELECT * FROM ") + tabla + " WHERE CSDO = ?");
+      QByteArrayList columnas;
+      for (int k = 2; k < sqlite3_column_count(s); ++k) columnas << sqlite3_column_name(s, k);
+      insertarPropios_.push_back(QByteArray("INSERT INTO ") + tabla + " (CSCI, CSDO, " +
+                                 columnas.join(", ") + ") VALUES (?, ?" +
+                                 QByteArray(", ?").repeated(columnas.size()) + ")");
+      propios.push_back(s);
+    }
+    while (sqlite3_step(comunes) == SQLITE_ROW) {
+      for (int k = 1; k < sqlite3_column_count(comunes); ++k) Guardar(comunes, k);
+      uint8_t tabla = kSinPropios;
+      for (size_t t = 0; t < propios.size() && tabla == kSinPropios; ++t) {
+        sqlite3_bind_int64(propios[t], 1, sqlite3_column_int64(comunes, 0));
+        if (sqlite3_step(propios[t]) == SQLITE_ROW) {
+          tabla = static_cast<uint8_t>(t);
+          datos_.push_back(static_cast<char>(tabla));
+          for (int k = 2; k < sqlite3_column_count(propios[t]); ++k) Guardar(propios[t], k);
+        }
+        sqlite3_reset(propios[t]);
+      }
+      if (tabla == kSinPropios) datos_.push_back(static_cast<char>(kSinPropios));
+      ++registros_;
+    }
+    sqlite3_finalize(comunes);
+    for (sqlite3_stmt* s : propios) sqlite3_finalize(s);
+    sqlite3_close(base);
+  }
+
+  int registros() const { return registros_; }
+
+  // The floor: every row inserted into return `csci` of the user database at
+  // `ruta` in one transaction. Answers the records inserted.
+  int Cargar(const QString& ruta, int csci) const {
+    sqlite3* base = Abrir(ruta);
+    sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* comunes =
+        Preparar(base, QByteArray("INSERT INTO tOperadores (CSCI, ") + kComunes + ") VALUES (?" +
+                           QByteArray(", ?").repeated(kColumnasComunes) + ")");
+    std::vector<sqlite3_stmt*> propios;
+    for (const QByteArray& sql : insertarPropios_) propios.push_back(Preparar(base, sql));
+    const char* p = datos_.data();
+    int insertados = 0;
+    for (int r = 0; r < registros_; ++r) {
+      sqlite3_bind_int(comunes, 1, csci);
+      for (int k = 0; k < kColumnasComunes; ++k) p = Enlazar(comunes, k + 2, p);
+      if (sqlite3_step(comunes) == SQLITE_DONE) ++insertados;
+      sqlite3_reset(comunes);
+      const auto tabla = static_cast<uint8_t>(*p++);
+      if (tabla == kSinPropios) continue;
+      sqlite3_stmt* s = propios[tabla];
+      sqlite3_bind_int(s, 1, csci);
+      sqlite3_bind_int64(s, 2, sqlite3_last_insert_rowid(base));
+      for (int k = 3; k <= sqlite3_bind_parameter_count(s); ++k) p = Enlazar(s, k, p);
+      sqlite3_step(s);
+      sqlite3_reset(s);
+    }
+    sqlite3_finalize(comunes);
+    for (sqlite3_stmt* s : propios) sqlite3_finalize(s);
+    if (sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) insertados = 0;
+    sqlite3_close(base);
+    return insertados;
+  }
+
+ private:
+  static constexpr const char* kComunes =
+      "NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA, IMPTF, "
+      "BASEIMPCOSTE, IDFACTURA, NODEREG";
+  static constexpr int kColumnasComunes = 17;
+  static constexpr const char* kTablas[] = {"tdpfe", "tdpfr", "tdpbi", "tdpdoi"};
+  static constexpr uint8_t kSinPropios = 0xFF;
+  enum Tipo : char { kNulo, kEntero, kReal, kTexto };
+
+  // A handle with the settings the library gives its own.
+  static sqlite3* Abrir(const QString& ruta) {
+    sqlite3* base = nullptr;
+    sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(base,
+                 "PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY; "
+                 "PRAGMA cache_size=-32768;",
+                 nullptr, nullptr, nullptr);
+    return base;
+  }
+
+  static sqlite3_stmt* Preparar(sqlite3* base, const QByteArray& sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(base, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(base));
+    return s;
+  }
+
+  void Guardar(sqlite3_stmt* s, int k) {
+    switch (sqlite3_column_type(s, k)) {
+      case SQLITE_INTEGER: {
+        const int64_t n = sqlite3_column_int64(s, k);
+        datos_.push_back(kEntero);
+        datos_.append(reinterpret_cast<const char*>(&n), sizeof n);
+        break;
+      }
+      case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, k);
+        datos_.push_back(kReal);
+        datos_.append(reinterpret_cast<const char*>(&d), sizeof d);
+        break;
+      }
+      case SQLITE_NULL:
+        datos_.push_back(kNulo);
+        break;
+      default: {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
+        const uint32_t n = static_cast<uint32_t>(sqlite3_column_bytes(s, k));
+        datos_.push_back(kTexto);
+        datos_.append(reinterpret_cast<const char*>(&n), sizeof n);
+        datos_.append(texto, n);
+      }
+    }
+  }
+
+  // Binds the value at `p` to parameter `k`; answers the next value.
+  static const char* Enlazar(sqlite3_stmt* s, int k, const char* p) {
+    switch (*p++) {
+      case kEntero: {
+        int64_t n;
+        std::memcpy(&n, p, sizeof n);
+        sqlite3_bind_int64(s, k, n);
+        return p + sizeof n;
+      }
+      case kReal: {
+        double d;
+        std::memcpy(&d, p, sizeof d);
+        sqlite3_bind_double(s, k, d);
+        return p + sizeof d;
+      }
+      case kTexto: {
+        uint32_t n;
+        std::memcpy(&n, p, sizeof n);
+        p += sizeof n;
+        sqlite3_bind_text(s, k, p, static_cast<int>(n), SQLITE_STATIC);
+        return p + n;
+      }
+      default:
+        sqlite3_bind_null(s, k);
+        return p;
+    }
+  }
+
+  std::string datos_;
+  int registros_ = 0;
+  std::vector<QByteArray> insertarPropios_;
+};
+
+// The file of `lineas` lines, written once per size for the whole run.
+QString FicheroDe(int lineas) {
+  static QTemporaryDir carpeta;
+  static std::map<int, QString> ficheros;
+  QString& ruta = ficheros[lineas];
+  if (ruta.isEmpty())
+    ruta = EscribirFichero(carpeta.filePath(QStringLiteral("LR14_%1.txt").arg(lineas)), lineas);
+  return ruta;
+}
+
+void BM_ValidarFrenteSuelo(benchmark::State& state) {
+  const int lineas = static_cast<int>(state.range(0));
+  const QString ruta = FicheroDe(lineas);
+  const Disposicion disposicion = LaDisposicion();
+  const auto bases = NuevasBases();
+  Bench::Tiempos tiempos[2];  // library, floor
+  for (auto _ : state) {
+    double iteracion = 0;
+    for (int forma : {0, 1, 1, 0}) {
+      QElapsedTimer reloj;
+      reloj.start();
+      const bool bien = forma == 0 ? Libreria(ModoEjecucion::Validar, ruta) == lineas - 1
+                                   : LeerYPartir(ruta, disposicion) == lineas;
+      const double segundos = Bench::Segundos(reloj);
+      if (!bien) state.SkipWithError("a run did not read every line");
+      tiempos[forma].Anadir(segundos);
+      if (forma == 0) iteracion += segundos;
+    }
+    state.SetIterationTime(iteracion / 2);
+  }
+  Bench::Informar(state, "libreria", tiempos[0], tiempos[1]);
+  state.SetItemsProcessed(state.iterations() * lineas);
+}
+
+void BM_ImportarFrenteSuelo(benchmark::State& state) {
+  const int lineas = static_cast<int>(state.range(0));
+  const QString ruta = FicheroDe(lineas);
+  const Disposicion disposicion = LaDisposicion();
+  std::unique_ptr<FilasGuardadas> filas;
+  Bench::Tiempos tiempos[2];  // library, floor
+  Bench::Tiempos conLectura;  // the floor with the file read and split first
+  for (auto _ : state) {
+    double iteracion = 0;
+    for (int forma : {0, 1, 1, 0}) {
+      const auto bases = NuevasBases();
+      QElapsedTimer reloj;
+      reloj.start();
+      bool bien = false;
+      double lectura = 0;
+      if (forma == 0) {
+        bien = Libreria(ModoEjecucion::Importar, ruta) == lineas - 1;
+      } else {
+        bien = LeerYPartir(ruta, disposicion) == lineas;
+        lectura = Bench::Segundos(reloj);
+        reloj.start();
+        bien = bien && filas && filas->Cargar(bases->mod(), 1) == lineas - 1;
+      }
+      const double segundos = Bench::Segundos(reloj);
+      if (forma == 1) conLectura.Anadir(lectura + segundos);
+      bien = bien && Guardados(*bases) == lineas - 1;
+      if (!bien) state.SkipWithError("a run did not store every record");
+      tiempos[forma].Anadir(segundos);
+      if (forma == 0) iteracion += segundos;
+      if (!filas) {
+        Kendrum::cConexionDAO::CerrarArchivo(bases->mod());
+        filas = std::make_unique<FilasGuardadas>(bases->mod(), 1);
+      }
+    }
+    state.SetIterationTime(iteracion / 2);
+  }
+  Bench::Informar(state, "libreria", tiempos[0], tiempos[1]);
+  state.counters["suelo_con_lectura_s"] = conLectura.Minimo();
+  state.counters["proporcion_con_lectura"] = Bench::Proporcion(tiempos[0], conLectura);
+  state.SetItemsProcessed(state.iterations() * lineas);
+}
+
 void BM_ImportarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion::Importar); }
 void BM_ValidarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion::Validar); }
 
 BENCHMARK(BM_ImportarFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidarFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidarFrenteSuelo)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarFrenteSuelo)
+    ->Arg(100'000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarFrenteSuelo)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

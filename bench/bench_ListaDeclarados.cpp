@@ -1,18 +1,26 @@
-// The record list of a 100,000-record return on screen: the records window
-// opened by name as the returns window opens it, the rows read from the
-// store, listed, the last one selected and loaded, and the window painted;
-// under 1 second. Also a sort by name of the same list, and the memory the
-// open window holds (counter "memoria_MB").
+// The record list of a large return on screen, beside its floor. The
+// records window is opened by name as the returns window opens it, on a cold
+// database handle and with no current record: the rows read from the store,
+// listed, the last one selected and loaded, the window painted. Its floor is
+// the same six columns of the same rows read through SQLite's C API on a
+// fresh handle. Each iteration times the window, the floor, the floor and the
+// window again, so that a machine growing busier or idler weighs on both
+// alike. Counters (Medidas.h): the best and mean times and their ratios, the
+// peak resident memory of the process while the window opens ("pico_MiB")
+// and its growth over the memory before ("crecimiento_MiB"), and the
+// machine's load. Also a sort by name of the 100,000-record list.
 #include <QApplication>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
-#include <memory>
+#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
-#include "bench/DeclaracionGrande.h"
+#include "bench/DatosGrandes.h"
+#include "bench/Medidas.h"
+#include "bench/PrincipalBench.h"
 #include "library/data/cConexionDAO.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
@@ -20,42 +28,21 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/support/BasesPrueba.h"
 
 namespace {
 
-constexpr int kRegistros = 100'000;
+using Bench::DatosDe;
+using Bench::DatosGrandes;
 
-struct Datos {
-  Datos() {
-    csci = Bench::DeclaracionGrande(bases.mod(), kRegistros);
-    RutaMdbMod = bases.mod();
-    RutaMdbLec = bases.lec();
-    cListaDeclaraciones& declaracion = objListaDeclaraciones();
-    declaracion.CodDecla = csci;
-    declaracion.Ejercicio = 2015;
-    declaracion.Periodo = 1;
-    declaracion.Periodicidad = QStringLiteral("1");
-  }
-  Prueba::BasesPrueba bases;
-  int csci = 0;
-};
-
-std::unique_ptr<Datos> datos;
-
-Datos& Unica() {
-  if (!datos) datos = std::make_unique<Datos>();
-  return *datos;
-}
-
-// Resident memory of the process in megabytes.
-double MemoriaMB() {
-  QFile estado(QStringLiteral("/proc/self/status"));
-  if (!estado.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& linea : estado.readAll().split('\n'))
-    if (linea.startsWith("VmRSS:"))
-      return linea.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-  return 0;
+// Points the program at the return of `d`, as the returns window leaves it.
+void Apuntar(const DatosGrandes& d) {
+  RutaMdbMod = d.bases.mod();
+  RutaMdbLec = d.bases.lec();
+  cListaDeclaraciones& declaracion = objListaDeclaraciones();
+  declaracion.CodDecla = d.csci;
+  declaracion.Ejercicio = 2015;
+  declaracion.Periodo = 1;
+  declaracion.Periodicidad = QStringLiteral("1");
 }
 
 // Opens the window, as the returns window does, and lets it paint.
@@ -65,37 +52,82 @@ QWidget* Abrir() {
   return ventana;
 }
 
-// The same on a cold database handle, with no current record.
-QWidget* AbrirEnFrio(benchmark::State& estado, const Datos& d) {
-  estado.PauseTiming();
-  Kendrum::cConexionDAO::CerrarArchivo(d.bases.mod());
-  objDeclarado().CSDO = 0;
-  estado.ResumeTiming();
-  return Abrir();
-}
-
 void Cerrar(QWidget* ventana) {
   delete ventana;
   QCoreApplication::processEvents();
 }
 
-void BM_ListaDeclaradosEnPantalla(benchmark::State& estado) {
-  const Datos& d = Unica();
-  const double antes = MemoriaMB();
-  double memoria = 0;
-  for (auto _ : estado) {
-    QWidget* ventana = AbrirEnFrio(estado, d);
-    estado.PauseTiming();
-    memoria = MemoriaMB() - antes;
-    Cerrar(ventana);
-    estado.ResumeTiming();
+// The floor: the list's columns of every row of the return, read through the
+// C API on a fresh handle with the library's page cache; answers a sum of
+// what was read, so that nothing is left unread.
+int64_t LeerSuelo(const QString& ruta, int csci) {
+  sqlite3* base = nullptr;
+  if (sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) !=
+      SQLITE_OK)
+    return -1;
+  sqlite3_exec(base, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(base,
+                     "SELECT CSDO, NIF, NOMBRE, CDTL, CDO, IMPTF FROM tOperadores WHERE CSCI = ? "
+                     "ORDER BY CSDO",
+                     -1, &s, nullptr);
+  sqlite3_bind_int(s, 1, csci);
+  int64_t suma = 0;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    suma += sqlite3_column_int(s, 0);
+    for (int k = 1; k <= 4; ++k) {
+      const unsigned char* texto = sqlite3_column_text(s, k);
+      suma += sqlite3_column_bytes(s, k) + (texto ? texto[0] : 0);
+    }
+    suma += static_cast<int64_t>(sqlite3_column_double(s, 5));
   }
-  estado.counters["memoria_MB"] = memoria;
-  estado.SetItemsProcessed(estado.iterations() * kRegistros);
+  sqlite3_finalize(s);
+  sqlite3_close(base);
+  return suma;
+}
+
+void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
+  const int registros = static_cast<int>(estado.range(0));
+  DatosGrandes& d = DatosDe(registros);
+  Apuntar(d);
+  Bench::Tiempos ventana;
+  Bench::Tiempos suelo;
+  double pico = 0;
+  double crecimiento = 0;
+  for (auto _ : estado) {
+    double ventanaIteracion = 0;
+    for (int forma : {0, 1, 1, 0}) {
+      Kendrum::cConexionDAO::CerrarArchivo(d.bases.mod());
+      objDeclarado().CSDO = 0;
+      const double antes = Bench::EstadoProceso("VmRSS") / 1024;
+      Bench::ReiniciarPico();
+      QElapsedTimer reloj;
+      reloj.start();
+      if (forma == 0) {
+        QWidget* abierta = Abrir();
+        const double segundos = Bench::Segundos(reloj);
+        ventana.Anadir(segundos);
+        ventanaIteracion += segundos;
+        pico = std::max(pico, Bench::PicoMiB());
+        crecimiento = std::max(crecimiento, Bench::PicoMiB() - antes);
+        if (objListaDeclaraciones().NoDeclarados != registros)
+          estado.SkipWithError("the list does not hold every record");
+        Cerrar(abierta);
+      } else {
+        if (LeerSuelo(d.bases.mod(), d.csci) <= 0) estado.SkipWithError("floor read nothing");
+        suelo.Anadir(Bench::Segundos(reloj));
+      }
+    }
+    estado.SetIterationTime(ventanaIteracion / 2);
+  }
+  Bench::Informar(estado, "ventana", ventana, suelo);
+  estado.counters["pico_MiB"] = pico;
+  estado.counters["crecimiento_MiB"] = crecimiento;
+  estado.SetItemsProcessed(estado.iterations() * registros);
 }
 
 void BM_OrdenarPorNombre(benchmark::State& estado) {
-  Unica();
+  Apuntar(DatosDe(100'000));
   QWidget* ventana = Abrir();
   auto* nombre = ventana->findChild<QLabel*>(QStringLiteral("lblNombreLista"));
   auto* nif = ventana->findChild<QLabel*>(QStringLiteral("lblNifLista"));
@@ -107,20 +139,24 @@ void BM_OrdenarPorNombre(benchmark::State& estado) {
     estado.ResumeTiming();
   }
   Cerrar(ventana);
-  estado.SetItemsProcessed(estado.iterations() * kRegistros);
+  estado.SetItemsProcessed(estado.iterations() * 100'000);
 }
 
-BENCHMARK(BM_ListaDeclaradosEnPantalla)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
+    ->Arg(100'000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  datos.reset();
-  return 0;
+  return EjecutarBenchmarks<QApplication>(argc, argv, Bench::LiberarDatos);
 }

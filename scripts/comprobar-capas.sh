@@ -49,7 +49,7 @@ done
 # faults, creation by name, the classes it creates by name, the slot numbers
 # of their buffers, the streaming reader of file rows, the record layout and
 # the import run.
-publicas="library/data/(Valor|Fallo|Registro|Conversiones|General|Mensajes|cConexionDAO|cDatosGenerales|cTraspaso|TablasUsuario)\.h|library/store/(cDeclarante|cDeclaraciones|cDeclarado|cExportacion|BuffersDeclarado|DeclaradosFichero)\.h|library/validation/(cImportacion|Importacion|SesionImportacion|FormatoRegistro|Lectura)\.h"
+publicas="library/data/(Valor|Fallo|Registro|Conversiones|General|Mensajes|cConexionDAO|cDatosGenerales|cTraspaso|TablasUsuario)\.h|library/store/(cDeclarante|cDeclaraciones|cDeclarado|cExportacion|BuffersDeclarado|DeclaradosFichero|LectorTablaDeclarados)\.h|library/validation/(cImportacion|Importacion|SesionImportacion|FormatoRegistro|Lectura)\.h"
 if [ -d program ]; then
   while IFS= read -r linea; do
     if ! grep -qE "\"($publicas)\"" <<< "$linea"; then

@@ -1,6 +1,7 @@
 #include "tressa/CaracteresRegistro.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace Tressa {
@@ -69,14 +70,36 @@ static_assert([] {
   return !asciiAceptado(0x80) && !asciiAceptado(0xD1) && !asciiAceptado(0xFFFF);
 }());
 
-// True when the `kBloque` characters from `p` are all plain accepted ASCII.
-// An OR of flags over a fixed count: the compiler turns it into vector
-// instructions (an AND of bools, or an early exit, it does not).
+// Sixteen characters side by side, tested at once with the compiler's vector
+// operations (each comparison gives all ones in the lanes where it holds).
+typedef uint16_t Carriles __attribute__((vector_size(32)));
+constexpr int kCarriles = 16;
+
+// True when the `kBloque` characters from `p` are all plain accepted ASCII:
+// asciiAceptado on every lane, the lanes that fail gathered with an OR.
 constexpr qsizetype kBloque = 32;
 inline bool bloqueAscii(const char16_t* p) {
-  unsigned otros = 0;
-  for (int i = 0; i < kBloque; ++i) otros |= !asciiAceptado(p[i]);
-  return otros == 0;
+  Carriles otros = {};
+  for (int k = 0; k < kBloque; k += kCarriles) {
+    Carriles c;
+    std::memcpy(&c, p + k, sizeof c);
+    const auto aceptados =
+        ((c - u' ') <= (u'Z' - u' ')) | (c == u'_') | ((c - u'a') <= (u'z' - u'a'));
+    otros |= ~reinterpret_cast<Carriles>(aceptados);
+  }
+  uint64_t partes[4];
+  std::memcpy(partes, &otros, sizeof partes);
+  return (partes[0] | partes[1] | partes[2] | partes[3]) == 0;
+}
+
+// Where the first block of `kBloque` characters from `p` that is not all
+// plain accepted ASCII begins (`n` rounded down to whole blocks when none).
+// Made for wider vectors too, the processor choosing which runs.
+__attribute__((target_clones("avx2", "default"))) qsizetype PrimerBloqueNoAscii(const char16_t* p,
+                                                                                qsizetype n) {
+  qsizetype primero = 0;
+  while (primero + kBloque <= n && bloqueAscii(p + primero)) primero += kBloque;
+  return primero;
 }
 
 }  // namespace
@@ -88,8 +111,7 @@ QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo
 
   // Find the first character to replace a block of plain ASCII at a time:
   // most lines hold none, and then the line is returned without a copy.
-  qsizetype primero = 0;
-  while (primero + kBloque <= n && bloqueAscii(origen + primero)) primero += kBloque;
+  qsizetype primero = PrimerBloqueNoAscii(origen, n);
   while (primero < n && aceptado(origen[primero])) ++primero;
   if (primero == n) return linea;
 

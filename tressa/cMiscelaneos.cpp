@@ -6,11 +6,11 @@
 
 namespace Tressa {
 
-bool cMiscelaneos::ValidaNifCif(const QString& nif, bool blnSinLetra) const {
+bool cMiscelaneos::ValidaNifCif(QStringView nif, bool blnSinLetra) const {
   return EsNifEspanolValido(nif, blnSinLetra);
 }
 
-bool cMiscelaneos::ValidarNIFExtranjero(const QString& numero, const QString& pais) const {
+bool cMiscelaneos::ValidarNIFExtranjero(QStringView numero, QStringView pais) const {
   return EsNifExtranjeroValido(numero, pais);
 }
 

@@ -17,12 +17,12 @@ class cMiscelaneos {
   // Spanish tax number: DNI, NIE, K/L/M or entity number with its control
   // character; blank or empty text passes. `blnSinLetra` also accepts a DNI
   // written as its 8 digits alone. Rules in tressa/NifEspanol.h.
-  bool ValidaNifCif(const QString& nif, bool blnSinLetra = false) const;
+  bool ValidaNifCif(QStringView nif, bool blnSinLetra = false) const;
 
   // Format of a member state's VAT number: `numero` is the part after the
   // two-letter prefix `pais`. An unknown prefix or an empty number answers
   // false. Formats in tressa/NifExtranjero.cpp.
-  bool ValidarNIFExtranjero(const QString& numero, const QString& pais) const;
+  bool ValidarNIFExtranjero(QStringView numero, QStringView pais) const;
 
   // `linea` with each character a record line may not hold replaced by the
   // first character of `reemplazo`; the length is kept. Accepted set in

@@ -101,6 +101,32 @@ void Recordset::TextoCampo(int k, QString& destino) const {
   destino = v.isNull() ? QString() : Valor::DeQVariant(v).Texto();
 }
 
+QByteArrayView Recordset::Utf8Campo(int k) const {
+  if (EsFin()) LanzarFallo(FalloSinRegistroActual);
+  if (k < 0 || k >= CantidadCampos()) LanzarFallo(FalloSubindice);
+  if (!enMemoria_) return sentencia_->Utf8Columna(k);
+  utf8_.resize(nombres_.size());
+  utf8_[k] = filas_[posicion_][k].toString().toUtf8();
+  return utf8_[k];
+}
+
+int64_t Recordset::EnteroCampo(int k) const {
+  if (EsFin()) LanzarFallo(FalloSinRegistroActual);
+  if (k < 0 || k >= CantidadCampos()) LanzarFallo(FalloSubindice);
+  if (!enMemoria_) return sentencia_->EnteroColumna(k);
+  // A real number goes toward zero, as the engine reads it.
+  const QVariant& v = filas_[posicion_][k];
+  if (v.typeId() == QMetaType::Double) return static_cast<int64_t>(v.toDouble());
+  return v.toLongLong();
+}
+
+double Recordset::RealCampo(int k) const {
+  if (EsFin()) LanzarFallo(FalloSinRegistroActual);
+  if (k < 0 || k >= CantidadCampos()) LanzarFallo(FalloSubindice);
+  if (!enMemoria_) return sentencia_->RealColumna(k);
+  return filas_[posicion_][k].toDouble();
+}
+
 void Recordset::Close() {
   if (!sentencia_) return;
   sentencia_->Reiniciar();

@@ -3,6 +3,8 @@
 // query yields them; the first move back (MoveLast then MoveFirst, as the
 // array converter does) keeps them in memory so the cursor can go both ways.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -44,6 +46,13 @@ class Recordset {
   // ordinary text form, null as empty text), reusing the room of `destino`:
   // the way to read very many rows.
   void TextoCampo(int k, QString& destino) const;
+  // Column k of the current row as the engine holds it, without a copy: the
+  // UTF-8 text (null as empty), valid until the next move or the next read
+  // of that column; the value as a whole number or a real one (null and
+  // text that is no number as 0).
+  QByteArrayView Utf8Campo(int k) const;
+  int64_t EnteroCampo(int k) const;
+  double RealCampo(int k) const;
 
   void Close();
   bool Abierto() const { return sentencia_ != nullptr; }
@@ -58,9 +67,10 @@ class Recordset {
   std::vector<QString> nombres_;
   bool enMemoria_ = false;
   std::vector<std::vector<QVariant>> filas_;
-  int posicion_ = 0;        // index of the current row
-  int vistas_ = 0;          // rows seen while streaming
-  bool finStream_ = false;  // the query has no more rows
+  mutable std::vector<QByteArray> utf8_;  // Utf8Campo of rows kept in memory
+  int posicion_ = 0;                      // index of the current row
+  int vistas_ = 0;                        // rows seen while streaming
+  bool finStream_ = false;                // the query has no more rows
 };
 
 }  // namespace Kendrum

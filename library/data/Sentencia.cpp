@@ -4,6 +4,7 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/FalloSqlite.h"
+#include "library/data/General.h"
 
 namespace Kendrum {
 
@@ -27,19 +28,20 @@ namespace {
 
 // The UTF-8 form of `texto` in `destino`, whose room is reused: plain ASCII
 // (nearly every bound text) is narrowed in place, without an encoder or a
-// new buffer.
-void EnUtf8(const QString& texto, QByteArray& destino) {
+// new buffer. With `guardado`, each apostrophe becomes an acute accent.
+void EnUtf8(QStringView texto, QByteArray& destino, bool guardado = false) {
   const auto* origen = reinterpret_cast<const char16_t*>(texto.constData());
   const qsizetype n = texto.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (origen[i] >= 0x80) {
-      destino = texto.toUtf8();
-      return;
-    }
-  }
   destino.resize(n);
   char* d = destino.data();
-  for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(origen[i]);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = origen[i];
+    if (c >= 0x80 || (guardado && c == u'\'')) {
+      destino = guardado ? General::QuitarComillas(texto.toString()).toUtf8() : texto.toUtf8();
+      return;
+    }
+    d[i] = static_cast<char>(c);
+  }
 }
 
 }  // namespace
@@ -88,6 +90,34 @@ void Sentencia::Enlazar(const QVariantList& valores) {
     }
     if (r != SQLITE_OK) Fallar(r);
   }
+}
+
+void Sentencia::EnlazarEntero(int k, int64_t valor) {
+  const int r = sqlite3_bind_int64(stmt_, k + 1, valor);
+  if (r != SQLITE_OK) Fallar(r);
+}
+
+void Sentencia::EnlazarReal(int k, double valor) {
+  const int r = sqlite3_bind_double(stmt_, k + 1, valor);
+  if (r != SQLITE_OK) Fallar(r);
+}
+
+void Sentencia::EnlazarUtf8(int k, const QByteArray& texto) {
+  const int r = sqlite3_bind_text(stmt_, k + 1, texto.isNull() ? "" : texto.constData(),
+                                  static_cast<int>(texto.size()), SQLITE_STATIC);
+  if (r != SQLITE_OK) Fallar(r);
+}
+
+void Sentencia::EnlazarTextoGuardado(int k, QStringView valor) {
+  if (valor.isEmpty()) {
+    // Many fields of a record are empty: the empty text needs no room.
+    const int r = sqlite3_bind_text(stmt_, k + 1, "", 0, SQLITE_STATIC);
+    if (r != SQLITE_OK) Fallar(r);
+    return;
+  }
+  if (textos_.size() <= static_cast<size_t>(k)) textos_.resize(static_cast<size_t>(k) + 1);
+  EnUtf8(valor, textos_[static_cast<size_t>(k)], true);
+  EnlazarUtf8(k, textos_[static_cast<size_t>(k)]);
 }
 
 bool Sentencia::Paso() {
@@ -154,6 +184,15 @@ void Sentencia::TextoColumna(int k, QString& destino) const {
       destino.resize(0);
   }
 }
+
+QByteArrayView Sentencia::Utf8Columna(int k) const {
+  const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, k));
+  return {texto, sqlite3_column_bytes(stmt_, k)};
+}
+
+int64_t Sentencia::EnteroColumna(int k) const { return sqlite3_column_int64(stmt_, k); }
+
+double Sentencia::RealColumna(int k) const { return sqlite3_column_double(stmt_, k); }
 
 int Sentencia::Cambiadas() const { return sqlite3_changes(base_); }
 

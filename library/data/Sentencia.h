@@ -4,6 +4,7 @@
 // SQLite's interface: this is the path every save and every import line takes.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -25,6 +26,15 @@ class Sentencia {
 
   // Binds the values to the "?" placeholders in order.
   void Enlazar(const QVariantList& valores);
+  // Binds one value to placeholder k (from 0), without a QVariant: the way
+  // of a statement run very many times. Call Reiniciar() before binding a
+  // statement that ran. A text goes in the form the store keeps it, each
+  // apostrophe as an acute accent (General::QuitarComillas); it is copied,
+  // so it may go after the call, and an empty one is bound as empty text,
+  // not as null.
+  void EnlazarEntero(int k, int64_t valor);
+  void EnlazarReal(int k, double valor);
+  void EnlazarTextoGuardado(int k, QStringView valor);
   // Runs one step; true when it gave a row. A failure is the fault
   // FalloSqlite gives.
   bool Paso();
@@ -38,6 +48,12 @@ class Sentencia {
   // Cell k as the result arrays hold it: a number in its ordinary text form,
   // null as empty text. The room `destino` already has is reused.
   void TextoColumna(int k, QString& destino) const;
+  // Cell k as SQLite holds it, for readers of very many rows: its UTF-8 text
+  // (a number in SQLite's text form, null as empty), valid until the next
+  // step; its value as a number (null and text that is no number as 0).
+  QByteArrayView Utf8Columna(int k) const;
+  int64_t EnteroColumna(int k) const;
+  double RealColumna(int k) const;
   int Cambiadas() const;
 
   const QString& Sql() const { return sql_; }
@@ -45,6 +61,7 @@ class Sentencia {
 
  private:
   [[noreturn]] void Fallar(int codigo) const;
+  void EnlazarUtf8(int k, const QByteArray& texto);
 
   sqlite3* base_;
   sqlite3_stmt* stmt_ = nullptr;

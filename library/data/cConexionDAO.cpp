@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <array>
 #include <map>
 #include <set>
 #include <sqlite3.h>
@@ -34,9 +35,12 @@ struct Manejador {
   QString ruta;
   sqlite3* nativa = nullptr;  // the driver's own handle; statements run on it
   QHash<QString, std::shared_ptr<Sentencia>> sentencias;
+  std::array<std::pair<QString, std::shared_ptr<Sentencia>>, 4> recientes;
+  size_t siguienteReciente = 0;
   std::set<Recordset*> abiertos;
   int nivelTransaccion = 0;
-  bool anulada = false;  // the open transaction must roll back (AnularTransaccion)
+  uint64_t transaccion = 0;  // the number of its open outermost transaction
+  bool anulada = false;      // the open transaction must roll back (AnularTransaccion)
 
   QSqlDatabase Base() const { return QSqlDatabase::database(nombreConexion, false); }
 
@@ -48,8 +52,17 @@ struct Manejador {
   // The cached statement of `sql`, or a new one when the cached one is held
   // by an open recordset.
   std::shared_ptr<Sentencia> Preparar(const QString& sql) {
+    // The statements of an import line are asked for at every line by the
+    // same constant text: found by the text's address, without hashing it.
+    // Each remembered text is held, so its address names that text alone.
+    for (const auto& [texto, sentencia] : recientes)
+      if (texto.constData() == sql.constData() && texto.size() == sql.size() && !sentencia->enUso)
+        return sentencia;
     const auto it = sentencias.constFind(sql);
-    if (it != sentencias.constEnd() && !(*it)->enUso) return *it;
+    if (it != sentencias.constEnd() && !(*it)->enUso) {
+      recientes[siguienteReciente++ % recientes.size()] = {sql, *it};
+      return *it;
+    }
     auto nueva = std::make_shared<Sentencia>(nativa, sql);
     if (it == sentencias.constEnd()) sentencias.insert(sql, nueva);
     return nueva;
@@ -69,6 +82,12 @@ struct EstadoHilo {
   std::map<QString, std::unique_ptr<Manejador>> manejadores;  // by absolute path
   std::unique_ptr<cConexionDAO> global;
   int siguiente = 0;
+  uint64_t transacciones = 0;  // outermost transactions begun on any handle
+  // The handle last looked up and its path, held so that its address names
+  // that path alone: the statements of one operation look up the same path
+  // again and again.
+  QString ultimaRuta;
+  Manejador* ultimo = nullptr;
 
   ~EstadoHilo() {
     global.reset();
@@ -78,7 +97,10 @@ struct EstadoHilo {
   void CerrarManejador(std::map<QString, std::unique_ptr<Manejador>>::iterator it) {
     std::unique_ptr<Manejador> m = std::move(it->second);
     manejadores.erase(it);
+    ultimo = nullptr;
+    ultimaRuta.clear();
     m->CerrarRecordsets();
+    m->recientes = {};
     m->sentencias.clear();
     const QString nombre = m->nombreConexion;
     {
@@ -98,20 +120,32 @@ EstadoHilo& Estado() {
 }
 
 QString RutaAbsoluta(const QString& ruta) {
-  // Every public method opens its database by path: remember the answers.
+  // Every public method opens its database by path: remember the answers,
+  // and the last one by the address of its text (held, so that the address
+  // names that text alone), as a run of lines asks for the same path again
+  // and again.
   thread_local QHash<QString, QString> absolutas;
-  const auto it = absolutas.constFind(ruta);
-  if (it != absolutas.constEnd()) return *it;
-  const QString absoluta = QFileInfo(QString(ruta).replace(u'\\', u'/')).absoluteFilePath();
-  absolutas.insert(ruta, absoluta);
-  return absoluta;
+  thread_local std::pair<QString, QString> ultima;
+  if (ruta.constData() == ultima.first.constData() && ruta.size() == ultima.first.size())
+    return ultima.second;
+  auto it = absolutas.constFind(ruta);
+  if (it == absolutas.constEnd())
+    it = absolutas.insert(ruta, QFileInfo(QString(ruta).replace(u'\\', u'/')).absoluteFilePath());
+  ultima = {ruta, *it};
+  return *it;
 }
 
 Manejador* Buscar(const QString& ruta) {
   if (ruta.isEmpty()) return nullptr;
-  auto& mapa = Estado().manejadores;
-  const auto it = mapa.find(ruta);
-  return it == mapa.end() ? nullptr : it->second.get();
+  EstadoHilo& estado = Estado();
+  if (estado.ultimo && ruta.constData() == estado.ultimaRuta.constData() &&
+      ruta.size() == estado.ultimaRuta.size())
+    return estado.ultimo;
+  const auto it = estado.manejadores.find(ruta);
+  if (it == estado.manejadores.end()) return nullptr;
+  estado.ultimaRuta = ruta;
+  estado.ultimo = it->second.get();
+  return estado.ultimo;
 }
 
 Manejador& Seleccionado(const QString& ruta) {
@@ -233,8 +267,18 @@ std::unique_ptr<Recordset> cConexionDAO::openRecordset(const QString& sql, int16
   return rs;
 }
 
+std::shared_ptr<Sentencia> cConexionDAO::Preparada(const QString& sql) {
+  return Seleccionado(RutaSeleccionada()).Preparar(sql);
+}
+
 bool cConexionDAO::EnTransaccion() const {
   return Seleccionado(RutaSeleccionada()).nivelTransaccion > 0;
+}
+
+cConexionDAO::MarcaEscritura cConexionDAO::Escrito() const {
+  const Manejador& m = Seleccionado(RutaSeleccionada());
+  if (m.nivelTransaccion == 0) return {};
+  return {m.transaccion, sqlite3_total_changes64(m.nativa)};
 }
 
 void cConexionDAO::AnularTransaccion() {
@@ -310,7 +354,10 @@ cConexionDAO::Transaccion::Transaccion(cConexionDAO& conexion) {
   nivel_ = m.nivelTransaccion;
   m.Ejecutar(nivel_ == 0 ? QStringLiteral("BEGIN IMMEDIATE")
                          : QStringLiteral("SAVEPOINT m718_%1").arg(nivel_));
-  if (nivel_ == 0) m.anulada = false;
+  if (nivel_ == 0) {
+    m.anulada = false;
+    m.transaccion = ++Estado().transacciones;
+  }
   ++m.nivelTransaccion;
 }
 

@@ -18,6 +18,8 @@
 
 namespace Kendrum {
 
+class Sentencia;
+
 enum BD : int { bd718mod = 0, bd718lec = 1 };
 
 class cConexionDAO : public Objeto {
@@ -27,7 +29,11 @@ class cConexionDAO : public Objeto {
 
   // The selected database as the decimal text of its BD value.
   QString Ddname = QStringLiteral("0");
-  void mdb(BD bd) { Ddname = QString::number(static_cast<int>(bd)); }
+  void mdb(BD bd) {
+    // Every public method selects: the usual one-digit text is kept as it is.
+    const QChar digito(u'0' + static_cast<int>(bd));
+    if (Ddname.size() != 1 || Ddname[0] != digito) Ddname = QString(digito);
+  }
 
   // Starts a fresh session of the engine; kept for callers that expect it. The
   // open handles stay cached.
@@ -50,6 +56,11 @@ class cConexionDAO : public Objeto {
   // Opens a query on the selected database.
   std::unique_ptr<Recordset> openRecordset(const QString& sql, int16_t Tipo = 0,
                                            const QVariantList& parametros = {});
+  // The prepared statement of an action statement on the selected database,
+  // reset, for a caller that binds its values itself (Sentencia's typed
+  // bindings), runs it at once and resets it: the way of a statement run very
+  // many times.
+  std::shared_ptr<Sentencia> Preparada(const QString& sql);
 
   // The key of the last row inserted on the selected database.
   int64_t UltimoInsertado() const;
@@ -64,6 +75,18 @@ class cConexionDAO : public Objeto {
 
   // True while a transaction is open on the selected database.
   bool EnTransaccion() const;
+  // Inside a transaction on the selected database, a mark of what has been
+  // written through its handle: it changes with every row a statement writes
+  // and when the outermost transaction ends; the empty mark outside a
+  // transaction. A transaction keeps every other writer out of the database
+  // (BEGIN IMMEDIATE), so while the mark stays the same, nothing in the
+  // database has changed.
+  struct MarcaEscritura {
+    uint64_t transaccion = 0;  // which outermost transaction of the thread; 0 none
+    int64_t filas = 0;         // rows written through the handle so far
+    bool operator==(const MarcaEscritura&) const = default;
+  };
+  MarcaEscritura Escrito() const;
   // Dooms the transaction open on the selected database: its outermost level
   // rolls back instead of committing, and its Confirmar() is then a fault.
   // For work that undoes itself by hand and finds it cannot.

@@ -113,6 +113,24 @@ std::unique_ptr<cTDatosPropios> NuevosDatosPropios(const QString& cdtl) {
   return nullptr;
 }
 
+const cTDatosPropios::SentenciasTabla* SentenciasDeLibro(QStringView cdtl) {
+  switch (cdtl.size() == 1 ? cdtl[0].unicode() : u'\0') {
+    case u'U':
+      return &cTDpdoi::Sql();
+    case u'I':
+    case u'J':
+      return &cTDpbi::Sql();
+    case u'R':
+    case u'S':
+      return &cTDpfr::Sql();
+    case u'E':
+    case u'F':
+      return &cTDpfe::Sql();
+    default:
+      return nullptr;
+  }
+}
+
 std::unique_ptr<cTDatosPropios> DatosPropiosDeBuffer(const QString& cdtl, const Matriz& buffer,
                                                      int16_t ejercicio) {
   if (cdtl == u"U") return Intracomunitarias(buffer);

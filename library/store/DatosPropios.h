@@ -19,6 +19,10 @@ namespace Kendrum {
 // letter); null for any other book.
 std::unique_ptr<cTDatosPropios> NuevosDatosPropios(const QString& cdtl);
 
+// The statements of the own-data table of book `cdtl` (compared as above);
+// null for any other book.
+const cTDatosPropios::SentenciasTabla* SentenciasDeLibro(QStringView cdtl);
+
 // The own data of book `cdtl` read from the save form (slots 21 on, each
 // converted as its column needs, amounts rounded to whole hundredths), with
 // the fields of exercises 2012 and 2014 left 0 or empty when `ejercicio` is

@@ -61,6 +61,9 @@ constexpr std::array<int8_t, kColumnasFichero> kTablaDeColumna = [] {
 
 const QChar kAcento(0x00B4);
 
+// The column of the tax numbers of the same rows.
+const QString kNifs = QStringLiteral("SELECT NIF FROM tOperadores WHERE CSCI = ? ORDER BY CSDO");
+
 }  // namespace
 
 LectorDeclaradosFichero::LectorDeclaradosFichero(int32_t lngDeclaracion)
@@ -94,6 +97,30 @@ bool LectorDeclaradosFichero::Siguiente(std::vector<QString>& fila) {
     rs_->TextoCampo(k, fila[k]);
     if (fila[k].contains(kAcento)) fila[k].replace(kAcento, u'\'');
   }
+  return true;
+}
+
+LectorNifsDeclarados::LectorNifsDeclarados(int32_t lngDeclaracion)
+    : rs_(ConexionGlobal().openRecordset(kNifs, 0, {lngDeclaracion})) {}
+
+LectorNifsDeclarados::~LectorNifsDeclarados() {
+  if (rs_) rs_->Close();
+}
+
+bool LectorNifsDeclarados::Siguiente(QString& nif) {
+  if (!rs_) return false;
+  if (!rs_->Abierto())
+    LanzarFallo(FalloSinRegistroActual,
+                QStringLiteral("las filas del fichero se cerraron antes de leerlas todas"));
+  if (!primera_) rs_->MoveNext();
+  primera_ = false;
+  if (rs_->EsFin()) {
+    rs_->Close();
+    rs_.reset();
+    return false;
+  }
+  rs_->TextoCampo(0, nif);
+  if (nif.contains(kAcento)) nif.replace(kAcento, u'\'');
   return true;
 }
 

@@ -103,6 +103,25 @@ class LectorDeclaradosFichero {
   bool primera_ = true;
 };
 
+// The NIF column alone of the same rows, in the same order and form, for the
+// check of the tax numbers before the files are written: one column of one
+// table instead of the whole join. Works and ends as the reader above.
+class LectorNifsDeclarados {
+ public:
+  explicit LectorNifsDeclarados(int32_t lngDeclaracion);
+  ~LectorNifsDeclarados();
+  LectorNifsDeclarados(const LectorNifsDeclarados&) = delete;
+  LectorNifsDeclarados& operator=(const LectorNifsDeclarados&) = delete;
+
+  // Puts the next record's NIF into `nif`; false, leaving it as it was,
+  // after the last record.
+  bool Siguiente(QString& nif);
+
+ private:
+  std::unique_ptr<Recordset> rs_;
+  bool primera_ = true;
+};
+
 // TablaDeclaradosFichero: (0 To 59, 0 To n), row 0 and column 59 empty; null
 // when the return has no records.
 Valor ObtenerDeclaradosParaFichero(int32_t lngDeclaracion);

@@ -16,6 +16,7 @@ inline const QString kClavesOperacionCobroPago = QStringLiteral("Z12345678");
 
 // The operation key is one of those (an empty key is not).
 inline bool EsClaveCobroPago(QStringView cdo) {
+  if (cdo.size() == 1) return kClavesOperacionCobroPago.contains(cdo[0]);
   return !cdo.isEmpty() && kClavesOperacionCobroPago.contains(cdo);
 }
 

@@ -6,6 +6,7 @@
 #include "library/data/cConexionDAO.h"
 #include "library/store/BuffersDeclarado.h"
 #include "library/store/DatosPropios.h"
+#include "library/store/NuevoDeclarado.h"
 #include "library/store/cTDeclarados.h"
 
 namespace Kendrum {
@@ -52,20 +53,25 @@ void LlenarDeBuffer(cTDeclarados& d, const Matriz& b) {
 // all or nothing by itself, and when the own data fails after the common row
 // went in, the record is deleted again by hand. Should that fail too, the
 // transaction is doomed, so that half a record is never committed.
-void InsertarDentroDeTransaccion(cTDeclarados& declarado, const cTDatosPropios* propios) {
-  declarado.datTDeclarados_csdo = declarado.Insertar();
-  if (!propios) return;
+// `comun` inserts the common row and answers its key; `propios` inserts the
+// own data of that key. Answers the key.
+template <class Comun, class Propios>
+int32_t InsertarDentroDeTransaccion(int32_t csci, Comun&& comun, Propios&& propios) {
+  const int32_t csdo = comun();
   try {
-    propios->InsertarDatos(declarado.datTDeclarados_csdo, declarado.datTDeclarados_csci);
+    propios(csdo);
   } catch (...) {
     try {
-      BorrarDatosPropios(declarado.datTDeclarados_csci, declarado.datTDeclarados_csdo);
+      BorrarDatosPropios(csci, csdo);
+      cTDeclarados declarado;
+      declarado.datTDeclarados_csdo = csdo;
       declarado.EliminarDeclarado();
     } catch (...) {
       ConexionGlobal().AnularTransaccion();
     }
     throw;
   }
+  return csdo;
 }
 
 }  // namespace
@@ -84,7 +90,11 @@ Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValida
   const auto propios =
       DatosPropiosDeBuffer(declarado.datTDeclarados_cdtl, buffer, EjercicioDestino);
   if (declarado.datTDeclarados_csdo == 0 && conexion.EnTransaccion()) {
-    InsertarDentroDeTransaccion(declarado, propios.get());
+    InsertarDentroDeTransaccion(
+        declarado.datTDeclarados_csci, [&] { return declarado.Insertar(); },
+        [&](int32_t csdo) {
+          if (propios) propios->InsertarDatos(csdo, declarado.datTDeclarados_csci);
+        });
     return Valor(std::move(errores));
   }
   cConexionDAO::Transaccion transaccion(conexion);
@@ -102,6 +112,39 @@ Valor cDeclarado::GuardarDeclarado(const Valor& vBufferResultado, bool blnValida
   return Valor(std::move(errores));
 }
 
+int32_t cDeclarado::InsertarDeclarado(const NuevoDeclarado& registro) {
+  cConexionDAO& conexion = AbrirBase(bd718mod, mdbmod);
+  // The return that the last record of an open transaction went into, and
+  // the handle's mark of writes just after it: while the mark stays, the
+  // return is still there (see cConexionDAO::Escrito), and the next record
+  // of a run goes in without looking for it again.
+  struct Vista {
+    int32_t csci = 0;
+    cConexionDAO::MarcaEscritura marca;
+  };
+  thread_local Vista vista;
+  const cConexionDAO::MarcaEscritura antes = conexion.Escrito();
+  const bool enVista =
+      antes.transaccion != 0 && vista.csci == registro.csci && vista.marca == antes;
+  const auto comun = [&] { return cTDeclarados::InsertarFila(registro, enVista); };
+  const auto propios = [&](int32_t csdo) {
+    if (registro.propios)
+      cTDatosPropios::InsertarFila(
+          *registro.propios, csdo, registro.csci,
+          std::span(registro.datos).first(static_cast<size_t>(registro.cantidadDatos)));
+  };
+  if (antes.transaccion != 0) {
+    const int32_t csdo = InsertarDentroDeTransaccion(registro.csci, comun, propios);
+    vista = {registro.csci, conexion.Escrito()};
+    return csdo;
+  }
+  cConexionDAO::Transaccion transaccion(conexion);
+  const int32_t csdo = comun();
+  propios(csdo);
+  transaccion.Confirmar();
+  return csdo;
+}
+
 Matriz cDeclarado::ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarados& declarado) {
   Matriz errores;
   EnBase(bd718lec, mdblec, [&] { declarado.Validar(buffer, errores); });
@@ -117,6 +160,13 @@ Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
       declarado.datTDeclarados_csci = lngDeclaracion;
       return declarado.ObtenerDeclarados();
     });
+  });
+}
+
+std::unique_ptr<LectorTablaDeclarados> cDeclarado::LeerDeclarados(int32_t lngDeclaracion) {
+  return ConLugar(QStringLiteral("cdeclarado.LeerDeclarados "), [&] {
+    AbrirBase(bd718mod, mdbmod);
+    return std::make_unique<LectorTablaDeclarados>(lngDeclaracion);
   });
 }
 

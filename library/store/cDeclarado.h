@@ -7,13 +7,16 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Registro.h"
 #include "library/data/Valor.h"
+#include "library/store/LectorTablaDeclarados.h"
 
 namespace Kendrum {
 
 class cTDeclarados;
+struct NuevoDeclarado;
 
 class cDeclarado : public Objeto {
  public:
@@ -29,8 +32,16 @@ class cDeclarado : public Objeto {
   // writes nothing. A fault that leaves a save it cannot undo dooms the
   // transaction the save runs in (cConexionDAO::AnularTransaccion).
   Valor GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar);
+  // Inserts a new record whose values are already read (an imported line's),
+  // all or nothing as GuardarDeclarado inserts one without checks, binding
+  // each value straight; answers its key. The user database stays open.
+  int32_t InsertarDeclarado(const NuevoDeclarado& registro);
   // TablaDeclarados of a return; null without records.
   Valor ObtenerDeclarados(int32_t lngDeclaracion);
+  // The same rows one by one, for a list too large to hold twice. The user
+  // database stays open for the reader; read to the end (or drop the reader)
+  // before the next member that uses the user database.
+  std::unique_ptr<LectorTablaDeclarados> LeerDeclarados(int32_t lngDeclaracion);
   // The highest record key of the whole table, 0 when it is empty.
   int32_t MaxDeclarado();
   // BufferCargarDeclarado; null when no record has the key.

@@ -33,4 +33,11 @@ std::unique_ptr<LectorDeclaradosFichero> cExportacion::LeerDeclaradosParaFichero
   });
 }
 
+std::unique_ptr<LectorNifsDeclarados> cExportacion::LeerNifsDeclarados(int32_t lngDeclaracion) {
+  return ConLugar(QStringLiteral("cExportacion.LeerNifsDeclarados "), [&] {
+    AbrirBase(bd718mod, mdbmod);
+    return std::make_unique<LectorNifsDeclarados>(lngDeclaracion);
+  });
+}
+
 }  // namespace Kendrum

@@ -28,6 +28,8 @@ class cExportacion : public Objeto {
   // The user database stays open for the reader; read to the end (or drop
   // the reader) before the next member that uses the user database.
   std::unique_ptr<LectorDeclaradosFichero> LeerDeclaradosParaFichero(int32_t lngDeclaracion);
+  // The NIF of each of those rows alone, in the same way.
+  std::unique_ptr<LectorNifsDeclarados> LeerNifsDeclarados(int32_t lngDeclaracion);
 };
 
 }  // namespace Kendrum

@@ -1,7 +1,9 @@
 #include "library/store/cTDatosPropios.h"
 
 #include "library/data/General.h"
+#include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/NuevoDeclarado.h"
 
 namespace Kendrum {
 
@@ -48,6 +50,18 @@ bool cTDatosPropios::InsertarDatos(int32_t csdo, int32_t csci) const {
   parametros.append(std::move(valores));
   ConexionGlobal().execute(Sentencias().insertar, 0, parametros);
   return true;
+}
+
+void cTDatosPropios::InsertarFila(const SentenciasTabla& tabla, int32_t csdo, int32_t csci,
+                                  std::span<const ValorColumna> valores) {
+  // Every statement is reset after it ran: the values bind at once.
+  const std::shared_ptr<Sentencia> s = ConexionGlobal().Preparada(tabla.insertar);
+  s->EnlazarEntero(0, csci);
+  s->EnlazarEntero(1, csdo);
+  for (size_t k = 0; k < valores.size(); ++k)
+    EnlazarColumna(*s, static_cast<int>(k) + 2, valores[k]);
+  s->Paso();
+  s->Reiniciar();
 }
 
 bool cTDatosPropios::ModificarDatos(int32_t csdo, int32_t csci) const {

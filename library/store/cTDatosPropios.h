@@ -10,11 +10,14 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <span>
 
 #include "library/data/Registro.h"
 #include "library/data/Valor.h"
 
 namespace Kendrum {
+
+struct ValorColumna;
 
 class cTDatosPropios : public Objeto {
  public:
@@ -47,6 +50,11 @@ class cTDatosPropios : public Objeto {
     QString borrarDeclaracion;  // the rows of every record of a return (CSCI)
   };
   virtual const SentenciasTabla& Sentencias() const = 0;
+  // Inserts the row of the record (CSCI, CSDO) into the table of `tabla`
+  // from values already read, the table's columns after CSCI and CSDO in
+  // order.
+  static void InsertarFila(const SentenciasTabla& tabla, int32_t csdo, int32_t csci,
+                           std::span<const ValorColumna> valores);
 
  protected:
   // The fields in the table's column order, as they are bound: text with each

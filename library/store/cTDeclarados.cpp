@@ -2,7 +2,9 @@
 
 #include "library/data/Fallo.h"
 #include "library/data/General.h"
+#include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/NuevoDeclarado.h"
 
 namespace Kendrum {
 
@@ -16,6 +18,10 @@ const QString kInsertar = QStringLiteral(
     "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
     "SELECT ?1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? "
     "WHERE EXISTS (SELECT 1 FROM TDeclaraciones WHERE CSCI = ?1)");
+const QString kInsertarEnVista = QStringLiteral(
+    "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
+    "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString kModificar = QStringLiteral(
     "UPDATE tOperadores SET NIF = ?, NREP = ?, NOMBRE = ?, PAIS = ?, CNIPR = ?, NIFDPR = ?, "
     "CDTL = ?, CDO = ?, FDE = ?, FDO = ?, TIPOIMP = ?, BIMP = ?, CUOTA = ?, IMPTF = ?, "
@@ -51,13 +57,11 @@ QVariantList cTDeclarados::Columnas() const {
           QuitarComillas(datTDeclarados_nodereg)};
 }
 
-int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
-  QVariantList parametros;
-  parametros.reserve(columnas.size() + 1);
-  parametros << csci;
-  parametros.append(std::move(columnas));
-  cConexionDAO& conexion = ConexionGlobal();
-  if (conexion.execute(kInsertar, 0, parametros) == 0)
+namespace {
+
+// The key of the row just inserted into return `csci`, when one was.
+int32_t Insertada(cConexionDAO& conexion, int insertadas, int32_t csci) {
+  if (insertadas == 0)
     throw Fallo(FalloDeclaracionNoExiste, kOrigenKendrum,
                 QStringLiteral("'%1': no existe la declaración %2")
                     .arg(conexion.RutaSeleccionada())
@@ -66,6 +70,30 @@ int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
   // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every
   // key the table ever had: the row just inserted holds the highest one.
   return static_cast<int32_t>(conexion.UltimoInsertado());
+}
+
+}  // namespace
+
+int32_t cTDeclarados::InsertarFila(int32_t csci, QVariantList columnas) {
+  QVariantList parametros;
+  parametros.reserve(columnas.size() + 1);
+  parametros << csci;
+  parametros.append(std::move(columnas));
+  cConexionDAO& conexion = ConexionGlobal();
+  return Insertada(conexion, conexion.execute(kInsertar, 0, parametros), csci);
+}
+
+int32_t cTDeclarados::InsertarFila(const NuevoDeclarado& registro, bool declaracionVista) {
+  cConexionDAO& conexion = ConexionGlobal();
+  const std::shared_ptr<Sentencia> s =
+      conexion.Preparada(declaracionVista ? kInsertarEnVista : kInsertar);
+  // Every statement is reset after it ran: the values bind at once.
+  s->EnlazarEntero(0, registro.csci);
+  for (int k = 0; k < kColumnasComunes; ++k)
+    EnlazarColumna(*s, k + 1, registro.comunes[static_cast<size_t>(k)]);
+  s->Paso();
+  s->Reiniciar();
+  return Insertada(conexion, s->Cambiadas(), registro.csci);
 }
 
 int32_t cTDeclarados::Insertar() const { return InsertarFila(datTDeclarados_csci, Columnas()); }

@@ -13,6 +13,8 @@
 
 namespace Kendrum {
 
+struct NuevoDeclarado;
+
 class cTDeclarados {
  public:
   int32_t datTDeclarados_csci = 0;
@@ -57,6 +59,11 @@ class cTDeclarados {
   // in table order, bound as given; answers the new key. A return that no
   // longer exists is fault 3167 and nothing is inserted.
   static int32_t InsertarFila(int32_t csci, QVariantList columnas);
+  // The same with the row of a new record whose values are already read.
+  // `declaracionVista`: the return is known to exist (it has not changed
+  // since a record went into it in the open transaction), so the row goes in
+  // without looking for it again.
+  static int32_t InsertarFila(const NuevoDeclarado& registro, bool declaracionVista = false);
 
   // Reference database.
   // The checks on save of the common part (ValidarAlGuardarDeclarado.cpp):

@@ -9,11 +9,11 @@
 
 namespace Kendrum::Importacion {
 
-void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, const QString& v) {
+void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, QStringView v) {
   switch (caso) {
     case Caso::PBI_PAD:
       l.Digitos(v, 34);
-      if (General::EsNumericoGuion(v) && MayorQue(v, 100)) l.Fallo(33, v);
+      if (NumericoGuion(v) && MayorQue(v, 100)) l.Fallo(33, v);
       break;
     case Caso::PBI_RAD:
       ComprobarImporteConSigno(v, l.errores, l.contador, 96, 39, ValorSigno::Signo);
@@ -23,14 +23,14 @@ void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, const QStrin
       break;
     case Caso::PBI_FIU:
       l.Digitos(v, 40);
-      if (General::EsNumericoGuion(v) && !FechaValida(v)) l.Fallo(42, v);
+      if (NumericoGuion(v) && !FechaValida(v)) l.Fallo(42, v);
       break;
     case Caso::PBI_IDBIEN:
       ComprobarNoVacio(v, l.errores, l.contador, 38);
       break;
     case Caso::PDOI_TOI: {
-      const QString& cnipr = l.Texto(Elemento::CNIPR);
-      if (cnipr != u"2") l.Fallo(54, cnipr);
+      const QStringView cnipr = l.Texto(Elemento::CNIPR);
+      if (!Es(cnipr, u'2')) l.Fallo(54, cnipr);
       if (v.isEmpty() || !EncontradoEn(v, u"AB")) l.Fallo(25, v);
       break;
     }
@@ -38,7 +38,7 @@ void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, const QStrin
       if (v.isEmpty() || !EncontradoEn(v, u"DR")) l.Fallo(26, v);
       break;
     case Caso::PDOI_CEM:
-      if (!General::EsPaisUE(v)) l.Fallo(44, v);
+      if (!General::EsPaisUE(v.toString())) l.Fallo(44, v);
       break;
     case Caso::PDOI_PDE:
       l.Digitos(v, 45);

@@ -18,13 +18,9 @@ struct Codigos {
 constexpr Codigos kCobro = {126, 113, 124, 112, 114, 121, 110, 111, 129};
 constexpr Codigos kPago = {127, 118, 125, 117, 119, 122, 115, 116, 128};
 
-bool UnoDe(const QString& valor, QStringView letras) {
-  return valor.size() == 1 && letras.contains(valor[0]);
-}
-
-void Fecha(LineaDeclarado& l, const QString& v, const Codigos& c) {
+void Fecha(LineaDeclarado& l, QStringView v, const Codigos& c) {
   l.Digitos(v, c.fechaDigitos);
-  if (!General::EsNumericoGuion(v)) return;
+  if (!NumericoGuion(v)) return;
   const bool caja = l.ClaveCaja();
   if (caja && IgualA(v, 0)) l.Fallo(c.fechaCero, v);
   if (!caja && MayorQue(v, 0)) l.Fallo(c.sinClave, v);
@@ -32,14 +28,14 @@ void Fecha(LineaDeclarado& l, const QString& v, const Codigos& c) {
 
 // An amount of 13 positions: the sign ("-" once converted, a blank or "0"),
 // then 12 digits.
-void Importe(LineaDeclarado& l, const QString& v, const Codigos& c) {
+void Importe(LineaDeclarado& l, QStringView v, const Codigos& c) {
   const QStringView signo = QStringView(v).left(1);
   const QStringView parte = QStringView(v).mid(1);
-  if (signo != u"-" && signo != u" " && signo != u"0")
+  if (!UnoDe(signo, u"- 0"))
     l.Fallo(120, signo.toString());
   else
     l.Digitos(parte, c.importeDigitos);
-  if (!General::EsNumericoGuion(v)) return;
+  if (!NumericoGuion(v)) return;
   const bool caja = l.ClaveCaja();
   const bool cero = caja && IgualA(parte, 0);
   const bool sobra = !caja && MayorQue(parte, 0);
@@ -48,7 +44,7 @@ void Importe(LineaDeclarado& l, const QString& v, const Codigos& c) {
   l.Fallo(cero ? c.importeCero : c.sinClave, total ? TextoCentesimas(*total) : v);
 }
 
-void Medio(LineaDeclarado& l, const QString& v, const Codigos& c, bool siempre) {
+void Medio(LineaDeclarado& l, QStringView v, const Codigos& c, bool siempre) {
   const bool caja = l.ClaveCaja();
   const bool blanco = EsBlanco(v);
   if (caja && blanco) l.Fallo(c.medioVacio, v);
@@ -58,10 +54,10 @@ void Medio(LineaDeclarado& l, const QString& v, const Codigos& c, bool siempre) 
 
 // The account of a means C, T or O. Without a cash key an account is refused
 // next to such a means only (`soloConMedio`, collection) or always (payment).
-void Cuenta(LineaDeclarado& l, const QString& v, const Codigos& c, int elementoMedio,
+void Cuenta(LineaDeclarado& l, QStringView v, const Codigos& c, int elementoMedio,
             bool soloConMedio) {
   const bool caja = l.ClaveCaja();
-  const QString& medio = l.Texto(elementoMedio);
+  const QStringView medio = l.Texto(elementoMedio);
   const bool medioConCuenta = UnoDe(medio, u"CTO");
   const bool blanco = EsBlanco(v);
   if (caja && medioConCuenta && blanco) l.Fallo(c.cuentaVacia, v);
@@ -71,10 +67,10 @@ void Cuenta(LineaDeclarado& l, const QString& v, const Codigos& c, int elementoM
 
 }  // namespace
 
-void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, const QString& v) {
+void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, QStringView v) {
   if (l.ejercicio < 2014) return;
-  const QString& libro = l.Texto(Elemento::CDTL);
-  const bool emitidas = libro == u"E" || libro == u"F";
+  const QStringView libro = l.Texto(Elemento::CDTL);
+  const bool emitidas = UnoDe(libro, u"EF");
   switch (caso) {
     case Caso::PFE_FMC:
       if (!l.sinDatosCobro) Fecha(l, v, kCobro);
@@ -102,7 +98,7 @@ void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, const QString& v) {
       break;
     case Caso::PFE_MAR:
       // Both invoice books name their mark so; the book says whose group it is.
-      if (!(emitidas ? l.sinDatosCobro : l.sinDatosPago) && !EsBlanco(v) && v != u"S")
+      if (!(emitidas ? l.sinDatosCobro : l.sinDatosPago) && !EsBlanco(v) && !Es(v, u'S'))
         l.Fallo(123, v);
       break;
     default:

@@ -17,23 +17,28 @@ QStringView ClavesOperacion(int32_t ejercicio) {
 }
 
 // A date or amount is zero when the number its leading digits form is.
-bool Cero(const QString& texto) { return NumeroInicial(texto) == 0; }
+bool Cero(QStringView texto) { return NumeroInicial(texto) == 0; }
 
 // The foreign number of a resident abroad (CNIPR 2): its format, then whether
 // its country had joined by the first day of the return's period.
-void NumeroExtranjero(LineaDeclarado& l, const QString& nifdpr) {
-  const QString pais = nifdpr.left(2);
+void NumeroExtranjero(LineaDeclarado& l, QStringView nifdpr) {
+  const QStringView pais = nifdpr.left(2);
   if (!l.misc.ValidarNIFExtranjero(nifdpr.mid(2), pais)) {
     l.Fallo(29, nifdpr);
     return;
   }
-  const QString fecha = QString::number(l.ejercicio) +
-                        General::FormatearCeros(l.periodo, 2, QStringLiteral("0")) +
-                        QStringLiteral("01");
+  // The first day of the period, yyyymmdd: the exercise, the month in two
+  // digits and "01" read as one number (a text with a sign inside reads as 0).
+  const int64_t fecha =
+      l.ejercicio >= 0 && l.periodo >= 0 && l.periodo < 100
+          ? int64_t{l.ejercicio} * 10000 + l.periodo * 100 + 1
+          : (QString::number(l.ejercicio) +
+             General::FormatearCeros(l.periodo, 2, QStringLiteral("0")) + QStringLiteral("01"))
+                .toLongLong();
   // A prefix without a member-state row or without a date of entry never
   // joined: the line gets the fault instead of stopping the run.
   const auto ingreso = l.Paises().FechaIngreso(pais);
-  if (!ingreso || fecha.toLongLong() < *ingreso) l.Fallo(109, nifdpr);
+  if (!ingreso || fecha < *ingreso) l.Fallo(109, nifdpr);
 }
 
 // The declared party of an invoice cannot be identified.
@@ -41,22 +46,22 @@ bool SinIdentificacion(const LineaDeclarado& l) {
   const QStringView libro = SinBlancos(l.Texto(Elemento::CDTL));
   if (libro.isEmpty() || !EncontradoEn(libro, u"EFRS")) return false;
   if (!EsBlanco(l.Texto(Elemento::NIF))) return false;
-  if (l.Texto(Elemento::CNIPR) == u"2") return false;
-  const QString& pais = l.Texto(Elemento::PAIS);
+  if (Es(l.Texto(Elemento::CNIPR), u'2')) return false;
+  const QStringView pais = l.Texto(Elemento::PAIS);
   const bool espana = EsBlanco(pais) || pais == u"ES";
   const bool sinNombre = EsBlanco(l.Texto(Elemento::NOMBRE));
   if (!(espana || EsBlanco(l.Texto(Elemento::NIFDPR)))) return false;
   if (!(espana || sinNombre)) return false;
-  const QString& cdo = l.Texto(Elemento::CDO);
+  const QStringView cdo = l.Texto(Elemento::CDO);
   if (!(EsBlanco(cdo) || !EncontradoEn(cdo, u"ABJ"))) return false;
   const auto base = ValorNumerico(l.Texto(Elemento::BIMP));
   return (base && *base >= 10000) || sinNombre;
 }
 
-void FechaExpedicion(LineaDeclarado& l, const QString& v) {
+void FechaExpedicion(LineaDeclarado& l, QStringView v) {
   l.Digitos(v, 55);
-  if (!General::EsNumericoGuion(v)) return;
-  const QString& libro = l.Texto(Elemento::CDTL);
+  if (!NumericoGuion(v)) return;
+  const QStringView libro = l.Texto(Elemento::CDTL);
   const bool cero = Cero(v);
   const bool emitidas = EncontradoEn(libro, u"EF");
   if (emitidas && cero && l.ejercicio < 2012) l.Fallo(73, v);
@@ -68,7 +73,7 @@ void FechaExpedicion(LineaDeclarado& l, const QString& v) {
 
 }  // namespace
 
-void ComprobarComun(LineaDeclarado& l, Caso caso, const QString& v) {
+void ComprobarComun(LineaDeclarado& l, Caso caso, QStringView v) {
   switch (caso) {
     case Caso::EJERCICIO:
       if (!EsBlanco(v)) l.Digitos(v, 43);
@@ -88,7 +93,7 @@ void ComprobarComun(LineaDeclarado& l, Caso caso, const QString& v) {
       if (!EncontradoEn(v, u"0123456")) l.Fallo(29, v);
       break;
     case Caso::NIFDPR:
-      if (l.Texto(Elemento::CNIPR) == u"2") NumeroExtranjero(l, v);
+      if (Es(l.Texto(Elemento::CNIPR), u'2')) NumeroExtranjero(l, v);
       if (SinIdentificacion(l)) l.Fallo(53, v);
       break;
     case Caso::CDTL:
@@ -102,12 +107,11 @@ void ComprobarComun(LineaDeclarado& l, Caso caso, const QString& v) {
       break;
     case Caso::FDO:
       l.Digitos(v, 57);
-      if (General::EsNumericoGuion(v) && !FechaValida(v)) l.Fallo(58, v);
+      if (NumericoGuion(v) && !FechaValida(v)) l.Fallo(58, v);
       break;
     case Caso::TIPOIMP:
       l.Digitos(v, 59);
-      if (General::EsNumericoGuion(v) && MayorQue(v, 10000))
-        l.Fallo(66, TextoCentesimas(*ValorNumerico(v)));
+      if (NumericoGuion(v) && MayorQue(v, 10000)) l.Fallo(66, TextoCentesimas(*ValorNumerico(v)));
       break;
     case Caso::BIMP:
       ComprobarImporteConSigno(v, l.errores, l.contador, 90, 60, ValorSigno::Signo);

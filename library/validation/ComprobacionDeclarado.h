@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "library/data/Valor.h"
+#include "library/validation/FormatoRegistro.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/ReferenciasPaises.h"
 #include "library/validation/ValidarDeclarado.h"
@@ -71,11 +71,11 @@ enum class Caso : uint8_t {
 };
 
 struct LineaDeclarado {
-  LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ejercicio, int16_t periodo,
-                 int16_t modo);
+  // The walk over `registro`; when the record came as a table, `campos` is
+  // that table, which the import preparation writes into as well.
+  LineaDeclarado(RegistroPartido& registro, Matriz* campos, const QString& mdblec,
+                 int32_t ejercicio, int16_t periodo, int16_t modo);
 
-  // The split record; the import preparation writes into it, through Poner.
-  Matriz& campos;
   const QString& mdblec;    // reference database
   const int32_t ejercicio;  // exercise of the target return
   const int16_t periodo;    // period month of the target return
@@ -88,16 +88,21 @@ struct LineaDeclarado {
   bool sinDatosPago = false;
   Tressa::cMiscelaneos misc;
 
-  // The value of an element as text (an empty element, or one past the
-  // record's last, reads ""); the reference holds until Poner gives that
-  // element a new value.
-  const QString& Texto(int elemento) const { return *valores_[elemento]; }
-  // Gives an element a new value, for the save; Texto() follows.
-  void Poner(int elemento, const Valor& valor);
+  // The value of an element as text (an element without one, or one past
+  // the record's last, reads ""); it holds until Poner changes that element.
+  QStringView Texto(int elemento) const {
+    return elemento <= kElementosDeclarado ? registro_.Texto(elemento) : QStringView();
+  }
+  // The element has a value.
+  bool Presente(int elemento) const { return registro_.Presente(elemento); }
+  // Gives an element the value 0, or the empty text, for the save; Texto()
+  // follows.
+  void PonerCero(int elemento);
+  void PonerVacio(int elemento);
   // The operation key is one of the cash-criterion keys.
   bool ClaveCaja() const { return claveCaja_; }
-  void Fallo(int16_t codigo, const QString& valor) {
-    AgregarFallo(errores, contador, codigo, valor);
+  void Fallo(int16_t codigo, QStringView valor) {
+    AgregarFallo(errores, contador, codigo, valor.toString());
   }
   void Digitos(QStringView valor, int16_t codigo) {
     ComprobarDigitos(valor, errores, contador, codigo);
@@ -106,21 +111,15 @@ struct LineaDeclarado {
   const ReferenciasPaises& Paises();
 
  private:
-  // Points valores_[elemento] at the element's text.
-  void Apuntar(int elemento);
-
-  // The text of each element, read once (every case reads several): in
-  // `campos` itself when the element holds text, which spares a copy of each
-  // element of every line; otherwise in `convertidos_`.
-  std::vector<const QString*> valores_;
-  std::vector<QString> convertidos_;
+  RegistroPartido& registro_;
+  Matriz* campos_;
   bool claveCaja_;
   std::shared_ptr<const ReferenciasPaises> paises_;
 };
 
-void ComprobarComun(LineaDeclarado& l, Caso caso, const QString& valor);
-void ComprobarFacturas(LineaDeclarado& l, Caso caso, const QString& valor);
-void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, const QString& valor);
-void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, const QString& valor);
+void ComprobarComun(LineaDeclarado& l, Caso caso, QStringView valor);
+void ComprobarFacturas(LineaDeclarado& l, Caso caso, QStringView valor);
+void ComprobarCobrosPagos(LineaDeclarado& l, Caso caso, QStringView valor);
+void ComprobarBienesIntracomunitarias(LineaDeclarado& l, Caso caso, QStringView valor);
 
 }  // namespace Kendrum::Importacion

@@ -17,15 +17,15 @@ namespace {
 // stands.
 void PrepararGrupo(LineaDeclarado& l, int primero, bool& sinDatos) {
   if (l.modo != kModoImportar) return;
-  bool vacio = l.campos(primero, 0).EsVacio();
+  bool vacio = !l.Presente(primero);
   if (!vacio) {
     vacio = true;
     for (int e = primero; vacio && e < primero + 5; ++e) vacio = EsBlanco(l.Texto(e));
   }
   if (!vacio) return;
-  l.Poner(primero, int16_t{0});
-  l.Poner(primero + 1, int16_t{0});
-  for (int e = primero + 2; e < primero + 5; ++e) l.Poner(e, QString());
+  l.PonerCero(primero);
+  l.PonerCero(primero + 1);
+  for (int e = primero + 2; e < primero + 5; ++e) l.PonerVacio(e);
   sinDatos = true;
 }
 
@@ -37,16 +37,16 @@ bool DatosDeFactura(const LineaDeclarado& l) {
   return !EsBlanco(l.Texto(Elemento::IDFACTURA)) || !EsBlanco(l.Texto(Elemento::NODEREG));
 }
 
-void ImporteMetalico(LineaDeclarado& l, const QString& v) {
+void ImporteMetalico(LineaDeclarado& l, QStringView v) {
   l.Digitos(v, 100);
-  const QString& ejercicio = l.Texto(Elemento::PFE_EJERMET);
+  const QStringView ejercicio = l.Texto(Elemento::PFE_EJERMET);
   const bool importe = MayorQue(v, 0);
   if (importe && IgualA(ejercicio, 0)) l.Fallo(106, ejercicio);
   if (IgualA(v, 0) && MayorQue(ejercicio, 0)) l.Fallo(103, ejercicio);
   if (importe && MayorQue(ejercicio, 0) && DatosDeFactura(l)) l.Fallo(105, v);
 }
 
-void EjercicioMetalico(LineaDeclarado& l, const QString& v) {
+void EjercicioMetalico(LineaDeclarado& l, QStringView v) {
   l.Digitos(v, 101);
   const double ejercicio = NumeroInicial(v);
   if (ejercicio > 0 && NumeroInicial(l.Texto(Elemento::PFE_IPM)) > 0 &&
@@ -54,16 +54,16 @@ void EjercicioMetalico(LineaDeclarado& l, const QString& v) {
     l.Fallo(104, v);
 }
 
-void SituacionInmueble(LineaDeclarado& l, const QString& v) {
+void SituacionInmueble(LineaDeclarado& l, QStringView v) {
   l.Digitos(v, 99);
-  if (v.size() != 1 || !QStringView(u"0145678").contains(v)) l.Fallo(108, v);
-  const QString& referencia = l.Texto(Elemento::PFE_REFCAT);
+  if (!UnoDe(v, u"0145678")) l.Fallo(108, v);
+  const QStringView referencia = l.Texto(Elemento::PFE_REFCAT);
   if (NumeroInicial(v) == 0 && !EsBlanco(referencia)) l.Fallo(107, referencia);
 }
 
 }  // namespace
 
-void ComprobarFacturas(LineaDeclarado& l, Caso caso, const QString& v) {
+void ComprobarFacturas(LineaDeclarado& l, Caso caso, QStringView v) {
   const bool desde2012 = l.ejercicio >= 2012;
   switch (caso) {
     case Caso::PFE_NOFAC:
@@ -78,8 +78,7 @@ void ComprobarFacturas(LineaDeclarado& l, Caso caso, const QString& v) {
       break;
     case Caso::PFE_TRE:
       l.Digitos(v, 50);
-      if (General::EsNumericoGuion(v) && MayorQue(v, 10000))
-        l.Fallo(87, TextoCentesimas(*ValorNumerico(v)));
+      if (NumericoGuion(v) && MayorQue(v, 10000)) l.Fallo(87, TextoCentesimas(*ValorNumerico(v)));
       break;
     case Caso::PFE_CRE:
       ComprobarImporteConSigno(v, l.errores, l.contador, 94, 51, ValorSigno::Signo);
@@ -95,12 +94,12 @@ void ComprobarFacturas(LineaDeclarado& l, Caso caso, const QString& v) {
       break;
     case Caso::PFE_IPPTDI:
       if (desde2012) l.Digitos(v, 102);
-      if (l.Texto(Elemento::CDTL) == u"E" || l.Texto(Elemento::CDTL) == u"F")
+      if (UnoDe(l.Texto(Elemento::CDTL), u"EF"))
         PrepararGrupo(l, Elemento::PFE_FMC, l.sinDatosCobro);
       break;
     case Caso::PFR_CD:
       ComprobarImporteConSigno(v, l.errores, l.contador, 95, 49, ValorSigno::Signo);
-      if (l.Texto(Elemento::CDTL) == u"R" || l.Texto(Elemento::CDTL) == u"S")
+      if (UnoDe(l.Texto(Elemento::CDTL), u"RS"))
         PrepararGrupo(l, Elemento::PFR_FMP, l.sinDatosPago);
       break;
     default:

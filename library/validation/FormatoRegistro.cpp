@@ -1,5 +1,6 @@
 #include "library/validation/FormatoRegistro.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -184,14 +185,6 @@ void Llenar(Matriz& campos, const QString& linea, const std::vector<Campo>& defi
     Poner(campos, primero + static_cast<int>(k), Leer(linea, definicion[k]), definicion[k].nombre);
 }
 
-// The cash-criterion mark: "S" for a state-layout record with a cash key,
-// otherwise the last character of the mark's place `marca`.
-QString Marca(const QString& linea, const Matriz& campos, bool estatal, const Definicion& marca) {
-  const QString cdo = campos(Elemento::CDO, 0).Texto();
-  if (estatal && Almacen::EsClaveCobroPago(cdo)) return QStringLiteral("S");
-  return Trozo(linea, marca.posicion + marca.longitud - 1, 1).toString();
-}
-
 // The first field of `tablas` named `nombre`.
 PosicionCampo Buscar(std::initializer_list<std::span<const Definicion>> tablas,
                      QStringView nombre) {
@@ -230,36 +223,109 @@ Matriz DesglosarRegistroDeclarante(const QString& linea) {
   return campos;
 }
 
-Matriz DesglosarRegistroDeclarado(const QString& linea, bool estatal) {
-  const Tablas& t = LasTablas();
-  Matriz campos = Matriz::Tabla(0, kElementosDeclarado, 0, 1);
-  Llenar(campos, linea, t.comunes, 0, t.comunes.size(), 1);
+QStringView RegistroPartido::ConSigno(QStringView trozo) {
+  const char16_t primero = trozo.isEmpty() ? u' ' : trozo[0].unicode();
+  if (primero != u'-' && primero != u'N' && primero != u'n') return trozo;
+  // Only a field of at most kAnchoSigno characters is a signed amount of a
+  // declared record, and a record has no more than kSignos of them.
+  if (usados_ == kSignos || trozo.size() > kAnchoSigno) LanzarFallo(FalloSubindice);
+  char16_t* destino = signos_[usados_++];
+  std::copy(trozo.utf16(), trozo.utf16() + trozo.size(), destino);
+  destino[0] = primero == u'-' ? u'&' : u'-';
+  return QStringView(destino, trozo.size());
+}
 
-  const QString libro = campos(Elemento::CDTL, 0).Texto();
+RegistroPartido::RegistroPartido(const QString& linea, bool estatal) {
+  const Tablas& t = LasTablas();
+  const auto llenar = [&](const std::vector<Campo>& definicion, size_t desde, size_t hasta,
+                          int primero) {
+    for (size_t k = desde; k < hasta; ++k) {
+      const Campo& campo = definicion[k];
+      const QStringView trozo = Trozo(linea, campo.posicion, campo.longitud);
+      QStringView texto;
+      switch (campo.lectura) {
+        case Lectura::Tal:
+          texto = trozo;
+          break;
+        case Lectura::Recortado:
+          texto = SinBlancos(trozo);
+          break;
+        case Lectura::RecortadoDerecha:
+          texto = SinBlancosDerecha(trozo);
+          break;
+        case Lectura::Signo:
+        case Lectura::SignoRecortado:
+          texto = ConSigno(trozo);
+          break;
+      }
+      const int elemento = primero + static_cast<int>(k);
+      textos_[elemento] = texto;
+      nombres_[elemento] = &campo.nombre;
+      presentes_[elemento] = true;
+    }
+  };
+  // The cash-criterion mark: "S" for a state-layout record with a cash key,
+  // otherwise the last character of the mark's place.
+  const auto marca = [&](int elemento, const Definicion& lugar) {
+    textos_[elemento] = estatal && Almacen::EsClaveCobroPago(textos_[Elemento::CDO])
+                            ? QStringView(u"S")
+                            : Trozo(linea, lugar.posicion + lugar.longitud - 1, 1);
+    nombres_[elemento] = &t.marca;
+    presentes_[elemento] = true;
+  };
+
+  llenar(t.comunes, 0, t.comunes.size(), 1);
+  const QStringView libro = textos_[Elemento::CDTL];
   const int primero = Elemento::PrimeroLibro;
-  if (libro == u"E" || libro == u"F" || libro == u"R" || libro == u"S") {
+  if (UnoDe(libro, u"EFRS")) {
     // A year that is not a number gates like one before 2012: the checks
     // reject it on their own (code 43).
-    const int ejercicio =
-        static_cast<int>(ValorNumerico(campos(Elemento::EJERCICIO, 0).Texto()).value_or(0));
-    if (libro == u"E" || libro == u"F") {
-      Llenar(campos, linea, t.emitidas, 0, 6, primero);
-      if (ejercicio >= 2012) Llenar(campos, linea, t.emitidas, 6, 11, primero);
+    const int ejercicio = static_cast<int>(ValorNumerico(textos_[Elemento::EJERCICIO]).value_or(0));
+    if (UnoDe(libro, u"EF")) {
+      llenar(t.emitidas, 0, 6, primero);
+      if (ejercicio >= 2012) llenar(t.emitidas, 6, 11, primero);
       if (ejercicio >= 2014) {
-        Llenar(campos, linea, t.emitidas, 11, 15, primero);
-        Poner(campos, Elemento::PFE_MAR, Marca(linea, campos, estatal, kMarcas[0]), t.marca);
+        llenar(t.emitidas, 11, 15, primero);
+        marca(Elemento::PFE_MAR, kMarcas[0]);
       }
     } else {
-      Llenar(campos, linea, t.recibidas, 0, 4, primero);
+      llenar(t.recibidas, 0, 4, primero);
       if (ejercicio >= 2014) {
-        Llenar(campos, linea, t.recibidas, 4, 8, primero);
-        Poner(campos, Elemento::PFR_MAR, Marca(linea, campos, estatal, kMarcas[1]), t.marca);
+        llenar(t.recibidas, 4, 8, primero);
+        marca(Elemento::PFR_MAR, kMarcas[1]);
       }
     }
-  } else if (libro == u"I" || libro == u"J") {
-    Llenar(campos, linea, t.bienes, 0, t.bienes.size(), primero);
-  } else if (libro == u"U") {
-    Llenar(campos, linea, t.intracomunitarias, 0, t.intracomunitarias.size(), primero);
+  } else if (UnoDe(libro, u"IJ")) {
+    llenar(t.bienes, 0, t.bienes.size(), primero);
+  } else if (Es(libro, u'U')) {
+    llenar(t.intracomunitarias, 0, t.intracomunitarias.size(), primero);
+  }
+}
+
+RegistroPartido::RegistroPartido(const Matriz& campos) {
+  const int ultimo = std::min(campos.UBound(1), kElementosDeclarado);
+  for (int e = 1; e <= ultimo; ++e) {
+    const Valor& valor = campos(e, 0);
+    if (const QString* texto = valor.SiTexto()) {
+      textos_[e] = *texto;
+    } else if (!valor.EsVacio()) {
+      if (!convertidos_)
+        convertidos_ = std::make_unique<std::array<QString, kElementosDeclarado + 1>>();
+      (*convertidos_)[e] = valor.Texto();
+      textos_[e] = (*convertidos_)[e];
+    }
+    presentes_[e] = !valor.EsVacio();
+    nombres_[e] = campos(e, 1).SiTexto();
+  }
+}
+
+Matriz DesglosarRegistroDeclarado(const QString& linea, bool estatal) {
+  const RegistroPartido registro(linea, estatal);
+  Matriz campos = Matriz::Tabla(0, kElementosDeclarado, 0, 1);
+  for (int e = 1; e <= kElementosDeclarado; ++e) {
+    if (!registro.Presente(e)) continue;
+    campos(e, 0) = registro.Texto(e).toString();
+    campos(e, 1) = *registro.Nombre(e);
   }
   return campos;
 }

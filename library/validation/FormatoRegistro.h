@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,8 @@ inline constexpr int FDE = 13;
 inline constexpr int FDO = 14;
 inline constexpr int TIPOIMP = 15;
 inline constexpr int BIMP = 16;
+inline constexpr int CUOTA = 17;
+inline constexpr int IMPTF = 18;
 inline constexpr int BASEIMPCOSTE = 19;
 inline constexpr int IDFACTURA = 20;
 inline constexpr int NODEREG = 21;
@@ -83,6 +87,50 @@ Matriz DesglosarRegistroDeclarante(const QString& linea);
 // them. `estatal`: the line comes from a state-layout file, which gives the
 // cash-criterion mark "S" to the records with a cash key.
 Matriz DesglosarRegistroDeclarado(const QString& linea, bool estatal);
+
+// A declared record split once, for the checks and the save of its line,
+// without a copy of any field: each element is a view of the line, its blanks
+// trimmed and its sign position converted as DesglosarRegistroDeclarado reads
+// it (a converted sign position is read from a few characters the object
+// keeps), with its name. The views hold while the line and the object live
+// unchanged.
+class RegistroPartido {
+ public:
+  // Elements 1 to 37 of `linea`, as far as its book and exercise give them.
+  RegistroPartido(const QString& linea, bool estatal);
+  // Rows 1 to 37 (as far as it has them) of a split already made: views of
+  // its texts, and of the text form of any other value.
+  explicit RegistroPartido(const Matriz& campos);
+  RegistroPartido(const RegistroPartido&) = delete;
+  RegistroPartido& operator=(const RegistroPartido&) = delete;
+
+  // The element has a value (a split fills only the elements the record has).
+  bool Presente(int elemento) const { return presentes_[elemento]; }
+  // The value as text; empty for an element without one.
+  QStringView Texto(int elemento) const { return textos_[elemento]; }
+  // The name the split gives the element (the text every split shares);
+  // null for an element without one.
+  const QString* Nombre(int elemento) const { return nombres_[elemento]; }
+  // Gives an element a value for the save: `texto` must outlive the object.
+  void Poner(int elemento, QStringView texto) {
+    textos_[elemento] = texto;
+    presentes_[elemento] = true;
+  }
+
+ private:
+  // A signed amount's field with its sign position converted.
+  QStringView ConSigno(QStringView trozo);
+
+  static constexpr int kSignos = 8;
+  static constexpr int kAnchoSigno = 14;
+  std::array<QStringView, kElementosDeclarado + 1> textos_{};
+  std::array<const QString*, kElementosDeclarado + 1> nombres_{};
+  std::array<bool, kElementosDeclarado + 1> presentes_{};
+  char16_t signos_[kSignos][kAnchoSigno];
+  int usados_ = 0;
+  // The text forms of a table's values that are no text, made when needed.
+  std::unique_ptr<std::array<QString, kElementosDeclarado + 1>> convertidos_;
+};
 
 // The names the split gives the elements of a declared record, with their
 // element numbers. Every split shares these texts, so a name read from a

@@ -27,18 +27,19 @@ bool ComprobarLongitud(const QString& linea, Matriz& errores, int16_t& contador,
   return false;
 }
 
-void ComprobarNoVacio(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+void ComprobarNoVacio(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
   if (EsBlanco(valor)) AgregarFallo(errores, contador, codigo, QString());
 }
 
 void ComprobarDigitos(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
   // The test of SoloDigitos, on the view: most values pass and need no copy.
-  bool digitos = !valor.isEmpty();
-  for (QChar c : valor) digitos = digitos && c >= u'0' && c <= u'9';
-  if (!digitos) AgregarFallo(errores, contador, codigo, valor.toString());
+  const char16_t* c = valor.utf16();
+  const char16_t* fin = c + valor.size();
+  while (c < fin && *c >= u'0' && *c <= u'9') ++c;
+  if (valor.isEmpty() || c != fin) AgregarFallo(errores, contador, codigo, valor.toString());
 }
 
-void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo) {
+void ComprobarMes(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo) {
   bool valido = false;
   if (valor.size() == 2) {
     const char16_t a = valor[0].unicode();
@@ -47,7 +48,7 @@ void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int1
     const bool trimestre = a >= u'1' && a <= u'4' && b == u'T';
     valido = mes || trimestre;
   }
-  if (!valido) AgregarFallo(errores, contador, codigo, valor);
+  if (!valido) AgregarFallo(errores, contador, codigo, valor.toString());
 }
 
 bool ComprobarTipoRegistro(const QString& linea, Valor& errores) {

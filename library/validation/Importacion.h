@@ -34,12 +34,12 @@ bool SinFallos(const Matriz& errores);
 bool ComprobarLongitud(const QString& linea, Matriz& errores, int16_t& contador, int32_t longitud,
                        int16_t codigo);
 // Books (codigo, "") when the value is empty or only blanks.
-void ComprobarNoVacio(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo);
+void ComprobarNoVacio(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo);
 // Books (codigo, valor) unless the value is non-empty and all digits 0 to 9.
 void ComprobarDigitos(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo);
 // Books (codigo, valor) unless the value is a month "01" to "12" or a quarter
 // "1T" to "4T".
-void ComprobarMes(const QString& valor, Matriz& errores, int16_t& contador, int16_t codigo);
+void ComprobarMes(QStringView valor, Matriz& errores, int16_t& contador, int16_t codigo);
 
 // Starts the line's fault array afresh (one empty column). True when the
 // line's first character is "0", "1" or "2"; otherwise books (30, that

@@ -5,26 +5,6 @@
 
 namespace Kendrum::Importacion {
 
-QStringView SinBlancos(QStringView texto) {
-  qsizetype inicio = 0;
-  qsizetype fin = texto.size();
-  while (inicio < fin && texto[inicio] == u' ') ++inicio;
-  while (fin > inicio && texto[fin - 1] == u' ') --fin;
-  return texto.sliced(inicio, fin - inicio);
-}
-
-QStringView SinBlancosDerecha(QStringView texto) {
-  qsizetype fin = texto.size();
-  while (fin > 0 && texto[fin - 1] == u' ') --fin;
-  return texto.first(fin);
-}
-
-bool EsBlanco(QStringView texto) { return SinBlancos(texto).isEmpty(); }
-
-bool EncontradoEn(QStringView valor, QStringView conjunto) {
-  return valor.isEmpty() || conjunto.contains(valor);
-}
-
 std::optional<double> ValorNumerico(QStringView texto) {
   // Most fields are blanks, an optional sign and digits: read those here and
   // leave the other forms (decimals, exponents, long numbers) to LeerNumero.
@@ -43,14 +23,14 @@ std::optional<double> ValorNumerico(QStringView texto) {
   return negativo ? -static_cast<double>(n) : static_cast<double>(n);
 }
 
-bool FechaValida(const QString& fecha) {
+bool FechaValida(QStringView fecha) {
   // Eight digits, the form of every date of a record, are checked here by
   // the rules of ValidarFecha; any other text goes to it.
-  if (fecha.size() != 8) return General::ValidarFecha(fecha, true);
+  if (fecha.size() != 8) return General::ValidarFecha(fecha.toString(), true);
   int digitos[8];
   for (int i = 0; i < 8; ++i) {
     const char16_t c = fecha[i].unicode();
-    if (c < u'0' || c > u'9') return General::ValidarFecha(fecha, true);
+    if (c < u'0' || c > u'9') return General::ValidarFecha(fecha.toString(), true);
     digitos[i] = c - u'0';
   }
   const int anio = digitos[0] * 1000 + digitos[1] * 100 + digitos[2] * 10 + digitos[3];
@@ -62,6 +42,12 @@ bool FechaValida(const QString& fecha) {
   if (mes == 4 || mes == 6 || mes == 9 || mes == 11) ultimo = 30;
   if (mes == 2) ultimo = anio % 4 == 0 ? 29 : 28;
   return dia >= 1 && dia <= ultimo;
+}
+
+bool NumericoGuion(QStringView texto) {
+  for (const QChar c : texto)
+    if ((c < u'0' || c > u'9') && c != u'-') return false;
+  return true;
 }
 
 bool MayorQue(QStringView texto, double limite) {

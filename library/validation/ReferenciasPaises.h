@@ -23,10 +23,10 @@ class ReferenciasPaises {
 
   // A country code with a row and a description (what the country lookup of
   // the reference data answers with a non-empty text).
-  bool Conocido(const QString& codigo) const;
+  bool Conocido(QStringView codigo) const;
   // The date (yyyymmdd) the member state with this tax-number prefix joined;
   // none when no row has the prefix or the row has no date.
-  std::optional<int64_t> FechaIngreso(const QString& prefijo) const;
+  std::optional<int64_t> FechaIngreso(QStringView prefijo) const;
 
   // While an object of this class lives, the countries read are kept per
   // reference database path on this thread. Scopes nest; the innermost one
@@ -42,6 +42,7 @@ class ReferenciasPaises {
     friend class ReferenciasPaises;
     std::map<QString, std::shared_ptr<const ReferenciasPaises>> leidas_;
     Alcance* anterior_;
+    uint64_t numero_;  // which scope of the thread, for the last lookup's memory
   };
 
  private:

@@ -1,13 +1,14 @@
 #include "library/validation/ReglaSigno.h"
 
 #include "library/validation/Importacion.h"
+#include "library/validation/Lectura.h"
 
 namespace Kendrum::Importacion {
 
-void ComprobarImporteConSigno(QStringView valor, Matriz& errores, int16_t& contador,
-                              int16_t codigoSigno, int16_t codigoDigitos, ValorSigno anotado) {
+void FalloImporteConSigno(QStringView valor, Matriz& errores, int16_t& contador,
+                          int16_t codigoSigno, int16_t codigoDigitos, ValorSigno anotado) {
   const QStringView signo = valor.left(1);
-  if (signo != u"-" && signo != u" ") {
+  if (!UnoDe(signo, u"- ")) {
     AgregarFallo(errores, contador, codigoSigno,
                  (anotado == ValorSigno::Campo ? valor : signo).toString());
     return;

@@ -105,15 +105,12 @@ class Casos {
   std::vector<std::vector<Conocido>> porElemento_;
 };
 
-// The text of an empty element.
-const QString kVacio;
-
 const Casos& LosCasos() {
   static const Casos casos;
   return casos;
 }
 
-void Comprobar(LineaDeclarado& l, Caso caso, const QString& valor) {
+void Comprobar(LineaDeclarado& l, Caso caso, QStringView valor) {
   if (caso <= Caso::BASEIMPCOSTE)
     ComprobarComun(l, caso, valor);
   else if (caso <= Caso::PFR_CD)
@@ -124,34 +121,53 @@ void Comprobar(LineaDeclarado& l, Caso caso, const QString& valor) {
     ComprobarBienesIntracomunitarias(l, caso, valor);
 }
 
-}  // namespace
-
-LineaDeclarado::LineaDeclarado(Matriz& campos, const QString& mdblec, int32_t ejercicio,
-                               int16_t periodo, int16_t modo)
-    : campos(campos), mdblec(mdblec), ejercicio(ejercicio), periodo(periodo), modo(modo) {
-  const int ultimo = campos.UBound(1);
-  valores_.assign(std::max(ultimo, kElementosDeclarado) + 1, &kVacio);
-  for (int i = 1; i <= ultimo; ++i) Apuntar(i);
-  const QString& cdo = Texto(Elemento::CDO);
-  claveCaja_ = Almacen::EsClaveCobroPago(cdo);
-}
-
-void LineaDeclarado::Apuntar(int elemento) {
-  const Valor& valor = campos(elemento, 0);
-  if (const QString* texto = valor.SiTexto()) {
-    valores_[elemento] = texto;
-  } else if (valor.EsVacio()) {
-    valores_[elemento] = &kVacio;
-  } else {
-    if (convertidos_.empty()) convertidos_.resize(valores_.size());
-    convertidos_[elemento] = valor.Texto();
-    valores_[elemento] = &convertidos_[elemento];
+// Runs `cuerpo` with a run-time fault raised again with this module's
+// source.
+template <class F>
+Matriz ConOrigen(F&& cuerpo) {
+  try {
+    return cuerpo();
+  } catch (const Fallo& f) {
+    throw Fallo(f.Numero(), QStringLiteral("Importacion.ValidarDeclarado"), f.Descripcion(),
+                f.ArchivoAyuda(), f.ContextoAyuda())
+        .ConBaseDatos(f.BaseDatos(), f.Tabla());
   }
 }
 
-void LineaDeclarado::Poner(int elemento, const Valor& valor) {
-  campos(elemento, 0) = valor;
-  Apuntar(elemento);
+// The walk over the elements 1 to `ultimo`, in order; `nombre` and `texto`
+// give an element's name (null without one) and value.
+template <class Nombre, class Texto>
+Matriz Recorrer(LineaDeclarado& l, int32_t longitud, const QString& linea, int ultimo,
+                Nombre&& nombre, Texto&& texto) {
+  if (!ComprobarLongitud(linea, l.errores, l.contador, longitud, kFalloLongitud))
+    return std::move(l.errores);
+  const Casos& casos = LosCasos();
+  for (int i = 1; i <= ultimo; ++i)
+    if (const QString* n = nombre(i))
+      if (const Caso* caso = casos.De(i, *n)) Comprobar(l, *caso, texto(i));
+  return std::move(l.errores);
+}
+
+}  // namespace
+
+LineaDeclarado::LineaDeclarado(RegistroPartido& registro, Matriz* campos, const QString& mdblec,
+                               int32_t ejercicio, int16_t periodo, int16_t modo)
+    : mdblec(mdblec),
+      ejercicio(ejercicio),
+      periodo(periodo),
+      modo(modo),
+      registro_(registro),
+      campos_(campos),
+      claveCaja_(Almacen::EsClaveCobroPago(registro.Texto(Elemento::CDO))) {}
+
+void LineaDeclarado::PonerCero(int elemento) {
+  if (campos_) (*campos_)(elemento, 0) = int16_t{0};
+  registro_.Poner(elemento, u"0");
+}
+
+void LineaDeclarado::PonerVacio(int elemento) {
+  if (campos_) (*campos_)(elemento, 0) = QString();
+  registro_.Poner(elemento, u"");
 }
 
 const ReferenciasPaises& LineaDeclarado::Paises() {
@@ -161,22 +177,31 @@ const ReferenciasPaises& LineaDeclarado::Paises() {
 
 Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec, int32_t ejercicio,
                         int16_t periodo, const QString& linea, int16_t modo) {
-  try {
-    LineaDeclarado l(campos, mdblec, ejercicio, periodo, modo);
-    if (!ComprobarLongitud(linea, l.errores, l.contador, longitud, kFalloLongitud))
-      return l.errores;
-    const Casos& casos = LosCasos();
-    for (int i = 1; i <= campos.UBound(1); ++i) {
-      const QString* nombre = campos(i, 1).SiTexto();
-      if (!nombre) continue;
-      if (const Caso* caso = casos.De(i, *nombre)) Comprobar(l, *caso, l.Texto(i));
-    }
-    return l.errores;
-  } catch (const Fallo& f) {
-    throw Fallo(f.Numero(), QStringLiteral("Importacion.ValidarDeclarado"), f.Descripcion(),
-                f.ArchivoAyuda(), f.ContextoAyuda())
-        .ConBaseDatos(f.BaseDatos(), f.Tabla());
-  }
+  return ConOrigen([&] {
+    RegistroPartido registro(campos);
+    LineaDeclarado l(registro, &campos, mdblec, ejercicio, periodo, modo);
+    // Rows past the record's last element are walked too, by their names.
+    QString fuera;
+    return Recorrer(
+        l, longitud, linea, campos.UBound(1), [&](int i) { return campos(i, 1).SiTexto(); },
+        [&](int i) -> QStringView {
+          if (i <= kElementosDeclarado) return l.Texto(i);
+          const Valor& v = campos(i, 0);
+          fuera = v.EsVacio() ? QString() : v.Texto();
+          return fuera;
+        });
+  });
+}
+
+Matriz ValidarRegistroPartido(RegistroPartido& registro, int32_t longitud, const QString& mdblec,
+                              int32_t ejercicio, int16_t periodo, const QString& linea,
+                              int16_t modo) {
+  return ConOrigen([&] {
+    LineaDeclarado l(registro, nullptr, mdblec, ejercicio, periodo, modo);
+    return Recorrer(
+        l, longitud, linea, kElementosDeclarado, [&](int i) { return registro.Nombre(i); },
+        [&](int i) { return l.Texto(i); });
+  });
 }
 
 }  // namespace Kendrum::Importacion

@@ -25,4 +25,12 @@ inline constexpr int16_t kModoValidar = -1;
 Matriz ValidarDeclarado(Matriz& campos, int32_t longitud, const QString& mdblec, int32_t ejercicio,
                         int16_t periodo, const QString& linea, int16_t modo);
 
+class RegistroPartido;
+
+// The same checks on a record split once, which the import line takes: on
+// import, the neutral values go into `registro`.
+Matriz ValidarRegistroPartido(RegistroPartido& registro, int32_t longitud, const QString& mdblec,
+                              int32_t ejercicio, int16_t periodo, const QString& linea,
+                              int16_t modo);
+
 }  // namespace Kendrum::Importacion

@@ -2,11 +2,11 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/General.h"
-#include "library/store/BuffersDeclarado.h"
 #include "library/store/cDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/Lectura.h"
+#include "library/validation/RegistroImportado.h"
 #include "library/validation/ValidarDeclarado.h"
 #include "library/validation/ValidarDeclarante.h"
 
@@ -29,20 +29,6 @@ Valor UnFallo(int16_t codigo, const QString& valor) {
   int16_t contador = 0;
   AgregarFallo(errores, contador, codigo, valor);
   return Valor(std::move(errores));
-}
-
-// The save form of an imported record: the target return, a new key, the
-// common fields and the own data of its book as the checks left them. The
-// split is not read again, so its values move over instead of being copied.
-Matriz BufferGuardar(Matriz&& campos, int32_t declaracion) {
-  Matriz buffer = NuevoBufferGuardarDeclarado();
-  buffer(SlotGuardar::CSCI) = declaracion;
-  buffer(SlotGuardar::CSDO) = int32_t{0};
-  for (int s = SlotGuardar::NIF; s <= SlotGuardar::NODEREG; ++s)
-    buffer(s) = std::move(campos(s - SlotGuardar::NIF + Elemento::NIF, 0));
-  for (int s = SlotGuardarFE::NOFAC; s <= SlotGuardar::Ultimo; ++s)
-    buffer(s) = std::move(campos(s - SlotGuardarFE::NOFAC + Elemento::PrimeroLibro, 0));
-  return buffer;
 }
 
 }  // namespace
@@ -139,18 +125,25 @@ uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores,
   static const PosicionCampo kPais = PosicionDeclarado(u"PAIS");
   if (SinBlancos(TextoCampo(linea, kPais)) == u"EL")
     linea.replace(kPais.posicion - 1, kPais.longitud, QStringLiteral("GR"));
-  Matriz campos = DesglosarRegistroDeclarado(linea, estatal_);
-  Matriz fallos = ValidarDeclarado(campos, kLongitudRegistro, mdblec_, ejercicio_, periodo_, linea,
-                                   soloValidar ? kModoValidar : kModoImportar);
+  // Split once: the checks and the save read the line's fields in place.
+  RegistroPartido registro(linea, estatal_);
+  Matriz fallos = ValidarRegistroPartido(registro, kLongitudRegistro, mdblec_, ejercicio_, periodo_,
+                                         linea, soloValidar ? kModoValidar : kModoImportar);
   const bool correcta = SinFallos(fallos);
-  errores = Valor(std::move(fallos));
+  // The line's fault array is already there (ComprobarTipoRegistro): the new
+  // one takes its place.
+  if (errores.EsMatriz())
+    errores.matriz() = std::move(fallos);
+  else
+    errores = Valor(std::move(fallos));
   if (!correcta) return ResultadoLinea::ConFallos;
   if (soloValidar) return ResultadoLinea::Correcto;
 
   cDeclarado declarado;
   declarado.mdbmod = mdbmod_;
   declarado.EjercicioDestino = AEntero16(ejercicio_);
-  declarado.GuardarDeclarado(Valor(BufferGuardar(std::move(campos), declaracion_)), false);
+  declarado.InsertarDeclarado(
+      RegistroImportado(registro, declaracion_, declarado.EjercicioDestino));
   return ResultadoLinea::Correcto;
 }
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/principal/ListasImagenes.h"
@@ -11,23 +14,79 @@
 namespace {
 
 // The text as it sorts: capitals or not and accents aside, so that "álava"
-// comes before "Bilbo" and neither after "Zubia".
-QString ClaveOrden(const QString& texto) {
+// comes before "Bilbo" and neither after "Zubia". The key is kept in UTF-8,
+// half the room of UTF-16, whose order it has for every character of the
+// basic plane: false, and nothing appended, for a text with a character
+// beyond it.
+bool AnadirClaveOrden(std::string_view utf8, std::string& claves) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) {
+    // Most texts: nothing to decompose, and capitals are plain ones.
+    for (const char c : utf8) claves.push_back(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return true;
+  }
+  const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+                            .normalized(QString::NormalizationForm_D);
   QString clave;
   clave.reserve(texto.size());
-  for (const QChar c : texto.normalized(QString::NormalizationForm_D))
+  for (const QChar c : texto) {
+    if (c.isSurrogate()) return false;
     if (!c.isMark()) clave.append(c.toUpper());
-  return clave;
+  }
+  claves += clave.toUtf8().toStdString();
+  return true;
 }
 
-const QString& Texto(const FilaDeclarado& fila, TablaDeclarados::Columna columna) {
+// The same key in UTF-16, for any text.
+void AnadirClaveOrden(std::string_view utf8, std::u16string& claves) {
+  const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
+                            .normalized(QString::NormalizationForm_D);
+  for (const QChar c : texto)
+    if (!c.isMark()) claves.push_back(c.toUpper().unicode());
+}
+
+// The rows' order by their keys of column `texto`: every row's key made once,
+// all of them in one buffer of `Cadena` characters; false when a key could
+// not be made so.
+template <class Cadena>
+bool OrdenPorClaves(const FilasDeclarados& filas, FilasDeclarados::Texto texto,
+                    std::vector<int>& orden) {
+  const size_t n = filas.size();
+  Cadena claves;
+  size_t largo = 0;
+  for (size_t i = 0; i < n; ++i) largo += filas.Utf8(i, texto).size();
+  claves.reserve(largo);
+  std::vector<size_t> inicios(n + 1);
+  for (size_t i = 0; i < n; ++i) {
+    inicios[i] = claves.size();
+    if constexpr (std::is_same_v<Cadena, std::string>) {
+      if (!AnadirClaveOrden(filas.Utf8(i, texto), claves)) return false;
+    } else {
+      AnadirClaveOrden(filas.Utf8(i, texto), claves);
+    }
+  }
+  inicios[n] = claves.size();
+  using Vista = std::basic_string_view<typename Cadena::value_type>;
+  const auto clave = [&](int fila) {
+    const auto f = static_cast<size_t>(fila);
+    return Vista(claves).substr(inicios[f], inicios[f + 1] - inicios[f]);
+  };
+  orden.resize(n);
+  std::iota(orden.begin(), orden.end(), 0);
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&clave](int a, int b) { return clave(a) < clave(b); });
+  return true;
+}
+
+FilasDeclarados::Texto TextoDe(TablaDeclarados::Columna columna) {
   switch (columna) {
     case TablaDeclarados::kNombre:
-      return fila.nombre;
+      return FilasDeclarados::kNombre;
     case TablaDeclarados::kLibro:
-      return fila.libro;
+      return FilasDeclarados::kLibro;
     default:
-      return fila.nif;
+      return FilasDeclarados::kNif;
   }
 }
 
@@ -43,8 +102,8 @@ int TablaDeclarados::columnCount(const QModelIndex& padre) const {
 
 QVariant TablaDeclarados::data(const QModelIndex& indice, int rol) const {
   if (!checkIndex(indice, CheckIndexOption::IndexIsValid)) return {};
-  const FilaDeclarado& fila = filas_[static_cast<size_t>(indice.row())];
-  if (rol == kRolClave) return fila.clave;
+  const auto fila = static_cast<size_t>(indice.row());
+  if (rol == kRolClave) return filas_.Clave(fila);
   const int columna = indice.column();
   if (rol == Qt::DecorationRole && columna == kIcono) {
     static const QIcon icono = ilsMDI16(10);
@@ -57,52 +116,59 @@ QVariant TablaDeclarados::data(const QModelIndex& indice, int rol) const {
   switch (columna) {
     case kClave:
     case kIcono:
-      return QString::number(fila.clave);
+      return QString::number(filas_.Clave(fila));
     case kNif:
-      return fila.nif;
+      return filas_.Cadena(fila, FilasDeclarados::kNif);
     case kNombre:
-      return fila.nombre;
+      return filas_.Cadena(fila, FilasDeclarados::kNombre);
     case kLibro:
-      return fila.libro;
+      return filas_.Cadena(fila, FilasDeclarados::kLibro);
     case kOperacion:
-      return fila.operacion;
+      return filas_.Cadena(fila, FilasDeclarados::kOperacion);
     default:
-      return FormatoNumero(fila.importe, QStringLiteral("#,###,###,###,##0.00"));
+      return FormatoNumero(filas_.Importe(fila), QStringLiteral("#,###,###,###,##0.00"));
   }
 }
 
-void TablaDeclarados::Cargar(std::vector<FilaDeclarado> filas) {
+void TablaDeclarados::Cargar(FilasDeclarados filas) {
   beginResetModel();
   filas_ = std::move(filas);
   endResetModel();
 }
 
+void TablaDeclarados::Cargar(const std::vector<FilaDeclarado>& filas) {
+  FilasDeclarados compactas;
+  compactas.Reservar(filas.size());
+  const auto vista = [](const QByteArray& texto) {
+    return std::string_view(texto.constData(), static_cast<size_t>(texto.size()));
+  };
+  for (const FilaDeclarado& f : filas) {
+    const QByteArray textos[] = {f.nif.toUtf8(), f.nombre.toUtf8(), f.libro.toUtf8(),
+                                 f.operacion.toUtf8()};
+    compactas.Anadir(f.clave,
+                     {vista(textos[0]), vista(textos[1]), vista(textos[2]), vista(textos[3])},
+                     f.importe);
+  }
+  Cargar(std::move(compactas));
+}
+
 int TablaDeclarados::FilaDeClave(int32_t clave) const {
-  const auto it = std::find_if(filas_.begin(), filas_.end(),
-                               [clave](const FilaDeclarado& f) { return f.clave == clave; });
-  return it == filas_.end() ? -1 : static_cast<int>(it - filas_.begin());
+  for (size_t i = 0; i < filas_.size(); ++i)
+    if (filas_.Clave(i) == clave) return static_cast<int>(i);
+  return -1;
 }
 
 void TablaDeclarados::Ordenar(Columna columna) {
-  // Each text's sort key is made once, not at every comparison.
-  std::vector<QString> claves;
-  claves.reserve(filas_.size());
-  for (const FilaDeclarado& fila : filas_) claves.push_back(ClaveOrden(Texto(fila, columna)));
-  std::vector<int> orden(filas_.size());
-  std::iota(orden.begin(), orden.end(), 0);
-  std::stable_sort(orden.begin(), orden.end(), [&claves](int a, int b) {
-    return claves[static_cast<size_t>(a)] < claves[static_cast<size_t>(b)];
-  });
+  const FilasDeclarados::Texto texto = TextoDe(columna);
+  const size_t n = filas_.size();
+  std::vector<int> orden;
+  if (!OrdenPorClaves<std::string>(filas_, texto, orden))
+    OrdenPorClaves<std::u16string>(filas_, texto, orden);
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<int> nuevaFila(filas_.size());
-  std::vector<FilaDeclarado> ordenadas;
-  ordenadas.reserve(filas_.size());
-  for (size_t i = 0; i < orden.size(); ++i) {
-    nuevaFila[static_cast<size_t>(orden[i])] = static_cast<int>(i);
-    ordenadas.push_back(std::move(filas_[static_cast<size_t>(orden[i])]));
-  }
-  filas_ = std::move(ordenadas);
+  std::vector<int> nuevaFila(n);
+  for (size_t i = 0; i < n; ++i) nuevaFila[static_cast<size_t>(orden[i])] = static_cast<int>(i);
+  filas_.Reordenar(std::move(orden));
   const QModelIndexList antes = persistentIndexList();
   QModelIndexList despues;
   despues.reserve(antes.size());

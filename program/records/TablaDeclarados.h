@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the record list as an item model: one small row per record of
-// the return, kept in a vector, so that a return of 100,000 records is listed
-// and sorted at once. The columns are those of the list: 0 the key (hidden),
+// the return (FilasDeclarados.h), so that a return of a million records is
+// listed and sorted at once. The columns are those of the list: 0 the key (hidden),
 // 1 the record's picture (its text the key again), 2 NIF, 3 NOMBRE, 4 CDTL,
 // 5 CDO and 6 IMPTF, written with grouped thousands and two decimals in the
 // user's number format only when a row is drawn.
@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "program/records/FilasDeclarados.h"
+
+// A row as its fields, for a few rows made by hand.
 struct FilaDeclarado {
   int32_t clave = 0;  // CSDO
   QString nif;
@@ -36,9 +39,10 @@ class TablaDeclarados : public QAbstractTableModel {
   QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
 
   // Replaces every row.
-  void Cargar(std::vector<FilaDeclarado> filas);
-  void Vaciar() { Cargar({}); }
-  int32_t Clave(int fila) const { return filas_[static_cast<size_t>(fila)].clave; }
+  void Cargar(FilasDeclarados filas);
+  void Cargar(const std::vector<FilaDeclarado>& filas);
+  void Vaciar() { Cargar(FilasDeclarados()); }
+  int32_t Clave(int fila) const { return filas_.Clave(static_cast<size_t>(fila)); }
   // The row of the record `clave`; -1 when none has it.
   int FilaDeClave(int32_t clave) const;
   // Ascending by the text of a column (NIF, NOMBRE or CDTL), capitals or not
@@ -48,5 +52,5 @@ class TablaDeclarados : public QAbstractTableModel {
   void Ordenar(Columna columna);
 
  private:
-  std::vector<FilaDeclarado> filas_;
+  FilasDeclarados filas_;
 };

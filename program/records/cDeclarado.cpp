@@ -96,6 +96,12 @@ void cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
   });
 }
 
+std::unique_ptr<Kendrum::LectorTablaDeclarados> cDeclarado::LeerDeclarados(
+    int32_t lngDeclaracion) const {
+  return ConLugarYSalto(QStringLiteral("cDeclarado.LeerDeclarados"),
+                        [&] { return AlmacenDeclarados()->LeerDeclarados(lngDeclaracion); });
+}
+
 void cDeclarado::CargarDeclarado() {
   ConLugarYSalto(QStringLiteral("cDeclarado.CargarDeclarado"), [this] {
     const Valor fila = AlmacenDeclarados()->CargarDeclarado(CSDO);

@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Valor.h"
+#include "library/store/LectorTablaDeclarados.h"
 #include "program/records/Centesimas.h"
 
 class cDeclarado {
@@ -58,6 +60,10 @@ class cDeclarado {
   Kendrum::Matriz BufferGuardarDeclarado() const;
   // The list of the return's records into BufferDeclarados.
   void ObtenerDeclarados(int32_t lngDeclaracion);
+  // The same list row by row, kept nowhere here: the record list reads it
+  // straight into its own rows. Read it to the end, or drop it, before the
+  // next operation.
+  std::unique_ptr<Kendrum::LectorTablaDeclarados> LeerDeclarados(int32_t lngDeclaracion) const;
   // Loads record CSDO and the own data of its book; a key that no longer
   // exists is a fault and changes nothing.
   void CargarDeclarado();

@@ -8,9 +8,8 @@
 
 #include <array>
 #include <numeric>
-#include <vector>
+#include <string_view>
 
-#include "library/data/Conversiones.h"
 #include "program/records/Modelos.h"
 #include "program/records/SeleccionTabla.h"
 #include "program/records/TablaDeclarados.h"
@@ -239,17 +238,22 @@ void ctrListaDeclarados::RellenarListaDeclarados() {
   ConLugarDelante(QStringLiteral("ctrListaDeclarados.RellenarListaDeclarados"), [this] {
     try {
       cListaDeclaraciones& declaracion = objListaDeclaraciones();
-      cDeclarado& declarado = objDeclarado();
-      declarado.ObtenerDeclarados(declaracion.CodDecla);
-      tabla_->Vaciar();
-      const Kendrum::Valor& buffer = declarado.BufferDeclarados;
-      const bool hayTabla = buffer.EsMatriz();
-      const int filas = hayTabla ? buffer.matriz().UBound(2) : 0;
-      AjustarColumnaImporte(hayTabla, filas);
+      bool hayTabla = false;
+      {
+        // The rows go straight from the store into the list; the reader is
+        // done before the current record is loaded.
+        const auto lector = objDeclarado().LeerDeclarados(declaracion.CodDecla);
+        tabla_->Vaciar();
+        const int filas = lector->Cantidad();
+        hayTabla = filas > 0;
+        AjustarColumnaImporte(hayTabla, filas);
+        if (hayTabla) {
+          IniciarProgresoCarga(filas);
+          // All rows read: the progress passes its maximum, which closes it.
+          if (CargarFilas(*lector, filas)) AvanzarProgreso(filas + 1);
+        }
+      }
       if (hayTabla) {
-        IniciarProgresoCarga(filas);
-        // All rows read: the progress passes its maximum, which closes it.
-        if (CargarFilas(buffer.matriz())) AvanzarProgreso(filas + 1);
         HabilitarPrincipal();
         lsvDeclarados_->viewport()->update();
         SeleccionarActual();
@@ -279,24 +283,24 @@ void ctrListaDeclarados::IniciarProgresoCarga(int32_t maximo) {
   barra.repaint();
 }
 
-bool ctrListaDeclarados::CargarFilas(const Kendrum::Matriz& tabla) {
-  const int n = tabla.UBound(2);
-  std::vector<FilaDeclarado> filas;
-  filas.reserve(static_cast<size_t>(n));
+bool ctrListaDeclarados::CargarFilas(Kendrum::LectorTablaDeclarados& lector, int32_t filas) {
+  FilasDeclarados leidas;
+  leidas.Reservar(static_cast<size_t>(filas));
+  const auto vista = [](QByteArrayView texto) {
+    return std::string_view(texto.data(), static_cast<size_t>(texto.size()));
+  };
+  Kendrum::FilaTablaDeclarados fila;
   bool completa = true;
-  for (int i = 1; i <= n; ++i) {
-    filas.push_back({.clave = Kendrum::CLng(tabla(0, i)),
-                     .nif = Kendrum::CStr(tabla(1, i)),
-                     .nombre = Kendrum::CStr(tabla(2, i)),
-                     .libro = Kendrum::CStr(tabla(3, i)),
-                     .operacion = Kendrum::CStr(tabla(4, i)),
-                     .importe = Kendrum::CDbl(tabla(5, i)) / 100});
+  for (int i = 1; lector.Siguiente(fila); ++i) {
+    leidas.Anadir(fila.csdo,
+                  {vista(fila.nif), vista(fila.nombre), vista(fila.cdtl), vista(fila.cdo)},
+                  fila.imptf / 100);
     if (i % kPasoProgreso == 0 && AvanzarProgreso(kPasoProgreso)) {
       completa = false;
       break;
     }
   }
-  tabla_->Cargar(std::move(filas));
+  tabla_->Cargar(std::move(leidas));
   return completa;
 }
 

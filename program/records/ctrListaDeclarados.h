@@ -10,7 +10,7 @@
 #include <cstdint>
 
 namespace Kendrum {
-class Matriz;
+class LectorTablaDeclarados;
 }
 class Forma;
 class QLabel;
@@ -43,9 +43,9 @@ class ctrListaDeclarados : public QWidget {
   void InicializarLista();
   void GuardarMedidas();
   void RellenarListaDeclarados();
-  // Reads the rows into the list, in steps of 100 under the progress window;
-  // false when the user cancelled.
-  bool CargarFilas(const Kendrum::Matriz& tabla);
+  // Reads the rows (about `filas` of them) into the list, in steps of 100
+  // under the progress window; false when the user cancelled.
+  bool CargarFilas(Kendrum::LectorTablaDeclarados& lector, int32_t filas);
   void IniciarProgresoCarga(int32_t maximo);
   void AjustarColumnaImporte(bool hayTabla, int filas);
   void SeleccionarActual();

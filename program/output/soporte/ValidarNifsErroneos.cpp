@@ -3,20 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <vector>
-
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
 #include "library/store/cExportacion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/NotaEspera.h"
-
-namespace {
-
-constexpr int kColumnaNif = 2;
-
-}  // namespace
 
 int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla) {
   auto datos =
@@ -30,10 +22,10 @@ int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla) {
   auto exportacion =
       Kendrum::Registro::Crear<Kendrum::cExportacion>(QStringLiteral("Kendrum.cExportacion"));
   exportacion->mdbmod = RutaMdbMod;
-  auto filas = exportacion->LeerDeclaradosParaFichero(codDecla);
-  std::vector<QString> fila;
-  while (filas->Siguiente(fila))
-    if (!valido(fila[kColumnaNif])) return 453;
+  auto nifs = exportacion->LeerNifsDeclarados(codDecla);
+  QString nif;
+  while (nifs->Siguiente(nif))
+    if (!valido(nif)) return 453;
   return 0;
 }
 

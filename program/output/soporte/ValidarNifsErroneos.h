@@ -1,7 +1,7 @@
 #pragma once
 // The check of the tax numbers of a return before its telematic files are
 // written: the declarant's, the legal representative's and every declared
-// record's, read one record at a time. An empty number passes.
+// record's, read from their column alone. An empty number passes.
 
 #include <cstdint>
 

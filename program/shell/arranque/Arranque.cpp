@@ -128,7 +128,13 @@ void LeerPreferencias() {
 
 void MostrarInicio() {
   frmInicio_718 inicio;
-  inicio.Form_Load();
+  // The splash shows at once; the check of the user database, which reads
+  // the whole file, and the preferences take their time while it does. A
+  // fault closes it.
+  inicio.Mostrar();
+  ComprobarBaseUsuario();
+  LeerPreferencias();
+  inicio.Esperar();
   inicio.MostrarEstado(Texto(400));
   Traspaso();
   inicio.close();
@@ -139,8 +145,6 @@ void Main(const Lugares& lugares) {
     CrearMutex(lugares.temporal);
     ObtenerVersionPrograma();
     InicializarTodo(lugares);
-    ComprobarBaseUsuario();
-    LeerPreferencias();
     MostrarInicio();
     principal = new MDI718;
     principal->setAttribute(Qt::WA_DeleteOnClose);

@@ -37,9 +37,10 @@ void ComprobarBaseUsuario();
 // language and the update-at-start flag.
 void LeerPreferencias();
 
-// Shows the splash for its minimum time (running the update check when the
-// stored flag is 1), upgrades the user database while it
-// shows, and closes it.
+// Shows the splash at once, checks the user database (ComprobarBaseUsuario)
+// and reads the preferences (LeerPreferencias) while it shows, keeps it for
+// its minimum time (running the update check when the stored flag is 1),
+// upgrades the user database while it shows, and closes it.
 void MostrarInicio();
 
 // Brings the user database up to the current schema through the library.

@@ -1,11 +1,13 @@
 #include "program/shell/arranque/frmInicio_718.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/ActualizacionOnline.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int kAncho = 7500;  // twips
 constexpr int kAlto = 4650;
+// The longest wait for the window system to put the splash on screen.
+constexpr int kTiempoMapeoMs = 200;
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QRect& lugar) {
   auto* etiqueta = new QLabel(padre);
@@ -119,21 +123,34 @@ frmInicio_718::frmInicio_718(QWidget* padre)
 }
 
 void frmInicio_718::Form_Load() {
+  Mostrar();
+  Esperar();
+}
+
+void frmInicio_718::Mostrar() {
   show();
   AplicarEstilo(this);
   PonerTextos();
+  plazo_ = QDeadlineTimer(TiempoMinimoMs);
+  // On screen before start-up goes on without the event loop: the window
+  // system may first have to map the window.
+  const QDeadlineTimer mapeo(kTiempoMapeoMs);
+  while (!(windowHandle() && windowHandle()->isExposed()) && !mapeo.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   repaint();
-  QDeadlineTimer plazo(TiempoMinimoMs);
+}
+
+void frmInicio_718::Esperar() {
   if (objActOnline().ActOnline == 1) {
     // The longer minimum counts from before the check, not after it.
-    plazo = QDeadlineTimer(TiempoConComprobacionMs);
+    plazo_ = QDeadlineTimer(TiempoConComprobacionMs);
     LblAct_->setText(QStringLiteral("Eguneratzen / Buscando actualización ..."));
     LblAct_->show();
     repaint();
     ComprobarActualizacion();
     LblAct_->hide();
   }
-  EsperarHasta(plazo);
+  EsperarHasta(plazo_);
 }
 
 void frmInicio_718::PonerTextos() {

@@ -25,8 +25,14 @@ class frmInicio_718 : public QWidget {
 
   // Shows the window at once with its style and texts, runs the update check
   // when the stored flag asks for it, then returns when it has been on screen
-  // for its minimum time, painting it meanwhile.
+  // for its minimum time, painting it meanwhile: Mostrar, then Esperar.
   void Form_Load();
+  // The first half of Load: the window on screen and painted, and its
+  // minimum time begun, so that start-up can work while it shows.
+  void Mostrar();
+  // The second half: the update check when the stored flag asks for it,
+  // then the wait until the minimum time is over.
+  void Esperar();
 
   // Shows `texto` in the status line and paints it at once.
   void MostrarEstado(const QString& texto);
@@ -43,4 +49,5 @@ class frmInicio_718 : public QWidget {
   QLabel* lblVersion_;
   QLabel* LblAct_;
   QLabel* lblcopy_;
+  QDeadlineTimer plazo_;  // the end of the minimum time
 };

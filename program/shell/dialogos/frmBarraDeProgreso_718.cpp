@@ -40,6 +40,7 @@ frmBarraDeProgreso_718::frmBarraDeProgreso_718(QWidget* propietario)
   capas->addWidget(bpgGeneral_);
   capas->addWidget(cmdCancelar_, 0, Qt::AlignHCenter);
   AplicarEstilo(this);
+  desdeDibujo_.start();
 }
 
 void frmBarraDeProgreso_718::setTitulo(const QString& titulo) { lblTitulo_->setText(titulo); }
@@ -60,7 +61,13 @@ void frmBarraDeProgreso_718::ActivarProgreso(bool& cancelado) {
     return;
   }
   QCoreApplication::processEvents();
-  bpgGeneral_->setValue(ProgresoActual);
+  const int32_t paso = ProgresoActual - anterior_;
+  anterior_ = ProgresoActual;
+  const bool seVe = qAbs(ProgresoActual - bpgGeneral_->value()) >= ProgresoMaximo / 200;
+  if (seVe && (paso >= ProgresoMaximo / 50 || desdeDibujo_.hasExpired(50))) {
+    bpgGeneral_->setValue(ProgresoActual);
+    desdeDibujo_.start();
+  }
 }
 
 void frmBarraDeProgreso_718::Descargar() {
@@ -68,6 +75,7 @@ void frmBarraDeProgreso_718::Descargar() {
   PunteroNormal();
   cancelar_ = false;
   ProgresoActual = 0;
+  anterior_ = 0;
 }
 
 void frmBarraDeProgreso_718::showEvent(QShowEvent* evento) {
@@ -76,6 +84,7 @@ void frmBarraDeProgreso_718::showEvent(QShowEvent* evento) {
   cmdCancelar_->setText(Texto(107));
   bpgGeneral_->setRange(0, qMax(ProgresoMaximo, 0));
   bpgGeneral_->setValue(0);
+  desdeDibujo_.start();
   QWidget::showEvent(evento);
 }
 

@@ -4,6 +4,7 @@
 // step, stopping as soon as it answers true (the user cancelled). The window
 // closes itself when the steps reach the maximum or on cancel.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,6 +25,10 @@ class frmBarraDeProgreso_718 : public QWidget {
   // Brings the bar to ProgresoActual, or closes the window when the steps
   // reached the maximum or the user cancelled; `cancelado` tells which.
   // Pending window events run here: that is when a click on Cancelar counts.
+  // The bar is redrawn at once after a step of 1/50 of its length or more;
+  // after smaller steps, once it moved by 1/200 and 50 ms after it was last
+  // redrawn, so that a loop of many small steps does not spend its time
+  // drawing it.
   void ActivarProgreso(bool& cancelado);
 
   // Unload: the window hidden, the cancel mark cleared, ProgresoActual 0.
@@ -38,6 +43,8 @@ class frmBarraDeProgreso_718 : public QWidget {
   QProgressBar* bpgGeneral_ = nullptr;
   QPushButton* cmdCancelar_ = nullptr;
   bool cancelar_ = false;
+  QElapsedTimer desdeDibujo_;  // since the bar last moved
+  int32_t anterior_ = 0;       // ProgresoActual at the last step
 };
 
 // The program's one progress window, created on first use.

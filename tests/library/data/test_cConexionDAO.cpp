@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
@@ -112,6 +114,39 @@ TEST_F(ConexionTest, EachTypeIsBoundAsItsStorageClass) {
     EXPECT_EQ(fila.matriz()(0).Texto().toStdString(), caso.tipo) << caso.texto.toStdString();
     EXPECT_EQ(fila.matriz()(1).Texto().toStdString(), caso.texto.toStdString());
   }
+}
+
+// The raw readings of a column give the same values whether the rows are
+// read as the query yields them or after the recordset kept them in memory.
+TEST_F(ConexionTest, RawReadingsAgreeStreamedAndKeptInMemory) {
+  auto& c = ConexionGlobal();
+  c.execute("INSERT INTO t VALUES ('', 12.5, 'Ñandú')");
+  auto rs = c.openRecordset("SELECT a, b, c FROM t ORDER BY rowid");
+  struct Fila {
+    QByteArray a, c;
+    int64_t entero;
+    double real;
+    bool operator==(const Fila&) const = default;
+  };
+  const auto leer = [&rs] {
+    std::vector<Fila> filas;
+    for (; !rs->EsFin(); rs->MoveNext())
+      filas.push_back({rs->Utf8Campo(0).toByteArray(), rs->Utf8Campo(2).toByteArray(),
+                       rs->EnteroCampo(1), rs->RealCampo(1)});
+    return filas;
+  };
+  const std::vector<Fila> enCurso = leer();
+  ASSERT_EQ(enCurso.size(), 2u);
+  EXPECT_EQ(enCurso[0].a, QString::fromUtf8("O´Brien").toUtf8());
+  EXPECT_TRUE(enCurso[0].c.isEmpty()) << "null reads as empty";
+  EXPECT_EQ(enCurso[0].entero, 100000);
+  EXPECT_EQ(enCurso[1].real, 12.5);
+  EXPECT_EQ(enCurso[1].c, QString::fromUtf8("Ñandú").toUtf8());
+  rs->MoveLast();
+  rs->MoveFirst();
+  EXPECT_EQ(leer(), enCurso);
+  EXPECT_THROW(rs->Utf8Campo(0), Fallo) << "past the last row";
+  rs->Close();
 }
 
 TEST_F(ConexionTest, CerrarFinishesOpenRecordsets) {

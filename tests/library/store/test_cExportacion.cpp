@@ -190,6 +190,43 @@ TEST_F(ExportacionTest, ReaderClosedByAnotherMemberIsAFault) {
   EXPECT_THROW(lector->Siguiente(fila), Fallo);
 }
 
+TEST_F(ExportacionTest, NifReaderGivesTheNifColumnOfTheSameRows) {
+  Ejecutar("UPDATE tOperadores SET NIF = 'B\u00b4Z' WHERE CSDO = 20");
+  Ejecutar("UPDATE tOperadores SET NIF = NULL WHERE CSDO = 40");
+  auto filas = Exportacion()->LeerDeclaradosParaFichero(csci);
+  std::vector<QString> esperados;
+  std::vector<QString> fila;
+  while (filas->Siguiente(fila)) esperados.push_back(fila[ColumnasFichero::kNIF]);
+  std::vector<QString> leidos;
+  QString nif;
+  auto nifs = Exportacion()->LeerNifsDeclarados(csci);
+  while (nifs->Siguiente(nif)) leidos.push_back(nif);
+  EXPECT_EQ(leidos, esperados);
+  EXPECT_EQ(leidos[1], "B'Z");
+  EXPECT_EQ(leidos[3], "");
+  nif = QStringLiteral("sin tocar");
+  EXPECT_FALSE(nifs->Siguiente(nif)) << "stays at the end";
+  EXPECT_EQ(nif, "sin tocar");
+  EXPECT_FALSE(Exportacion()->LeerNifsDeclarados(Declaracion(1, 2017))->Siguiente(nif));
+}
+
+TEST_F(ExportacionTest, NifReaderFaultsCarryTheirLocation) {
+  auto nifs = Exportacion()->LeerNifsDeclarados(csci);
+  QString nif;
+  ASSERT_TRUE(nifs->Siguiente(nif));
+  Crear<cDeclarante>("Kendrum.cDeclarante")->ObtenerDeclarantes();  // closes what is open
+  EXPECT_THROW(nifs->Siguiente(nif), Fallo);
+  auto e = Exportacion();
+  e->mdbmod = bases.Ruta("no-existe.mdb");
+  try {
+    e->LeerNifsDeclarados(1);
+    ADD_FAILURE() << "no fault";
+  } catch (const Fallo& f) {
+    EXPECT_TRUE(f.Descripcion().startsWith("cExportacion.LeerNifsDeclarados No se encuentra"))
+        << f.what();
+  }
+}
+
 TEST_F(ExportacionTest, FaultsCarryTheMemberLocation) {
   auto e = Exportacion();
   e->mdbmod = bases.Ruta("no-existe.mdb");

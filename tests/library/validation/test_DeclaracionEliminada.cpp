@@ -9,6 +9,7 @@
 
 #include "library/data/Fallo.h"
 #include "library/data/Registro.h"
+#include "library/data/cConexionDAO.h"
 #include "library/store/cDeclarado.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
@@ -92,6 +93,45 @@ TEST_F(DeclaracionEliminada, ImportRunIntoADeletedReturnStoresNothing) {
   EXPECT_EQ(Registros(), 0);
   EXPECT_EQ(Huerfanos(), 0);
   EXPECT_EQ(bases.ConsultarMod(QStringLiteral("SELECT count(*) FROM tdpfe")), QStringLiteral("0"));
+}
+
+// Within a run the return is looked for again whenever anything else was
+// written since the last record went in: a return deleted in the middle of a
+// run, through the run's own connection, receives no more records.
+TEST_F(DeclaracionEliminada, AReturnDeletedDuringARunReceivesNoMoreRecords) {
+  SesionImportacion sesion(bases.mod());
+  Importar(Prueba::Emitida());
+  Importar(Prueba::Recibida());
+  ConexionGlobal().execute(QStringLiteral("DELETE FROM TDeclaraciones WHERE CSCI = ?"), 0,
+                           {kDeclaracion});
+  try {
+    Importar(Prueba::Emitida());
+    ADD_FAILURE() << "the run went on into a deleted return";
+  } catch (const Fallo& f) {
+    EsperarFallo(f);
+  }
+  sesion.Terminar();
+  EXPECT_EQ(Registros(), 2) << "the records before the deletion stay, as the run commits";
+}
+
+// A return deleted by another copy between two runs: the second run finds it
+// gone at its first line.
+TEST_F(DeclaracionEliminada, AReturnDeletedBetweenRunsReceivesNothingInTheNext) {
+  {
+    SesionImportacion sesion(bases.mod());
+    Importar(Prueba::Emitida());
+    sesion.Terminar();
+  }
+  EliminarDesdeOtraCopia();
+  SesionImportacion sesion(bases.mod());
+  try {
+    Importar(Prueba::Emitida());
+    ADD_FAILURE() << "the run went on into a deleted return";
+  } catch (const Fallo& f) {
+    EsperarFallo(f);
+  }
+  sesion.Terminar();
+  EXPECT_EQ(Registros(), 1);
 }
 
 TEST_F(DeclaracionEliminada, SaveIntoADeletedReturnStoresNothing) {

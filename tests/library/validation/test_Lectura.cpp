@@ -81,3 +81,32 @@ TEST(Lectura, CodeSets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blanks are trimmed as one character at a time would trim them, whatever the
+// length of the text and of its runs of blanks, and only blanks: a tab or a
+// non-breaking space is data.
+TEST(Lectura, BlanksTrimmedAtEveryLengthAndPlace) {
+  const auto uno = [](QStringView t, bool izquierda) {
+    qsizetype inicio = 0;
+    qsizetype fin = t.size();
+    while (izquierda && inicio < fin && t[inicio] == u' ') ++inicio;
+    while (fin > inicio && t[fin - 1] == u' ') --fin;
+    return t.sliced(inicio, fin - inicio);
+  };
+  for (int largo = 0; largo <= 13; ++largo) {
+    for (int mascara = 0; mascara < (1 << largo); ++mascara) {
+      QString texto(largo, u' ');
+      for (int i = 0; i < largo; ++i)
+        if (mascara & (1 << i)) texto[i] = (i % 3 == 0) ? u'X' : (i % 3 == 1 ? u'\t' : u'\u00A0');
+      const QStringView t(texto);
+      ASSERT_EQ(SinBlancos(t), uno(t, true)) << texto.toStdString();
+      ASSERT_EQ(SinBlancos(t).data(), uno(t, true).data());
+      ASSERT_EQ(SinBlancosDerecha(t), uno(t, false)) << texto.toStdString();
+      ASSERT_EQ(EsBlanco(t), uno(t, true).isEmpty());
+    }
+  }
+}
+
+}  // namespace

@@ -90,3 +90,35 @@ TEST(TablaDeclarados, PersistentIndexesFollowTheirRecordsWhenSorted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names beyond the ASCII range sort as their texts do: accents and capitals
+// aside, and by their UTF-16 units, also with a character beyond the basic
+// plane (whose first unit, a surrogate, comes before U+FFE1).
+TEST(TablaDeclarados, NamesSortByTheirUnitsAccentsAndCapitalsAside) {
+  const char* nombres[] = {
+      "\xF0\x9D\x92\x9C"
+      "A",
+      "ÿ",
+      "￡",
+      "Ñandú",
+      "ñu",
+      "ZORRO",
+      "éter",
+      "ÁGUILA"};
+  std::vector<FilaDeclarado> filas;
+  for (int i = 0; i < 8; ++i)
+    filas.push_back({.clave = i + 1, .nombre = QString::fromUtf8(nombres[i])});
+  TablaDeclarados tabla;
+  tabla.Cargar(filas);
+  tabla.Ordenar(TablaDeclarados::kNombre);
+  EXPECT_EQ(Claves(tabla), (std::vector<int32_t>{8, 7, 4, 5, 2, 6, 1, 3}));
+  // Without the character beyond the basic plane the keys take the short way.
+  filas.erase(filas.begin());
+  tabla.Cargar(filas);
+  tabla.Ordenar(TablaDeclarados::kNombre);
+  EXPECT_EQ(Claves(tabla), (std::vector<int32_t>{8, 7, 4, 5, 2, 6, 3}));
+}
+
+}  // namespace

@@ -147,6 +147,20 @@ TEST_F(ListaDeclarados, HeadingsSortByTaxNumberNameAndBook) {
   EXPECT_EQ(Claves(), (std::vector<int32_t>{4, 8, 2, 6, 10, 1, 5, 9, 3, 7}));
 }
 
+TEST_F(ListaDeclarados, StoredAccentsShowAsApostrophesAndSortWithTheirLetters) {
+  Declarados(2);
+  bases_.EjecutarMod(
+      QString::fromUtf8("UPDATE tOperadores SET NOMBRE = 'O´NEILL ÁLAVA' "
+                        "WHERE CSDO = 1"));
+  bases_.EjecutarMod(QStringLiteral("UPDATE tOperadores SET NOMBRE = 'BILBO' WHERE CSDO = 2"));
+  Abrir();
+  const QAbstractItemModel* m = Tabla()->model();
+  EXPECT_EQ(m->index(0, TablaDeclarados::kNombre).data().toString(),
+            QString::fromUtf8("O'NEILL ÁLAVA"));
+  QTest::mouseClick(Lista()->findChild<QLabel*>(QStringLiteral("lblNombreLista")), Qt::LeftButton);
+  EXPECT_EQ(Claves(), (std::vector<int32_t>{2, 1}));
+}
+
 TEST_F(ListaDeclarados, CancelledFillKeepsTheRowsLoaded) {
   Declarados(1000);
   // Cancel once 200 rows are in: the fill looks at it at the next 100.

@@ -268,6 +268,51 @@ TEST(Arrancar, AUserDatabaseWithoutATableEndsStartUpNamingTheTableAndTheFile) {
   }
 }
 
+// Tells whether a window of the given name was painted, and whether the
+// message box of a fault had appeared by then.
+class Pintada : public QObject {
+ public:
+  explicit Pintada(const char* nombre) : nombre_(QString::fromLatin1(nombre)) {
+    qApp->installEventFilter(this);
+  }
+  ~Pintada() override { qApp->removeEventFilter(this); }
+  bool pintada = false;
+  bool conMensaje = false;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (!pintada && evento->type() == QEvent::Paint && objeto->objectName() == nombre_) {
+      pintada = true;
+      conMensaje = QApplication::activeModalWidget() != nullptr;
+    }
+    return false;
+  }
+
+ private:
+  QString nombre_;
+};
+
+TEST(Arrancar, TheSplashShowsBeforeTheUserDatabaseIsCheckedAndGoesWithItsFault) {
+  Instalacion instalacion;
+  const QString ruta = instalacion.Tablas() + QStringLiteral("718Mod.mdb");
+  GuardarIdioma(ruta, QStringLiteral("C"));
+  Ejecutar(ruta, QStringLiteral("DROP TABLE tdpfr"));
+  RegistroDeArranque registro(instalacion);
+  IdiomaPrueba enCastellano(kCastellano);
+  CajaDeMensaje caja;
+  Pintada presentacion("frmInicio_718");
+  EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+  EXPECT_TRUE(presentacion.pintada) << "the check runs while the splash shows";
+  EXPECT_FALSE(presentacion.conMensaje);
+  EXPECT_TRUE(caja.texto().startsWith(QStringLiteral("3078 - ")) && caja.texto().contains(ruta))
+      << caja.texto().toStdString();
+  EXPECT_TRUE(registro.Texto().contains("General.Main General.ComprobarBaseUsuario"))
+      << registro.Texto().toStdString();
+  EXPECT_EQ(MDI718::Instancia(), nullptr);
+  for (const QWidget* ventana : QApplication::topLevelWidgets())
+    EXPECT_NE(ventana->objectName(), QStringLiteral("frmInicio_718"));
+}
+
 TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas) {
   Instalacion instalacion({QStringLiteral("718Lec.mdb")});
   const QString ruta = instalacion.Tablas() + QStringLiteral("718Mod.mdb");

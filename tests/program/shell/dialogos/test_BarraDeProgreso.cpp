@@ -1,5 +1,6 @@
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 
 #include <functional>
 #include <vector>
@@ -66,6 +67,26 @@ TEST(BarraDeProgreso, NextOperationStartsFromAnEmptyBar) {
   EXPECT_EQ(barra.bpgGeneral()->maximum(), 2);
   EXPECT_FALSE(AvanzarProgreso(1));
   EXPECT_EQ(barra.bpgGeneral()->value(), 1);
+  barra.close();
+  EXPECT_EQ(ProgresoActual, 0);
+}
+
+TEST(BarraDeProgreso, ManySmallStepsMoveTheBarInLargerOnesAndItCatchesUp) {
+  frmBarraDeProgreso_718& barra = BarraDeProgreso();
+  ProgresoMaximo = 100'000;
+  barra.show();
+  // Steps of a thousandth: the bar may stand behind, never ahead.
+  for (int i = 1; i <= 50; ++i) {
+    EXPECT_FALSE(AvanzarProgreso(100));
+    EXPECT_LE(barra.bpgGeneral()->value(), ProgresoActual);
+  }
+  // A while later, the next small step shows where the work is.
+  QThread::msleep(60);
+  EXPECT_FALSE(AvanzarProgreso(100));
+  EXPECT_EQ(barra.bpgGeneral()->value(), 5'100);
+  // A large step shows at once.
+  EXPECT_FALSE(AvanzarProgreso(10'000));
+  EXPECT_EQ(barra.bpgGeneral()->value(), 15'100);
   barra.close();
   EXPECT_EQ(ProgresoActual, 0);
 }
