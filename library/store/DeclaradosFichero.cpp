@@ -67,26 +67,13 @@ const QString kNifs = QStringLiteral("SELECT NIF FROM tOperadores WHERE CSCI = ?
 }  // namespace
 
 LectorDeclaradosFichero::LectorDeclaradosFichero(int32_t lngDeclaracion)
-    : rs_(ConexionGlobal().openRecordset(kSqlConPresencia, 0, {lngDeclaracion})) {}
-
-LectorDeclaradosFichero::~LectorDeclaradosFichero() {
-  if (rs_) rs_->Close();
-}
+    : filas_(ConexionGlobal().openRecordset(kSqlConPresencia, 0, {lngDeclaracion})) {}
 
 bool LectorDeclaradosFichero::Siguiente(std::vector<QString>& fila) {
-  if (!rs_) return false;
-  if (!rs_->Abierto())
-    LanzarFallo(FalloSinRegistroActual,
-                QStringLiteral("las filas del fichero se cerraron antes de leerlas todas"));
-  if (!primera_) rs_->MoveNext();
-  primera_ = false;
-  if (rs_->EsFin()) {
-    rs_->Close();
-    rs_.reset();
-    return false;
-  }
+  if (!filas_.Siguiente("las filas del fichero se cerraron antes de leerlas todas")) return false;
+  Recordset& rs = filas_.Fila();
   bool presente[4];
-  for (int t = 0; t < 4; ++t) presente[t] = !rs_->Campo(kColumnasFichero + t).isNull();
+  for (int t = 0; t < 4; ++t) presente[t] = !rs.Campo(kColumnasFichero + t).isNull();
   fila.resize(kColumnasFichero);
   for (int k = 0; k < kColumnasFichero; ++k) {
     const int8_t tabla = kTablaDeColumna[k];
@@ -94,32 +81,18 @@ bool LectorDeclaradosFichero::Siguiente(std::vector<QString>& fila) {
       fila[k].resize(0);
       continue;
     }
-    rs_->TextoCampo(k, fila[k]);
+    rs.TextoCampo(k, fila[k]);
     if (fila[k].contains(kAcento)) fila[k].replace(kAcento, u'\'');
   }
   return true;
 }
 
 LectorNifsDeclarados::LectorNifsDeclarados(int32_t lngDeclaracion)
-    : rs_(ConexionGlobal().openRecordset(kNifs, 0, {lngDeclaracion})) {}
-
-LectorNifsDeclarados::~LectorNifsDeclarados() {
-  if (rs_) rs_->Close();
-}
+    : filas_(ConexionGlobal().openRecordset(kNifs, 0, {lngDeclaracion})) {}
 
 bool LectorNifsDeclarados::Siguiente(QString& nif) {
-  if (!rs_) return false;
-  if (!rs_->Abierto())
-    LanzarFallo(FalloSinRegistroActual,
-                QStringLiteral("las filas del fichero se cerraron antes de leerlas todas"));
-  if (!primera_) rs_->MoveNext();
-  primera_ = false;
-  if (rs_->EsFin()) {
-    rs_->Close();
-    rs_.reset();
-    return false;
-  }
-  rs_->TextoCampo(0, nif);
+  if (!filas_.Siguiente("las filas del fichero se cerraron antes de leerlas todas")) return false;
+  filas_.Fila().TextoCampo(0, nif);
   if (nif.contains(kAcento)) nif.replace(kAcento, u'\'');
   return true;
 }

@@ -11,6 +11,7 @@
 
 #include "library/data/Recordset.h"
 #include "library/data/Valor.h"
+#include "library/store/FilasEnFlujo.h"
 
 namespace Kendrum {
 
@@ -89,7 +90,6 @@ enum Columna : int {
 class LectorDeclaradosFichero {
  public:
   explicit LectorDeclaradosFichero(int32_t lngDeclaracion);
-  ~LectorDeclaradosFichero();
   LectorDeclaradosFichero(const LectorDeclaradosFichero&) = delete;
   LectorDeclaradosFichero& operator=(const LectorDeclaradosFichero&) = delete;
 
@@ -99,8 +99,7 @@ class LectorDeclaradosFichero {
   bool Siguiente(std::vector<QString>& fila);
 
  private:
-  std::unique_ptr<Recordset> rs_;
-  bool primera_ = true;
+  FilasEnFlujo filas_;
 };
 
 // The NIF column alone of the same rows, in the same order and form, for the
@@ -109,7 +108,6 @@ class LectorDeclaradosFichero {
 class LectorNifsDeclarados {
  public:
   explicit LectorNifsDeclarados(int32_t lngDeclaracion);
-  ~LectorNifsDeclarados();
   LectorNifsDeclarados(const LectorNifsDeclarados&) = delete;
   LectorNifsDeclarados& operator=(const LectorNifsDeclarados&) = delete;
 
@@ -118,8 +116,7 @@ class LectorNifsDeclarados {
   bool Siguiente(QString& nif);
 
  private:
-  std::unique_ptr<Recordset> rs_;
-  bool primera_ = true;
+  FilasEnFlujo filas_;
 };
 
 // TablaDeclaradosFichero: (0 To 59, 0 To n), row 0 and column 59 empty; null

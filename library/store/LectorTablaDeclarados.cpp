@@ -33,38 +33,27 @@ QByteArrayView ConApostrofos(QByteArrayView texto, QByteArray& copia) {
   return copia;
 }
 
+// The records of the return, counted before the list is read.
+int32_t Contar(int32_t lngDeclaracion) {
+  const auto cuenta = ConexionGlobal().openRecordset(kContar, 0, {lngDeclaracion});
+  const auto cantidad = static_cast<int32_t>(cuenta->EnteroCampo(0));
+  cuenta->Close();
+  return cantidad;
+}
+
 }  // namespace
 
-LectorTablaDeclarados::LectorTablaDeclarados(int32_t lngDeclaracion) {
-  cConexionDAO& conexion = ConexionGlobal();
-  {
-    const auto cuenta = conexion.openRecordset(kContar, 0, {lngDeclaracion});
-    cantidad_ = static_cast<int32_t>(cuenta->EnteroCampo(0));
-    cuenta->Close();
-  }
-  rs_ = conexion.openRecordset(kListar, 0, {lngDeclaracion});
-}
-
-LectorTablaDeclarados::~LectorTablaDeclarados() {
-  if (rs_) rs_->Close();
-}
+LectorTablaDeclarados::LectorTablaDeclarados(int32_t lngDeclaracion)
+    : cantidad_(Contar(lngDeclaracion)),
+      filas_(ConexionGlobal().openRecordset(kListar, 0, {lngDeclaracion})) {}
 
 bool LectorTablaDeclarados::Siguiente(FilaTablaDeclarados& fila) {
-  if (!rs_) return false;
-  if (!rs_->Abierto())
-    LanzarFallo(FalloSinRegistroActual,
-                QStringLiteral("la lista de registros se cerró antes de leerla entera"));
-  if (!primera_) rs_->MoveNext();
-  primera_ = false;
-  if (rs_->EsFin()) {
-    rs_->Close();
-    rs_.reset();
-    return false;
-  }
-  fila.csdo = static_cast<int32_t>(rs_->EnteroCampo(0));
+  if (!filas_.Siguiente("la lista de registros se cerró antes de leerla entera")) return false;
+  Recordset& rs = filas_.Fila();
+  fila.csdo = static_cast<int32_t>(rs.EnteroCampo(0));
   QByteArrayView* textos[] = {&fila.nif, &fila.nombre, &fila.cdtl, &fila.cdo};
-  for (int k = 0; k < 4; ++k) *textos[k] = ConApostrofos(rs_->Utf8Campo(k + 1), conApostrofo_[k]);
-  fila.imptf = rs_->RealCampo(5);
+  for (int k = 0; k < 4; ++k) *textos[k] = ConApostrofos(rs.Utf8Campo(k + 1), conApostrofo_[k]);
+  fila.imptf = rs.RealCampo(5);
   return true;
 }
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "library/data/Recordset.h"
+#include "library/store/FilasEnFlujo.h"
 
 namespace Kendrum {
 
@@ -32,7 +32,6 @@ struct FilaTablaDeclarados {
 class LectorTablaDeclarados {
  public:
   explicit LectorTablaDeclarados(int32_t lngDeclaracion);
-  ~LectorTablaDeclarados();
   LectorTablaDeclarados(const LectorTablaDeclarados&) = delete;
   LectorTablaDeclarados& operator=(const LectorTablaDeclarados&) = delete;
 
@@ -43,8 +42,7 @@ class LectorTablaDeclarados {
 
  private:
   int32_t cantidad_ = 0;
-  std::unique_ptr<Recordset> rs_;
-  bool primera_ = true;
+  FilasEnFlujo filas_;
   // The texts of the row that held an accent, in their user's form.
   QByteArray conApostrofo_[4];
 };
