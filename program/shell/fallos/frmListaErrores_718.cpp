@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +25,25 @@ int BlancoDesde(const QString& t, int desde) {
   if (desde > t.size()) return 0;
   return t.indexOf(u' ', desde - 1) + 1;
 }
+
+// A tree view asks its delegate for a row's height without the column's
+// width, so a long row would stay one line high and be cut with an ellipsis.
+// This delegate measures each row wrapped at the list's width.
+class FilaAjustada : public QStyledItemDelegate {
+ public:
+  explicit FilaAjustada(QTreeWidget* lista) : QStyledItemDelegate(lista), lista_(lista) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+    QStyleOptionViewItem medida(opcion);
+    // The style wraps only within a valid rectangle, so it gets a height too.
+    medida.rect = QRect(0, 0, lista_->columnWidth(indice.column()), 1);
+    medida.features |= QStyleOptionViewItem::WrapText;
+    return QStyledItemDelegate::sizeHint(medida, indice);
+  }
+
+ private:
+  QTreeWidget* lista_;
+};
 
 }  // namespace
 
@@ -77,8 +98,14 @@ frmListaErrores_718::frmListaErrores_718(QWidget* propietario) : QDialog(propiet
   lstListaErrores_->setRootIsDecorated(false);
   lstListaErrores_->setFrameShape(QFrame::NoFrame);
   lstListaErrores_->setWordWrap(true);
+  lstListaErrores_->setTextElideMode(Qt::ElideNone);
+  lstListaErrores_->setItemDelegate(new FilaAjustada(lstListaErrores_));
   lstListaErrores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstListaErrores_->header()->setStretchLastSection(true);
+  // A wider or narrower list wraps its rows again.
+  connect(
+      lstListaErrores_->header(), &QHeaderView::sectionResized, lstListaErrores_,
+      [this] { lstListaErrores_->doItemsLayout(); }, Qt::QueuedConnection);
   cmdAceptar_ = new QPushButton(this);
   cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
   connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);

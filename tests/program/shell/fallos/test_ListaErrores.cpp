@@ -1,5 +1,8 @@
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <utility>
@@ -127,6 +130,41 @@ TEST(ListaErrores, WindowListsTheFaultsInTheInterfaceLanguageAndLeavesTheArray) 
   ventana.show();
   ASSERT_EQ(lista->topLevelItemCount(), 1);
   EXPECT_EQ(lista->topLevelItem(0)->text(0), Mensaje(1, 4, 10000));
+  BaseIdioma = anterior;
+}
+
+// Every message of every code, in both languages, is shown whole: a row
+// longer than the list wraps onto as many lines as it needs, none is cut.
+TEST(ListaErrores, EveryRowIsShownWholeAtTheListsWidth) {
+  const int32_t anterior = BaseIdioma;
+  for (int32_t idioma : {0, 10000}) {
+    BaseIdioma = idioma;
+    std::vector<std::pair<int16_t, int16_t>> fallos;
+    for (int16_t codigo = 0; codigo <= 129; ++codigo)
+      if (!DescripcionError(codigo, idioma, QStringLiteral("12345678Z")).isEmpty())
+        fallos.emplace_back(0, codigo);
+    frmListaErrores_718 ventana;
+    ventana.NIFDeclarante = QStringLiteral("12345678Z");
+    ventana.vBufferErrores = Errores(fallos);
+    ventana.show();
+    QCoreApplication::processEvents();
+    auto* lista = Prueba::Hijo<QTreeWidget>(&ventana, QStringLiteral("lstListaErrores"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_GT(lista->topLevelItemCount(), static_cast<int>(fallos.size()));
+    const QFontMetrics medida(lista->font());
+    const int margen = 2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    int envueltas = 0;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* fila = lista->topLevelItem(i);
+      const QRect caja = lista->visualItemRect(fila);
+      const QRect texto = medida.boundingRect(QRect(0, 0, caja.width() - margen, 100000),
+                                              Qt::TextWordWrap, fila->text(0));
+      EXPECT_LE(texto.height(), caja.height()) << idioma << ": " << fila->text(0).toStdString();
+      if (texto.height() > medida.height()) ++envueltas;
+    }
+    // The table holds rows longer than the list, so wrapping is exercised.
+    EXPECT_GT(envueltas, 0) << idioma;
+  }
   BaseIdioma = anterior;
 }
 
