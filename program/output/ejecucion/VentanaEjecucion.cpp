@@ -123,4 +123,6 @@ void VentanaEjecucion::DejarSoloCerrar(QPushButton* cmdEjecutar, int idEjecutar)
     cmdEjecutar->move(Pixeles(kIzquierdaCerrar), cmdEjecutar->y());
   }
   cmdEjecutar->setEnabled(true);
+  // The hidden Cancelar held the focus during the run: Enter now closes.
+  cmdEjecutar->setFocus(Qt::OtherFocusReason);
 }

@@ -204,8 +204,10 @@ TEST_P(SoloTeclado, AnImport) {
   Pulsar(importacion, "cmdImportar");
   EXPECT_EQ(Texto(importacion, "labelOpeNoImp"), QStringLiteral("1"));
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), 1);
-  // Esc leaves the finished run for the returns window, and that one too.
-  Tecla(Qt::Key_Escape);
+  // The finished run's one button, now Cerrar, holds the focus: Enter leaves
+  // for the returns window, and Esc leaves that one.
+  EXPECT_EQ(importacion->focusWidget(), Hijo<QWidget>(importacion, QStringLiteral("cmdImportar")));
+  Tecla(Qt::Key_Return);
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
   Tecla(Qt::Key_Escape);
   EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
@@ -222,6 +224,7 @@ TEST_P(SoloTeclado, AValidation) {
   Pulsar(validacion, "cmdValidar");
   EXPECT_EQ(Texto(validacion, "labelOpeNoTotal"), QStringLiteral("2"));
   EXPECT_EQ(Texto(validacion, "labelOpeNoErr"), QStringLiteral("0"));
+  EXPECT_EQ(validacion->focusWidget(), Hijo<QWidget>(validacion, QStringLiteral("cmdValidar")));
   Tecla(Qt::Key_Escape);
   EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList().size(), 0);
   EXPECT_TRUE(Elemento("mnuNueDec")->isEnabled()) << "the commands are back";
