@@ -60,20 +60,27 @@ QWidget* ctrSelFichero::Anfitrion(const QString& nombre) const {
 
 void ctrSelFichero::cmdExplorar_Click() {
   try {
-    const QFileInfo actual(lblRuta_->text());
-    DialogoArchivo cdbExplorador(this, BaseIdioma, QString(), QString());
-    cdbExplorador.setObjectName(QStringLiteral("cdbExplorador"));
-    cdbExplorador.setAcceptMode(QFileDialog::AcceptOpen);
-    // The chosen file is often one still to be written.
-    cdbExplorador.setFileMode(QFileDialog::AnyFile);
-    cdbExplorador.FiltrarFicherosTexto();
-    if (!lblRuta_->text().isEmpty()) {
-      cdbExplorador.setDirectory(actual.absolutePath());
-      cdbExplorador.selectFile(actual.fileName());
+    QString elegida;
+    {
+      // The dialog is gone before the window reads the file: a window still
+      // open meanwhile would leave none active when it closes, and the
+      // keyboard nowhere.
+      const QFileInfo actual(lblRuta_->text());
+      DialogoArchivo cdbExplorador(this, BaseIdioma, QString(), QString());
+      cdbExplorador.setObjectName(QStringLiteral("cdbExplorador"));
+      cdbExplorador.setAcceptMode(QFileDialog::AcceptOpen);
+      // The chosen file is often one still to be written.
+      cdbExplorador.setFileMode(QFileDialog::AnyFile);
+      cdbExplorador.FiltrarFicherosTexto();
+      if (!lblRuta_->text().isEmpty()) {
+        cdbExplorador.setDirectory(actual.absolutePath());
+        cdbExplorador.selectFile(actual.fileName());
+      }
+      if (cdbExplorador.exec() != QDialog::Accepted || cdbExplorador.selectedFiles().isEmpty())
+        return;
+      elegida = cdbExplorador.selectedFiles().constFirst();
     }
-    if (cdbExplorador.exec() != QDialog::Accepted || cdbExplorador.selectedFiles().isEmpty())
-      return;
-    lblRuta_->setText(cdbExplorador.selectedFiles().constFirst());
+    lblRuta_->setText(elegida);
     if (QWidget* anfitrion = Anfitrion(QStringLiteral("frmValidacionFichero_718"))) {
       QCoreApplication::processEvents();
       LlamarPorNombre(anfitrion, "HabilitarDVD");
