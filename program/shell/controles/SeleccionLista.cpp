@@ -9,6 +9,15 @@ namespace {
 
 constexpr long FalloIndiceLista = 35600;
 
+// The first column the user sees. The record lists keep the key in a column
+// 0 twips wide; a current cell there has no width, and the view then moves
+// the selection from it onto the wrong row when the arrow keys move it.
+int PrimeraColumnaVisible(const QTreeWidget* lista) {
+  for (int c = 0; c < lista->columnCount(); ++c)
+    if (!lista->isColumnHidden(c) && lista->columnWidth(c) > 0) return c;
+  return 0;
+}
+
 void Seleccionar(QTreeWidget* lista, int fila, bool siempreALaVista) {
   QTreeWidgetItem* elemento = lista->topLevelItem(fila);
   const bool aLaVista = siempreALaVista || lista->isVisible();
@@ -16,7 +25,7 @@ void Seleccionar(QTreeWidget* lista, int fila, bool siempreALaVista) {
   // later when a hidden list is shown.
   const bool desplazamiento = lista->hasAutoScroll();
   lista->setAutoScroll(false);
-  lista->setCurrentItem(elemento);
+  lista->setCurrentItem(elemento, PrimeraColumnaVisible(lista));
   lista->setAutoScroll(desplazamiento);
   elemento->setSelected(true);
   if (aLaVista) lista->scrollToItem(elemento);

@@ -5,9 +5,11 @@
 // come from the keyboard.
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
@@ -145,6 +147,45 @@ TEST_P(SoloTeclado, ANewDeclarant) {
                                   "AND nombred = 'EMPRESA TECLADO' AND codpostald = 20001")),
             1);
   EXPECT_TRUE(Elemento("mnuNueDec")->isEnabled()) << "the commands are back";
+}
+
+// With two declarants Abrir lists them: the arrows choose one, Enter opens it.
+TEST_P(SoloTeclado, OneOfTwoDeclarantsOpened) {
+  DeclaranteGuardado();
+  bases_.EjecutarMod(QStringLiteral(
+      "INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, letrad, "
+      "escalerad, pisod, manod, codpostald, municipiod, telefonod, nombrepd, telefonopd, nrep) "
+      "VALUES ('87654321X', 'SEGUNDA EMPRESA', 'CL', 'NAGUSIA', 0, '', '', '', '', 48001, "
+      "'BILBO', '', '', '', '')"));
+  Orden("mnuDeclarante", "mnuAbrDec");
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+  QWidget* lista = Activa();
+  EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(lista, QStringLiteral("lsvDeclarantes")));
+  Tecla(Qt::Key_Down);
+  Tecla(Qt::Key_Return);
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+  EXPECT_EQ(Hijo<QLineEdit>(Activa(), QStringLiteral("txtNIF"))->text(),
+            QStringLiteral("87654321X"));
+}
+
+// The arrows move the selection in the returns list as well.
+TEST_P(SoloTeclado, TheArrowsChooseAReturn) {
+  DeclaracionGuardada();
+  bases_.EjecutarMod(
+      QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, PERDAD, SECDECI, "
+                     "COMP, SUST, DANT) SELECT max(CSDE), 2014, 2, '1', 2, '', '', 0 "
+                     "FROM TDeclarante"));
+  QWidget* declaraciones = AbrirDeclaraciones();
+  ASSERT_NE(declaraciones, nullptr);
+  auto* lista = Hijo<QTreeWidget>(declaraciones, QStringLiteral("lsvDeclaraciones"));
+  ASSERT_EQ(lista->topLevelItemCount(), 2);
+  ASSERT_TRUE(IrA(lista));
+  const QTreeWidgetItem* primera = lista->selectedItems().value(0);
+  ASSERT_NE(primera, nullptr);
+  Tecla(primera == lista->topLevelItem(0) ? Qt::Key_Down : Qt::Key_Up);
+  ASSERT_EQ(lista->selectedItems().size(), 1);
+  EXPECT_NE(lista->selectedItems().constFirst(), primera);
+  EXPECT_EQ(lista->currentItem(), lista->selectedItems().constFirst());
 }
 
 TEST_P(SoloTeclado, ANewReturn) {
