@@ -162,7 +162,7 @@ void frmDeclarados_718::Insertar(int32_t tipo) {
   // Showing the container shows the control, which then fills itself.
   fraContenedor_->show();
   // The keyboard goes on in the control that replaced the one it was in.
-  EnfocarPrimero();
+  EnfocarPrimero(true);
 }
 
 QWidget* frmDeclarados_718::CrearLista(QWidget* contenedor) {

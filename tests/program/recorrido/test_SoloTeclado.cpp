@@ -229,6 +229,27 @@ TEST_P(SoloTeclado, ARecordOfEachBookThroughTheEditorSaved) {
   EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
 }
 
+// A record dropped after the cancel question gives the keyboard back to the
+// list, as leaving an untouched record does: Tab and Enter then press Nueva,
+// never Editar on the record selected.
+TEST_P(SoloTeclado, ADroppedRecordLeavesTheKeyboardInTheList) {
+  DeclaracionGuardada();
+  QWidget* declaraciones = AbrirDeclaraciones();
+  ASSERT_NE(declaraciones, nullptr);
+  Pulsar(declaraciones, "cmdEditarDeclarados");
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+  QWidget* registros = Activa();
+  Pulsar(registros, "cmdCrearDeclarado");
+  Escribir(registros, "txtNombre", QStringLiteral("SIN GUARDAR"));
+  CuandoAparezca(QStringLiteral("frmMsgBox_718"),
+                 [](QWidget* w) { QTest::keyClick(w->focusWidget(), Qt::Key_Return); });
+  Tecla(Qt::Key_Escape);
+  // The records window comes back anew, with its list.
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+  QWidget* lista = Activa();
+  EXPECT_EQ(lista->focusWidget(), Hijo<QWidget>(lista, QStringLiteral("lsvDeclarados")));
+}
+
 TEST_P(SoloTeclado, AnImport) {
   DeclaracionGuardada();
   const QString archivo = Archivo();
