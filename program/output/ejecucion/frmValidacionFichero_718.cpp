@@ -134,6 +134,10 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
 
   PonerRotulos();
   AplicarEstilo(this);
+  // The destination's button was laid out before the options: Tab reaches it
+  // after them, as the window reads, and the commands come last.
+  setTabOrder(chkTelematica_, chkDVD_);
+  setTabOrder(chkDVD_, cmdRuta_);
   BotonesAlFinal(cmdValidar_);
   HabilitarRuta();
   AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });

@@ -86,6 +86,23 @@ TEST_F(ValidationWindow, AValidFileCountsEveryRecordAsCorrect) {
   EXPECT_FALSE(BarraDeProgreso().isVisible());
 }
 
+// Tab walks the window as it reads: the file to check, the options, the
+// destination, then the commands.
+TEST_F(ValidationWindow, TabFollowsTheWindowFromTopToBottom) {
+  Abrir(Fichero(2));
+  Casilla("chkTelematica")->click();
+  QStringList orden;
+  QWidget* paso = Prueba::Hijo<QWidget>(ventana_, QStringLiteral("cmdExplorar"));
+  for (int i = 0; i < 6; ++i) {
+    orden << paso->objectName();
+    do paso = paso->nextInFocusChain();
+    while (!(paso->focusPolicy() & Qt::TabFocus) || !paso->isVisibleTo(ventana_) ||
+           !paso->isEnabled());
+  }
+  EXPECT_EQ(orden, (QStringList{"cmdExplorar", "chkTelematica", "cmdRuta", "cmdValidar",
+                                "cmdCerrar", "lblRuta"}));
+}
+
 TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
   // The declarant record and the declared ones: 23,997 and 23,998 lines.
   Abrir(Fichero(23996));
