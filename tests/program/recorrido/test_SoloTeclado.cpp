@@ -125,6 +125,15 @@ class SoloTeclado : public RecorridoPrueba, public ::testing::WithParamInterface
     EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
     return Activa();
   }
+  // The records window of the January return, from the returns window.
+  QWidget* AbrirRegistros() {
+    DeclaracionGuardada();
+    QWidget* declaraciones = AbrirDeclaraciones();
+    if (!declaraciones) return nullptr;
+    Pulsar(declaraciones, "cmdEditarDeclarados");
+    EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+    return Activa();
+  }
   // A record file of the January return: the declarant's and one record.
   QString Archivo() const {
     return Prueba::EscribirArchivo(bases_.Ruta(QStringLiteral("LR14.txt")),
@@ -210,12 +219,8 @@ TEST_P(SoloTeclado, ANewReturn) {
 }
 
 TEST_P(SoloTeclado, ARecordOfEachBookThroughTheEditorSaved) {
-  DeclaracionGuardada();
-  QWidget* declaraciones = AbrirDeclaraciones();
-  ASSERT_NE(declaraciones, nullptr);
-  Pulsar(declaraciones, "cmdEditarDeclarados");
-  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
-  QWidget* registros = Activa();
+  QWidget* registros = AbrirRegistros();
+  ASSERT_NE(registros, nullptr);
   EXPECT_GT(Prueba::TeclearRegistro(registros, Prueba::RegistroE{}), 0);
   EXPECT_GT(Prueba::TeclearRegistro(registros, Prueba::RegistroR{}), 0);
   EXPECT_GT(Prueba::TeclearRegistro(registros, Prueba::RegistroI{}), 0);
@@ -233,12 +238,8 @@ TEST_P(SoloTeclado, ARecordOfEachBookThroughTheEditorSaved) {
 // list, as leaving an untouched record does: Tab and Enter then press Nueva,
 // never Editar on the record selected.
 TEST_P(SoloTeclado, ADroppedRecordLeavesTheKeyboardInTheList) {
-  DeclaracionGuardada();
-  QWidget* declaraciones = AbrirDeclaraciones();
-  ASSERT_NE(declaraciones, nullptr);
-  Pulsar(declaraciones, "cmdEditarDeclarados");
-  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
-  QWidget* registros = Activa();
+  QWidget* registros = AbrirRegistros();
+  ASSERT_NE(registros, nullptr);
   Pulsar(registros, "cmdCrearDeclarado");
   Escribir(registros, "txtNombre", QStringLiteral("SIN GUARDAR"));
   CuandoAparezca(QStringLiteral("frmMsgBox_718"),
