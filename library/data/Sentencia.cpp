@@ -34,12 +34,24 @@ namespace {
 bool EnUtf8(QStringView texto, QByteArray& destino, bool guardado = false) {
   const auto* origen = reinterpret_cast<const char16_t*>(texto.constData());
   const qsizetype n = texto.size();
-  // The passes run without an early exit, so that the compiler widens them.
+  // The passes run without an early exit, so that the compiler widens them;
+  // a text equal to the one there (a run of rows repeats many) takes one.
   char16_t todos = 0;
   bool comilla = false;
-  for (qsizetype i = 0; i < n; ++i) {
-    todos |= origen[i];
-    comilla |= origen[i] == u'\'';
+  if (destino.size() == n && !destino.isNull()) {
+    char16_t distintos = 0;
+    const char* d = destino.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+      todos |= origen[i];
+      comilla |= origen[i] == u'\'';
+      distintos |= static_cast<char16_t>(origen[i] ^ static_cast<unsigned char>(d[i]));
+    }
+    if (distintos == 0 && todos < 0x80 && !(guardado && comilla)) return false;
+  } else {
+    for (qsizetype i = 0; i < n; ++i) {
+      todos |= origen[i];
+      comilla |= origen[i] == u'\'';
+    }
   }
   if (todos >= 0x80 || (guardado && comilla)) {
     QByteArray nuevo =
@@ -47,13 +59,6 @@ bool EnUtf8(QStringView texto, QByteArray& destino, bool guardado = false) {
     if (nuevo == destino) return false;
     destino = std::move(nuevo);
     return true;
-  }
-  if (destino.size() == n && !destino.isNull()) {
-    char16_t distintos = 0;
-    const char* d = destino.constData();
-    for (qsizetype i = 0; i < n; ++i)
-      distintos |= static_cast<char16_t>(origen[i] ^ static_cast<unsigned char>(d[i]));
-    if (distintos == 0) return false;
   }
   destino.resize(n);
   char* d = destino.data();
@@ -116,9 +121,8 @@ Sentencia::Enlazado& Sentencia::EnlazadoEn(int k) {
   return enlazados_[static_cast<size_t>(k)];
 }
 
-void Sentencia::EnlazarEntero(int k, int64_t valor) {
+void Sentencia::EnlazarEnteroNuevo(int k, int64_t valor) {
   Enlazado& e = EnlazadoEn(k);
-  if (e.tipo == Enlazado::kEntero && e.entero == valor) return;
   e.tipo = Enlazado::kOtro;
   const int r = sqlite3_bind_int64(stmt_, k + 1, valor);
   if (r != SQLITE_OK) Fallar(r);

@@ -34,7 +34,13 @@ class Sentencia {
   // not as null. A value equal to the one the placeholder already holds
   // from the last of these calls is left bound as it is: the rows of an
   // import repeat many of their values.
-  void EnlazarEntero(int k, int64_t valor);
+  void EnlazarEntero(int k, int64_t valor) {
+    // Most values of a run of rows are those of the row before: checked
+    // here, in the caller, without a call.
+    if (const Enlazado* e = EnlazadoSi(k); e && e->tipo == Enlazado::kEntero && e->entero == valor)
+      return;
+    EnlazarEnteroNuevo(k, valor);
+  }
   void EnlazarReal(int k, double valor);
   void EnlazarTextoGuardado(int k, QStringView valor);
   // Runs one step; true when it gave a row. A failure is the fault
@@ -72,7 +78,12 @@ class Sentencia {
 
   [[noreturn]] void Fallar(int codigo) const;
   void EnlazarUtf8(int k, const QByteArray& texto);
+  void EnlazarEnteroNuevo(int k, int64_t valor);
   Enlazado& EnlazadoEn(int k);
+  const Enlazado* EnlazadoSi(int k) const {
+    return static_cast<size_t>(k) < enlazados_.size() ? &enlazados_[static_cast<size_t>(k)]
+                                                      : nullptr;
+  }
 
   sqlite3* base_;
   sqlite3_stmt* stmt_ = nullptr;

@@ -35,7 +35,10 @@ struct Manejador {
   QString ruta;
   sqlite3* nativa = nullptr;  // the driver's own handle; statements run on it
   QHash<QString, std::shared_ptr<Sentencia>> sentencias;
-  std::array<std::pair<QString, std::shared_ptr<Sentencia>>, 4> recientes;
+  // Room for the five inserts an import line may take turns with (the
+  // common row and the four own-data tables) and a few more: a ring smaller
+  // than the turn would miss every time.
+  std::array<std::pair<QString, std::shared_ptr<Sentencia>>, 8> recientes;
   size_t siguienteReciente = 0;
   std::set<Recordset*> abiertos;
   int nivelTransaccion = 0;
