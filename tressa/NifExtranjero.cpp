@@ -81,7 +81,22 @@ bool tieneForma(QStringView numero, std::u16string_view forma) {
 bool EsNifExtranjeroValido(QStringView numero, QStringView pais) {
   numero = numero.trimmed();
   if (numero.isEmpty()) return false;
-  const QString codigo = pais.trimmed().toString().toUpper();
+  // A prefix in plain ASCII is put in capitals in place; any other goes
+  // through the full case mapping, which may change its length.
+  pais = pais.trimmed();
+  char16_t ascii[2] = {};
+  QString otro;
+  QStringView codigo;
+  if (pais.size() == 2 && pais[0].unicode() < 0x80 && pais[1].unicode() < 0x80) {
+    for (int i = 0; i < 2; ++i) {
+      const char16_t c = pais[i].unicode();
+      ascii[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    }
+    codigo = QStringView(ascii, 2);
+  } else {
+    otro = pais.toString().toUpper();
+    codigo = otro;
+  }
   if (codigo == u"ES") return EsNifEspanolValido(numero, false);
   for (const Formato& formato : kFormatos) {
     if (codigo != QStringView(formato.pais)) continue;

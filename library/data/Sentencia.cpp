@@ -1,5 +1,6 @@
 #include "library/data/Sentencia.h"
 
+#include <bit>
 #include <sqlite3.h>
 
 #include "library/data/Conversiones.h"
@@ -29,25 +30,48 @@ namespace {
 // The UTF-8 form of `texto` in `destino`, whose room is reused: plain ASCII
 // (nearly every bound text) is narrowed in place, without an encoder or a
 // new buffer. With `guardado`, each apostrophe becomes an acute accent.
-void EnUtf8(QStringView texto, QByteArray& destino, bool guardado = false) {
+// Answers whether `destino` changed.
+bool EnUtf8(QStringView texto, QByteArray& destino, bool guardado = false) {
   const auto* origen = reinterpret_cast<const char16_t*>(texto.constData());
   const qsizetype n = texto.size();
+  // The passes run without an early exit, so that the compiler widens them;
+  // a text equal to the one there (a run of rows repeats many) takes one.
+  char16_t todos = 0;
+  bool comilla = false;
+  if (destino.size() == n && !destino.isNull()) {
+    char16_t distintos = 0;
+    const char* d = destino.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+      todos |= origen[i];
+      comilla |= origen[i] == u'\'';
+      distintos |= static_cast<char16_t>(origen[i] ^ static_cast<unsigned char>(d[i]));
+    }
+    if (distintos == 0 && todos < 0x80 && !(guardado && comilla)) return false;
+  } else {
+    for (qsizetype i = 0; i < n; ++i) {
+      todos |= origen[i];
+      comilla |= origen[i] == u'\'';
+    }
+  }
+  if (todos >= 0x80 || (guardado && comilla)) {
+    QByteArray nuevo =
+        guardado ? General::QuitarComillas(texto.toString()).toUtf8() : texto.toUtf8();
+    if (nuevo == destino) return false;
+    destino = std::move(nuevo);
+    return true;
+  }
   destino.resize(n);
   char* d = destino.data();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = origen[i];
-    if (c >= 0x80 || (guardado && c == u'\'')) {
-      destino = guardado ? General::QuitarComillas(texto.toString()).toUtf8() : texto.toUtf8();
-      return;
-    }
-    d[i] = static_cast<char>(c);
-  }
+  for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(origen[i]);
+  return true;
 }
 
 }  // namespace
 
 void Sentencia::Enlazar(const QVariantList& valores) {
   sqlite3_reset(stmt_);
+  // Every placeholder is bound afresh here, or left as it was by none.
+  enlazados_.clear();
   if (textos_.size() < static_cast<size_t>(valores.size())) textos_.resize(valores.size());
   for (int i = 0; i < valores.size(); ++i) {
     const QVariant& v = valores[i];
@@ -92,14 +116,29 @@ void Sentencia::Enlazar(const QVariantList& valores) {
   }
 }
 
-void Sentencia::EnlazarEntero(int k, int64_t valor) {
+Sentencia::Enlazado& Sentencia::EnlazadoEn(int k) {
+  if (enlazados_.size() <= static_cast<size_t>(k)) enlazados_.resize(static_cast<size_t>(k) + 1);
+  return enlazados_[static_cast<size_t>(k)];
+}
+
+void Sentencia::EnlazarEnteroNuevo(int k, int64_t valor) {
+  Enlazado& e = EnlazadoEn(k);
+  e.tipo = Enlazado::kOtro;
   const int r = sqlite3_bind_int64(stmt_, k + 1, valor);
   if (r != SQLITE_OK) Fallar(r);
+  e = {.tipo = Enlazado::kEntero, .entero = valor};
 }
 
 void Sentencia::EnlazarReal(int k, double valor) {
+  Enlazado& e = EnlazadoEn(k);
+  // Compared bit by bit: -0 and 0 are two values, and a NaN equals itself.
+  if (e.tipo == Enlazado::kReal &&
+      std::bit_cast<uint64_t>(e.real) == std::bit_cast<uint64_t>(valor))
+    return;
+  e.tipo = Enlazado::kOtro;
   const int r = sqlite3_bind_double(stmt_, k + 1, valor);
   if (r != SQLITE_OK) Fallar(r);
+  e = {.tipo = Enlazado::kReal, .real = valor};
 }
 
 void Sentencia::EnlazarUtf8(int k, const QByteArray& texto) {
@@ -109,15 +148,23 @@ void Sentencia::EnlazarUtf8(int k, const QByteArray& texto) {
 }
 
 void Sentencia::EnlazarTextoGuardado(int k, QStringView valor) {
+  Enlazado& e = EnlazadoEn(k);
+  if (textos_.size() <= static_cast<size_t>(k)) textos_.resize(static_cast<size_t>(k) + 1);
+  QByteArray& texto = textos_[static_cast<size_t>(k)];
   if (valor.isEmpty()) {
     // Many fields of a record are empty: the empty text needs no room.
+    if (e.tipo == Enlazado::kTexto && texto.isEmpty()) return;
+    e.tipo = Enlazado::kOtro;
+    texto.resize(0);
     const int r = sqlite3_bind_text(stmt_, k + 1, "", 0, SQLITE_STATIC);
     if (r != SQLITE_OK) Fallar(r);
+    e.tipo = Enlazado::kTexto;
     return;
   }
-  if (textos_.size() <= static_cast<size_t>(k)) textos_.resize(static_cast<size_t>(k) + 1);
-  EnUtf8(valor, textos_[static_cast<size_t>(k)], true);
-  EnlazarUtf8(k, textos_[static_cast<size_t>(k)]);
+  if (!EnUtf8(valor, texto, true) && e.tipo == Enlazado::kTexto) return;
+  e.tipo = Enlazado::kOtro;
+  EnlazarUtf8(k, texto);
+  e.tipo = Enlazado::kTexto;
 }
 
 bool Sentencia::Paso() {

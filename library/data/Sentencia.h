@@ -31,8 +31,16 @@ class Sentencia {
   // statement that ran. A text goes in the form the store keeps it, each
   // apostrophe as an acute accent (General::QuitarComillas); it is copied,
   // so it may go after the call, and an empty one is bound as empty text,
-  // not as null.
-  void EnlazarEntero(int k, int64_t valor);
+  // not as null. A value equal to the one the placeholder already holds
+  // from the last of these calls is left bound as it is: the rows of an
+  // import repeat many of their values.
+  void EnlazarEntero(int k, int64_t valor) {
+    // Most values of a run of rows are those of the row before: checked
+    // here, in the caller, without a call.
+    if (const Enlazado* e = EnlazadoSi(k); e && e->tipo == Enlazado::kEntero && e->entero == valor)
+      return;
+    EnlazarEnteroNuevo(k, valor);
+  }
   void EnlazarReal(int k, double valor);
   void EnlazarTextoGuardado(int k, QStringView valor);
   // Runs one step; true when it gave a row. A failure is the fault
@@ -60,13 +68,28 @@ class Sentencia {
   bool enUso = false;
 
  private:
+  // What a placeholder holds from the typed bindings: a text is the one in
+  // textos_. kOtro when the generic Enlazar bound it, or none did.
+  struct Enlazado {
+    enum Tipo : uint8_t { kOtro, kEntero, kReal, kTexto } tipo = kOtro;
+    int64_t entero = 0;
+    double real = 0;
+  };
+
   [[noreturn]] void Fallar(int codigo) const;
   void EnlazarUtf8(int k, const QByteArray& texto);
+  void EnlazarEnteroNuevo(int k, int64_t valor);
+  Enlazado& EnlazadoEn(int k);
+  const Enlazado* EnlazadoSi(int k) const {
+    return static_cast<size_t>(k) < enlazados_.size() ? &enlazados_[static_cast<size_t>(k)]
+                                                      : nullptr;
+  }
 
   sqlite3* base_;
   sqlite3_stmt* stmt_ = nullptr;
   QString sql_;
   std::vector<QByteArray> textos_;  // the bound texts, alive until rebound
+  std::vector<Enlazado> enlazados_;
 };
 
 }  // namespace Kendrum

@@ -35,7 +35,10 @@ struct Manejador {
   QString ruta;
   sqlite3* nativa = nullptr;  // the driver's own handle; statements run on it
   QHash<QString, std::shared_ptr<Sentencia>> sentencias;
-  std::array<std::pair<QString, std::shared_ptr<Sentencia>>, 4> recientes;
+  // Room for the five inserts an import line may take turns with (the
+  // common row and the four own-data tables) and a few more: a ring smaller
+  // than the turn would miss every time.
+  std::array<std::pair<QString, std::shared_ptr<Sentencia>>, 8> recientes;
   size_t siguienteReciente = 0;
   std::set<Recordset*> abiertos;
   int nivelTransaccion = 0;
@@ -119,7 +122,7 @@ EstadoHilo& Estado() {
   return estado;
 }
 
-QString RutaAbsoluta(const QString& ruta) {
+const QString& RutaAbsoluta(const QString& ruta) {
   // Every public method opens its database by path: remember the answers,
   // and the last one by the address of its text (held, so that the address
   // names that text alone), as a run of lines asks for the same path again
@@ -132,7 +135,7 @@ QString RutaAbsoluta(const QString& ruta) {
   if (it == absolutas.constEnd())
     it = absolutas.insert(ruta, QFileInfo(QString(ruta).replace(u'\\', u'/')).absoluteFilePath());
   ultima = {ruta, *it};
-  return *it;
+  return ultima.second;
 }
 
 Manejador* Buscar(const QString& ruta) {
@@ -239,12 +242,15 @@ void cConexionDAO::InicializaBD(const QString& sdbname) {
 }
 
 void cConexionDAO::AbrirBD(const QString& m_dbname) {
-  const QString ruta = RutaAbsoluta(m_dbname);
+  const QString& ruta = RutaAbsoluta(m_dbname);
   Abrir(ruta);
-  rutas_[Seleccion()] = ruta;
+  // A run of lines opens the same file again and again: the same text needs
+  // no new copy.
+  QString& slot = rutas_[Seleccion()];
+  if (slot.constData() != ruta.constData() || slot.size() != ruta.size()) slot = ruta;
 }
 
-QString cConexionDAO::RutaSeleccionada() const { return rutas_[Seleccion()]; }
+const QString& cConexionDAO::RutaSeleccionada() const { return rutas_[Seleccion()]; }
 
 void cConexionDAO::Cerrar() {
   if (Manejador* m = Buscar(RutaSeleccionada())) m->CerrarRecordsets();

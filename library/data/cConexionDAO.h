@@ -70,8 +70,9 @@ class cConexionDAO : public Objeto {
   // a transaction, where nothing should be kept.
   QString VersionDatos() const;
 
-  // The path of the database the selected slot holds (empty when none).
-  QString RutaSeleccionada() const;
+  // The path of the database the selected slot holds (empty when none); it
+  // holds until the slot opens another file.
+  const QString& RutaSeleccionada() const;
 
   // True while a transaction is open on the selected database.
   bool EnTransaccion() const;

@@ -10,11 +10,10 @@
 #include <array>
 #include <cstdint>
 
+#include "library/data/Sentencia.h"
 #include "library/store/cTDatosPropios.h"
 
 namespace Kendrum {
-
-class Sentencia;
 
 struct ValorColumna {
   enum Tipo : uint8_t { kEntero, kReal, kTexto };
@@ -44,7 +43,20 @@ struct NuevoDeclarado {
   int cantidadDatos = 0;
 };
 
-// Binds `valor` to placeholder k of `s`, a text in its stored form.
-void EnlazarColumna(Sentencia& s, int k, const ValorColumna& valor);
+// Binds `valor` to placeholder k of `s`, a text in its stored form. Inline:
+// every value of every imported row comes this way.
+inline void EnlazarColumna(Sentencia& s, int k, const ValorColumna& valor) {
+  switch (valor.tipo) {
+    case ValorColumna::kEntero:
+      s.EnlazarEntero(k, valor.entero);
+      return;
+    case ValorColumna::kReal:
+      s.EnlazarReal(k, valor.real);
+      return;
+    case ValorColumna::kTexto:
+      s.EnlazarTextoGuardado(k, valor.texto);
+      return;
+  }
+}
 
 }  // namespace Kendrum

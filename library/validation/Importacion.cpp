@@ -2,7 +2,6 @@
 
 #include "library/data/Fallo.h"
 #include "library/data/General.h"
-#include "library/data/Miscelaneos.h"
 #include "library/validation/Lectura.h"
 #include "tressa/cMiscelaneos.h"
 
@@ -62,7 +61,10 @@ bool ComprobarTipoRegistro(const QString& linea, Valor& errores) {
 }
 
 QString LimpiarLinea(const QString& linea) {
-  return NuevoMiscelaneos().ValidarCaracErrEnImp(linea, QStringLiteral(" "));
+  // One object for every line of the thread: the clean-up keeps no state.
+  thread_local const Tressa::cMiscelaneos misc;
+  static const QString blanco = QStringLiteral(" ");
+  return misc.ValidarCaracErrEnImp(linea, blanco);
 }
 
 QString ConvertirSigno(QString valor) {

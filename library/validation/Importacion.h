@@ -47,7 +47,7 @@ void ComprobarMes(QStringView valor, Matriz& errores, int16_t& contador, int16_t
 bool ComprobarTipoRegistro(const QString& linea, Valor& errores);
 
 // The line with every character a record may not hold replaced by a blank,
-// through the library-wide object of the outside component.
+// through the outside component's clean-up.
 QString LimpiarLinea(const QString& linea);
 
 // The sign position of a signed amount as the checks read it: a leading "-"

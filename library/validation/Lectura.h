@@ -58,7 +58,13 @@ inline bool UnoDe(QStringView texto, std::u16string_view letras) {
 
 // A code is found in a set when it is empty or occurs in it, case-sensitive.
 inline bool EncontradoEn(QStringView valor, QStringView conjunto) {
-  if (valor.size() == 1) return conjunto.contains(valor[0]);
+  if (valor.size() == 1) {
+    // The sets are a few dozen characters: a plain loop, without the call
+    // and set-up of a general search.
+    for (const QChar c : conjunto)
+      if (c == valor[0]) return true;
+    return false;
+  }
   return valor.isEmpty() || conjunto.contains(valor);
 }
 

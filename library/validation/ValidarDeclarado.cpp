@@ -2,7 +2,8 @@
 
 #include <QHash>
 
-#include <vector>
+#include <array>
+#include <cstdint>
 
 #include "library/data/Fallo.h"
 #include "library/store/LecturaBuffer.h"
@@ -70,31 +71,39 @@ QHash<QString, Caso> CasosPorNombre() {
 }
 
 // The case of the field name of an element. A name from the split is found
-// by the address of its text among the few names its element number can
-// have; any other text by its characters.
+// by the address of its text in a small table of the names the split gives;
+// any other text by its characters.
 class Casos {
  public:
   Casos() : porNombre_(CasosPorNombre()) {
     for (const auto& [elemento, nombre] : NombresDeclarado()) {
-      if (porElemento_.size() <= static_cast<size_t>(elemento)) porElemento_.resize(elemento + 1);
-      porElemento_[elemento].push_back({nombre.constData(), nombre.size(), Buscar(nombre)});
+      size_t h = Hueco(nombre.constData());
+      while (huecos_[h].texto && huecos_[h].texto != nombre.constData()) h = (h + 1) % kHuecos;
+      huecos_[h] = {nombre.constData(), nombre.size(), Buscar(nombre)};
     }
   }
 
   // None for a name without a case.
-  const Caso* De(int elemento, const QString& nombre) const {
-    if (static_cast<size_t>(elemento) < porElemento_.size())
-      for (const Conocido& c : porElemento_[elemento])
-        if (c.texto == nombre.constData() && c.longitud == nombre.size()) return c.caso;
+  const Caso* De(const QString& nombre) const {
+    for (size_t h = Hueco(nombre.constData()); huecos_[h].texto; h = (h + 1) % kHuecos) {
+      const Conocido& c = huecos_[h];
+      if (c.texto == nombre.constData() && c.longitud == nombre.size()) return c.caso;
+    }
     return Buscar(nombre);
   }
 
  private:
   struct Conocido {
-    const QChar* texto;
-    qsizetype longitud;
-    const Caso* caso;
+    const QChar* texto = nullptr;
+    qsizetype longitud = 0;
+    const Caso* caso = nullptr;
   };
+  // Far more places than names, so that a search stops after a step or two.
+  static constexpr size_t kHuecos = 256;
+  static size_t Hueco(const QChar* texto) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(texto) >> 3) * 0x9E3779B97F4A7C15ULL >>
+                               56);
+  }
 
   const Caso* Buscar(const QString& nombre) const {
     const auto it = porNombre_.constFind(nombre);
@@ -102,7 +111,7 @@ class Casos {
   }
 
   QHash<QString, Caso> porNombre_;
-  std::vector<std::vector<Conocido>> porElemento_;
+  std::array<Conocido, kHuecos> huecos_{};
 };
 
 const Casos& LosCasos() {
@@ -144,7 +153,7 @@ Matriz Recorrer(LineaDeclarado& l, int32_t longitud, const QString& linea, int u
   const Casos& casos = LosCasos();
   for (int i = 1; i <= ultimo; ++i)
     if (const QString* n = nombre(i))
-      if (const Caso* caso = casos.De(i, *n)) Comprobar(l, *caso, texto(i));
+      if (const Caso* caso = casos.De(*n)) Comprobar(l, *caso, texto(i));
   return std::move(l.errores);
 }
 

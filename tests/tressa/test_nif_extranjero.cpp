@@ -70,6 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         // read in capitals, the number's letters count in capitals only.
         CasoExtranjero{"DE", " 123456789  ", true}, CasoExtranjero{" de", "123456789", true},
         CasoExtranjero{"AT", "u12345678", false}, CasoExtranjero{"DE", "123 56789", false},
+        CasoExtranjero{"fR", "12345678901", true},
+        // Beyond ASCII the code takes the full case mapping: a dotless i is
+        // an I in capitals.
+        CasoExtranjero{"\u0131t", "12345678901", true},
+        CasoExtranjero{"\u00dfe", "123456789", false},
         // No number, or no member state: nothing valid to give.
         CasoExtranjero{"DE", "", false}, CasoExtranjero{"DE", "   ", false},
         CasoExtranjero{"ES", "", false}, CasoExtranjero{"US", "123456789", false},

@@ -12,6 +12,7 @@
 #include "library/data/Fallo.h"
 #include "library/data/General.h"
 #include "library/data/Registro.h"
+#include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
 
 using namespace Kendrum;
@@ -114,6 +115,69 @@ TEST_F(ConexionTest, EachTypeIsBoundAsItsStorageClass) {
     EXPECT_EQ(fila.matriz()(0).Texto().toStdString(), caso.tipo) << caso.texto.toStdString();
     EXPECT_EQ(fila.matriz()(1).Texto().toStdString(), caso.texto.toStdString());
   }
+}
+
+// A statement run row after row with typed bindings keeps a value equal to
+// the last one bound: every row still gets exactly its own values, whatever
+// changed from the row before, and after the generic Enlazar bound others.
+TEST_F(ConexionTest, TypedBindingsGiveEachRowItsOwnValues) {
+  cConexionDAO& c = ConexionGlobal();
+  c.execute("DELETE FROM t");
+  const QString sql = "INSERT INTO t (a, b, c) VALUES (?, ?, ?)";
+  struct Fila {
+    QString a;
+    bool real;  // b bound as a real, else as a whole number
+    double b;
+    QString c;
+  };
+  const Fila filas[] = {
+      {"uno", false, 1, "x"},
+      {"uno", false, 1, "x"},                       // all three equal
+      {"unO", false, 1, "x"},                       // a text of the same length
+      {"unO", true, 1.5, ""},                       // to a real, to empty
+      {"unO", true, 1.5, ""},                       //
+      {"", true, 2.5, "y"},                         // empty and back
+      {"O'Brien", false, 7, "y"},                   // an apostrophe
+      {"O'Brien", false, 7, "y"},                   //
+      {QString::fromUtf8("Ñandú"), false, 7, "y"},  // beyond ASCII
+      {QString::fromUtf8("Ñandú"), false, 8, "zz"},
+  };
+  for (const Fila& f : filas) {
+    const std::shared_ptr<Sentencia> s = c.Preparada(sql);
+    s->EnlazarTextoGuardado(0, f.a);
+    if (f.real)
+      s->EnlazarReal(1, f.b);
+    else
+      s->EnlazarEntero(1, static_cast<int64_t>(f.b));
+    s->EnlazarTextoGuardado(2, f.c);
+    s->Paso();
+    s->Reiniciar();
+  }
+  // The generic way binds others; the typed row after it must not keep them.
+  c.execute(sql, 0, {"otro", 99, "w"});
+  {
+    const std::shared_ptr<Sentencia> s = c.Preparada(sql);
+    s->EnlazarTextoGuardado(0, filas[9].a);
+    s->EnlazarEntero(1, 8);
+    s->EnlazarTextoGuardado(2, filas[9].c);
+    s->Paso();
+    s->Reiniciar();
+  }
+  const Valor v = Consulta("SELECT a, b, typeof(b), c FROM t ORDER BY rowid", General::kModoTabla);
+  const Matriz& m = v.matriz();
+  ASSERT_EQ(m.UBound(2), 12);
+  const auto comprobar = [&](int fila, const QString& a, const QString& b, const char* tipo,
+                             const QString& cc) {
+    EXPECT_EQ(m(0, fila), Valor(a)) << fila;
+    EXPECT_EQ(m(1, fila), Valor(b)) << fila;
+    EXPECT_EQ(m(2, fila), Valor(QString(tipo))) << fila;
+    EXPECT_EQ(m(3, fila), Valor(cc)) << fila;
+  };
+  const char* numeros[] = {"1", "1", "1", "1.5", "1.5", "2.5", "7", "7", "7", "8"};
+  for (int i = 0; i < 10; ++i)
+    comprobar(i + 1, filas[i].a, numeros[i], filas[i].real ? "real" : "integer", filas[i].c);
+  comprobar(11, "otro", "99", "integer", "w");
+  comprobar(12, filas[9].a, "8", "integer", filas[9].c);
 }
 
 // The raw readings of a column give the same values whether the rows are
