@@ -605,10 +605,10 @@ void BM_ImportarFrenteSuelo(benchmark::State& state) {
       if (!bien) state.SkipWithError("a run did not store every record");
       tiempos[forma].Anadir(segundos);
       if (forma == 0) iteracion += segundos;
-      if (!filas) {
-        Kendrum::cConexionDAO::CerrarArchivo(bases->mod());
-        filas = std::make_unique<FilasGuardadas>(bases->mod(), 1);
-      }
+      // The library keeps its handle open by path; each run's database goes
+      // with the run, and so does its handle, as the floor's does.
+      if (forma == 0) Kendrum::cConexionDAO::CerrarArchivo(bases->mod());
+      if (!filas) filas = std::make_unique<FilasGuardadas>(bases->mod(), 1);
     }
     state.SetIterationTime(iteracion / 2);
   }
