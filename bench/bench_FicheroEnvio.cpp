@@ -55,6 +55,10 @@ constexpr const char* kFilasFichero =
     "AND +e.CSCI = o.CSCI "
     "WHERE o.CSCI = ? ORDER BY o.CSDO";
 
+// The file's columns come first; the last four only tell which own-data
+// table matched.
+constexpr int kColumnasFichero = 59;
+
 constexpr size_t kBufferEscritura = 64 * 1024;
 
 // The floor's own handle on the user database, kept open for the whole
@@ -72,10 +76,11 @@ struct BaseSuelo {
   sqlite3* base = nullptr;
 };
 
-// The floor: the rows of return `csci` read through the C API, every column
-// as text, and `bytes` (the file the program wrote) written to `ruta`: its
-// first record, then the next one for each row read. Answers the rows read,
-// or -1 when the statement or the file could not be opened or written.
+// The floor: the rows of return `csci` read through the C API (every column
+// of the file as text, of the other four whether it is null) and `bytes`, the
+// file the program wrote, written to `ruta`: its first record, then the next
+// one for each row read. Answers the rows read, or -1 when the statement or
+// the file could not be opened or written.
 int64_t SueloFichero(sqlite3* base, int csci, const QByteArray& bytes, qsizetype longitud,
                      const QString& ruta) {
   sqlite3_stmt* s = nullptr;
@@ -93,10 +98,11 @@ int64_t SueloFichero(sqlite3* base, int csci, const QByteArray& bytes, qsizetype
   int64_t filas = 0;
   int64_t leido = 0;
   while (bien && sqlite3_step(s) == SQLITE_ROW) {
-    for (int k = 0; k < columnas; ++k) {
+    for (int k = 0; k < kColumnasFichero; ++k) {
       const unsigned char* texto = sqlite3_column_text(s, k);
       leido += sqlite3_column_bytes(s, k) + (texto ? texto[0] : 0);
     }
+    for (int k = kColumnasFichero; k < columnas; ++k) leido += sqlite3_column_type(s, k);
     ++filas;
     const char* siguiente = bytes.constData() + filas * longitud;
     bien = siguiente + registro <= bytes.constData() + bytes.size() &&
