@@ -4,12 +4,12 @@
 // API with the statement the library's reader runs, and the bytes the program
 // wrote written to a file of the same size in the same folder, one record per
 // row read. Each iteration runs file, floor, floor, file; the counters of
-// Medidas.h give the ratio and the machine's load. Memory must not grow with
-// the return: the counter rss_kB, the growth of the resident memory while the
-// program writes, stays flat from 100,000 to 1,000,000 records. Both ways keep
-// their database handle from one run to the next, and are timed after one
-// pass that is not measured, in which each handle's page cache (at most
-// 32 MB) fills as it does for any large return.
+// Medidas.h give the ratio and the machine's load. At least 200,000 records
+// per second, and memory that does not grow with the return: the counter rss_kB, the growth of the
+// resident memory while the program writes, stays flat from 100,000 to 1,000,000 records. Both ways
+// keep their database handle from one run to the next, and are timed after one pass that is not
+// measured, in which each handle's page cache (at most 32 MB) fills as it does for any large
+// return.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,7 +68,8 @@ struct BaseSuelo {
     if (sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) !=
         SQLITE_OK)
       return;
-    sqlite3_exec(base, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+    sqlite3_exec(base, "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768", nullptr, nullptr,
+                 nullptr);
   }
   ~BaseSuelo() { sqlite3_close(base); }
   BaseSuelo(const BaseSuelo&) = delete;
@@ -76,11 +77,27 @@ struct BaseSuelo {
   sqlite3* base = nullptr;
 };
 
-// The floor: the rows of return `csci` read through the C API (every column
-// of the file as text, of the other four whether it is null) and `bytes`, the
-// file the program wrote, written to `ruta`: its first record, then the next
-// one for each row read. Answers the rows read, or -1 when the statement or
-// the file could not be opened or written.
+// A cell read as it is stored, with nothing made of it.
+int64_t LeerCelda(sqlite3_stmt* s, int k) {
+  switch (sqlite3_column_type(s, k)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(s, k);
+    case SQLITE_FLOAT:
+      return static_cast<int64_t>(sqlite3_column_double(s, k));
+    case SQLITE_NULL:
+      return 0;
+    default: {
+      const unsigned char* texto = sqlite3_column_text(s, k);
+      return sqlite3_column_bytes(s, k) + (texto ? texto[0] : 0);
+    }
+  }
+}
+
+// The floor: the rows of return `csci` read through the C API (every cell of
+// the file as it is stored, of the other four columns whether it is null) and
+// `bytes`, the file the program wrote, written to `ruta`: its first record,
+// then the next one for each row read. Answers the rows read, or -1 when the
+// statement or the file could not be opened or written.
 int64_t SueloFichero(sqlite3* base, int csci, const QByteArray& bytes, qsizetype longitud,
                      const QString& ruta) {
   sqlite3_stmt* s = nullptr;
@@ -98,10 +115,7 @@ int64_t SueloFichero(sqlite3* base, int csci, const QByteArray& bytes, qsizetype
   int64_t filas = 0;
   int64_t leido = 0;
   while (bien && sqlite3_step(s) == SQLITE_ROW) {
-    for (int k = 0; k < kColumnasFichero; ++k) {
-      const unsigned char* texto = sqlite3_column_text(s, k);
-      leido += sqlite3_column_bytes(s, k) + (texto ? texto[0] : 0);
-    }
+    for (int k = 0; k < kColumnasFichero; ++k) leido += LeerCelda(s, k);
     for (int k = kColumnasFichero; k < columnas; ++k) leido += sqlite3_column_type(s, k);
     ++filas;
     const char* siguiente = bytes.constData() + filas * longitud;

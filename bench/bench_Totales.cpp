@@ -67,7 +67,8 @@ int64_t Suelo(const Datos& d, const char* sql) {
     sqlite3_close(base);
     return -1;
   }
-  sqlite3_exec(base, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+  sqlite3_exec(base, "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768", nullptr, nullptr,
+               nullptr);
   sqlite3_stmt* s = nullptr;
   if (sqlite3_prepare_v2(base, sql, -1, &s, nullptr) != SQLITE_OK) {
     sqlite3_close(base);
