@@ -57,24 +57,29 @@ std::unique_ptr<Kendrum::cDeclaraciones> Declaraciones(const Datos& d) {
   return objeto;
 }
 
-// The floor: `sql` bound to the return's key, prepared and stepped to its
-// last row on a fresh handle, every column read. Answers the rows read, or -1
-// when the database or the statement could not be opened.
-int64_t Suelo(const Datos& d, const char* sql) {
+// The floor's fresh handle on the user database, with the library's page
+// cache and temporary store. Closed by its owner once the floor is timed, as
+// the library's handle is closed before each call, outside its timing.
+struct BaseSuelo {
+  explicit BaseSuelo(const QString& ruta) {
+    if (sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK)
+      sqlite3_exec(base, "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768", nullptr, nullptr,
+                   nullptr);
+  }
+  ~BaseSuelo() { sqlite3_close(base); }
+  BaseSuelo(const BaseSuelo&) = delete;
+  BaseSuelo& operator=(const BaseSuelo&) = delete;
   sqlite3* base = nullptr;
-  if (sqlite3_open_v2(d.bases.mod().toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) !=
-      SQLITE_OK) {
-    sqlite3_close(base);
-    return -1;
-  }
-  sqlite3_exec(base, "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768", nullptr, nullptr,
-               nullptr);
+};
+
+// The floor: `sql` bound to the return's key, prepared and stepped to its
+// last row, every column read. Answers the rows read, or -1 when the
+// statement could not be prepared.
+int64_t Suelo(sqlite3* base, int csci, const char* sql) {
   sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(base, sql, -1, &s, nullptr) != SQLITE_OK) {
-    sqlite3_close(base);
-    return -1;
-  }
-  sqlite3_bind_int(s, 1, d.csci);
+  if (sqlite3_prepare_v2(base, sql, -1, &s, nullptr) != SQLITE_OK) return -1;
+  sqlite3_bind_int(s, 1, csci);
   const int columnas = sqlite3_column_count(s);
   int64_t filas = 0;
   double suma = 0;
@@ -85,7 +90,6 @@ int64_t Suelo(const Datos& d, const char* sql) {
     ++filas;
   }
   sqlite3_finalize(s);
-  sqlite3_close(base);
   benchmark::DoNotOptimize(suma);
   return filas;
 }
@@ -102,11 +106,16 @@ void FrenteSuelo(benchmark::State& estado, const std::string& nombre,
       Kendrum::cConexionDAO::CerrarArchivo(d.bases.mod());
       QElapsedTimer reloj;
       reloj.start();
-      if (forma == 0)
+      double segundos = 0;
+      if (forma == 0) {
         llamada(d);
-      else if (Suelo(d, sql) <= 0)
-        estado.SkipWithError("the floor read nothing");
-      const double segundos = Bench::Segundos(reloj);
+        segundos = Bench::Segundos(reloj);
+      } else {
+        const BaseSuelo suelo(d.bases.mod());
+        const bool bien = Suelo(suelo.base, d.csci, sql) > 0;
+        segundos = Bench::Segundos(reloj);
+        if (!bien) estado.SkipWithError("the floor read nothing");
+      }
       tiempos[forma].Anadir(segundos);
       if (forma == 0) iteracion += segundos;
     }
