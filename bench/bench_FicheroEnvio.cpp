@@ -4,8 +4,8 @@
 // API with the statement the library's reader runs, and the bytes the program
 // wrote written to a file of the same size in the same folder, one record per
 // row read. Each iteration runs file, floor, floor, file; the counters of
-// Medidas.h give the ratio and the machine's load. At least 200,000 records
-// per second, and memory that does not grow with the return: the counter
+// Medidas.h give the ratio and the machine's load. The goal: within 1.1 times
+// the floor, and memory that does not grow with the return: the counter
 // rss_kB, the growth of the resident memory while the program writes, stays
 // flat from 100,000 to 1,000,000 records. Both ways keep their database handle
 // from one run to the next, and are timed after one pass that is not measured,
