@@ -21,62 +21,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
+#include "library/store/DeclaradosFichero.h"
 #include "program/output/soporte/EscritorSoporte.h"
 #include "program/shell/arranque/Globales.h"
 
 namespace {
 
+using Bench::BaseSuelo;
+
 using Bench::DatosDe;
 using Bench::DatosGrandes;
 using Bench::MemoriaResidente;
-
-// The statement with which the library reads the rows of the file: every
-// record of the return with the own data of its book, and which own-data
-// tables matched.
-constexpr const char* kFilasFichero =
-    "SELECT o.CSDO, o.CSCI, o.NIF, o.NREP, o.NOMBRE, o.PAIS, o.CNIPR, o.NIFDPR, o.CDTL, o.CDO, "
-    "o.FDE, o.FDO, o.TIPOIMP, o.BIMP, o.CUOTA, o.IMPTF, o.BASEIMPCOSTE, o.IDFACTURA, o.NODEREG, "
-    "e.NOFAC, e.NOREG, e.IIA, e.IFR, e.TRE, e.CRE, e.SDI, e.REFCAT, e.IPM, e.EJERMET, e.IPPTDI, "
-    "r.NOFAC, r.NOREG, r.IIA, r.CD, "
-    "b.PAD, b.RAD, b.IDE, b.RADE, b.FIU, b.IDBIEN, "
-    "u.TOI, u.CD, u.CEM, u.PDE, u.DESBIEN, u.DOI, u.POI, u.CP, u.OFOD, "
-    "e.FMC, e.IC, e.MC, e.MC_CC, e.MAR, "
-    "r.FMP, r.IP, r.MP, r.MP_CC, r.MAR, e.rowid, r.rowid, b.rowid, u.rowid"
-    " FROM tOperadores o "
-    "LEFT JOIN tdpdoi u ON u.CSDO = CASE WHEN o.CDTL = 'U' THEN o.CSDO END "
-    "AND +u.CSCI = o.CSCI "
-    "LEFT JOIN tdpbi b ON b.CSDO = CASE WHEN o.CDTL IN ('I', 'J') THEN o.CSDO END "
-    "AND +b.CSCI = o.CSCI "
-    "LEFT JOIN tdpfr r ON r.CSDO = CASE WHEN o.CDTL IN ('R', 'S') THEN o.CSDO END "
-    "AND +r.CSCI = o.CSCI "
-    "LEFT JOIN tdpfe e ON e.CSDO = CASE WHEN o.CDTL IN ('E', 'F') THEN o.CSDO END "
-    "AND +e.CSCI = o.CSCI "
-    "WHERE o.CSCI = ? ORDER BY o.CSDO";
 
 // The file's columns come first; the last four only tell which own-data
 // table matched.
 constexpr int kColumnasFichero = 59;
 
 constexpr size_t kBufferEscritura = 64 * 1024;
-
-// The floor's own handle on the user database, kept open for the whole
-// benchmark with the library's page cache.
-struct BaseSuelo {
-  explicit BaseSuelo(const QString& ruta) {
-    if (sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK)
-      return;
-    sqlite3_exec(base, "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768", nullptr, nullptr,
-                 nullptr);
-  }
-  ~BaseSuelo() { sqlite3_close(base); }
-  BaseSuelo(const BaseSuelo&) = delete;
-  BaseSuelo& operator=(const BaseSuelo&) = delete;
-  sqlite3* base = nullptr;
-};
 
 // A cell read as it is stored, with nothing made of it.
 int64_t LeerCelda(sqlite3_stmt* s, int k) {
@@ -101,8 +66,10 @@ int64_t LeerCelda(sqlite3_stmt* s, int k) {
 // statement or the file could not be opened or written.
 int64_t SueloFichero(sqlite3* base, int csci, const QByteArray& bytes, qsizetype longitud,
                      const QString& ruta) {
+  // The statement with which the library reads the rows of the file.
+  static const QByteArray sentencia = Kendrum::SentenciaLectorDeclaradosFichero().toUtf8();
   sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(base, kFilasFichero, -1, &s, nullptr) != SQLITE_OK) return -1;
+  if (sqlite3_prepare_v2(base, sentencia.constData(), -1, &s, nullptr) != SQLITE_OK) return -1;
   std::FILE* fichero = std::fopen(QFile::encodeName(ruta).constData(), "wb");
   if (!fichero) {
     sqlite3_finalize(s);
@@ -147,6 +114,7 @@ void BM_FicheroEnvioUnicoFrenteSuelo(benchmark::State& estado) {
   const DeclaracionEnvio declaracion{.CodDecla = d.csci, .SECDECI = 1};
   const QString ruta = d.bases.Ruta(QStringLiteral("LR15.txt"));
   const QString rutaSuelo = d.bases.Ruta(QStringLiteral("LR15_suelo.txt"));
+  // Open for the whole benchmark, as the library keeps its own.
   const BaseSuelo suelo(d.bases.mod());
 
   // The pass that is not measured: the program's file, whose bytes the floor

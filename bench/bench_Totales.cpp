@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BaseSuelo.h"
 #include "bench/DeclaracionGrande.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
@@ -25,6 +26,8 @@
 #include "tests/support/BasesPrueba.h"
 
 namespace {
+
+using Bench::BaseSuelo;
 
 constexpr int kRegistros = 1'000'000;
 
@@ -56,22 +59,6 @@ std::unique_ptr<Kendrum::cDeclaraciones> Declaraciones(const Datos& d) {
   objeto->mdbmod = d.bases.mod();
   return objeto;
 }
-
-// The floor's fresh handle on the user database, with the library's page
-// cache and temporary store. Closed by its owner once the floor is timed, as
-// the library's handle is closed before each call, outside its timing.
-struct BaseSuelo {
-  explicit BaseSuelo(const QString& ruta) {
-    if (sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK)
-      sqlite3_exec(base, "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768", nullptr, nullptr,
-                   nullptr);
-  }
-  ~BaseSuelo() { sqlite3_close(base); }
-  BaseSuelo(const BaseSuelo&) = delete;
-  BaseSuelo& operator=(const BaseSuelo&) = delete;
-  sqlite3* base = nullptr;
-};
 
 // The floor: `sql` bound to the return's key, prepared and stepped to its
 // last row, every column read. Answers the rows read, or -1 when the
@@ -111,6 +98,8 @@ void FrenteSuelo(benchmark::State& estado, const std::string& nombre,
         llamada(d);
         segundos = Bench::Segundos(reloj);
       } else {
+        // A fresh handle, closed once timed, as the library's handle is
+        // closed before each call, outside its timing.
         const BaseSuelo suelo(d.bases.mod());
         const bool bien = Suelo(suelo.base, d.csci, sql) > 0;
         segundos = Bench::Segundos(reloj);

@@ -66,6 +66,8 @@ const QString kNifs = QStringLiteral("SELECT NIF FROM tOperadores WHERE CSCI = ?
 
 }  // namespace
 
+const QString& SentenciaLectorDeclaradosFichero() { return kSqlConPresencia; }
+
 LectorDeclaradosFichero::LectorDeclaradosFichero(int32_t lngDeclaracion)
     : filas_(ConexionGlobal().openRecordset(kSqlConPresencia, 0, {lngDeclaracion})) {}
 

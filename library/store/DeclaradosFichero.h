@@ -83,6 +83,11 @@ enum Columna : int {
 };
 }  // namespace ColumnasFichero
 
+// The statement the reader runs (the return's key bound to its one
+// parameter): the file's columns, then the four own-data tables' rowids, which
+// tell which one matched. For measuring the reader beside its floor.
+const QString& SentenciaLectorDeclaradosFichero();
+
 // Reads the rows one by one from a forward-only query on the library's
 // connection, so the memory it takes does not grow with the return. The query
 // stays open until the last row or the reader's end; a member that closes the
