@@ -24,6 +24,7 @@
 
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
+#include "library/store/DeclaradosFichero.h"
 #include "tests/support/BasesPrueba.h"
 
 namespace {
@@ -156,17 +157,11 @@ void BM_Indices(benchmark::State& estado) {
       if (Recorrer(s) != kRegistros) estado.SkipWithError("list");
     });
     sqlite3_finalize(s);
-    s = Preparar(base,
-                 "SELECT o.*, e.*, r.*, b.*, u.* FROM tOperadores o "
-                 "LEFT JOIN tdpdoi u ON u.CSDO = CASE WHEN o.CDTL = 'U' THEN o.CSDO END "
-                 "AND +u.CSCI = o.CSCI "
-                 "LEFT JOIN tdpbi b ON b.CSDO = CASE WHEN o.CDTL IN ('I', 'J') THEN o.CSDO END "
-                 "AND +b.CSCI = o.CSCI "
-                 "LEFT JOIN tdpfr r ON r.CSDO = CASE WHEN o.CDTL IN ('R', 'S') THEN o.CSDO END "
-                 "AND +r.CSCI = o.CSCI "
-                 "LEFT JOIN tdpfe e ON e.CSDO = CASE WHEN o.CDTL IN ('E', 'F') THEN o.CSDO END "
-                 "AND +e.CSCI = o.CSCI "
-                 "WHERE o.CSCI = 1 ORDER BY o.CSDO LIMIT 1000");
+    // The first rows of the file, with the statement the library's reader runs.
+    const QByteArray fichero1000 =
+        (Kendrum::SentenciaLectorDeclaradosFichero() + QStringLiteral(" LIMIT 1000")).toUtf8();
+    s = Preparar(base, fichero1000.constData());
+    sqlite3_bind_int(s, 1, kDeclaracion);
     Medir(fichero, [&] {
       if (Recorrer(s) != 1000) estado.SkipWithError("file rows");
     });

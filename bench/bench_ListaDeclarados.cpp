@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
@@ -61,11 +62,8 @@ void Cerrar(QWidget* ventana) {
 // C API on a fresh handle with the library's page cache; answers a sum of
 // what was read, so that nothing is left unread.
 int64_t LeerSuelo(const QString& ruta, int csci) {
-  sqlite3* base = nullptr;
-  if (sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) !=
-      SQLITE_OK)
-    return -1;
-  sqlite3_exec(base, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+  const Bench::BaseSuelo suelo(ruta);
+  sqlite3* base = suelo.base;
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(base,
                      "SELECT CSDO, NIF, NOMBRE, CDTL, CDO, IMPTF FROM tOperadores WHERE CSCI = ? "
@@ -82,7 +80,6 @@ int64_t LeerSuelo(const QString& ruta, int csci) {
     suma += static_cast<int64_t>(sqlite3_column_double(s, 5));
   }
   sqlite3_finalize(s);
-  sqlite3_close(base);
   return suma;
 }
 

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
@@ -38,11 +39,8 @@ DatosEnvio Envio() {
 // The floor: the NIF of every record of the return read through the C API
 // and checked; answers the numbers that pass.
 int SueloNifs(const QString& ruta, int csci) {
-  sqlite3* base = nullptr;
-  if (sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr) !=
-      SQLITE_OK)
-    return -1;
-  sqlite3_exec(base, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+  const Bench::BaseSuelo suelo(ruta);
+  sqlite3* base = suelo.base;
   sqlite3_stmt* s = nullptr;
   sqlite3_prepare_v2(base, "SELECT NIF FROM tOperadores WHERE CSCI = ? ORDER BY CSDO", -1, &s,
                      nullptr);
@@ -55,7 +53,6 @@ int SueloNifs(const QString& ruta, int csci) {
     if (nif.isEmpty() || misc.ValidaNifCif(nif, false)) ++validos;
   }
   sqlite3_finalize(s);
-  sqlite3_close(base);
   return validos;
 }
 

@@ -20,16 +20,6 @@
 
 namespace {
 
-// The interface languages crossed with the two number formats.
-struct Presentacion {
-  int32_t idioma;
-  QLocale::Language regional;
-};
-constexpr Presentacion kPresentaciones[] = {{kCastellano, QLocale::Spanish},
-                                            {kCastellano, QLocale::English},
-                                            {kEuskera, QLocale::Basque},
-                                            {kEuskera, QLocale::English}};
-
 class EncajeDeclarados : public VentanaDeclaradosPrueba {};
 
 TEST_F(EncajeDeclarados, ListAmountsAndTheRecordCountShowWhole) {
@@ -41,7 +31,7 @@ TEST_F(EncajeDeclarados, ListAmountsAndTheRecordCountShowWhole) {
     bases_.EjecutarMod(QStringLiteral("UPDATE tOperadores SET IMPTF = %1 WHERE CSDO = %2")
                            .arg(importes[i])
                            .arg(Clave(i + 1)));
-  for (const Presentacion& p : kPresentaciones) {
+  for (const Prueba::Presentacion& p : Prueba::kPresentaciones) {
     SCOPED_TRACE(p.idioma + p.regional);
     IdiomaPrueba idioma(p.idioma);
     Prueba::Regional regional{QLocale(p.regional)};
@@ -70,7 +60,7 @@ TEST_F(EncajeDeclarados, ListAmountsAndTheRecordCountShowWhole) {
 class EncajeEditor : public EditorDeclaradoPrueba {};
 
 TEST_F(EncajeEditor, InvoiceAmountsShowWholeAndDescriptionsReadable) {
-  for (const Presentacion& p : kPresentaciones) {
+  for (const Prueba::Presentacion& p : Prueba::kPresentaciones) {
     SCOPED_TRACE(p.idioma + p.regional);
     IdiomaPrueba idioma(p.idioma);
     Prueba::Regional regional{QLocale(p.regional)};
@@ -85,7 +75,7 @@ TEST_F(EncajeEditor, InvoiceAmountsShowWholeAndDescriptionsReadable) {
 class EncajeDatosPropios : public DatosPropiosPrueba {};
 
 TEST_F(EncajeDatosPropios, EveryOwnDataAmountAndCountShowsWhole) {
-  for (const Presentacion& p : kPresentaciones) {
+  for (const Prueba::Presentacion& p : Prueba::kPresentaciones) {
     SCOPED_TRACE(p.idioma + p.regional);
     IdiomaPrueba idioma(p.idioma);
     Prueba::Regional regional{QLocale(p.regional)};

@@ -298,16 +298,6 @@ TEST_F(PanelesDeclaracionTest, RangesAreCorrectedAndRequestedInTheFixedOrder) {
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
 }
 
-// The interface languages crossed with the two number formats.
-struct Presentacion {
-  int32_t idioma;
-  QLocale::Language regional;
-};
-constexpr Presentacion kPresentaciones[] = {{kCastellano, QLocale::Spanish},
-                                            {kCastellano, QLocale::English},
-                                            {kEuskera, QLocale::Basque},
-                                            {kEuskera, QLocale::English}};
-
 TEST_F(PanelesDeclaracionTest, ExtremeTotalsAndCountsShowWholeAndReadable) {
   // Each group's totals at the extremes the store holds: thirteen whole
   // digits below zero, the largest amount of a record, the least one.
@@ -318,7 +308,7 @@ TEST_F(PanelesDeclaracionTest, ExtremeTotalsAndCountsShowWholeAndReadable) {
   Registro(csci, "R", 0, kMinimo, 0, 1);
   Registro(csci, "I", -1, 0, kMinimo);
   Registro(csci, "U", kRegistro, -1, 0, kMinimo);
-  for (const Presentacion& p : kPresentaciones) {
+  for (const Prueba::Presentacion& p : Prueba::kPresentaciones) {
     SCOPED_TRACE(p.idioma + p.regional);
     IdiomaPrueba idioma(p.idioma);
     Prueba::Regional regional{QLocale(p.regional)};

@@ -21,8 +21,19 @@
 
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/NumeroRegional.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace Prueba {
+
+// The interface languages crossed with the two number formats.
+struct Presentacion {
+  int32_t idioma;
+  QLocale::Language regional;
+};
+constexpr Presentacion kPresentaciones[] = {{kCastellano, QLocale::Spanish},
+                                            {kCastellano, QLocale::English},
+                                            {kEuskera, QLocale::Basque},
+                                            {kEuskera, QLocale::English}};
 
 // The width a line box draws its text in: its contents rectangle within the
 // frame, less its text margins and the two pixels QLineEdit keeps on each
