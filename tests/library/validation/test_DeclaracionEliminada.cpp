@@ -77,18 +77,24 @@ class DeclaracionEliminada : public ::testing::Test {
     EXPECT_EQ(f.BaseDatos(), QFileInfo(bases.mod()).absoluteFilePath());
   }
 
+  // One more issued invoice into the deleted return: the run stops with the
+  // fault that names the database.
+  void ImportarEnEliminada() {
+    try {
+      Importar(Prueba::Emitida());
+      ADD_FAILURE() << "the run went on into a deleted return";
+    } catch (const Fallo& f) {
+      EsperarFallo(f);
+    }
+  }
+
   Prueba::BasesPrueba bases;
 };
 
 TEST_F(DeclaracionEliminada, ImportRunIntoADeletedReturnStoresNothing) {
   EliminarDesdeOtraCopia();
   SesionImportacion sesion(bases.mod());
-  try {
-    Importar(Prueba::Emitida());
-    ADD_FAILURE() << "the run went on into a deleted return";
-  } catch (const Fallo& f) {
-    EsperarFallo(f);
-  }
+  ImportarEnEliminada();
   sesion.Terminar();  // the window's fault path
   EXPECT_EQ(Registros(), 0);
   EXPECT_EQ(Huerfanos(), 0);
@@ -104,12 +110,7 @@ TEST_F(DeclaracionEliminada, AReturnDeletedDuringARunReceivesNoMoreRecords) {
   Importar(Prueba::Recibida());
   ConexionGlobal().execute(QStringLiteral("DELETE FROM TDeclaraciones WHERE CSCI = ?"), 0,
                            {kDeclaracion});
-  try {
-    Importar(Prueba::Emitida());
-    ADD_FAILURE() << "the run went on into a deleted return";
-  } catch (const Fallo& f) {
-    EsperarFallo(f);
-  }
+  ImportarEnEliminada();
   sesion.Terminar();
   EXPECT_EQ(Registros(), 2) << "the records before the deletion stay, as the run commits";
 }
@@ -124,12 +125,7 @@ TEST_F(DeclaracionEliminada, AReturnDeletedBetweenRunsReceivesNothingInTheNext) 
   }
   EliminarDesdeOtraCopia();
   SesionImportacion sesion(bases.mod());
-  try {
-    Importar(Prueba::Emitida());
-    ADD_FAILURE() << "the run went on into a deleted return";
-  } catch (const Fallo& f) {
-    EsperarFallo(f);
-  }
+  ImportarEnEliminada();
   sesion.Terminar();
   EXPECT_EQ(Registros(), 1);
 }

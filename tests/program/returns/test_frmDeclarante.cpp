@@ -50,6 +50,12 @@ class DeclaranteVentanaTest : public VentanasPrueba {
     Caja(caja)->selectAll();
     Prueba::Teclear(Caja(caja), texto);
   }
+  // The address a declarant needs to be stored: street, postcode, town.
+  void EscribirDireccion() {
+    Escribir("txtViaPub", QStringLiteral("MAYOR"));
+    Escribir("txtCPost", QStringLiteral("20001"));
+    Escribir("txtMunici", QStringLiteral("DONOSTIA"));
+  }
   // Leaves the box with the focus by Tab and lets the queued moves run.
   static void Tabular() {
     Prueba::Pulsar(Prueba::Foco(), Qt::Key_Tab, QStringLiteral("\t"));
@@ -179,9 +185,7 @@ TEST_F(DeclaranteVentanaTest, AStoredTaxNumberShowsCode8AndKeepsTheWindow) {
   Abrir();
   Escribir("txtNIF", QStringLiteral("12345678Z"));
   Escribir("txtNombre", QStringLiteral("OTRO"));
-  Escribir("txtViaPub", QStringLiteral("MAYOR"));
-  Escribir("txtCPost", QStringLiteral("20001"));
-  Escribir("txtMunici", QStringLiteral("DONOSTIA"));
+  EscribirDireccion();
   QStringList filas;
   Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&](QWidget* lista) {
     const QTreeWidget* arbol = lista->findChild<QTreeWidget*>();
@@ -201,9 +205,7 @@ TEST_F(DeclaranteVentanaTest, AcceptStoresANewDeclarantAndClearsTheModel) {
   Abrir();
   Escribir("txtNIF", QStringLiteral("12345678Z"));
   Escribir("txtNombre", QStringLiteral("ACME"));
-  Escribir("txtViaPub", QStringLiteral("MAYOR"));
-  Escribir("txtCPost", QStringLiteral("20001"));
-  Escribir("txtMunici", QStringLiteral("DONOSTIA"));
+  EscribirDireccion();
   Boton("cmdAceptar")->click();
   Procesar();
   EXPECT_FALSE(ventana_);
@@ -274,9 +276,7 @@ TEST_F(DeclaranteVentanaTest, AKeyReleasedAfterTabOnAceptarStillReachesTheModel)
   Abrir();
   Escribir("txtNIF", QStringLiteral("12345678Z"));
   Escribir("txtNombre", QStringLiteral("ACME"));
-  Escribir("txtViaPub", QStringLiteral("MAYOR"));
-  Escribir("txtCPost", QStringLiteral("20001"));
-  Escribir("txtMunici", QStringLiteral("DONOSTIA"));
+  EscribirDireccion();
   QLineEdit* telefono = Caja("txtTelPdc");
   telefono->setFocus();
   Procesar();
@@ -301,9 +301,7 @@ TEST_F(DeclaranteVentanaTest, AKeyStillHeldWhenAceptarIsClickedIsStored) {
   Prueba::VigilarModales();
   Abrir();
   Escribir("txtNIF", QStringLiteral("12345678Z"));
-  Escribir("txtViaPub", QStringLiteral("MAYOR"));
-  Escribir("txtCPost", QStringLiteral("20001"));
-  Escribir("txtMunici", QStringLiteral("DONOSTIA"));
+  EscribirDireccion();
   QLineEdit* nombre = Caja("txtNombre");
   nombre->setFocus();
   Procesar();
