@@ -53,7 +53,7 @@ void frmDeclaraciones_718::SelValorLista(QTreeWidget* lista) {
       auto* anterior = Control<QLineEdit>("txtDeclAnt");
       const bool conAnterior = !texto.trimmed().isEmpty();
       anterior->setEnabled(conAnterior);
-      PonerPropiedad(anterior, "BackColor", ColorClasico(conAnterior ? 0xFFFFFF : 0xE0E0E0));
+      PonerColorFondo(anterior, ColorClasico(conAnterior ? 0xFFFFFF : 0xE0E0E0));
       if (!conAnterior) {
         anterior->clear();
         RecogerFormulario(kVincularDeclaracion, this);
