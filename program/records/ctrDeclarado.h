@@ -35,7 +35,7 @@ class ctrDeclarado : public QWidget {
   // and J, 3 U) into the second tab; the data of the other groups is reset.
   void Mostrar(int indice);
   // The pop-up code list hands the user's choice of country or key here.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
+  void SelValorLista(QTreeWidget* lsvLista);
 
  signals:
   // 1: the records window's list again, once the record is saved.

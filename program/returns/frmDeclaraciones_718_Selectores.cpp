@@ -23,7 +23,8 @@ void frmDeclaraciones_718::AbrirListaEmergente(QWidget* selector, const QString&
   const QWidget* nueva = Control("frmNue");
   const QPoint sitio(nueva->x() + selector->x(), nueva->y() + selector->y() + Pixeles(950));
   frmContenedorLista_718::Mostrar(this, mapToGlobal(sitio), clave, columna, anchoColumna, 250,
-                                  altoLista, actual);
+                                  altoLista, actual,
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void frmDeclaraciones_718::picPeriodo_Click() {
