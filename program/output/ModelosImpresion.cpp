@@ -1,6 +1,6 @@
-#include "program/output/soporte/ModelosImpresion.h"
+#include "program/output/ModelosImpresion.h"
 
-#include "program/output/soporte/cImprGrabar.h"
+#include "program/output/cImprGrabar.h"
 
 cImprGrabar& objImprGrabar() {
   static auto* modelo = new cImprGrabar;
