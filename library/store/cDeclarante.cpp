@@ -1,8 +1,8 @@
 #include "library/store/cDeclarante.h"
 
+#include "library/data/Cifras.h"
 #include "library/data/Conversiones.h"
 #include "library/data/EnBase.h"
-#include "library/data/General.h"
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cTDeclarante.h"
 

@@ -1,6 +1,6 @@
 #include "library/store/cTDatosPropios.h"
 
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/NuevoDeclarado.h"

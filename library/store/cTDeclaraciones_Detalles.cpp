@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "library/data/Comillas.h"
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/cTDeclaraciones.h"
 

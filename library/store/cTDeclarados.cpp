@@ -1,7 +1,8 @@
 #include "library/store/cTDeclarados.h"
 
+#include "library/data/Comillas.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/NuevoDeclarado.h"

@@ -1,8 +1,9 @@
 #include "library/store/cTDeclarante.h"
 
+#include "library/data/Comillas.h"
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/TextoGuardado.h"
 

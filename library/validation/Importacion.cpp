@@ -1,7 +1,7 @@
 #include "library/validation/Importacion.h"
 
+#include "library/data/Cifras.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
 #include "library/validation/Lectura.h"
 #include "tressa/cMiscelaneos.h"
 

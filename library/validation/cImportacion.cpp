@@ -1,7 +1,8 @@
 #include "library/validation/cImportacion.h"
 
+#include "library/data/Cifras.h"
 #include "library/data/Conversiones.h"
-#include "library/data/General.h"
+#include "library/data/FechasPeriodos.h"
 #include "library/store/cDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Importacion.h"

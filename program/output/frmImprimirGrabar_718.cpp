@@ -7,8 +7,8 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"

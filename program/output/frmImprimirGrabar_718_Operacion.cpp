@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "library/data/Fallo.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/output/frmImprimirGrabar_718.h"
 #include "program/output/impresion/CargaDatosImpresion.h"
 #include "program/output/impresion/Hoja.h"
 #include "program/output/impresion/ImpresoModelo718.h"
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"

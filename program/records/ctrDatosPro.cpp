@@ -215,7 +215,8 @@ bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
 
 void ctrDatosPro::AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* caja) {
   frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
-                                  clave, 5000, 250, 1500, caja->text());
+                                  clave, 5000, 250, 1500, caja->text(),
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void ctrDatosPro::SelValorLista(QTreeWidget* lsvLista) {

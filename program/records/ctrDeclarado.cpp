@@ -253,7 +253,8 @@ void ctrDeclarado::VigilarTeclas(QWidget* raiz) {
 void ctrDeclarado::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,
                               QLineEdit* caja) {
   frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
-                                  clave, anchoColumna, 250, 1500, caja->text());
+                                  clave, anchoColumna, 250, 1500, caja->text(),
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void ctrDeclarado::SelValorLista(QTreeWidget* lsvLista) {

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "program/records/ModoDescarga.h"
+
 class BotonLista;
 class ctrDatosPro;
 class QFrame;
@@ -28,14 +30,14 @@ class ctrDeclarado : public QWidget {
  public:
   explicit ctrDeclarado(QWidget* contenedor = nullptr);
 
-  // 1: the records window afresh, with its list; 5: save, and back to the
-  // list when the record was saved. Any other mode does nothing.
-  void descarga(int modo);
+  // Lista: the records window afresh, with its list; Guardar: save, and back
+  // to the list when the record was saved. Cerrar does nothing here.
+  void descarga(ModoDescarga modo);
   // The own-data editor of book group `indice` (0 R and S, 1 E and F, 2 I
   // and J, 3 U) into the second tab; the data of the other groups is reset.
   void Mostrar(int indice);
   // The pop-up code list hands the user's choice of country or key here.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
+  void SelValorLista(QTreeWidget* lsvLista);
 
  signals:
   // 1: the records window's list again, once the record is saved.

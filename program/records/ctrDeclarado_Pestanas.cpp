@@ -139,16 +139,16 @@ void ctrDeclarado::SSTab1_Click(int anterior) {
   }
 }
 
-void ctrDeclarado::descarga(int modo) {
+void ctrDeclarado::descarga(ModoDescarga modo) {
   CursorEspera espera;
-  if (modo == 1) {
+  if (modo == ModoDescarga::Lista) {
     // The records window anew: its loading shows the list.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
       if (auto* ventana = qobject_cast<VentanaMDI*>(w)) {
         ventana->Cambiar(ventana->objectName());
         return;
       }
-  } else if (modo == 5) {
+  } else if (modo == ModoDescarga::Guardar) {
     const Kendrum::Valor clave = objDeclarado().GuardarDeclarado();
     // An empty answer: the fault list was shown, the typed values stay.
     if (clave.EsNumero() && Kendrum::CLng(clave) > 0) emit InsertarControl(1);
@@ -161,7 +161,7 @@ void ctrDeclarado::cmdGuardar_Click() {
   // pressed from the keyboard.
   Recoger();
   cmdGuardar_->setFocus(Qt::OtherFocusReason);
-  descarga(5);
+  descarga(ModoDescarga::Guardar);
 }
 
 void ctrDeclarado::cmdCancelar_Click() {
@@ -173,5 +173,5 @@ void ctrDeclarado::cmdCancelar_Click() {
     d.Modificado = false;
   }
   objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
-  descarga(1);
+  descarga(ModoDescarga::Lista);
 }

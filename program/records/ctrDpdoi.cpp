@@ -177,7 +177,11 @@ void ctrDpdoi::AbrirLista(const Codigo& campo) {
   const QString clave = QLatin1String(campo.lista);
   frmContenedorLista_718::Mostrar(
       this, campo.selector->mapToGlobal(QPoint(Pixeles(400), campo.selector->height())), clave,
-      clave, campo.anchoColumna, 250, campo.altoLista, campo.caja->text());
+      clave, campo.anchoColumna, 250, campo.altoLista, campo.caja->text(),
+      [this](QTreeWidget* lista) {
+        AtenderEvento(kControl, QStringLiteral("ctrDpdoi.SelValorLista"),
+                      [this, lista] { SelValorLista(lista); });
+      });
 }
 
 void ctrDpdoi::SelValorLista(QTreeWidget* lista) {

@@ -31,7 +31,7 @@ class ctrDpdoi : public QWidget, public EditorVinculado {
 
   // The pop-up code list hands the user's choice here: the list's Tag names
   // the list, its current entry is the choice.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lista);
+  void SelValorLista(QTreeWidget* lista);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -113,9 +113,7 @@ bool SelectorCobroAbierto(const QString& clave) {
   return clave.isEmpty() || ClaveConCobroPago(clave);
 }
 
-void PonerFondo(QWidget* caja, uint32_t color) {
-  PonerPropiedad(caja, "BackColor", ColorClasico(color));
-}
+void PonerFondo(QWidget* caja, uint32_t color) { PonerColorFondo(caja, ColorClasico(color)); }
 
 }  // namespace
 

@@ -98,7 +98,7 @@ constexpr Vinculo::Campo<cDpfr> kCampos[] = {
 // pickers.
 void SoloMostrar(QLineEdit* caja, bool codigo) {
   MostrarSoloLectura(caja);
-  if (codigo) PonerPropiedad(caja, "BackColor", ColorClasico(0xE0E0E0));
+  if (codigo) PonerColorFondo(caja, ColorClasico(0xE0E0E0));
 }
 
 }  // namespace

@@ -361,4 +361,4 @@ void ctrListaDeclarados::cmdBorrar_Click() {
   RellenarListaDeclarados();
 }
 
-void ctrListaDeclarados::cmdCerrar_Click() { emit descarga(4); }
+void ctrListaDeclarados::cmdCerrar_Click() { emit descarga(ModoDescarga::Cerrar); }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "program/records/ModoDescarga.h"
+
 namespace Kendrum {
 class LectorTablaDeclarados;
 }
@@ -29,8 +31,8 @@ class ctrListaDeclarados : public QWidget {
  signals:
   // The record editor on the current record, new or chosen.
   void InsertarControlDeclarado();
-  // 4: Cerrar, back to the returns window.
-  void descarga(int modo);
+  // Cerrar: back to the returns window.
+  void descarga(ModoDescarga modo);
   // The list has been filled with `declarados` records.
   void Contados(int declarados);
 

@@ -182,11 +182,11 @@ QWidget* frmDeclarados_718::CrearEditor(QWidget* contenedor) {
   return editor;
 }
 
-void frmDeclarados_718::descarga(int modo) {
-  if (modo != 4) return;
+void frmDeclarados_718::descarga(ModoDescarga modo) {
+  if (modo != ModoDescarga::Cerrar) return;
   CursorEspera espera;
   objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
   Cambiar(QStringLiteral("frmDeclaraciones_718"));
 }
 
-void frmDeclarados_718::CerrarConMarco() { descarga(4); }
+void frmDeclarados_718::CerrarConMarco() { descarga(ModoDescarga::Cerrar); }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "program/records/ModoDescarga.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QFrame;
@@ -31,9 +32,9 @@ class frmDeclarados_718 : public VentanaMDI {
   void InsertarControlDeclarado();
   // kLista or kEditor into the container.
   void InsertarControl(int tipo);
-  // With 4: back to the returns window, showing its list with the current
-  // return; this window closes.
-  void descarga(int modo);
+  // With Cerrar: back to the returns window, showing its list with the
+  // current return; this window closes. Any other mode does nothing here.
+  void descarga(ModoDescarga modo);
 
  protected:
   // The record editor, made into `contenedor` and connected to this window;

@@ -55,3 +55,9 @@ void ComandosDeclarantes::EliminarDeclarante() {
 void ComandosDeclarantes::AbrirReciente(int32_t clave) {
   AbrirDeclaraciones(clave, cListaDeclaraciones::kEdicion);
 }
+
+Kendrum::Valor ComandosDeclarantes::UltimosDeclarantes() {
+  cDeclarante& declarante = objDeclarante();
+  declarante.ObtenerUltimosDeclarantes();
+  return declarante.vBufferUltimos;
+}

@@ -190,8 +190,7 @@ void frmDeclaraciones_718::MostrarModo() {
       mostrar({"frmNue"}, true);
       QWidget* anterior = Control("txtDeclAnt");
       anterior->setEnabled(decl.DeclAnterior >= 1);
-      PonerPropiedad(anterior, "BackColor",
-                     ColorClasico(decl.DeclAnterior >= 1 ? 0xFFFFFF : 0xE0E0E0));
+      PonerColorFondo(anterior, ColorClasico(decl.DeclAnterior >= 1 ? 0xFFFFFF : 0xE0E0E0));
       break;
     }
     case cListaDeclaraciones::kConsulta: {

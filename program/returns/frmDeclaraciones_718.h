@@ -31,7 +31,6 @@ class frmDeclaraciones_718 : public VentanaMDI {
   // current return.
   void RellenarListaDeclaraciones();
 
- public slots:
   // The pop-up list's choice of a period or a type.
   void SelValorLista(QTreeWidget* lista);
 

@@ -214,7 +214,7 @@ void frmDeclaraciones_718::SoloLectura() {
     // Read-only rather than disabled, so that the totals keep the normal
     // text colour.
     MostrarSoloLectura(caja);
-    PonerPropiedad(caja, "FontBold", true);
-    PonerPropiedad(caja, "Appearance", 0);
+    PonerNegrita(caja, true);
+    PonerApariencia(caja, 0);
   }
 }

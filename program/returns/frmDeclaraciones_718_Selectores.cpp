@@ -23,7 +23,8 @@ void frmDeclaraciones_718::AbrirListaEmergente(QWidget* selector, const QString&
   const QWidget* nueva = Control("frmNue");
   const QPoint sitio(nueva->x() + selector->x(), nueva->y() + selector->y() + Pixeles(950));
   frmContenedorLista_718::Mostrar(this, mapToGlobal(sitio), clave, columna, anchoColumna, 250,
-                                  altoLista, actual);
+                                  altoLista, actual,
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void frmDeclaraciones_718::picPeriodo_Click() {
@@ -53,7 +54,7 @@ void frmDeclaraciones_718::SelValorLista(QTreeWidget* lista) {
       auto* anterior = Control<QLineEdit>("txtDeclAnt");
       const bool conAnterior = !texto.trimmed().isEmpty();
       anterior->setEnabled(conAnterior);
-      PonerPropiedad(anterior, "BackColor", ColorClasico(conAnterior ? 0xFFFFFF : 0xE0E0E0));
+      PonerColorFondo(anterior, ColorClasico(conAnterior ? 0xFFFFFF : 0xE0E0E0));
       if (!conAnterior) {
         anterior->clear();
         RecogerFormulario(kVincularDeclaracion, this);

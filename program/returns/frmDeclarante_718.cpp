@@ -258,9 +258,11 @@ bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
 void frmDeclarante_718::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,
                                    int16_t altoLista, QLineEdit* caja) {
   const QPoint esquina = boton->mapTo(this, QPoint(0, 0));
-  frmContenedorLista_718::Mostrar(this,
-                                  mapToGlobal(QPoint(esquina.x(), esquina.y() + Pixeles(950))),
-                                  clave, clave, anchoColumna, 250, altoLista, caja->text());
+  frmContenedorLista_718::Mostrar(
+      this, mapToGlobal(QPoint(esquina.x(), esquina.y() + Pixeles(950))), clave, clave,
+      anchoColumna, 250, altoLista, caja->text(), [this](QTreeWidget* lista) {
+        AtenderEvento(kVentana, Lugar("SelValorLista"), [this, lista] { SelValorLista(lista); });
+      });
 }
 
 void frmDeclarante_718::SelValorLista(QTreeWidget* lsvLista) {

@@ -20,7 +20,7 @@ class frmDeclarante_718 : public VentanaMDI {
   explicit frmDeclarante_718(QWidget* padre = nullptr);
 
   // The pop-up code list hands the user's choice here.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
+  void SelValorLista(QTreeWidget* lsvLista);
 
  protected:
   void CerrarConMarco() override;

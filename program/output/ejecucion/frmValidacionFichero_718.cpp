@@ -1,6 +1,7 @@
 #include "program/output/ejecucion/frmValidacionFichero_718.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -131,6 +132,12 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   atender(cmdRuta_, "cmdRuta_Click", [this] { cmdRuta_Click(); });
   atender(chkDVD_, "chkDVD_Click", [this] { Opcion_Click(chkDVD_, chkTelematica_); });
   atender(chkTelematica_, "chkTelematica_Click", [this] { Opcion_Click(chkTelematica_, chkDVD_); });
+  // A file chosen is prepared at once, after the place of the closed file
+  // dialog is repainted.
+  connect(ctrSelFichero_, &ctrSelFichero::RutaElegida, this, [this] {
+    QCoreApplication::processEvents();
+    AtenderEvento(kNombre, kNombre + QStringLiteral(".HabilitarDVD"), [this] { HabilitarDVD(); });
+  });
 
   PonerRotulos();
   AplicarEstilo(this);

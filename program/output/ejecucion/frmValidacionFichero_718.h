@@ -23,9 +23,9 @@ class frmValidacionFichero_718 : public VentanaEjecucion {
   explicit frmValidacionFichero_718(QWidget* padre = nullptr);
 
   // Prepares the chosen file (a state-layout file is converted) and offers
-  // the CD/DVD copy by its number of lines. The file-choice control calls it
-  // after every choice.
-  Q_INVOKABLE void HabilitarDVD();
+  // the CD/DVD copy by its number of lines; after every choice in the
+  // file-choice control too.
+  void HabilitarDVD();
 
  protected:
   // The window goes and the main window's commands come back.

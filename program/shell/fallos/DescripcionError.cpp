@@ -3,7 +3,8 @@
 #include <array>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/arranque/DeclaracionActual.h"
+#include "program/shell/ventanas/Enganche.h"
 
 namespace {
 
@@ -43,6 +44,4 @@ QString DescripcionError(const qint16& CodigoValidacion) {
       CodigoValidacion == CodigoDeclaranteRepetido ? NIFDeclaranteActual() : QString());
 }
 
-QString NIFDeclaranteActual() {
-  return LeerPropiedad(RegistroModelos::Obtener(QStringLiteral("objDeclarante")), "NIF").toString();
-}
+QString NIFDeclaranteActual() { return Enganche<DeclaracionActual>::Actual().NIFDeclarante(); }

@@ -23,5 +23,5 @@ QString DescripcionError(const qint16& CodigoValidacion, qint32 BaseIdioma,
 // current declarant.
 QString DescripcionError(const qint16& CodigoValidacion);
 
-// The NIF of the current declarant, read by name from "objDeclarante".
+// The NIF of the current declarant (DeclaracionActual).
 QString NIFDeclaranteActual();

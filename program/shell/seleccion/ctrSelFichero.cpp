@@ -1,6 +1,5 @@
 #include "program/shell/seleccion/ctrSelFichero.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,7 +14,6 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
 #include "program/shell/seleccion/cSelFichero.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
 
 namespace {
 
@@ -52,12 +50,6 @@ ctrSelFichero::ctrSelFichero(QWidget* contenedor) : QWidget(contenedor) {
 
 QString ctrSelFichero::RutaFichero() const { return lblRuta_->text(); }
 
-QWidget* ctrSelFichero::Anfitrion(const QString& nombre) const {
-  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-    if (w->objectName() == nombre) return w;
-  return nullptr;
-}
-
 void ctrSelFichero::cmdExplorar_Click() {
   try {
     QString elegida;
@@ -81,10 +73,7 @@ void ctrSelFichero::cmdExplorar_Click() {
       elegida = cdbExplorador.selectedFiles().constFirst();
     }
     lblRuta_->setText(elegida);
-    if (QWidget* anfitrion = Anfitrion(QStringLiteral("frmValidacionFichero_718"))) {
-      QCoreApplication::processEvents();
-      LlamarPorNombre(anfitrion, "HabilitarDVD");
-    }
+    emit RutaElegida(elegida);
   } catch (const Kendrum::Fallo& f) {
     QMessageBox::critical(this, QString(), f.Descripcion());
   }

@@ -25,11 +25,11 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/seleccion/NombresFichero.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/impresion/ImpresoPrueba.h"
 #include "tests/program/output/impresion/ListadoPrueba.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/IdiomaPrueba.h"
 

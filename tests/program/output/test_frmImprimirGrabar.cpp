@@ -20,14 +20,14 @@
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
-#include "tests/program/output/PdfPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/ImpresionPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PdfPrueba.h"
 
 namespace {
 

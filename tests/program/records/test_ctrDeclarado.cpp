@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "library/data/Fallo.h"
 #include "program/records/ctrDpdoi.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/ModelosCompartidos.h"

@@ -1,6 +1,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <functional>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
@@ -10,21 +13,63 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/TextoControl.h"
-#include "program/shell/ventanas/RegistroModelos.h"
 #include "tests/support/program/Regional.h"
 
 using Kendrum::Valor;
 
 namespace {
 
-// The two models. The cases name the fields by their property names, so that
+// The two models. The cases name the fields by their member names, so that
 // one table of cases serves every kind of field.
 QObject* Declarante() { return &objDeclarante(); }
 QObject* Declaracion() { return &objListaDeclaraciones(); }
 
-QVariant Leer(QObject* modelo, const char* propiedad) { return LeerPropiedad(modelo, propiedad); }
-void Poner(QObject* modelo, const char* propiedad, const QVariant& valor) {
-  EscribirPropiedad(modelo, propiedad, valor);
+// A member of a model, read and written as a QVariant.
+struct Campo {
+  std::function<QVariant()> leer;
+  std::function<void(const QVariant&)> poner;
+};
+
+template <class M, class T>
+Campo De(M& modelo, T M::*miembro) {
+  return {[&modelo, miembro] { return QVariant::fromValue(modelo.*miembro); },
+          [&modelo, miembro](const QVariant& v) { modelo.*miembro = v.value<T>(); }};
+}
+
+Campo Buscar(QObject* modelo, const char* nombre) {
+  const QByteArray n(nombre);
+  if (modelo == Declarante()) {
+    cDeclarante& d = objDeclarante();
+    const std::map<QByteArray, Campo> campos = {
+        {"nombre", De(d, &cDeclarante::nombre)},
+        {"NIF", De(d, &cDeclarante::NIF)},
+        {"Siglas", De(d, &cDeclarante::Siglas)},
+        {"Municipio", De(d, &cDeclarante::Municipio)},
+        {"NIFRepLegal", De(d, &cDeclarante::NIFRepLegal)},
+        {"Numero", De(d, &cDeclarante::Numero)},
+        {"CPost", De(d, &cDeclarante::CPost)},
+        {"CodProvin", De(d, &cDeclarante::CodProvin)},
+        {"Modificado", De(d, &cDeclarante::Modificado)},
+    };
+    return campos.at(n);
+  }
+  cListaDeclaraciones& d = objListaDeclaraciones();
+  const std::map<QByteArray, Campo> campos = {
+      {"Ejercicio", De(d, &cListaDeclaraciones::Ejercicio)},
+      {"SECDECI", De(d, &cListaDeclaraciones::SECDECI)},
+      {"DeclAnterior", De(d, &cListaDeclaraciones::DeclAnterior)},
+      {"Periodo", De(d, &cListaDeclaraciones::Periodo)},
+      {"Periodicidad", De(d, &cListaDeclaraciones::Periodicidad)},
+      {"Complementaria", De(d, &cListaDeclaraciones::Complementaria)},
+      {"Sustitutiva", De(d, &cListaDeclaraciones::Sustitutiva)},
+      {"Modificado", De(d, &cListaDeclaraciones::Modificado)},
+  };
+  return campos.at(n);
+}
+
+QVariant Leer(QObject* modelo, const char* campo) { return Buscar(modelo, campo).leer(); }
+void Poner(QObject* modelo, const char* campo, const QVariant& valor) {
+  Buscar(modelo, campo).poner(valor);
 }
 
 class VinculacionTest : public ::testing::Test {

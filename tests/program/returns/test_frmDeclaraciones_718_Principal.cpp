@@ -14,8 +14,8 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/ventanas/Enganche.h"
-#include "tests/program/output/ArchivosPrueba.h"
-#include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/ImpresionPrueba.h"
+#include "tests/support/program/PdfPrueba.h"
 #include "tests/support/program/Regional.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "library/data/Fallo.h"
 #include "program/output/ejecucion/ArchivoErrores.h"
 #include "program/resources/TablaCadenas.h"
-#include "tests/program/output/ArchivosPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {

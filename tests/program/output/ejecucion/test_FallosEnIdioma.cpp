@@ -14,8 +14,8 @@
 #include "program/output/ejecucion/CopiasConSello.h"
 #include "program/output/ejecucion/TotalesCalculados.h"
 #include "program/output/ejecucion/cImportacion.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/shell/fallos/FallosEscritura.h"
-#include "tests/program/output/ArchivosPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "program/shell/seleccion/ctrSelFichero.h"
 #include "tests/program/output/EscritorioPrueba.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
-#include "tests/program/shell/DanarBase.h"
+#include "tests/support/program/DanarBase.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 

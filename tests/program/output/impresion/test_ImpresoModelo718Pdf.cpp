@@ -11,9 +11,9 @@
 #include "program/output/impresion/ImpresoModelo718.h"
 #include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/fallos/FallosEscritura.h"
-#include "tests/program/output/PdfPrueba.h"
 #include "tests/program/output/impresion/ImpresoPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/PdfPrueba.h"
 #include "tests/support/program/Regional.h"
 
 namespace {

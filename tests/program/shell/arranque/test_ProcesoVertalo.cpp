@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/program/shell/DanarBase.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/DanarBase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/fallos/DescripcionError.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "tests/support/program/DeclaracionActualPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -115,9 +115,8 @@ TEST(DescripcionError, LanguageFollowsTheOffsetOfEachCall) {
 }
 
 TEST(DescripcionError, WithoutATaxNumberCode8NamesTheCurrentDeclarants) {
-  QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
-  const QVariant antes = LeerPropiedad(declarante, "NIF");
-  EscribirPropiedad(declarante, "NIF", QStringLiteral("B12345674"));
+  DeclaracionActualPrueba actual;
+  actual.nif = QStringLiteral("B12345674");
   {
     IdiomaPrueba idioma(kCastellano);
     EXPECT_EQ(DescripcionError(8), QStringLiteral("Ya existe un declarante con el NIF B12345674"));
@@ -127,7 +126,6 @@ TEST(DescripcionError, WithoutATaxNumberCode8NamesTheCurrentDeclarants) {
     IdiomaPrueba idioma(kEuskera);
     EXPECT_EQ(DescripcionError(8), Mensaje(8, Euskera, QStringLiteral("B12345674")));
   }
-  EscribirPropiedad(declarante, "NIF", antes);
 }
 
 }  // namespace

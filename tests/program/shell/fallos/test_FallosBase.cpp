@@ -22,8 +22,8 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/TextoFalloBase.h"
-#include "tests/program/shell/DanarBase.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/DanarBase.h"
 #include "tests/support/program/Modales.h"
 
 namespace {

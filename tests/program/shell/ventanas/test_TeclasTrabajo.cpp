@@ -17,7 +17,7 @@
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/TeclasTrabajo.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {

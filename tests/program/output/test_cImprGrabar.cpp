@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/returns/SalidaDeclaracion.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"

@@ -1,4 +1,4 @@
-#include "program/output/soporte/cImprGrabar.h"
+#include "program/output/cImprGrabar.h"
 
 #include <QApplication>
 #include <QFileInfo>
