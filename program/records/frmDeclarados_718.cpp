@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include "program/records/Modelos.h"
+#include "program/records/cDeclarado.h"
 #include "program/records/ctrDeclarado.h"
 #include "program/records/ctrListaDeclarados.h"
 #include "program/resources/TablaCadenas.h"
@@ -189,4 +191,15 @@ void frmDeclarados_718::descarga(int modo) {
   Cambiar(QStringLiteral("frmDeclaraciones_718"));
 }
 
-void frmDeclarados_718::CerrarConMarco() { descarga(4); }
+bool frmDeclarados_718::ConfirmarSalida() {
+  if (Descargando()) return true;
+  auto* editor = findChild<ctrDeclarado*>(kCtrDatos);
+  return !editor || editor->ConfirmarSalida();
+}
+
+void frmDeclarados_718::CerrarConMarco() {
+  if (!ConfirmarSalida()) return;
+  // The changes are dropped: the next record starts unchanged.
+  objDeclarado().Modificado = false;
+  descarga(4);
+}

@@ -30,6 +30,13 @@ void CerrarVentanaTrabajo(QWidget* ventana);
 // True while a working window is registered.
 bool HayVentanasTrabajo();
 
+// Before the program ends: asks each registered working window, in the order
+// they opened, whether it may go (VentanaMDI::ConfirmarSalida, which asks the
+// user about the window's unsaved changes). False as soon as one refuses, or
+// fails (the fault goes to the error window): the program then stays, and
+// nothing of any window is dropped.
+bool ConfirmarSalidaTrabajo();
+
 // Applies the lock of the registered windows to the main window's commands;
 // false, changing nothing, when none is registered: the caller recomputes the
 // state then, and a recompute still waiting is dropped.
