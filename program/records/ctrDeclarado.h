@@ -37,9 +37,10 @@ class ctrDeclarado : public QWidget {
   void Mostrar(int indice);
   // The pop-up code list hands the user's choice of country or key here.
   Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
-  // The editor is about to go without Guardar (the program ending, the
-  // records window's close box): every box is taken, and a changed record
-  // asks Cancelar's question. True when the editor may go.
+  // The editor is about to go without Guardar (Cancelar, the program
+  // ending, the records window's close box): every box is taken, and a
+  // changed record asks whether its changes are to be dropped. True when
+  // the editor may go, its changes dropped.
   bool ConfirmarSalida();
 
  signals:

@@ -172,16 +172,17 @@ void ctrDeclarado::cmdGuardar_Click() {
 
 bool ctrDeclarado::ConfirmarSalida() {
   Recoger();
-  return !objDeclarado().Modificado ||
-         MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) == 0;
+  cDeclarado& d = objDeclarado();
+  if (!d.Modificado) return true;
+  if (MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) != 0) return false;
+  // The changes are dropped: the next record starts unchanged.
+  d.Modificado = false;
+  return true;
 }
 
 void ctrDeclarado::cmdCancelar_Click() {
-  cDeclarado& d = objDeclarado();
   cmdCancelar_->setFocus(Qt::OtherFocusReason);
   if (!ConfirmarSalida()) return;
-  // The changes are dropped: the next record starts unchanged.
-  d.Modificado = false;
   objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
   descarga(1);
 }

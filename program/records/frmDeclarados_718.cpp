@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
-#include "program/records/Modelos.h"
-#include "program/records/cDeclarado.h"
 #include "program/records/ctrDeclarado.h"
 #include "program/records/ctrListaDeclarados.h"
 #include "program/resources/TablaCadenas.h"
@@ -198,8 +196,5 @@ bool frmDeclarados_718::ConfirmarSalida() {
 }
 
 void frmDeclarados_718::CerrarConMarco() {
-  if (!ConfirmarSalida()) return;
-  // The changes are dropped: the next record starts unchanged.
-  objDeclarado().Modificado = false;
-  descarga(4);
+  if (ConfirmarSalida()) descarga(4);
 }

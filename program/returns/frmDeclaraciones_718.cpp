@@ -20,7 +20,6 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
-#include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -135,7 +134,10 @@ bool frmDeclaraciones_718::ConfirmarSalida() {
   if (!EditandoCabecera() || Descargando()) return true;
   RecogerCabecera();
   if (CamposCabecera::Leer(objListaDeclaraciones()) == cabeceraInicial_) return true;
-  return MostrarMensaje(Texto(kCancelarDeclaracion), Texto(208), kMensajePregunta) == 0;
+  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(208), kMensajePregunta) != 0) return false;
+  // Thrown away as the header's Cancelar throws it away.
+  CancelarEdicion();
+  return true;
 }
 
 bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {

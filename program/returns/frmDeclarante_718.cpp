@@ -306,7 +306,13 @@ bool frmDeclarante_718::DescartarCambios() {
 bool frmDeclarante_718::ConfirmarSalida() {
   if (Descargando()) return true;
   Recoger();
-  return !objDeclarante().Modificado || DescartarCambios();
+  cDeclarante& d = objDeclarante();
+  if (!d.Modificado) return true;
+  if (!DescartarCambios()) return false;
+  // Thrown away as Cancelar throws them away: the window goes with them.
+  d.InicializaDatos();
+  Descargar();
+  return true;
 }
 
 void frmDeclarante_718::TerminarEdicion(int accion) {

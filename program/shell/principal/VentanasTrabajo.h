@@ -32,9 +32,10 @@ bool HayVentanasTrabajo();
 
 // Before the program ends: asks each registered working window, in the order
 // they opened, whether it may go (VentanaMDI::ConfirmarSalida, which asks the
-// user about the window's unsaved changes). False as soon as one refuses, or
-// fails (the fault goes to the error window): the program then stays, and
-// nothing of any window is dropped.
+// user about the window's unsaved changes, and throws them away when the
+// user says so). False as soon as one refuses, or fails (the fault goes to
+// the error window): the program then stays, the refusing window with its
+// changes.
 bool ConfirmarSalidaTrabajo();
 
 // Applies the lock of the registered windows to the main window's commands;

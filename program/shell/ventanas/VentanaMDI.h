@@ -30,8 +30,9 @@ class VentanaMDI : public QWidget {
   // The program is about to end (Salir, the main window's close box, the
   // desktop's session ending): true when this window may go. A window
   // holding unsaved changes asks its own question first, the one its close
-  // box or Cancelar asks; refusing keeps the program, the window and the
-  // changes. By default a window holds nothing to lose.
+  // box or Cancelar asks: refusing keeps the program, the window and the
+  // changes; accepting throws the changes away as its Cancelar does, so
+  // that nothing asks again. By default a window holds nothing to lose.
   virtual bool ConfirmarSalida() { return true; }
 
  protected:

@@ -263,6 +263,11 @@ TEST_F(SalidaProgramaTest, TheDesktopEndingTheSessionAsksAndARefusalCancelsIt) {
   AtenderFinSesion(otra, ConfirmarSalidaTrabajo);
   EXPECT_FALSE(otra.cancelada);
   EXPECT_EQ(preguntas.Textos().size(), 2);
+  // The changes were thrown away: the program's end that follows asks
+  // nothing more.
+  Salir(Salida::kCierre);
+  EXPECT_FALSE(ventana_->isVisible());
+  EXPECT_EQ(preguntas.Textos().size(), 2);
 }
 
 }  // namespace
