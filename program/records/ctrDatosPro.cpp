@@ -10,7 +10,6 @@
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/cDpfr.h"
@@ -21,6 +20,7 @@
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
@@ -200,7 +200,9 @@ void ctrDatosPro::PresentarDatos() {
   txtDesLibro_->setPlainText(DescripcionCodigo(QStringLiteral("LIBRO"), d.CDTL));
 }
 
-void ctrDatosPro::Recoger() { Vinculo::Recoger(kCampos, this, objDeclarado()); }
+void ctrDatosPro::Recoger() {
+  Vinculo::Recoger(kCampos, this, objDeclarado(), objDeclarado().Modificado);
+}
 
 void ctrDatosPro::ponerfoco() { picLibro_->setFocus(Qt::TabFocusReason); }
 
@@ -209,7 +211,8 @@ bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja))
     SeleccionarAlEntrar(caja);
   else if (SaleDeLaCaja(evento))
-    Atender("LostFocus", [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado()); });
+    Atender("LostFocus",
+            [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado(), objDeclarado().Modificado); });
   return QWidget::eventFilter(objeto, evento);
 }
 

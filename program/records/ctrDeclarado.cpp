@@ -12,7 +12,6 @@
 #include "program/records/EditorVinculado.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/ctrDatosPro.h"
 #include "program/resources/TablaCadenas.h"
@@ -22,6 +21,7 @@
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
@@ -225,13 +225,14 @@ bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn)
       SeleccionarAlEntrar(caja);
     else if (SaleDeLaCaja(evento))
-      Atender("LostFocus", [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado()); });
+      Atender("LostFocus",
+              [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado(), objDeclarado().Modificado); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
 void ctrDeclarado::Recoger() {
-  Vinculo::Recoger(kCampos, this, objDeclarado());
+  Vinculo::Recoger(kCampos, this, objDeclarado(), objDeclarado().Modificado);
   // Only the tab on show: the other one takes no keys, and may show what its
   // model no longer holds (a change of key clears the collection data).
   for (const QString& nombre : {QStringLiteral("ctrdatosfac"), QStringLiteral("ctrdatosdet")}) {

@@ -5,8 +5,9 @@
 // "ctrdatosfac") and whose second, once the record has a book, the own-data
 // editor of that book ("ctrdatosdet"). Bound to objDeclarado() and the
 // own-data models, each tab by its binding table (Vinculo): a box commits
-// when the user leaves it, and every key released inside the editor, and
-// Guardar before it saves, take all the boxes into the models. It keeps no
+// when the user leaves it, and every key released inside the editor, the
+// switch to the other tab (for the tab left) and Guardar before it saves
+// take all the boxes into the models. It keeps no
 // data of its own and checks nothing: the record is checked when it is
 // saved. The records window adds it and connects its signal InsertarControl.
 
@@ -38,6 +39,11 @@ class ctrDeclarado : public QWidget {
   void Mostrar(int indice);
   // The pop-up code list hands the user's choice of country or key here.
   void SelValorLista(QTreeWidget* lsvLista);
+  // The editor is about to go without Guardar (Cancelar, the program
+  // ending, the records window's close box): every box is taken, and a
+  // changed record asks whether its changes are to be dropped. True when
+  // the editor may go, its changes dropped.
+  bool ConfirmarSalida();
 
  signals:
   // 1: the records window's list again, once the record is saved.

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "library/data/Conversiones.h"
+#include "program/records/EditorVinculado.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpdoi.h"
@@ -132,6 +133,11 @@ void ctrDeclarado::SSTab1_Click(int anterior) {
   QWidget* datosPropios = Hijo(kDatosPropios);
   QWidget* oculto = anterior == 0 ? factura : datosPropios;
   QWidget* visible = anterior == 0 ? datosPropios : factura;
+  // The tab being left is taken as it stands: text dropped or pasted into
+  // it without a key would otherwise stay out of its model, which Guardar
+  // no longer reads once the tab is hidden.
+  if (auto* pestana = dynamic_cast<EditorVinculado*>(oculto); pestana && oculto->isVisible())
+    pestana->Recoger();
   if (oculto) oculto->hide();
   if (visible) {
     Encajar(visible);
@@ -164,14 +170,19 @@ void ctrDeclarado::cmdGuardar_Click() {
   descarga(ModoDescarga::Guardar);
 }
 
-void ctrDeclarado::cmdCancelar_Click() {
+bool ctrDeclarado::ConfirmarSalida() {
+  Recoger();
   cDeclarado& d = objDeclarado();
+  if (!d.Modificado) return true;
+  if (MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) != 0) return false;
+  // The changes are dropped: the next record starts unchanged.
+  d.Modificado = false;
+  return true;
+}
+
+void ctrDeclarado::cmdCancelar_Click() {
   cmdCancelar_->setFocus(Qt::OtherFocusReason);
-  if (d.Modificado) {
-    if (MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) != 0) return;
-    // The changes are dropped: the next record starts unchanged.
-    d.Modificado = false;
-  }
+  if (!ConfirmarSalida()) return;
   objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
   descarga(ModoDescarga::Lista);
 }

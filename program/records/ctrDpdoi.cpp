@@ -8,7 +8,6 @@
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpdoi.h"
 #include "program/resources/TablaCadenas.h"
@@ -20,6 +19,7 @@
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
@@ -218,9 +218,10 @@ bool ctrDpdoi::eventFilter(QObject* objeto, QEvent* evento) {
     const QString lugar =
         QStringLiteral("ctrDpdoi.") + objeto->objectName() + QStringLiteral("_LostFocus");
     auto* caja = static_cast<QWidget*>(objeto);
-    AtenderEvento(kControl, lugar, [caja] { Vinculo::Tomar(kCampos, caja, objDpdoi()); });
+    AtenderEvento(kControl, lugar,
+                  [caja] { Vinculo::Tomar(kCampos, caja, objDpdoi(), objDeclarado().Modificado); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDpdoi::Recoger() { Vinculo::Recoger(kCampos, this, objDpdoi()); }
+void ctrDpdoi::Recoger() { Vinculo::Recoger(kCampos, this, objDpdoi(), objDeclarado().Modificado); }

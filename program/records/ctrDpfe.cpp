@@ -8,7 +8,6 @@
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/ctrDpfe_Campos.h"
@@ -24,6 +23,7 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
 

@@ -189,4 +189,12 @@ void frmDeclarados_718::descarga(ModoDescarga modo) {
   Cambiar(QStringLiteral("frmDeclaraciones_718"));
 }
 
-void frmDeclarados_718::CerrarConMarco() { descarga(ModoDescarga::Cerrar); }
+bool frmDeclarados_718::ConfirmarSalida() {
+  if (Descargando()) return true;
+  auto* editor = findChild<ctrDeclarado*>(kCtrDatos);
+  return !editor || editor->ConfirmarSalida();
+}
+
+void frmDeclarados_718::CerrarConMarco() {
+  if (ConfirmarSalida()) descarga(ModoDescarga::Cerrar);
+}

@@ -27,6 +27,9 @@ class frmDeclarados_718 : public VentanaMDI {
 
   explicit frmDeclarados_718(QWidget* padre = nullptr);
 
+  // The record editor, when it shows, asks about a changed record.
+  bool ConfirmarSalida() override;
+
  public slots:
   // The record editor into the container.
   void InsertarControlDeclarado();
@@ -41,7 +44,8 @@ class frmDeclarados_718 : public VentanaMDI {
   // a test may stand in for it.
   virtual QWidget* CrearEditor(QWidget* contenedor);
 
-  // The close box leaves as the list's Cerrar does.
+  // The close box leaves as the list's Cerrar does, once a changed record
+  // in the editor may be dropped.
   void CerrarConMarco() override;
 
  private:

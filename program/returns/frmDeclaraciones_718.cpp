@@ -10,8 +10,8 @@
 #include <QTreeWidget>
 
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/CamposCabecera.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/Vinculacion.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718_Disposicion.h"
 #include "program/shell/controles/BotonLista.h"
@@ -20,8 +20,8 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
-#include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
@@ -31,18 +31,8 @@ namespace {
 
 const QString kVentana = QStringLiteral("frmDeclaraciones_718");
 
-// The header boxes with the model key each one binds. The panels' copies of
-// the header carry no key: they show the header but never write it back, so a
-// copy left from an earlier return cannot overwrite what is being typed.
-struct CajaCabecera {
-  const char* nombre;
-  const char* clave;
-};
-constexpr CajaCabecera kCajasCabecera[] = {
-    {"txtNueEje", "EJERCICIO"}, {"txtPeriodo", "PERIODO"}, {"txtTipo", "TIPO"},
-    {"txtDeclAnt", "DECLANT"},  {"txtSECDECI", "SECDECI"}, {"txtNIF", "NIF"},
-    {"txtNombre", "NOMBRE"},
-};
+// "The return has been changed. Do you want to drop the changes and leave?"
+constexpr int kCancelarDeclaracion = 839;
 
 }  // namespace
 
@@ -50,12 +40,9 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   setObjectName(kVentana);
   setFixedSize(Pixeles(DisposicionDeclaraciones::kAncho), Pixeles(DisposicionDeclaraciones::kAlto));
   Disposicion::Crear(this, DisposicionDeclaraciones::Controles());
-  for (const CajaCabecera& caja : kCajasCabecera)
-    PonerTag(Control(caja.nombre), QString::fromLatin1(caja.clave));
-  // Every key released inside the window binds the header being edited,
-  // wherever the focus has gone meanwhile.
-  installEventFilter(this);
-  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+  // The list's Enter and double click.
+  Lista()->installEventFilter(this);
+  Lista()->viewport()->installEventFilter(this);
   for (const char* soloLectura :
        {"txtNIF", "txtNombre", "txtPeriodo", "txtTipo", "txtResEje", "txtResPeriodo", "txtResTipo",
         "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
@@ -98,6 +85,11 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   Lista()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Conectar();
   Cargar();
+  // Whatever the user does to a header box (keys, paste, drag and drop,
+  // undo) reaches the current return as it is done. The panels' copies of
+  // the header are not bound: they show the header but never write it back.
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  Vinculo::Vigilar(CamposCabecera::kCampos, this, decl, decl.Modificado);
 }
 
 QTreeWidget* frmDeclaraciones_718::Lista() const {
@@ -121,19 +113,36 @@ void frmDeclaraciones_718::EnfocarLista() {
   if (lista->isEnabled() && lista->isVisibleTo(this)) lista->setFocus();
 }
 
-// The close box does what Cerrar does.
-void frmDeclaraciones_718::CerrarConMarco() { EjecutarAccion(kCerrar); }
+// The close box does what Cerrar does, once a header being typed may go.
+void frmDeclaraciones_718::CerrarConMarco() {
+  if (!ConfirmarSalida()) return;
+  EjecutarAccion(kCerrar);
+}
+
+void frmDeclaraciones_718::RecogerCabecera() {
+  if (!EditandoCabecera() || Descargando()) return;
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  Vinculo::Recoger(CamposCabecera::kCampos, this, decl, decl.Modificado);
+}
+
+void frmDeclaraciones_718::AbrirCabecera() {
+  RecogerCabecera();
+  cabeceraInicial_ = CamposCabecera::Leer(objListaDeclaraciones());
+}
+
+bool frmDeclaraciones_718::ConfirmarSalida() {
+  if (!EditandoCabecera() || Descargando()) return true;
+  RecogerCabecera();
+  if (CamposCabecera::Leer(objListaDeclaraciones()) == cabeceraInicial_) return true;
+  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(208), kMensajePregunta) != 0) return false;
+  // Thrown away as the header's Cancelar throws it away.
+  CancelarEdicion();
+  return true;
+}
 
 bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {
-  teclas_.Anotar(evento);
   QTreeWidget* lista = Lista();
-  if (evento->type() == QEvent::KeyRelease) {
-    // What is typed in the header reaches the current return as it is typed;
-    // out of the header editor the boxes hold nothing to bind.
-    if (EditandoCabecera() && !Descargando())
-      AtenderEvento(kVentana, kVentana + QStringLiteral(".Form_KeyUp"),
-                    [this] { RecogerFormulario(kVincularDeclaracion, this); });
-  } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
+  if (objeto == lista && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
       AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_KeyPress"),

@@ -8,7 +8,6 @@
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/Vinculacion.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
@@ -90,6 +89,7 @@ void frmDeclaraciones_718::cmdCrear_Click() {
   decl.Modo = cListaDeclaraciones::kNueva;
   PrepararCabecera();
   SugerirSecuencia();
+  AbrirCabecera();
   Control("txtNueEje")->setFocus();
 }
 
@@ -100,6 +100,7 @@ void frmDeclaraciones_718::cmdCopiar_Click() {
   decl.Modo = cListaDeclaraciones::kCopia;
   PrepararCabecera();
   SugerirSecuencia();
+  AbrirCabecera();
 }
 
 void frmDeclaraciones_718::cmdAbrirD_Click() {
@@ -108,6 +109,7 @@ void frmDeclaraciones_718::cmdAbrirD_Click() {
   decl.Modo = cListaDeclaraciones::kEdicion;
   CargarDeclaracionSeleccionada();
   PrepararCabecera();
+  AbrirCabecera();
 }
 
 void frmDeclaraciones_718::cmdBorrarD_Click() {
@@ -178,15 +180,12 @@ void frmDeclaraciones_718::EditarDeclarante() {
 
 void frmDeclaraciones_718::Aceptar() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
-  // A key still held when Aceptar was pressed has not been released yet.
-  if (EditandoCabecera() && teclas_.HayPendientes()) {
-    RecogerFormulario(kVincularDeclaracion, this);
-    teclas_.Olvidar();
-  }
+  // What every header box shows, however it got there, is what is checked
+  // and stored, so that a copy can never repeat an existing return.
+  RecogerCabecera();
   switch (decl.Modo) {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion: {
-      TomarCabecera();
       if (decl.Modificado) {
         if (!decl.ValidarNuevaDeclaracion(false)) return;
         decl.GuardarDeclaracion();
@@ -198,9 +197,6 @@ void frmDeclaraciones_718::Aceptar() {
       break;
     }
     case cListaDeclaraciones::kCopia:
-      // The header as typed is what the checks see and what is stored, so a
-      // copy can never repeat an existing return.
-      TomarCabecera();
       if (!decl.ValidarNuevaDeclaracion(false)) return;
       decl.CodDecla = CodDeclaOrigen;
       decl.DuplicarDeclaracion();
@@ -215,20 +211,5 @@ void frmDeclaraciones_718::Aceptar() {
       break;
     default:
       break;
-  }
-}
-
-void frmDeclaraciones_718::TomarCabecera() {
-  cListaDeclaraciones& decl = objListaDeclaraciones();
-  const QString periodo = Control<QLineEdit>("txtPeriodo")->text();
-  decl.Ejercicio = Kendrum::AEntero32(BC(Valor(Control<QLineEdit>("txtNueEje")->text())));
-  decl.SECDECI = Kendrum::AEntero32(BC(Valor(Control<QLineEdit>("txtSECDECI")->text())));
-  decl.Periodo = NumeroPeriodo(periodo);
-  decl.Periodicidad = QString::number(PeriodicidadPeriodo(periodo));
-  // An ordinary return keeps the marks as the binding left them.
-  const QString tipo = CodigoTipoDecl(Control<QLineEdit>("txtTipo")->text());
-  if (tipo == u"S" || tipo == u"C") {
-    decl.Sustitutiva = tipo == u"S" ? tipo : QString();
-    decl.Complementaria = tipo == u"C" ? tipo : QString();
   }
 }

@@ -95,7 +95,8 @@ void VentanaMDI::EnfocarPrimero(bool siempre) {
 }
 
 void VentanaMDI::closeEvent(QCloseEvent* evento) {
-  // The main window closing takes every window with it, asking nothing.
+  // The main window closing takes every window with it, asking nothing more:
+  // each working window was asked first (ConfirmarSalida).
   const MDI718* principal = MDI718::Instancia();
   if (cerrando_ || (principal && principal->Cerrando())) {
     evento->accept();

@@ -27,6 +27,14 @@ class VentanaMDI : public QWidget {
   // name again opens a fresh window.
   bool Descargando() const { return descargando_; }
 
+  // The program is about to end (Salir, the main window's close box, the
+  // desktop's session ending): true when this window may go. A window
+  // holding unsaved changes asks its own question first, the one its close
+  // box or Cancelar asks: refusing keeps the program, the window and the
+  // changes; accepting throws the changes away as its Cancelar does, so
+  // that nothing asks again. By default a window holds nothing to lose.
+  virtual bool ConfirmarSalida() { return true; }
+
  protected:
   // The close box of the window's frame. The window stays open unless this
   // unloads it; by default it does.

@@ -13,6 +13,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
+#include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -324,6 +325,43 @@ TEST_F(EditorDeclarado, AnInvestmentGoodsRecordTypedAndSavedOpensWithTheSameValu
   EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Bienes de inversión"));
   EXPECT_EQ(EnEditor<QLineEdit>("txtPAD")->text(), QStringLiteral("80"));
   EXPECT_EQ(EnEditor<CajaFecha>("txtFIU")->Text(), QStringLiteral("01/02/2014"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDBIEN")->text(), QStringLiteral("MAQUINA 1"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDE")->text(), QStringLiteral("ENTREGA 1"));
+}
+
+// Text put into boxes without a key (the context menu's paste, drag and
+// drop) is saved, also on the own-data tab once the user has gone back to
+// the invoice tab.
+TEST_F(EditorDeclarado, PastedAndDroppedTextIsSavedOnEitherTab) {
+  AbrirEditor();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Prueba::Pegar(EnEditor<QLineEdit>("txtNombre"), QStringLiteral("EMPRESA PEGADA"));
+  ElegirLibro("I");
+  Escribir("txtFechaExp", QStringLiteral("15012014"));
+  Escribir("cnuBaseImp", QStringLiteral("1000"));
+  Escribir("txtIDFac", QStringLiteral("F-7"));
+  QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(1).center());
+  Procesar();
+  ASSERT_TRUE(DatosPropios()->isVisible());
+  Escribir("txtPAD", QStringLiteral("80"));
+  Escribir("txtFIU", QStringLiteral("01022014"));
+  Prueba::Soltar(EnEditor<QLineEdit>("txtIDBIEN"), QStringLiteral("MAQUINA 1"));
+  Prueba::Pegar(EnEditor<QLineEdit>("txtIDE"), QStringLiteral("ENTREGA 1"));
+  QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(0).center());
+  Procesar();
+  ASSERT_FALSE(DatosPropios()->isVisible());
+  Prueba::VigilarModales();
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved without faults";
+  EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE NOMBRE = 'EMPRESA "
+                                  "PEGADA' AND IDFACTURA = 'F-7'")),
+            1);
+  objDeclarado().InicializarDeclarado();
+  SeleccionarElemento(Tabla(), 1);
+  Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+  Procesar();
+  ASSERT_TRUE(Editor());
   EXPECT_EQ(EnEditor<QLineEdit>("txtIDBIEN")->text(), QStringLiteral("MAQUINA 1"));
   EXPECT_EQ(EnEditor<QLineEdit>("txtIDE")->text(), QStringLiteral("ENTREGA 1"));
 }

@@ -16,6 +16,7 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 
@@ -126,6 +127,30 @@ TEST_F(VentanaDeclaracionesTest, AcceptWithoutChangesSavesNothing) {
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 1);
   EXPECT_EQ(objListaDeclaraciones().CodDecla, clave);
+}
+
+// Tab through the header of a return being edited changes nothing; a year
+// pasted through the box's context menu, no key pressed, is what Aceptar
+// stores.
+TEST_F(VentanaDeclaracionesTest, TabThroughAHeaderMarksNothingAndAPastedYearIsStored) {
+  const int32_t clave = Declaracion(csde_, 2014, 3, "1", 1);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdAbrirD");
+  auto* ejercicio = Hijo<QLineEdit>(v, QStringLiteral("txtNueEje"));
+  ejercicio->setFocus();
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(Prueba::Foco(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_NE(Prueba::Foco(), ejercicio);
+  EXPECT_FALSE(objListaDeclaraciones().Modificado);
+
+  Prueba::Pegar(ejercicio, QStringLiteral("2013"));
+  Pulsar(v, "cmdAceptar");
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+  EXPECT_EQ(
+      Contar(QStringLiteral("SELECT EJERCICIO FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+      2013);
 }
 
 TEST_F(VentanaDeclaracionesTest, CopyTakesTheRecordsAndChecksTheTypedHeader) {

@@ -1,4 +1,4 @@
-#include "program/records/Vinculo.h"
+#include "program/shell/controles/Vinculo.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,8 +8,6 @@
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 #include "library/data/Valor.h"
-#include "program/records/Modelos.h"
-#include "program/records/cDeclarado.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
@@ -18,6 +16,7 @@
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/TextoControl.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/Relanzar.h"
 
 namespace Vinculo::Detalle {
@@ -45,18 +44,39 @@ bool SeTeclea(const QWidget* caja, const QWidget* editor) {
   return caja->isEnabled() && caja->isVisibleTo(editor);
 }
 
-void MarcarModificado() { objDeclarado().Modificado = true; }
-
-void MostrarTexto(QWidget* caja, const QString& valor) {
-  if (auto* varias = qobject_cast<QPlainTextEdit*>(caja))
-    varias->setPlainText(valor);
-  else
-    static_cast<QLineEdit*>(caja)->setText(valor);
+void AlEditar(QWidget* caja, const QWidget* editor, std::function<void()> tomar) {
+  // The fault path under the editor's name, or its nearest named holder's,
+  // read when the edit is made: an editor is named once it is in place.
+  auto atender = [caja, editor, tomar = std::move(tomar)] {
+    const QWidget* dueno = editor;
+    while (dueno->objectName().isEmpty() && dueno->parentWidget()) dueno = dueno->parentWidget();
+    const QString nombre = dueno->objectName();
+    AtenderEvento(nombre, nombre + u'.' + caja->objectName() + QStringLiteral("_Change"), tomar);
+  };
+  // What the user does to a text box (keys, paste, drag and drop, undo)
+  // comes as textEdited; the program's own setText does not.
+  if (auto* linea = qobject_cast<QLineEdit*>(caja))
+    QObject::connect(linea, &QLineEdit::textEdited, caja, atender);
+  else if (auto* varias = qobject_cast<QPlainTextEdit*>(caja))
+    QObject::connect(varias, &QPlainTextEdit::textChanged, caja, atender);
 }
 
-bool TomarTexto(const QWidget* caja, QString& campo) {
-  const QString texto = TextoCaja(caja);
-  if (texto == campo) return false;
+void MostrarTexto(QWidget* caja, const QString& valor, bool ceroVacio) {
+  const QString mostrado = ceroVacio && valor == u"0" ? QString() : valor;
+  if (auto* varias = qobject_cast<QPlainTextEdit*>(caja))
+    varias->setPlainText(mostrado);
+  else
+    static_cast<QLineEdit*>(caja)->setText(mostrado);
+}
+
+bool TomarTexto(const QWidget* caja, QString& campo, bool mayusculas, bool ceroVacio) {
+  const QString texto = mayusculas ? TextoCaja(caja).toUpper() : TextoCaja(caja);
+  // The value each side stands for: "0" is no telephone, as an empty box.
+  const auto valor = [mayusculas, ceroVacio](const QString& t) {
+    const QString v = mayusculas ? Kendrum::Recortar(t).toUpper() : t;
+    return ceroVacio && v == u"0" ? QString() : v;
+  };
+  if (valor(texto) == valor(campo)) return false;
   campo = texto;
   return true;
 }
@@ -113,16 +133,24 @@ void VaciarSiCero(QWidget* caja, double valor, Momento momento) {
   if (momento == Momento::AlSalir && valor == 0) static_cast<QLineEdit*>(caja)->clear();
 }
 
-void MostrarEnteroCorto(QWidget* caja, int16_t valor) {
-  Kendrum::Valor v(valor);
-  static_cast<QLineEdit*>(caja)->setText(Kendrum::CStr(CB(v)));
+void MostrarEntero(QWidget* caja, int32_t valor, int cifras) {
+  static_cast<QLineEdit*>(caja)->setText(
+      valor == 0 ? QString() : QStringLiteral("%1").arg(valor, cifras, 10, QLatin1Char('0')));
 }
 
-bool TomarEnteroCorto(const QWidget* caja, int16_t& campo) {
-  const QString texto = TextoDeLinea(caja);
-  Kendrum::Valor mostrado(campo);
-  if (texto == Kendrum::CStr(CB(mostrado))) return false;
-  campo = Kendrum::AEntero16(BC(Kendrum::Valor(texto)));
+// The number is read before anything changes: a number beyond the field's
+// range leaves the field as it was.
+bool TomarEntero(const QWidget* caja, int32_t& campo) {
+  const int32_t nuevo = Kendrum::AEntero32(BC(Kendrum::Valor(TextoDeLinea(caja))));
+  if (nuevo == campo) return false;
+  campo = nuevo;
+  return true;
+}
+
+bool TomarEntero(const QWidget* caja, int16_t& campo) {
+  const int16_t nuevo = Kendrum::AEntero16(BC(Kendrum::Valor(TextoDeLinea(caja))));
+  if (nuevo == campo) return false;
+  campo = nuevo;
   return true;
 }
 
@@ -139,5 +167,11 @@ bool TomarEnteroLargo(QWidget* caja, int64_t& campo, Momento momento) {
   VaciarSiCero(caja, static_cast<double>(nuevo), momento);
   return cambia;
 }
+
+void MostrarPropio(QWidget* caja, const QString& texto) {
+  static_cast<QLineEdit*>(caja)->setText(texto);
+}
+
+QString TextoDe(const QWidget* caja) { return TextoCaja(caja); }
 
 }  // namespace Vinculo::Detalle
