@@ -17,11 +17,11 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/principal/FinSesion.h"
 #include "program/shell/principal/VentanasTrabajo.h"
-#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Preguntas.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
