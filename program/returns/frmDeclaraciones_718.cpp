@@ -181,7 +181,7 @@ void frmDeclaraciones_718::AñadirCaptions() {
   Control<QPushButton>("cmdDVD")->setText(QStringLiteral("DVD"));
   const QString igic = QStringLiteral(" IGIC");
   for (const char* etiqueta : {"lblDetExpI", "lblDetBieInvI", "lblDetRecI"})
-    Control<QLabel>(etiqueta)->setText(Control<QLabel>(etiqueta)->text() + igic);
+    Control<QLabel>(etiqueta)->setText(Control<QLabel>(etiqueta)->text().trimmed() + igic);
 }
 
 void frmDeclaraciones_718::MostrarModo() {

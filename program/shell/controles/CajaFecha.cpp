@@ -42,7 +42,8 @@ void CajaFecha::focusOutEvent(QFocusEvent* evento) {
 
 void CajaFecha::mousePressEvent(QMouseEvent* evento) {
   QLineEdit::mousePressEvent(evento);
-  // Typed past a blank, a digit would be lost to the mask's place holders.
+  // A digit typed past a blank would leave that blank inside the date, which
+  // would then be refused and wiped.
   if (evento->button() == Qt::LeftButton && !hasSelectedText() && cursorPosition() > FinTecleado())
     setCursorPosition(FinTecleado());
 }

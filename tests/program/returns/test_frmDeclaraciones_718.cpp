@@ -129,14 +129,14 @@ TEST_F(VentanaDeclaracionesTest, AClickAndTypingReplaceTheProposedYearAndSequenc
   }
 }
 
-// The list's headings read as written, one blank between words, in either
-// language.
-TEST_F(VentanaDeclaracionesTest, TheListHeadingsHaveNoDoubledBlank) {
+// The list's headings and the detail captions of the IGIC books read as
+// written, one blank between words, in either language.
+TEST_F(VentanaDeclaracionesTest, TheListHeadingsAndIgicCaptionsHaveNoDoubledBlank) {
   for (const int32_t base : {kCastellano, kEuskera}) {
     IdiomaPrueba idioma(base);
     QWidget* v = Abrir();
-    for (const char* etiqueta :
-         {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblCodInt", "lblDeclarados"}) {
+    for (const char* etiqueta : {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblCodInt",
+                                 "lblDeclarados", "lblDetExpI", "lblDetBieInvI", "lblDetRecI"}) {
       const QString texto = Hijo<QLabel>(v, QString::fromLatin1(etiqueta))->text();
       EXPECT_FALSE(texto.contains(QStringLiteral("  ")))
           << etiqueta << " \"" << texto.toStdString();

@@ -218,6 +218,20 @@ TEST_P(DialogosQtEnIdioma, TheAccessKeyOfThePrintButtonPrints) {
   dialogo.activateWindow();
   QApplication::setActiveWindow(&dialogo);
   QApplication::processEvents();
+  // No other control the dialog shows answers to the same key.
+  QStringList mismaTecla;
+  for (QWidget* w : dialogo.findChildren<QWidget*>()) {
+    if (w == imprimir || !w->isVisible()) continue;
+    QString rotulo;
+    if (auto* boton = qobject_cast<QAbstractButton*>(w)) rotulo = boton->text();
+    if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && etiqueta->buddy())
+      rotulo = etiqueta->text();
+    const qsizetype suya = rotulo.indexOf(u'&');
+    if (suya >= 0 && suya + 1 < rotulo.size() && rotulo.at(suya + 1).toLower() == QChar(letra))
+      mismaTecla << rotulo;
+  }
+  EXPECT_TRUE(mismaTecla.isEmpty())
+      << texto.toStdString() << " and " << mismaTecla.join(u',').toStdString();
   QTest::keyClick(&dialogo, letra, Qt::AltModifier);
   // An access key clicks its button as the mouse does, after a moment.
   const QDeadlineTimer limite(2000);
