@@ -17,6 +17,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/SeleccionEntrada.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
@@ -80,6 +81,10 @@ constexpr Casilla kCasillas[] = {
     {"chkAdministracion", 4200, 3720, 286},
 };
 
+// The PDF file offered when the copies are printed to a file, named in the
+// interface language.
+constexpr int kNombrePdf = 844;
+
 int32_t Hoy() {
   const QDate hoy = QDate::currentDate();
   return hoy.year() * 10000 + hoy.month() * 100 + hoy.day();
@@ -129,6 +134,8 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
   }
   hijo("fraDeclarante")->hide();
   txtFechaPresentacion_->setEnabled(false);
+  // Today's date comes written in: another date replaces it.
+  SeleccionarTodoAlEntrar(txtFechaPresentacion_);
   cmdOpcImp_->setEnabled(false);
   cmdAceptar_->setEnabled(false);
 
@@ -239,7 +246,7 @@ void frmImprimirGrabar_718::cmdOpcImp_Click() {
 
 void frmImprimirGrabar_718::NuevaImpresora() {
   impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  PrepararImpresora(*impresora_, kNombrePdf);
+  PrepararImpresora(*impresora_, Texto(kNombrePdf));
 }
 
 void frmImprimirGrabar_718::CerrarVentana(int modo) {

@@ -61,9 +61,6 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void MostrarBarraDeProgreso();
   void InformarFallo(const Kendrum::Fallo& fallo);
 
-  // The PDF file offered when the copies are printed to a file.
-  static inline const QString kNombrePdf = QStringLiteral("Modelo718.pdf");
-
   // A printer that failed to start takes no more settings: a fresh one,
   // readied as the dialog's first, takes its place.
   void NuevaImpresora();

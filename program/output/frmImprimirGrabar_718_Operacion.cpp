@@ -200,13 +200,13 @@ void frmImprimirGrabar_718::InformarFallo(const Kendrum::Fallo& fallo) {
   // A file not written and a print that failed say all themselves; the
   // latter points to the printer options, where a PDF file can be chosen.
   if (EsFalloEscritura(fallo)) {
-    MostrarMensaje(fallo.Descripcion(), TituloFalloEscritura(), kMensajeAviso);
+    MostrarMensaje(fallo.Descripcion(), TituloFalloEscritura(), kMensajeFallo);
     return;
   }
   if (EsFalloImpresion(fallo)) {
     const QString mensaje = MensajeFalloImpresion(*impresora_, CaminoPdf::OpcionesImpresora);
     NuevaImpresora();
-    MostrarMensaje(mensaje, TituloFalloImpresion(), kMensajeAviso);
+    MostrarMensaje(mensaje, TituloFalloImpresion(), kMensajeFallo);
     return;
   }
   const QString base = TextoFalloBase(fallo, BaseIdioma);

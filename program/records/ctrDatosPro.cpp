@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "program/records/CajaCodigo.h"
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
@@ -144,9 +145,10 @@ ctrDatosPro::ctrDatosPro(QWidget* contenedor) : QWidget(contenedor) {
   txtDesLibro_ =
       Descripcion(this, "txtDesLibro", RectanguloTwips(840, 315, 3480, kAltoDescripcion));
   txtDesOpe_ = Descripcion(this, "txtDesOpe", RectanguloTwips(5220, 315, 4920, kAltoDescripcion));
-  // The code boxes change only through their pickers.
-  txtCDTL_->setFocusPolicy(Qt::ClickFocus);
-  txtCDO_->setFocusPolicy(Qt::ClickFocus);
+  // A code typed into a code box counts as chosen from its list.
+  const auto elegir = [this](QTreeWidget* lista) { SelValorLista(lista); };
+  new CajaCodigo(txtCDTL_, QStringLiteral("Libro"), elegir);
+  new CajaCodigo(txtCDO_, QStringLiteral("Ope"), elegir);
   picLibro_->Servir(txtCDTL_);
   picOpe_->Servir(txtCDO_);
   for (QLabel* etiqueta : findChildren<QLabel*>()) {
@@ -204,7 +206,7 @@ void ctrDatosPro::Recoger() {
   Vinculo::Recoger(kCampos, this, objDeclarado(), objDeclarado().Modificado);
 }
 
-void ctrDatosPro::ponerfoco() { picLibro_->setFocus(Qt::TabFocusReason); }
+void ctrDatosPro::ponerfoco() { txtCDTL_->setFocus(Qt::TabFocusReason); }
 
 bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QWidget*>(objeto);

@@ -35,7 +35,7 @@ class ctrDatosPro : public QWidget, public EditorVinculado {
 
   // The pop-up code list hands the user's choice of book or key here.
   void SelValorLista(QTreeWidget* lsvLista);
-  // The focus to the book's picker.
+  // The focus to the book's code box, the tab's first control.
   void ponerfoco();
   // Shows the current record's invoice fields.
   void PresentarDatos();

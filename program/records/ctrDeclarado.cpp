@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "program/records/CajaCodigo.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/EditorVinculado.h"
 #include "program/records/FocoCajas.h"
@@ -72,7 +74,7 @@ constexpr Disposicion::Control kControles[] = {
 };
 
 // The identity boxes the user types in, bound to objDeclarado(); the country
-// and the key change only through their lists.
+// and the key change as chosen from their lists (CajaCodigo).
 constexpr Vinculo::Campo<cDeclarado> kCampos[] = {
     {"txtNIF", Vinculo::Texto<cDeclarado>{&cDeclarado::NIF}},
     {"txtNifRepLegal", Vinculo::Texto<cDeclarado>{&cDeclarado::NIFREP}},
@@ -122,10 +124,11 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     etiqueta->setWordWrap(true);
   }
-  // The code boxes change only through their pickers; the descriptions
-  // only show.
-  txtPais_->setFocusPolicy(Qt::ClickFocus);
-  txtClave_->setFocusPolicy(Qt::ClickFocus);
+  // A code typed into a code box counts as chosen from its list; the
+  // descriptions only show.
+  const auto elegir = [this](QTreeWidget* lista) { SelValorLista(lista); };
+  new CajaCodigo(txtPais_, QStringLiteral("PAIS"), elegir);
+  new CajaCodigo(txtClave_, QStringLiteral("CLAVE"), elegir);
   MostrarSoloLectura(txtDesPais_);
   MostrarSoloLectura(txtDesClave_);
   picPais_->Servir(txtPais_);
@@ -151,6 +154,20 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
     Atender("picClave_Click",
             [this] { AbrirLista(picClave_, QStringLiteral("clave"), 5000, txtClave_); });
   });
+  // The keys of a desktop's tabbed dialogs, from anywhere in the editor.
+  const std::pair<QList<QKeySequence>, int> teclasPestana[] = {
+      {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+      {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+       -1},
+  };
+  for (const auto& [teclas, paso] : teclasPestana) {
+    for (const QKeySequence& secuencia : teclas) {
+      auto* atajo = new QShortcut(secuencia, this);
+      atajo->setContext(Qt::WidgetWithChildrenShortcut);
+      connect(atajo, &QShortcut::activated, this, [this, paso] { CambiarPestana(paso); });
+    }
+  }
   connect(SSTab1_, &QTabBar::currentChanged, this, [this](int actual) {
     const int anterior = pestana_;
     pestana_ = actual;

@@ -72,6 +72,9 @@ class ctrDeclarado : public QWidget {
   // the buttons.
   void OrdenarTabulacion();
   void SSTab1_Click(int anterior);
+  // The tab `paso` places on (1 the next, -1 the previous, round), with the
+  // keyboard in its first control.
+  void CambiarPestana(int paso);
   void cmdGuardar_Click();
   void cmdCancelar_Click();
   QWidget* Hijo(const QString& nombre) const;

@@ -145,6 +145,22 @@ void ctrDeclarado::SSTab1_Click(int anterior) {
   }
 }
 
+void ctrDeclarado::CambiarPestana(int paso) {
+  const int pestanas = SSTab1_->count();
+  if (pestanas < 2) return;
+  SSTab1_->setCurrentIndex((SSTab1_->currentIndex() + paso + pestanas) % pestanas);
+  QWidget* pagina = Hijo(SSTab1_->currentIndex() == 0 ? kFactura : kDatosPropios);
+  if (!pagina) return;
+  // The tab order leads from the tabs through the page shown.
+  for (QWidget* w = SSTab1_->nextInFocusChain(); w && w != SSTab1_; w = w->nextInFocusChain()) {
+    if (pagina->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
 void ctrDeclarado::descarga(ModoDescarga modo) {
   CursorEspera espera;
   if (modo == ModoDescarga::Lista) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "program/records/EditorVinculado.h"
+#include "program/shell/listas/frmContenedorLista_718.h"
 
 class BotonLista;
 class CajaTexto;
@@ -46,6 +47,7 @@ class ctrDpdoi : public QWidget, public EditorVinculado {
     const char* lista;
     int16_t anchoColumna;
     int16_t altoLista;
+    frmContenedorLista_718::Apertura apertura = frmContenedorLista_718::Apertura::Actual;
   };
 
   void AñadirCaptions();

@@ -18,6 +18,7 @@
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SeleccionEntrada.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/Twips.h"
@@ -48,8 +49,12 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
         "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
         "txtDetDeclAnt", "txtDetSECDECI"})
     MostrarSoloLectura(Control(soloLectura));
-  for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"})
+  // The year and the sequence come proposed, the previous return copied:
+  // typing replaces them.
+  for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"}) {
     AceptarSoloDigitos(Control(digitos));
+    SeleccionarTodoAlEntrar(Control<QLineEdit>(digitos));
+  }
   for (const char* titulo : {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblDeclarados",
                              "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI", "lblTotal"}) {
     Control<QLabel>(titulo)->setWordWrap(true);
@@ -170,18 +175,22 @@ bool frmDeclaraciones_718::EditandoCabecera() const {
 void frmDeclaraciones_718::AñadirCaptions() {
   setWindowTitle(Texto(190));
   Disposicion::PonerRotulos(this, DisposicionDeclaraciones::Controles());
-  Control<QLabel>("lblID")->setText(Texto(450));
+  // The list headings wrap at their blanks: a doubled blank in a text would
+  // show as a gap between two words.
+  const auto rotulo = [](int id) { return Texto(id).split(u' ', Qt::SkipEmptyParts).join(u' '); };
+  Control<QLabel>("lblID")->setText(rotulo(450));
   const std::pair<const char*, int> conBlanco[] = {{"lblEjercicio", 344},
                                                    {"lblPeriodo", 204},
                                                    {"lblTipo", 449},
                                                    {"lblCodInt", 447},
                                                    {"lblDeclarados", 448}};
-  for (const auto& [etiqueta, id] : conBlanco) Control<QLabel>(etiqueta)->setText(u' ' + Texto(id));
+  for (const auto& [etiqueta, id] : conBlanco)
+    Control<QLabel>(etiqueta)->setText(u' ' + rotulo(id));
   Control<QPushButton>("cmdCD")->setText(QStringLiteral("CD"));
   Control<QPushButton>("cmdDVD")->setText(QStringLiteral("DVD"));
   const QString igic = QStringLiteral(" IGIC");
   for (const char* etiqueta : {"lblDetExpI", "lblDetBieInvI", "lblDetRecI"})
-    Control<QLabel>(etiqueta)->setText(Control<QLabel>(etiqueta)->text() + igic);
+    Control<QLabel>(etiqueta)->setText(Control<QLabel>(etiqueta)->text().trimmed() + igic);
 }
 
 void frmDeclaraciones_718::MostrarModo() {

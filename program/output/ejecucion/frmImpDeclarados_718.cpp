@@ -140,7 +140,8 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
     MostrarCasillaAviso = false;
     cmdImportar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
-                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309),
+                   EsFalloEscritura(fallo) ? kMensajeFallo : kMensajeAviso);
     Salir();
     return;
   }

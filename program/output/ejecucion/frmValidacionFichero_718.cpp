@@ -231,7 +231,8 @@ bool frmValidacionFichero_718::ValidarFichero() {
     MostrarCasillaAviso = false;
     cmdValidar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
-                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309),
+                   EsFalloEscritura(fallo) ? kMensajeFallo : kMensajeAviso);
     Salir();
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include "library/data/Conversiones.h"
 #include "program/output/impresion/ListadoDetalles.h"
+#include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
@@ -14,6 +15,9 @@
 #include "program/shell/seleccion/cSelFichero.h"
 
 namespace {
+
+// The PDF file offered for the listing, named in the interface language.
+constexpr int kPdfDetalles = 843;
 
 CabeceraListado CabeceraActual() {
   const cDeclarante& declarante = objDeclarante();
@@ -35,7 +39,7 @@ CabeceraListado CabeceraActual() {
 }  // namespace
 
 void ImprimirListadoDeclaracion(const Kendrum::Valor& peticion) {
-  ComandoImprimir(QPrinter::HighResolution, QStringLiteral("Detalles.pdf"), VentanaPropietaria(),
+  ComandoImprimir(QPrinter::HighResolution, Texto(kPdfDetalles), VentanaPropietaria(),
                   [&peticion](QPrinter& elegida) {
                     cListaDeclaraciones& decl = objListaDeclaraciones();
                     decl.ImprimirDetalles(peticion, false);

@@ -3,7 +3,8 @@
 // settings are the whole and decimal digits it takes, whether it takes a minus
 // sign, its display format and whether it is locked; at run time the program
 // reads and writes its text, writes its value as a plain number, sets it
-// bold and flat, and listens to its focus signals.
+// bold and flat, and listens to its focus signals. A key that would make it
+// no number of the box is refused with the desktop's beep.
 
 #include <QLineEdit>
 

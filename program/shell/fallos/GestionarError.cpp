@@ -53,5 +53,5 @@ void InformarFalloUsuario(const Kendrum::Fallo& fallo) {
   PunteroNormal();
   MostrarMensaje(fallo.Descripcion(),
                  EsFalloEscritura(fallo) ? TituloFalloEscritura() : TituloFalloImpresion(),
-                 kMensajeAviso);
+                 kMensajeFallo);
 }

@@ -25,8 +25,8 @@ constexpr Texto kTextos[] = {
     {Kendrum::FalloDiscoLleno,
      "No queda espacio en el disco de la base de datos %1. No se ha guardado nada: libere "
      "espacio y vuelva a intentarlo.",
-     "Ez dago lekurik %1 datu-basearen diskoan. Ez da ezer gorde: egin lekua eta saiatu "
-     "berriro."},
+     "Ez dago lekurik %1 datu-basearen diskoan. Ez da ezer gorde: askatu lekua diskoan eta "
+     "saiatu berriro."},
     {Kendrum::FalloDisco,
      "No se puede leer o escribir la base de datos %1 por un error del disco. No se ha "
      "guardado nada.",

@@ -71,10 +71,11 @@ QString frmContenedorLista_718::ListValue(const QString& strValue) const {
 void frmContenedorLista_718::Mostrar(QObject* propietario, const QPoint& sitio,
                                      const QString& clave, const QString& columna,
                                      int16_t anchoColumna, int16_t anchoLista, int16_t altoLista,
-                                     const QString& actual, Eleccion alElegir) {
+                                     const QString& actual, Eleccion alElegir, Apertura apertura) {
   frmContenedorLista_718* lista = Instancia();
   lista->frmFormulario = propietario;
   lista->AlElegir = std::move(alElegir);
+  lista->apertura_ = apertura;
   lista->move(sitio);
   lista->InicializarLista(clave);
   lista->RedimensionarLista(columna, anchoColumna, anchoLista, altoLista, actual);
@@ -126,13 +127,21 @@ int frmContenedorLista_718::AltoListaCorta() const {
 
 void frmContenedorLista_718::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  for (int i = 0; i < lsvLista_->topLevelItemCount(); ++i) {
-    if (CodigoElemento(lsvLista_->topLevelItem(i)) == strRegAct_) {
-      SeleccionarElemento(lsvLista_, i + 1);
-      break;
-    }
-  }
+  if (const int fila = FilaInicial(); fila >= 0) SeleccionarElemento(lsvLista_, fila + 1);
   lsvLista_->setFocus();
+}
+
+int frmContenedorLista_718::FilaInicial() const {
+  const bool sinVacia = apertura_ == Apertura::SinVacia;
+  const int filas = lsvLista_->topLevelItemCount();
+  for (int i = 0; i < filas; ++i) {
+    const QString codigo = CodigoElemento(lsvLista_->topLevelItem(i));
+    if (codigo == strRegAct_ && !(sinVacia && codigo.isEmpty())) return i;
+  }
+  if (sinVacia)
+    for (int i = 0; i < filas; ++i)
+      if (!CodigoElemento(lsvLista_->topLevelItem(i)).isEmpty()) return i;
+  return -1;
 }
 
 void frmContenedorLista_718::Elegir() {

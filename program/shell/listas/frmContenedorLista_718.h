@@ -21,6 +21,12 @@ class frmContenedorLista_718 : public QDialog {
  public:
   explicit frmContenedorLista_718(QWidget* propietario = nullptr);
 
+  // The entry a shown list starts on, so that Enter chooses at once: the
+  // current code's; or, for a field whose empty entry only serves to clear
+  // it, the current code's or else the first entry with a code, never the
+  // empty one.
+  enum class Apertura { Actual, SinVacia };
+
   // The shared window, loaded on first use; it unloads when it closes.
   static frmContenedorLista_718* Instancia();
 
@@ -54,10 +60,12 @@ class frmContenedorLista_718 : public QDialog {
 
   // The whole showing in one call, for `propietario`: the list `clave` at
   // `sitio` on the screen, its column `columna` sized as RedimensionarLista
-  // sizes it, `actual` selected; modal. A choice goes to `alElegir`.
+  // sizes it, starting on `actual` as `apertura` says; modal. A choice goes
+  // to `alElegir`.
   static void Mostrar(QObject* propietario, const QPoint& sitio, const QString& clave,
                       const QString& columna, int16_t anchoColumna, int16_t anchoLista,
-                      int16_t altoLista, const QString& actual, Eleccion alElegir);
+                      int16_t altoLista, const QString& actual, Eleccion alElegir,
+                      Apertura apertura = Apertura::Actual);
 
  protected:
   void showEvent(QShowEvent* evento) override;
@@ -77,6 +85,10 @@ class frmContenedorLista_718 : public QDialog {
   // heading; 0 for an empty or a long list.
   int AltoListaCorta() const;
 
+  // The row the list starts on, from 0; -1 for none.
+  int FilaInicial() const;
+
   QTreeWidget* lsvLista_ = nullptr;
   QString strRegAct_;
+  Apertura apertura_ = Apertura::Actual;
 };

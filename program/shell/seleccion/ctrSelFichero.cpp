@@ -11,6 +11,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Forma.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
 #include "program/shell/seleccion/cSelFichero.h"
@@ -29,10 +30,12 @@ ctrSelFichero::ctrSelFichero(QWidget* contenedor) : QWidget(contenedor) {
   shpMarcoExplorador_->setObjectName(QStringLiteral("shpMarcoExplorador"));
   shpMarcoExplorador_->setBorderColor(QColor(0x80, 0x80, 0x80));
   shpMarcoExplorador_->setGeometry(rect());
-  // A read-only box, so that a long path can be scrolled through, never cut.
+  // A box that only shows, so that a long path can be scrolled through, never
+  // cut; it takes no focus and looks like no box to type in: the path
+  // changes through the button.
   lblRuta_ = new QLineEdit(this);
   lblRuta_->setObjectName(QStringLiteral("lblRuta"));
-  lblRuta_->setReadOnly(true);
+  MostrarSoloLectura(lblRuta_);
   lblRuta_->setGeometry(Pixeles(60), Pixeles(60), width() - Pixeles(kAnchoBoton + 180),
                         height() - Pixeles(120));
   cmdExplorar_ = new QPushButton(QStringLiteral("..."), this);

@@ -1,4 +1,5 @@
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "tests/support/program/DanarBase.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -47,6 +49,29 @@ TEST_F(ImportWindow, ShowsTheReturnItImportsInto) {
   EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
   EXPECT_EQ(qobject_cast<ctrSelFichero*>(objGeneral().ctlSelFichero)->RutaFichero(),
             objSelFichero().RutaPorDefecto);
+}
+
+// The path of the file only shows, as the window's other display-only boxes
+// do: it takes no focus and no typing, and the window opens with the
+// keyboard on its first command, the file choice, in either language.
+TEST_F(ImportWindow, ThePathOnlyShowsAndTheKeyboardStartsOnTheFileChoice) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    IdiomaPrueba enIdioma(idioma);
+    Abrir({Prueba::Declarante(), Emitida(1)});
+    Prueba::Activar(ventana_);
+    auto* ruta = Prueba::Hijo<QLineEdit>(ventana_, QStringLiteral("lblRuta"));
+    EXPECT_TRUE(Prueba::SoloMuestra(ruta));
+    EXPECT_EQ(ruta->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(ruta->palette().color(QPalette::Base), QColor(Qt::white))
+        << "no white field to type in";
+    EXPECT_FALSE(ruta->hasSelectedText());
+    EXPECT_EQ(Prueba::Foco(), Prueba::Hijo<QWidget>(ventana_, QStringLiteral("cmdExplorar")));
+    QTest::mouseClick(ruta, Qt::LeftButton);
+    QTest::keyClicks(Prueba::Foco(), QStringLiteral("x"));
+    EXPECT_EQ(ruta->text(), objSelFichero().RutaPorDefecto);
+    delete ventana_.data();
+  }
 }
 
 TEST_F(ImportWindow, ImportsTheCorrectRecordsAndWritesTheFaultsOfTheOthers) {

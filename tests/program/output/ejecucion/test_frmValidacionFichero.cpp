@@ -99,8 +99,9 @@ TEST_F(ValidationWindow, TabFollowsTheWindowFromTopToBottom) {
     while (!(paso->focusPolicy() & Qt::TabFocus) || !paso->isVisibleTo(ventana_) ||
            !paso->isEnabled());
   }
+  // The path boxes only show: Tab passes them by.
   EXPECT_EQ(orden, (QStringList{"cmdExplorar", "chkTelematica", "cmdRuta", "cmdValidar",
-                                "cmdCerrar", "lblRuta"}));
+                                "cmdCerrar", "cmdExplorar"}));
 }
 
 TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {

@@ -72,6 +72,8 @@ TEST_F(ImpresoPdfTest, EachCopyIsOnePageWithItsTitleFixedTextsAndSpanishTotals) 
       EXPECT_TRUE(p.contains(QString::fromUtf8(fijo))) << fijo;
     EXPECT_TRUE(p.contains(QStringLiteral("1.234.567,89")));
     EXPECT_TRUE(p.contains(QStringLiteral("-0,50")));
+    // Araba's postcode with its leading zero.
+    EXPECT_TRUE(p.contains(QStringLiteral("01001"))) << p.toStdString();
   }
 }
 
