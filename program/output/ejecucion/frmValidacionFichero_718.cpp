@@ -143,6 +143,8 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });
 }
 
+frmValidacionFichero_718::~frmValidacionFichero_718() = default;
+
 void frmValidacionFichero_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
@@ -155,7 +157,11 @@ void frmValidacionFichero_718::PonerRotulos() {
 
 void frmValidacionFichero_718::HabilitarDVD() {
   elegida_ = ctrSelFichero_->RutaFichero();
-  preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), CarpetaArchivosPrograma());
+  preparada_.clear();
+  conversion_ = std::make_unique<CarpetaConversion>(CarpetaArchivosPrograma());
+  // A file that is not text is not converted; Validar tells it.
+  if (!FicheroTexto(elegida_)) return;
+  preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), conversion_->Ruta());
   if (preparada_.isEmpty()) return;
   chkDVD_->setEnabled(OfrecerCopiaDVD(ContarLineas(preparada_)));
 }
@@ -195,6 +201,10 @@ void frmValidacionFichero_718::cmdValidar_Click() {
     return;
   }
   if (ValidarFichero() && !lblRuta_->text().isEmpty()) CopiarFichero();
+  // The run is over, and with it the converted copy it read; another run
+  // prepares the file again.
+  conversion_.reset();
+  preparada_.clear();
 }
 
 bool frmValidacionFichero_718::ValidarFichero() {
@@ -204,6 +214,10 @@ bool frmValidacionFichero_718::ValidarFichero() {
   const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    return false;
+  }
+  if (!FicheroTexto(elegida)) {
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeAviso);
     return false;
   }
   if (FicheroVacio(elegida)) {
@@ -241,7 +255,7 @@ void frmValidacionFichero_718::CopiarFichero() {
   try {
     // Files already there are replaced only when the user says so; a
     // destination the copy refuses is told by the copy.
-    const QString carpeta = CarpetaArchivosPrograma();
+    const QString carpeta = conversion_->Ruta();
     const auto confirmar = [this, &carpeta](const QStringList& rutas) {
       for (const QString& ruta : rutas)
         if (!DestinoAdmitido(ruta, elegida_, carpeta)) return true;
@@ -281,8 +295,8 @@ void frmValidacionFichero_718::CopiarParaDVD(const QString& destino) {
     barra.show();
   };
   avisos.alAvanzar = [](int32_t pasos) { AvanzarProgreso(pasos); };
-  CopiarFicheroConSelloParaDVD(elegida_, objImportacion().Estatal, destino,
-                               CarpetaArchivosPrograma(), avisos);
+  CopiarFicheroConSelloParaDVD(elegida_, objImportacion().Estatal, destino, conversion_->Ruta(),
+                               avisos);
 }
 
 void frmValidacionFichero_718::Salir() {
