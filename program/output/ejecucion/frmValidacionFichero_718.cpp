@@ -158,9 +158,11 @@ void frmValidacionFichero_718::PonerRotulos() {
 void frmValidacionFichero_718::HabilitarDVD() {
   elegida_ = ctrSelFichero_->RutaFichero();
   preparada_.clear();
+  conversion_.reset();
+  // A missing file, or one that is not text, is not prepared: Validar tells
+  // it.
+  if (!QFileInfo(elegida_).isFile() || !FicheroTexto(elegida_)) return;
   conversion_ = std::make_unique<CarpetaConversion>(CarpetaArchivosPrograma());
-  // A file that is not text is not converted; Validar tells it.
-  if (!FicheroTexto(elegida_)) return;
   preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), conversion_->Ruta());
   if (preparada_.isEmpty()) return;
   chkDVD_->setEnabled(OfrecerCopiaDVD(ContarLineas(preparada_)));
