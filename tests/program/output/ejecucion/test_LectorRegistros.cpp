@@ -234,7 +234,9 @@ TEST_F(LectorRegistrosPrueba, ABadByteFaultsItsLineAloneInEitherRun) {
             (Recuento{.lineas = 20, .registros = 20, .correctos = 19, .erroneos = 1}));
   EXPECT_EQ(Guardados(), 19);
   EXPECT_EQ(Errores(), fallo);
-  EXPECT_TRUE(Filas().constFirst().contains(QStringLiteral("MUÑOZ")));
+  const QStringList filas = Filas();
+  ASSERT_FALSE(filas.isEmpty());
+  EXPECT_TRUE(filas.constFirst().contains(QStringLiteral("MUÑOZ")));
 
   EjecucionLineas validacion(ModoEjecucion::Validar, estado_, carpeta_.path(),
                              QStringLiteral("12345678Z"));
