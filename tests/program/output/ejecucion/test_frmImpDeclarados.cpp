@@ -109,7 +109,7 @@ TEST_F(ImportWindow, SpeaksBasqueAndPrefixesItsFaultLinesSo) {
   EXPECT_EQ(Texto("cmdImportar"), "Itxi");
 }
 
-TEST_F(ImportWindow, AStateLayoutFileIsCutAndItsFaultsExplainTmp) {
+TEST_F(ImportWindow, AStateLayoutFileIsCutAndItsFaultsExplainTheirNumbering) {
   Abrir({Prueba::Declarante().Texto() + Emitida(1) + Linea('9')});
   Importar();
   EXPECT_TRUE(objImportacion().Estatal);
