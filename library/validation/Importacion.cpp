@@ -67,6 +67,22 @@ QString LimpiarLinea(const QString& linea) {
   return misc.ValidarCaracErrEnImp(linea, blanco);
 }
 
+qsizetype LimpiarLineaLeida(QString& linea) {
+  QString limpia = LimpiarLinea(linea);
+  // A line the clean-up leaves alone comes back as the same shared text, and
+  // holds no such character: only a changed one is looked at.
+  const qsizetype posicion = limpia.constData() == linea.constData()
+                                 ? -1
+                                 : linea.indexOf(QChar(QChar::ReplacementCharacter));
+  linea = std::move(limpia);
+  return posicion + 1;
+}
+
+void AgregarFalloCaracterNoValido(Matriz& errores, qsizetype posicion) {
+  auto contador = static_cast<int16_t>(SinFallos(errores) ? 0 : errores.UBound(2) + 1);
+  AgregarFallo(errores, contador, kFalloCaracterNoValido, QString::number(posicion));
+}
+
 QString ConvertirSigno(QString valor) {
   if (valor.isEmpty()) return valor;
   const QChar primero = valor[0];

@@ -39,6 +39,9 @@ EjecucionLineas::EjecucionLineas(ModoEjecucion modo, cImportacion& estado, QStri
 FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
   cancelado_ = false;
   recuento_ = {};
+  // Before the error file is emptied: a file that is not text is refused
+  // whole.
+  ExigirFicheroTexto(ruta);
   const int32_t total = ContarLineas(ruta, modo_ == ModoEjecucion::Validar);
   if (alEmpezar) alEmpezar(total);
   // The verdict state belongs to one run: a rejection or a fault of an

@@ -64,10 +64,11 @@ class EjecucionLineas {
   // After every line.
   std::function<void(const PasoLinea&)> alPaso;
 
-  // Runs the prepared file `ruta`. A fault of a file, of the database or of
-  // the library ends the run: the error file keeps the faults found so far,
-  // an import keeps the records imported so far, and the fault reaches the
-  // caller.
+  // Runs the prepared file `ruta`. A file that is not text (FicheroTexto) is
+  // a fault before anything is written. A fault of a file, of the database
+  // or of the library ends the run: the error file keeps the faults found so
+  // far, an import keeps the records imported so far, and the fault reaches
+  // the caller.
   FinEjecucion Ejecutar(const QString& ruta);
   // Stops the run before its next line.
   void Cancelar() { cancelado_ = true; }

@@ -120,6 +120,10 @@ void frmImpDeclarados_718::cmdImportar_Click() {
     Salir();
     return;
   }
+  if (!FicheroTexto(elegida)) {
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeAviso);
+    return;
+  }
   if (FicheroVacio(elegida)) {
     MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
     return;
@@ -133,7 +137,9 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
   cImportacion& estado = objImportacion();
   try {
     const QString carpeta = CarpetaArchivosPrograma();
-    const QString ruta = PrepararFicheroImportacion(elegida, estado, carpeta);
+    // A state-layout file's converted copy lasts as long as the run.
+    const CarpetaConversion conversion(carpeta);
+    const QString ruta = PrepararFicheroImportacion(elegida, estado, conversion.Ruta());
     EjecucionLineas ejecucion(ModoEjecucion::Importar, estado, carpeta, objDeclarante().NIF);
     Ejecutar(ejecucion, ruta, Texto(307));
   } catch (const Kendrum::Fallo& fallo) {

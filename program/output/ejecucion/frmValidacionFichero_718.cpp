@@ -150,6 +150,8 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });
 }
 
+frmValidacionFichero_718::~frmValidacionFichero_718() = default;
+
 void frmValidacionFichero_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
@@ -162,7 +164,13 @@ void frmValidacionFichero_718::PonerRotulos() {
 
 void frmValidacionFichero_718::HabilitarDVD() {
   elegida_ = ctrSelFichero_->RutaFichero();
-  preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), CarpetaArchivosPrograma());
+  preparada_.clear();
+  conversion_.reset();
+  // A missing file, or one that is not text, is not prepared: Validar tells
+  // it.
+  if (!QFileInfo(elegida_).isFile() || !FicheroTexto(elegida_)) return;
+  conversion_ = std::make_unique<CarpetaConversion>(CarpetaArchivosPrograma());
+  preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), conversion_->Ruta());
   if (preparada_.isEmpty()) return;
   chkDVD_->setEnabled(OfrecerCopiaDVD(ContarLineas(preparada_)));
 }
@@ -202,6 +210,10 @@ void frmValidacionFichero_718::cmdValidar_Click() {
     return;
   }
   if (ValidarFichero() && !lblRuta_->text().isEmpty()) CopiarFichero();
+  // The run is over, and with it the converted copy it read; another run
+  // prepares the file again.
+  conversion_.reset();
+  preparada_.clear();
 }
 
 bool frmValidacionFichero_718::ValidarFichero() {
@@ -211,6 +223,10 @@ bool frmValidacionFichero_718::ValidarFichero() {
   const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    return false;
+  }
+  if (!FicheroTexto(elegida)) {
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeAviso);
     return false;
   }
   if (FicheroVacio(elegida)) {
@@ -249,7 +265,7 @@ void frmValidacionFichero_718::CopiarFichero() {
   try {
     // Files already there are replaced only when the user says so; a
     // destination the copy refuses is told by the copy.
-    const QString carpeta = CarpetaArchivosPrograma();
+    const QString carpeta = conversion_->Ruta();
     const auto confirmar = [this, &carpeta](const QStringList& rutas) {
       for (const QString& ruta : rutas)
         if (!DestinoAdmitido(ruta, elegida_, carpeta)) return true;
@@ -289,8 +305,8 @@ void frmValidacionFichero_718::CopiarParaDVD(const QString& destino) {
     barra.show();
   };
   avisos.alAvanzar = [](int32_t pasos) { AvanzarProgreso(pasos); };
-  CopiarFicheroConSelloParaDVD(elegida_, objImportacion().Estatal, destino,
-                               CarpetaArchivosPrograma(), avisos);
+  CopiarFicheroConSelloParaDVD(elegida_, objImportacion().Estatal, destino, conversion_->Ruta(),
+                               avisos);
 }
 
 void frmValidacionFichero_718::Salir() {

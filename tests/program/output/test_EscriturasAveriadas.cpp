@@ -142,8 +142,9 @@ const Escritor kEscritores[] = {
      }},
     {"ConvertidoEstatal", "tmp.txt",
      [](Entorno& e) -> Escritura {
-       const QString elegido = Prueba::EscribirArchivo(
-           QDir(e.fuentes).filePath(QStringLiteral("estatal.txt")), {QString(100 * 500, u'A')});
+       const QString elegido =
+           Prueba::EscribirArchivo(QDir(e.fuentes).filePath(QStringLiteral("estatal.txt")),
+                                   {(u'2' + QString(499, u'A')).repeated(100)});
        return [elegido](const QString& carpeta) {
          cImportacion estado;
          PrepararFicheroImportacion(elegido, estado, carpeta);

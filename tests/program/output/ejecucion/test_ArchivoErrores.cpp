@@ -54,7 +54,7 @@ TEST(ArchivoErrores, WritesOneLinePerFaultByteForByte) {
                    "\"Ya existe un declarante con el NIF 12345678Z\"\r\n"));
 }
 
-TEST(ArchivoErrores, AConvertedFileExplainsTmpOnceAheadOfTheFaults) {
+TEST(ArchivoErrores, AConvertedFileExplainsItsNumberingOnceAheadOfTheFaults) {
   for (int32_t idioma : {kCastellano, kEuskera}) {
     SCOPED_TRACE(idioma);
     QTemporaryDir carpeta;
