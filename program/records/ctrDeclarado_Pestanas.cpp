@@ -8,6 +8,7 @@
 #include <array>
 
 #include "library/data/Conversiones.h"
+#include "library/data/TablasUsuario.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpdoi.h"
@@ -26,6 +27,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
@@ -162,6 +164,18 @@ void ctrDeclarado::cmdGuardar_Click() {
   Recoger();
   cmdGuardar_->setFocus(Qt::OtherFocusReason);
   descarga(5);
+}
+
+void ctrDeclarado::FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo) {
+  // Nothing was stored, and what was typed has nowhere to go.
+  objDeclarado().Modificado = false;
+  InformarFilaEliminada(QStringLiteral("ctrDeclarado"), lugar, fallo, true);
+  if (fallo.Tabla() == Kendrum::kTablaDeclarados) {
+    // The record alone is gone: the list without it.
+    emit InsertarControl(1);
+    return;
+  }
+  emit VolverADeclaraciones();
 }
 
 void ctrDeclarado::cmdCancelar_Click() {

@@ -10,8 +10,9 @@
 #include <cstdint>
 
 namespace Kendrum {
+class Fallo;
 class LectorTablaDeclarados;
-}
+}  // namespace Kendrum
 class Forma;
 class QLabel;
 class QPushButton;
@@ -29,7 +30,7 @@ class ctrListaDeclarados : public QWidget {
  signals:
   // The record editor on the current record, new or chosen.
   void InsertarControlDeclarado();
-  // 4: Cerrar, back to the returns window.
+  // 4: Cerrar, or the return gone, back to the returns window.
   void descarga(int modo);
   // The list has been filled with `declarados` records.
   void Contados(int declarados);
@@ -62,6 +63,9 @@ class ctrListaDeclarados : public QWidget {
   // Runs a handler of this control under the program's fault path.
   template <class F>
   void Atender(const char* evento, F&& cuerpo);
+  // A record, or the return, another copy of the program deleted: the list
+  // again, or back to the returns window.
+  void FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo);
 
   TablaDeclarados* tabla_ = nullptr;
   QTableView* lsvDeclarados_ = nullptr;
