@@ -33,6 +33,8 @@ struct Caso {
   const char* tabla;  // the table the fault names
 };
 
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
+
 class FilasEliminadas : public PruebaDeclaraciones::Fixture,
                         public ::testing::WithParamInterface<Caso> {
  public:

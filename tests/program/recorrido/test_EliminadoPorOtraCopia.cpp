@@ -50,7 +50,11 @@ struct Caso {
   std::function<void(EliminadoPorOtraCopia&)> comprobar;
 };
 
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
+
 struct Idioma {
+  friend void PrintTo(const Idioma& idioma, std::ostream* os) { *os << idioma.nombre; }
+
   const char* nombre;
   const char* codigo;  // stored language
   int32_t base;
@@ -577,8 +581,8 @@ TEST_P(EliminadoPorOtraCopia, IsToldByNameStoresNothingAndLeavesASoundPlace) {
   Procesar();
 
   ASSERT_FALSE(mensajes_.isEmpty()) << "no message";
-  EXPECT_EQ(mensajes_.last(), Esperado(caso.eliminado, caso.guardaba));
-  EXPECT_EQ(NombreActiva(), QString::fromLatin1(caso.ventana));
+  EXPECT_EQ(mensajes_.last().toStdString(), Esperado(caso.eliminado, caso.guardaba).toStdString());
+  ASSERT_EQ(NombreActiva().toStdString(), caso.ventana);
   if (caso.comprobar) caso.comprobar(*this);
   EXPECT_EQ(Filas(), filasTrasEliminar) << "something was stored";
   EXPECT_EQ(Huerfanas(), 0);
