@@ -4,6 +4,7 @@
 #include "library/data/EnBase.h"
 #include "library/data/Fallo.h"
 #include "library/store/DatosPropios.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/cTDeclaraciones.h"
 
 namespace Kendrum {
@@ -59,7 +60,13 @@ bool BorrarDeclaracion(int32_t csci) {
 }  // namespace
 
 bool cDeclaraciones::EliminarDeclaracion(int32_t lngDeclaracion) {
-  return EnBase(bd718mod, mdbmod, [&] { return BorrarDeclaracion(lngDeclaracion); });
+  return EnBase(bd718mod, mdbmod, [&] {
+    cConexionDAO::Transaccion transaccion(ConexionGlobal());
+    ExigirDeclaracion(lngDeclaracion);
+    const bool borrada = BorrarDeclaracion(lngDeclaracion);
+    transaccion.Confirmar();
+    return borrada;
+  });
 }
 
 bool cDeclaraciones::BorrarTodas(int32_t lngDeclarante) {
@@ -87,6 +94,7 @@ int32_t cDeclaraciones::DuplicarDeclaracion(int32_t lngCodDecla, int32_t lngSecD
       // The new return exists only with all its records: a failed copy undoes
       // the insert too.
       cConexionDAO::Transaccion transaccion(ConexionGlobal());
+      ExigirDeclaracion(lngCodDecla);
       const int32_t nueva = t.Insertar();
       if (nueva > 0) DuplicarDeclarados(nueva, lngCodDecla);
       transaccion.Confirmar();
@@ -154,15 +162,19 @@ bool cDeclaraciones::DeclaracionExiste(int32_t lngDeclarante, int32_t lngEjercic
 
 Valor cDeclaraciones::ObtenerResumen(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cDeclaraciones.ObtenerResumen "), [&] {
-    return EnBase(bd718mod, mdbmod,
-                  [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerResumen(); });
+    return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
+      return DeLaDeclaracion(lngDeclaracion).ObtenerResumen();
+    });
   });
 }
 
 Valor cDeclaraciones::ObtenerDetalles(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cDeclaraciones.ObtenerDetalles "), [&] {
-    return EnBase(bd718mod, mdbmod,
-                  [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerDetalles(); });
+    return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
+      return DeLaDeclaracion(lngDeclaracion).ObtenerDetalles();
+    });
   });
 }
 
@@ -170,6 +182,7 @@ Valor cDeclaraciones::ImprimirDetalles(int32_t lngDeclaracion, const Valor& varB
                                        bool blnFichero) {
   return ConLugar(QStringLiteral("cDeclaraciones.ImprimirDetalles "), [&] {
     return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
       return DeLaDeclaracion(lngDeclaracion).ImprimirDetalles(varBuffer, blnFichero);
     });
   });

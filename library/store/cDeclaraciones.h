@@ -3,6 +3,9 @@
 // list a declarant's returns, save, find, copy and delete them (a delete takes
 // the records and their own data with it), and read a return's totals, counts
 // per book and detail lines. Created by name as "Kendrum.cDeclaraciones".
+// A return or declarant another copy of the program deleted meanwhile is
+// fault 3167 (FalloDeclaracionNoExiste), naming its table, and changes
+// nothing.
 
 #include <QString>
 

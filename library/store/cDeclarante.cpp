@@ -3,6 +3,7 @@
 #include "library/data/Cifras.h"
 #include "library/data/Conversiones.h"
 #include "library/data/EnBase.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cTDeclarante.h"
 
@@ -84,6 +85,7 @@ void cDeclarante::EliminarDeclarante(int32_t SecDte, bool bDeclaraciones) {
   ConLugar(QStringLiteral("cDeclarante.EliminarDeclarante "), [&] {
     EnBase(bd718mod, mdbmod, [&] {
       cConexionDAO::Transaccion transaccion(ConexionGlobal());
+      ExigirDeclarante(SecDte);
       if (bDeclaraciones) {
         cDeclaraciones declaraciones;
         declaraciones.mdbmod = mdbmod;

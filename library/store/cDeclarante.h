@@ -2,6 +2,8 @@
 // The declarants of the user database, as the program's declarant model uses
 // them: load and save fixed-slot buffers, delete, list, the four newest, and
 // the duplicate tax-number check. Created by name as "Kendrum.cDeclarante".
+// A declarant another copy of the program deleted meanwhile is fault 3167
+// (FalloDeclaracionNoExiste) naming TDeclarante, and changes nothing.
 
 #include <QString>
 

@@ -5,6 +5,7 @@
 #include "library/data/ResultadosConsulta.h"
 #include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/NuevoDeclarado.h"
 
 namespace Kendrum {
@@ -62,12 +63,7 @@ namespace {
 
 // The key of the row just inserted into return `csci`, when one was.
 int32_t Insertada(cConexionDAO& conexion, int insertadas, int32_t csci) {
-  if (insertadas == 0)
-    throw Fallo(FalloDeclaracionNoExiste, kOrigenKendrum,
-                QStringLiteral("'%1': no existe la declaración %2")
-                    .arg(conexion.RutaSeleccionada())
-                    .arg(csci))
-        .ConBaseDatos(conexion.RutaSeleccionada());
+  if (insertadas == 0) LanzarFilaEliminada(kTablaDeclaraciones, csci);
   // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every
   // key the table ever had: the row just inserted holds the highest one.
   return static_cast<int32_t>(conexion.UltimoInsertado());
@@ -102,10 +98,10 @@ int32_t cTDeclarados::Insertar() const { return InsertarFila(datTDeclarados_csci
 void cTDeclarados::Modificar() const {
   QVariantList parametros = Columnas();
   parametros << datTDeclarados_csci << datTDeclarados_csdo;
-  if (ConexionGlobal().execute(kModificar, 0, parametros) == 0)
-    LanzarFallo(FalloSinRegistroActual, QStringLiteral("tOperadores CSCI=%1 CSDO=%2")
-                                            .arg(datTDeclarados_csci)
-                                            .arg(datTDeclarados_csdo));
+  if (ConexionGlobal().execute(kModificar, 0, parametros) > 0) return;
+  // The row is gone: with its return, or alone.
+  ExigirDeclaracion(datTDeclarados_csci);
+  LanzarFilaEliminada(kTablaDeclarados, datTDeclarados_csdo);
 }
 
 int32_t cTDeclarados::MaxDeclarado() {
@@ -127,8 +123,8 @@ Valor cTDeclarados::CargarDeclarado() const {
   });
 }
 
-void cTDeclarados::EliminarDeclarado() const {
-  ConexionGlobal().execute(kEliminar, 0, {datTDeclarados_csdo});
+bool cTDeclarados::EliminarDeclarado() const {
+  return ConexionGlobal().execute(kEliminar, 0, {datTDeclarados_csdo}) > 0;
 }
 
 }  // namespace Kendrum

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "library/data/TablasUsuario.h"
 #include "program/output/ModelosImpresion.h"
 #include "program/output/cImprGrabar.h"
 #include "program/resources/TablaCadenas.h"
@@ -141,9 +142,10 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
 
   auto alPulsar = [this](QAbstractButton* boton, const char* evento, auto accion) {
     connect(boton, &QAbstractButton::clicked, this, [this, evento, accion] {
-      AtenderEvento(objectName(),
-                    QStringLiteral("frmImprimirGrabar_718.") + QString::fromLatin1(evento),
-                    [this, accion] { (this->*accion)(); });
+      const QString lugar = QStringLiteral("frmImprimirGrabar_718.") + QString::fromLatin1(evento);
+      AtenderEvento(
+          objectName(), lugar, [this, accion] { (this->*accion)(); },
+          [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
     });
   };
   alPulsar(chkImprimir_, "chkImprimir_Click", &frmImprimirGrabar_718::PresentarBotones);
@@ -247,6 +249,16 @@ void frmImprimirGrabar_718::cmdOpcImp_Click() {
 void frmImprimirGrabar_718::NuevaImpresora() {
   impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   PrepararImpresora(*impresora_, Texto(kNombrePdf));
+}
+
+void frmImprimirGrabar_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  InformarFilaEliminada(objectName(), evento, fallo, false);
+  // Back to the returns window, which shows the returns left; with the
+  // declarant gone too, to the main window.
+  if (fallo.Tabla() == Kendrum::kTablaDeclarante)
+    Descargar();
+  else
+    CerrarVentana(1);
 }
 
 void frmImprimirGrabar_718::CerrarVentana(int modo) {

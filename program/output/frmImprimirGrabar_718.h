@@ -43,6 +43,9 @@ class frmImprimirGrabar_718 : public VentanaMDI {
 
  protected:
   void Form_Activate() override;
+  // The return or its declarant deleted by another copy of the program:
+  // nothing is printed or written, and the dialog goes.
+  void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;
 
  private:
   void AsignarTextos();

@@ -31,6 +31,7 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/FallosEscritura.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/TextoFalloBase.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/seleccion/cSelFichero.h"
@@ -90,6 +91,8 @@ void frmImprimirGrabar_718::RealizarOperacion() {
     try {
       ImprimirEjemplares();
     } catch (const Kendrum::Fallo& fallo) {
+      // A return deleted meanwhile has no file either.
+      if (EsFilaEliminada(fallo)) throw;
       // The copies left are not printed; the file is still written.
       InformarFallo(fallo);
       BarraDeProgreso().Descargar();
@@ -102,6 +105,7 @@ void frmImprimirGrabar_718::RealizarOperacion() {
     try {
       GrabarFicheroDeclaracion();
     } catch (const Kendrum::Fallo& fallo) {
+      if (EsFilaEliminada(fallo)) throw;
       InformarFallo(fallo);
     }
   }

@@ -173,8 +173,12 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
     pestana_ = actual;
     Atender("SSTab1_Click", [this, anterior] { SSTab1_Click(anterior); });
   });
-  connect(cmdGuardar_, &QPushButton::clicked, this,
-          [this] { Atender("cmdGuardar_Click", [this] { cmdGuardar_Click(); }); });
+  connect(cmdGuardar_, &QPushButton::clicked, this, [this] {
+    const QString lugar = Formulario() + QStringLiteral(".cmdGuardar_Click");
+    AtenderEvento(
+        Formulario(), lugar, [this] { cmdGuardar_Click(); },
+        [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
+  });
   connect(cmdCancelar_, &QPushButton::clicked, this,
           [this] { Atender("cmdCancelar_Click", [this] { cmdCancelar_Click(); }); });
   AplicarEstilo(this);

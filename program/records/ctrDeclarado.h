@@ -17,6 +17,9 @@
 
 #include "program/records/ModoDescarga.h"
 
+namespace Kendrum {
+class Fallo;
+}
 class BotonLista;
 class ctrDatosPro;
 class QFrame;
@@ -46,8 +49,12 @@ class ctrDeclarado : public QWidget {
   bool ConfirmarSalida();
 
  signals:
-  // 1: the records window's list again, once the record is saved.
+  // 1: the records window's list again, once the record is saved (or found
+  // deleted by another copy of the program).
   void InsertarControl(int tipo);
+  // Back to the returns window: the return was deleted by another copy of
+  // the program.
+  void VolverADeclaraciones();
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -77,6 +84,10 @@ class ctrDeclarado : public QWidget {
   void CambiarPestana(int paso);
   void cmdGuardar_Click();
   void cmdCancelar_Click();
+  // Guardar met the record or its return deleted by another copy of the
+  // program: the user is told, and goes back to the list or the returns
+  // window.
+  void FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo);
   QWidget* Hijo(const QString& nombre) const;
   template <class F>
   void Atender(const char* evento, F&& cuerpo);

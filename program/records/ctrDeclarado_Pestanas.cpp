@@ -8,6 +8,7 @@
 #include <array>
 
 #include "library/data/Conversiones.h"
+#include "library/data/TablasUsuario.h"
 #include "program/records/EditorVinculado.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
@@ -27,6 +28,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
@@ -194,6 +196,18 @@ bool ctrDeclarado::ConfirmarSalida() {
   // The changes are dropped: the next record starts unchanged.
   d.Modificado = false;
   return true;
+}
+
+void ctrDeclarado::FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo) {
+  // Nothing was stored, and what was typed has nowhere to go.
+  objDeclarado().Modificado = false;
+  InformarFilaEliminada(QStringLiteral("ctrDeclarado"), lugar, fallo, true);
+  if (fallo.Tabla() == Kendrum::kTablaDeclarados) {
+    // The record alone is gone: the list without it.
+    emit InsertarControl(1);
+    return;
+  }
+  emit VolverADeclaraciones();
 }
 
 void ctrDeclarado::cmdCancelar_Click() {

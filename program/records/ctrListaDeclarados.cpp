@@ -10,6 +10,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "library/data/TablasUsuario.h"
 #include "program/records/Modelos.h"
 #include "program/records/SeleccionTabla.h"
 #include "program/records/TablaDeclarados.h"
@@ -26,6 +27,8 @@
 #include "program/shell/principal/MenusMDI718.h"
 
 namespace {
+
+const QString kNombre = QStringLiteral("ctrListaDeclarados");
 
 // Column widths of the list, in twips, in the model's column order: the key
 // (hidden), the picture, NIF, name, book, operation and amount. The name
@@ -145,9 +148,28 @@ ctrListaDeclarados::ctrListaDeclarados(QWidget* contenedor) : QWidget(contenedor
 
 template <class F>
 void ctrListaDeclarados::Atender(const char* evento, F&& cuerpo) {
-  AtenderEvento(QStringLiteral("ctrListaDeclarados"),
-                QStringLiteral("ctrListaDeclarados.") + QLatin1String(evento),
-                std::forward<F>(cuerpo));
+  const QString lugar = kNombre + u'.' + QLatin1String(evento);
+  AtenderEvento(kNombre, lugar, std::forward<F>(cuerpo),
+                [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
+}
+
+void ctrListaDeclarados::FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo) {
+  Kendrum::Fallo aviso = fallo;
+  if (fallo.Tabla() == Kendrum::kTablaDeclarados) {
+    // A record gone alone: the list without it. Should its return be gone
+    // too, that is what the user is told.
+    try {
+      RellenarListaDeclarados();
+      InformarFilaEliminada(kNombre, lugar, fallo, false);
+      return;
+    } catch (const Kendrum::Fallo& f) {
+      if (!EsFilaEliminada(f)) throw;
+      aviso = f;
+    }
+  }
+  InformarFilaEliminada(kNombre, lugar, aviso, false);
+  // No return left to list the records of.
+  emit descarga(ModoDescarga::Cerrar);
 }
 
 void ctrListaDeclarados::showEvent(QShowEvent* evento) {

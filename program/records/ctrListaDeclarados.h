@@ -12,8 +12,9 @@
 #include "program/records/ModoDescarga.h"
 
 namespace Kendrum {
+class Fallo;
 class LectorTablaDeclarados;
-}
+}  // namespace Kendrum
 class Forma;
 class QLabel;
 class QPushButton;
@@ -31,7 +32,7 @@ class ctrListaDeclarados : public QWidget {
  signals:
   // The record editor on the current record, new or chosen.
   void InsertarControlDeclarado();
-  // Cerrar: back to the returns window.
+  // Cerrar, or the return gone: back to the returns window.
   void descarga(ModoDescarga modo);
   // The list has been filled with `declarados` records.
   void Contados(int declarados);
@@ -64,6 +65,9 @@ class ctrListaDeclarados : public QWidget {
   // Runs a handler of this control under the program's fault path.
   template <class F>
   void Atender(const char* evento, F&& cuerpo);
+  // A record, or the return, another copy of the program deleted: the list
+  // again, or back to the returns window.
+  void FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo);
 
   TablaDeclarados* tabla_ = nullptr;
   QTableView* lsvDeclarados_ = nullptr;

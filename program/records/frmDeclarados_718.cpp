@@ -179,6 +179,8 @@ QWidget* frmDeclarados_718::CrearLista(QWidget* contenedor) {
 QWidget* frmDeclarados_718::CrearEditor(QWidget* contenedor) {
   auto* editor = new ctrDeclarado(contenedor);
   connect(editor, &ctrDeclarado::InsertarControl, this, &frmDeclarados_718::InsertarControl);
+  connect(editor, &ctrDeclarado::VolverADeclaraciones, this,
+          [this] { descarga(ModoDescarga::Cerrar); });
   return editor;
 }
 

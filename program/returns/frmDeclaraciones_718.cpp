@@ -150,16 +150,22 @@ bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == lista && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_KeyPress"),
-                    [this] { cmdAbrirD_Click(); });
+      const QString lugar = kVentana + QStringLiteral(".lsvDeclaraciones_KeyPress");
+      AtenderEvento(
+          kVentana, lugar, [this] { cmdAbrirD_Click(); },
+          [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
       return true;
     }
   } else if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
     if (lista->itemAt(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
-      AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_DblClick"), [this] {
-        objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
-        EjecutarAccion(kAceptar);
-      });
+      const QString lugar = kVentana + QStringLiteral(".lsvDeclaraciones_DblClick");
+      AtenderEvento(
+          kVentana, lugar,
+          [this] {
+            objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
+            EjecutarAccion(kAceptar);
+          },
+          [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
       return true;
     }
   }

@@ -41,6 +41,9 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void CerrarConMarco() override;
   void Form_Activate() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The list again and the window browsing it; with the declarant gone too,
+  // the window goes.
+  void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;
 
  private:
   // Action codes of EjecutarAccion.

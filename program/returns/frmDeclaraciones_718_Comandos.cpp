@@ -6,6 +6,7 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
+#include "library/data/TablasUsuario.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
@@ -31,8 +32,37 @@ template <class F>
 void frmDeclaraciones_718::AlPulsar(const char* boton, F accion) {
   auto* pulsador = Control<QAbstractButton>(boton);
   const QString lugar = kVentana + u'.' + QString::fromLatin1(boton) + QStringLiteral("_Click");
-  connect(pulsador, &QAbstractButton::clicked, this,
-          [lugar, accion] { AtenderEvento(kVentana, lugar, accion); });
+  connect(pulsador, &QAbstractButton::clicked, this, [this, lugar, accion] {
+    AtenderEvento(kVentana, lugar, accion,
+                  [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
+  });
+}
+
+void frmDeclaraciones_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  // A header being saved or copied is what was refused.
+  const bool guardaba = EditandoCabecera();
+  decl.Modo = cListaDeclaraciones::kConsulta;
+  decl.Modificado = false;
+  Kendrum::Fallo aviso = fallo;
+  if (fallo.Tabla() != Kendrum::kTablaDeclarante) {
+    try {
+      // The declarant's returns as they are now. Should the declarant be
+      // gone with them, that is what the user is told.
+      RellenarListaDeclaraciones();
+      MostrarDatosDeclaracion();
+      RefrescarModo();
+      EnfocarLista();
+      InformarFilaEliminada(kVentana, evento, fallo, guardaba);
+      return;
+    } catch (const Kendrum::Fallo& f) {
+      if (!EsFilaEliminada(f)) throw;
+      aviso = f;
+    }
+  }
+  InformarFilaEliminada(kVentana, evento, aviso, guardaba);
+  // No declarant left to show the returns of.
+  CerrarVentana();
 }
 
 void frmDeclaraciones_718::Conectar() {

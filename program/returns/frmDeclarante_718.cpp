@@ -141,13 +141,20 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
       });
     });
 
+    const auto alEliminada = [this](const char* lugar) {
+      return [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(Lugar(lugar), f); };
+    };
     connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(kVentana, Lugar("cmdAceptar_Click"), [this] { TerminarEdicion(0); });
+            [this, alEliminada] {
+              AtenderEvento(
+                  kVentana, Lugar("cmdAceptar_Click"), [this] { TerminarEdicion(0); },
+                  alEliminada("cmdAceptar_Click"));
             });
     connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { TerminarEdicion(1); });
+            [this, alEliminada] {
+              AtenderEvento(
+                  kVentana, Lugar("cmdCancelar_Click"), [this] { TerminarEdicion(1); },
+                  alEliminada("cmdCancelar_Click"));
             });
 
     AplicarEstilo(this);
@@ -185,6 +192,15 @@ void frmDeclarante_718::MostrarDeclarante() {
 }
 
 void frmDeclarante_718::CerrarConMarco() { TerminarEdicion(1); }
+
+void frmDeclarante_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  // Changes not yet stored are what was refused.
+  cDeclarante& d = objDeclarante();
+  InformarFilaEliminada(kVentana, evento, fallo, d.Modificado);
+  d.Modo = cDeclarante::kNinguno;
+  d.InicializaDatos();
+  Descargar();
+}
 
 bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QLineEdit*>(objeto);

@@ -27,6 +27,9 @@ class frmDeclarante_718 : public VentanaMDI {
  protected:
   void CerrarConMarco() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The declarant deleted by another copy of the program: nothing is
+  // stored, and the window goes.
+  void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;
 
  private:
   void AñadirCaptions();

@@ -101,11 +101,15 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
       AtenderEvento(kVentana, Lugar("lsvDeclarantes_Click"), [this] { PresentaBotones(); });
     });
     connect(lsvDeclarantes_, &QTreeWidget::itemDoubleClicked, this, [this] {
-      AtenderEvento(kVentana, Lugar("lsvDeclarantes_DblClick"), [this] { EjecutarOpcion(0); });
+      AtenderEvento(
+          kVentana, Lugar("lsvDeclarantes_DblClick"), [this] { EjecutarOpcion(0); },
+          AlEliminarse("lsvDeclarantes_DblClick"));
     });
     connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
             [this] {
-              AtenderEvento(kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); });
+              AtenderEvento(
+                  kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); },
+                  AlEliminarse("cmdAceptar_Click"));
             });
     connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
             [this] {
@@ -267,6 +271,22 @@ void frmListaDeclarantes_718::Ordenar(int columna) {
 
 void frmListaDeclarantes_718::Form_Activate() { lsvDeclarantes_->setFocus(); }
 
+std::function<void(const Kendrum::Fallo&)> frmListaDeclarantes_718::AlEliminarse(
+    const char* procedimiento) {
+  return [this, lugar = Lugar(procedimiento)](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); };
+}
+
+void frmListaDeclarantes_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  // The declarant chosen is gone: the list as it is now.
+  cDeclarante& d = objDeclarante();
+  d.Modo = cDeclarante::kNinguno;
+  d.InicializaDatos();
+  RellenarLista();
+  PresentaBotones();
+  lsvDeclarantes_->setFocus();
+  InformarFilaEliminada(kVentana, evento, fallo, false);
+}
+
 void frmListaDeclarantes_718::CerrarConMarco() { EjecutarOpcion(1); }
 
 bool frmListaDeclarantes_718::eventFilter(QObject* objeto, QEvent* evento) {
@@ -288,10 +308,13 @@ bool frmListaDeclarantes_718::eventFilter(QObject* objeto, QEvent* evento) {
       return true;
     }
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      AtenderEvento(kVentana, Lugar("lsvDeclarantes_KeyPress"), [this] {
-        const QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
-        if (actual && actual->isSelected()) EjecutarOpcion(0);
-      });
+      AtenderEvento(
+          kVentana, Lugar("lsvDeclarantes_KeyPress"),
+          [this] {
+            const QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
+            if (actual && actual->isSelected()) EjecutarOpcion(0);
+          },
+          AlEliminarse("lsvDeclarantes_KeyPress"));
       return true;
     }
   }

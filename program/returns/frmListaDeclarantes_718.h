@@ -4,6 +4,8 @@
 // AbrirBorrar chose before the window was shown. Two labels above the list
 // act as its sortable headings; the close box does what Cancelar does.
 
+#include <functional>
+
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QTreeWidget;
@@ -18,6 +20,9 @@ class frmListaDeclarantes_718 : public VentanaMDI {
   void CerrarConMarco() override;
   void Form_Activate() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The declarant chosen was deleted by another copy of the program: the
+  // list again, as it is now.
+  void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;
 
  private:
   void AñadirCaptions();
@@ -33,6 +38,8 @@ class frmListaDeclarantes_718 : public VentanaMDI {
   void EjecutarOpcion(int accion);
   // Sorts by a column as text, keeping the selected row in view.
   void Ordenar(int columna);
+  // What a handler (`procedimiento`) does with a deleted declarant.
+  std::function<void(const Kendrum::Fallo&)> AlEliminarse(const char* procedimiento);
 
   QTreeWidget* lsvDeclarantes_ = nullptr;
   bool desplazados_ = false;

@@ -97,5 +97,7 @@ VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
 
 // What the windows show for a fault that ended a run: "file not found" or
 // "import failed", in the interface language, and the fault's description;
-// for a file the run could not write, that file's message alone.
+// for a file the run could not write, that file's message alone; for a
+// return another copy of the program deleted, that it is gone and nothing
+// was saved.
 QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma);

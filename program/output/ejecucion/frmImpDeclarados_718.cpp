@@ -96,8 +96,10 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   cmdImportar_ = findChild<QPushButton*>(QStringLiteral("cmdImportar"));
   const QString nombre = QStringLiteral("frmImpDeclarados_718");
   connect(cmdImportar_, &QPushButton::clicked, this, [this, nombre] {
-    AtenderEvento(nombre, nombre + QStringLiteral(".cmdImportar_Click"),
-                  [this] { cmdImportar_Click(); });
+    const QString lugar = nombre + QStringLiteral(".cmdImportar_Click");
+    AtenderEvento(
+        nombre, lugar, [this] { cmdImportar_Click(); },
+        [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
   });
   PonerRotulos();
   AplicarEstilo(this);
@@ -162,7 +164,16 @@ void frmImpDeclarados_718::Terminar() {
 
 void frmImpDeclarados_718::Salir() {
   // The window goes even when the declarant cannot be read again: the fault
-  // is told, and Cerrar never becomes a dead end.
+  // is told, and Cerrar never becomes a dead end. A declarant that another
+  // copy of the program deleted has no returns to go back to.
+  try {
+    VolverAlDeclarante();
+  } catch (const Kendrum::Fallo& f) {
+    if (EsFilaEliminada(f))
+      Descargar();
+    else
+      Cambiar(QStringLiteral("frmDeclaraciones_718"));
+    throw;
+  }
   Cambiar(QStringLiteral("frmDeclaraciones_718"));
-  VolverAlDeclarante();
 }

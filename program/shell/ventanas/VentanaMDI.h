@@ -12,6 +12,9 @@
 #include <QWidget>
 
 class QMdiSubWindow;
+namespace Kendrum {
+class Fallo;
+}
 
 class VentanaMDI : public QWidget {
   Q_OBJECT
@@ -43,6 +46,12 @@ class VentanaMDI : public QWidget {
   virtual void Form_Activate() {}
   // A fault leaving either of the two goes to the error window, under the
   // window's name and "<name>.Form_QueryUnload" or "<name>.Form_Activate".
+
+  // A handler of the window (`evento`) met a return, declarant or record
+  // that another copy of the program deleted (EsFilaEliminada). The window
+  // tells the user (InformarFilaEliminada) and goes back to a sound place;
+  // by default it only tells, nothing saved said of nothing.
+  virtual void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo);
 
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
