@@ -4,9 +4,10 @@
 // AbrirBorrar chose before the window was shown. Two labels above the list
 // act as its sortable headings; the close box does what Cancelar does.
 
+#include "program/returns/TablaDeclarantes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
-class QTreeWidget;
+class QTreeView;
 
 class frmListaDeclarantes_718 : public VentanaMDI {
   Q_OBJECT
@@ -32,9 +33,12 @@ class frmListaDeclarantes_718 : public VentanaMDI {
   // 0 accepts, 1 cancels.
   void EjecutarOpcion(int accion);
   // Sorts by a column as text, keeping the selected row in view.
-  void Ordenar(int columna);
+  void Ordenar(TablaDeclarantes::Columna columna);
+  // Whether the current row is also selected (the space bar selects it).
+  bool ActualSeleccionado() const;
 
-  QTreeWidget* lsvDeclarantes_ = nullptr;
+  TablaDeclarantes* tabla_ = nullptr;
+  QTreeView* lsvDeclarantes_ = nullptr;
   bool desplazados_ = false;
   // The widened sizes, in twips: the list, its outline, the name heading and
   // its frame.
