@@ -216,6 +216,16 @@ Manejador& Abrir(const QString& ruta) {
   return referencia;
 }
 
+// Whether a journal that the engine will roll back lies beside the database
+// `ruta`: one that begins with the journal's mark. A journal the engine
+// finished with is deleted, or left empty or zeroed.
+bool DiarioPendiente(const QString& ruta) {
+  static constexpr char kMarca[] = {'\xD9', '\xD5', '\x05', '\xF9', '\x20', '\xA1', '\x63', '\xD7'};
+  QFile diario(ruta + QStringLiteral("-journal"));
+  if (!diario.open(QIODevice::ReadOnly)) return false;
+  return diario.read(sizeof kMarca) == QByteArray::fromRawData(kMarca, sizeof kMarca);
+}
+
 }  // namespace
 
 cConexionDAO::~cConexionDAO() = default;
@@ -316,8 +326,7 @@ void cConexionDAO::ComprobarBase(const QString& ruta, const QStringList& tablas)
   // A journal left beside the file is the mark of a write cut short (the
   // program or the machine stopped in the middle of it): opening rolls it
   // back, and then the whole file is checked.
-  const bool interrumpida =
-      !Buscar(absoluta) && QFileInfo(absoluta + QStringLiteral("-journal")).size() > 0;
+  const bool interrumpida = !Buscar(absoluta) && DiarioPendiente(absoluta);
   Manejador& m = Abrir(absoluta);
   const auto fallo = [&](long numero, const QString& detalle, const QString& tabla = {}) {
     return Fallo(numero, kOrigenKendrum, QStringLiteral("'%1': %2").arg(absoluta, detalle))

@@ -89,6 +89,33 @@ class BaseConDatos {
   }
   quint32 Leer32(qint64 desde) const { return qFromBigEndian<quint32>(Leer(desde, 4).constData()); }
   void Cortar(qint64 bytes) const { QFile::resize(mod_, bytes); }
+  // The files as a writer stopped in the middle of a write leaves them: the
+  // database and its journal copied while the write is open, after the
+  // engine has begun writing the database (its cache too small to hold the
+  // change; it only writes after the journal is safe). The last records
+  // change, not those of HojaInterior.
+  void CortarEscritura() const {
+    const QString copia = mod_ + QStringLiteral(".copia");
+    const QString diario = QStringLiteral("-journal");
+    {
+      QSqlDatabase base =
+          QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("escritor"));
+      base.setDatabaseName(mod_);
+      ASSERT_TRUE(base.open());
+      QSqlQuery q(base);
+      ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA cache_size = 2")));
+      ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+      ASSERT_TRUE(q.exec(
+          QStringLiteral("UPDATE tOperadores SET NOMBRE = NOMBRE || ' BIS' WHERE CSDO > 15000")));
+      ASSERT_TRUE(QFile::copy(mod_, copia));
+      ASSERT_TRUE(QFile::copy(mod_ + diario, copia + diario));
+      q.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("escritor"));
+    ASSERT_TRUE(QFile::remove(mod_));
+    ASSERT_TRUE(QFile::rename(copia, mod_));
+    ASSERT_TRUE(QFile::rename(copia + diario, mod_ + diario));
+  }
 
  private:
   Prueba::BasesPrueba bases_;
@@ -193,13 +220,14 @@ TEST(ComprobarBase, TheWholeFileIsReadAfterAWriteCutShortOrAnotherWriter) {
     bool entera;
   } casos[] = {
       {"an ordinary start", [](const BaseConDatos&) {}, false},
-      {"a journal left beside the file",
+      {"a write cut short", [](const BaseConDatos& b) { b.CortarEscritura(); }, true},
+      {"a journal the engine finished with",
        [](const BaseConDatos& b) {
          QFile diario(b.mod() + QStringLiteral("-journal"));
          ASSERT_TRUE(diario.open(QIODevice::WriteOnly));
          diario.write(QByteArray(512, '\0'));
        },
-       true},
+       false},
       {"another writer's header", [](const BaseConDatos& b) { b.Escribir32(92, b.Leer32(24) + 1); },
        true},
   };
@@ -210,6 +238,10 @@ TEST(ComprobarBase, TheWholeFileIsReadAfterAWriteCutShortOrAnotherWriter) {
     ASSERT_NO_FATAL_FAILURE(caso.preparar(base));
     const std::optional<Fallo> fallo = Comprobar(base.mod());
     EXPECT_EQ(fallo.has_value(), caso.entera) << (fallo ? fallo->what() : "");
+    if (caso.entera) {
+      EXPECT_FALSE(QFileInfo::exists(base.mod() + QStringLiteral("-journal")))
+          << "the write cut short was not rolled back";
+    }
     if (fallo) {
       EXPECT_EQ(fallo->Numero(), FalloBaseDatos);
       EXPECT_TRUE(fallo->Descripcion().contains(QStringLiteral("quick_check"))) << fallo->what();
