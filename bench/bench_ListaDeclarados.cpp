@@ -46,14 +46,20 @@ using Bench::DatosDe;
 using Bench::DatosGrandes;
 
 // Points the program at the return of `d`, as the returns window leaves it.
-void Apuntar(const DatosGrandes& d) {
-  RutaMdbMod = d.bases.mod();
-  RutaMdbLec = d.bases.lec();
+void Apuntar(const QString& mod, const QString& lec, int csci, int registros) {
+  RutaMdbMod = mod;
+  RutaMdbLec = lec;
   cListaDeclaraciones& declaracion = objListaDeclaraciones();
-  declaracion.CodDecla = d.csci;
+  declaracion.CodDecla = csci;
   declaracion.Ejercicio = 2015;
   declaracion.Periodo = 1;
   declaracion.Periodicidad = QStringLiteral("1");
+  // The count the returns window shows for the return.
+  declaracion.NoDeclarados = registros;
+}
+
+void Apuntar(const DatosGrandes& d, int registros) {
+  Apuntar(d.bases.mod(), d.bases.lec(), d.csci, registros);
 }
 
 // Opens the window, as the returns window does, and lets it paint.
@@ -96,7 +102,7 @@ int64_t LeerSuelo(const QString& ruta, int csci) {
 void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
   DatosGrandes& d = DatosDe(registros);
-  Apuntar(d);
+  Apuntar(d, registros);
   Bench::Tiempos ventana;
   Bench::Tiempos suelo;
   double pico = 0;
@@ -134,7 +140,7 @@ void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
 }
 
 void BM_OrdenarPorNombre(benchmark::State& estado) {
-  Apuntar(DatosDe(100'000));
+  Apuntar(DatosDe(100'000), 100'000);
   QWidget* ventana = Abrir();
   auto* nombre = ventana->findChild<QLabel*>(QStringLiteral("lblNombreLista"));
   auto* nif = ventana->findChild<QLabel*>(QStringLiteral("lblNifLista"));
@@ -211,10 +217,8 @@ BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMillisecond)->Iterations(5);
 int PrimeraVentana(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
   const QString mod = QString::fromLocal8Bit(argv[2]);
-  RutaMdbMod = mod;
-  RutaMdbLec = QString::fromLocal8Bit(argv[3]);
-  const int csci = QByteArray(argv[4]).toInt();
   const int registros = QByteArray(argv[5]).toInt();
+  Apuntar(mod, QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt(), registros);
   LeerPreferencias();
   // The user chose long ago: no language window.
   objActOnline().ActOnline = 0;
@@ -222,11 +226,6 @@ int PrimeraVentana(int argc, char** argv) {
   principal->showMaximized();
   principal->Form_Activate();
   QCoreApplication::processEvents();
-  cListaDeclaraciones& declaracion = objListaDeclaraciones();
-  declaracion.CodDecla = csci;
-  declaracion.Ejercicio = 2015;
-  declaracion.Periodo = 1;
-  declaracion.Periodicidad = QStringLiteral("1");
   objDeclarado().CSDO = 0;
   Kendrum::cConexionDAO::CerrarArchivo(mod);
   const double antes = Bench::EstadoProceso("VmRSS") / 1024;

@@ -8,23 +8,13 @@ namespace Kendrum {
 
 namespace {
 
-const QString kContar = QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = ?");
 const QString kListar = QStringLiteral(
     "SELECT CSDO, NIF, NOMBRE, CDTL, CDO, IMPTF FROM tOperadores WHERE CSCI = ? ORDER BY CSDO");
-
-// The records of the return, counted before the list is read.
-int32_t Contar(int32_t lngDeclaracion) {
-  const auto cuenta = ConexionGlobal().openRecordset(kContar, 0, {lngDeclaracion});
-  const auto cantidad = static_cast<int32_t>(cuenta->EnteroCampo(0));
-  cuenta->Close();
-  return cantidad;
-}
 
 }  // namespace
 
 LectorTablaDeclarados::LectorTablaDeclarados(int32_t lngDeclaracion)
-    : cantidad_(Contar(lngDeclaracion)),
-      filas_(ConexionGlobal().openRecordset(kListar, 0, {lngDeclaracion})) {}
+    : filas_(ConexionGlobal().openRecordset(kListar, 0, {lngDeclaracion})) {}
 
 bool LectorTablaDeclarados::Siguiente(FilaTablaDeclarados& fila) {
   if (!filas_.Siguiente("la lista de registros se cerró antes de leerla entera")) return false;
