@@ -6,7 +6,8 @@
 //   user database holds a return of 1,000,000 records. The goal: the splash
 //   within 0.3 s at any size.
 // - BM_PrincipalFrenteSuelo: until the main window has first been painted,
-//   on a user database of about 1 GB (several returns of 1,000,000 records).
+//   on a user database of about 1 GB (several returns of 1,000,000 records),
+//   with the peak resident memory of each ("pico_MiB", "suelo_pico_MiB").
 //   The goal: within 1.2x of the empty database's. Run with the splash's
 //   real minimum time (the start a user waits for) and with none (the
 //   start-up's own work alone). The 1 GB database takes minutes to make: it
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -148,8 +150,9 @@ BENCHMARK(BM_PresentacionFrenteSuelo)
 
 // Seconds from the start of a new process running start-up on `i`, the
 // splash's minimum being `minimoMs`, until it reports the main window
-// painted; a negative answer when it never did.
-double HastaPrincipal(const Instalacion& i, int minimoMs) {
+// painted; a negative answer when it never did. `picoMiB` receives the
+// process's peak resident memory by then.
+double HastaPrincipal(const Instalacion& i, int minimoMs, double& picoMiB) {
   QProcess programa;
   programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QElapsedTimer reloj;
@@ -164,7 +167,10 @@ double HastaPrincipal(const Instalacion& i, int minimoMs) {
   }
   const double segundos = Bench::Segundos(reloj);
   programa.waitForFinished();
-  return programa.readAll().startsWith("principal") ? segundos : -1;
+  const QList<QByteArray> respuesta = programa.readAll().trimmed().split(' ');
+  if (respuesta.value(0) != "principal") return -1;
+  picoMiB = std::max(picoMiB, respuesta.value(1).toDouble());
+  return segundos;
 }
 
 void BM_PrincipalFrenteSuelo(benchmark::State& estado) {
@@ -172,10 +178,12 @@ void BM_PrincipalFrenteSuelo(benchmark::State& estado) {
   if (!deUnGiga) deUnGiga = std::make_unique<Instalacion>(BaseDeUnGiga());
   if (!vacia) vacia = std::make_unique<Instalacion>(0);
   Bench::Tiempos tiempos[2];  // 1 GB, empty
+  double picos[2] = {0, 0};
   for (auto _ : estado) {
     double iteracion = 0;
     for (int forma : {0, 1, 1, 0}) {
-      const double segundos = HastaPrincipal(forma == 0 ? *deUnGiga : *vacia, minimoMs);
+      const double segundos =
+          HastaPrincipal(forma == 0 ? *deUnGiga : *vacia, minimoMs, picos[forma]);
       if (segundos < 0) estado.SkipWithError("the main window was never painted");
       tiempos[forma].Anadir(segundos);
       if (forma == 0) iteracion += segundos;
@@ -183,6 +191,8 @@ void BM_PrincipalFrenteSuelo(benchmark::State& estado) {
     estado.SetIterationTime(iteracion / 2);
   }
   Bench::Informar(estado, "principal", tiempos[0], tiempos[1]);
+  estado.counters["pico_MiB"] = picos[0];
+  estado.counters["suelo_pico_MiB"] = picos[1];
   estado.counters["base_MiB"] =
       static_cast<double>(QFileInfo(deUnGiga->Tablas() + QStringLiteral("718Mod.mdb")).size()) /
       (1 << 20);
@@ -221,7 +231,7 @@ class AlPintarPrincipal : public QObject {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() == QEvent::Paint && objeto->objectName() == u"MDI718") {
-      std::fputs("principal\n", stdout);
+      std::printf("principal %.1f\n", Bench::PicoMiB());
       std::fflush(stdout);
       std::_Exit(0);
     }
