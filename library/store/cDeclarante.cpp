@@ -119,4 +119,11 @@ Valor cDeclarante::ObtenerDeclarantes() {
   });
 }
 
+std::unique_ptr<LectorDeclarantes> cDeclarante::LeerDeclarantes() {
+  return ConLugar(QStringLiteral("cDeclarante.LeerDeclarantes "), [&] {
+    AbrirBase(bd718mod, mdbmod);
+    return std::make_unique<LectorDeclarantes>();
+  });
+}
+
 }  // namespace Kendrum

@@ -8,9 +8,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Registro.h"
 #include "library/data/Valor.h"
+#include "library/store/LectorDeclarantes.h"
 
 namespace Kendrum {
 
@@ -30,6 +32,8 @@ class cDeclarante : public Objeto {
   Valor ObtenerUltimosDeclarantes();
   int32_t NifRepetido(const QString& strNif);
   Valor ObtenerDeclarantes();
+  // The same rows streamed, for a list of any length (LectorDeclarantes.h).
+  std::unique_ptr<LectorDeclarantes> LeerDeclarantes();
 };
 
 }  // namespace Kendrum

@@ -14,6 +14,7 @@
 namespace Kendrum {
 class Fallo;
 class LectorTablaDeclarados;
+struct FilaTablaDeclarados;
 }  // namespace Kendrum
 class Forma;
 class QLabel;
@@ -46,9 +47,11 @@ class ctrListaDeclarados : public QWidget {
   void InicializarLista();
   void GuardarMedidas();
   void RellenarListaDeclarados();
-  // Reads the rows (about `filas` of them) into the list, in steps of 100
-  // under the progress window; false when the user cancelled.
-  bool CargarFilas(Kendrum::LectorTablaDeclarados& lector, int32_t filas);
+  // Reads the rows, `primera` already read and about `esperadas` in all,
+  // into the list, in steps of 100 under the progress window; the number of
+  // rows, 0 when the user cancelled.
+  int32_t CargarFilas(Kendrum::LectorTablaDeclarados& lector,
+                      const Kendrum::FilaTablaDeclarados& primera, int32_t esperadas);
   void IniciarProgresoCarga(int32_t maximo);
   void AjustarColumnaImporte(bool hayTabla, int filas);
   void SeleccionarActual();

@@ -10,8 +10,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Valor.h"
+
+namespace Kendrum {
+class LectorDeclarantes;
+}
 
 class cDeclarante : public QObject {
   Q_OBJECT
@@ -83,6 +88,9 @@ class cDeclarante : public QObject {
   // left as it was.
   int32_t GuardarDeclarante();
   void ObtenerDeclarantes();
+  // The same declarants streamed from the library, for a list of any length
+  // (the declarant list); the reader holds the query until it is done.
+  std::unique_ptr<Kendrum::LectorDeclarantes> LeerDeclarantes() const;
   // Loads the declarant `clave` from the library, or from `buffer` (an 18-slot
   // load buffer) when one is given. The fields change only once it is read.
   void CargarDeclarante(int32_t clave, const Kendrum::Valor& buffer = {});

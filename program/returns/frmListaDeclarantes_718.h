@@ -6,9 +6,10 @@
 
 #include <functional>
 
+#include "program/returns/TablaDeclarantes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
-class QTreeWidget;
+class QTreeView;
 
 class frmListaDeclarantes_718 : public VentanaMDI {
   Q_OBJECT
@@ -37,11 +38,14 @@ class frmListaDeclarantes_718 : public VentanaMDI {
   // 0 accepts, 1 cancels.
   void EjecutarOpcion(int accion);
   // Sorts by a column as text, keeping the selected row in view.
-  void Ordenar(int columna);
+  void Ordenar(TablaDeclarantes::Columna columna);
+  // Whether the current row is also selected (the space bar selects it).
+  bool ActualSeleccionado() const;
   // What a handler (`procedimiento`) does with a deleted declarant.
   std::function<void(const Kendrum::Fallo&)> AlEliminarse(const char* procedimiento);
 
-  QTreeWidget* lsvDeclarantes_ = nullptr;
+  TablaDeclarantes* tabla_ = nullptr;
+  QTreeView* lsvDeclarantes_ = nullptr;
   bool desplazados_ = false;
   // The widened sizes, in twips: the list, its outline, the name heading and
   // its frame.

@@ -205,6 +205,25 @@ TEST_F(ListaDeclarados, TheLoadingNoteBearsTheProgramsTitle) {
   }
 }
 
+// The count the returns window knew stands for the rows about to be read;
+// another copy of the program may have added records since.
+TEST_F(ListaDeclarados, MoreRowsThanTheCountKnownKeepTheProgressOpenToTheEnd) {
+  Declarados(1000);
+  objListaDeclaraciones().NoDeclarados = 150;
+  bool abiertaMasAlla = false;
+  QTimer vigia;
+  vigia.setInterval(0);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (ProgresoActual >= 800) abiertaMasAlla = abiertaMasAlla || BarraDeProgreso().isVisible();
+  });
+  vigia.start();
+  Abrir();
+  EXPECT_TRUE(abiertaMasAlla) << "the progress window closed before the end";
+  EXPECT_EQ(Tabla()->model()->rowCount(), 1000);
+  EXPECT_EQ(objListaDeclaraciones().NoDeclarados, 1000);
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
 TEST_F(ListaDeclarados, EnterMovesToTheNextField) {
   Declarados(3);
   Abrir();

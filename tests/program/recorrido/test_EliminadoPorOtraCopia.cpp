@@ -153,12 +153,10 @@ class EliminadoPorOtraCopia : public RecorridoPrueba,
     EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
     QWidget* v = Activa();
     if (!v) return nullptr;
-    auto* lista = v->findChild<QTreeWidget*>();
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-      if (lista->topLevelItem(i)->text(0).toInt() == csde) {
-        lista->setCurrentItem(lista->topLevelItem(i));
-        lista->topLevelItem(i)->setSelected(true);
-      }
+    auto* lista = Hijo<QTreeView>(v, QStringLiteral("lsvDeclarantes"));
+    const QAbstractItemModel* modelo = lista->model();
+    for (int i = 0; i < modelo->rowCount(); ++i)
+      if (modelo->index(i, 0).data().toInt() == csde) lista->setCurrentIndex(modelo->index(i, 2));
     return v;
   }
   // A's returns window, opened from the declarant list, with January
@@ -249,9 +247,10 @@ class EliminadoPorOtraCopia : public RecorridoPrueba,
   void SoloB() {
     QWidget* v = Activa();
     ASSERT_NE(v, nullptr);
-    auto* lista = v->findChild<QTreeWidget*>();
-    ASSERT_EQ(lista->topLevelItemCount(), 1);
-    EXPECT_EQ(lista->topLevelItem(0)->text(0).toInt(), csdeB);
+    const QAbstractItemModel* modelo =
+        Hijo<QTreeView>(v, QStringLiteral("lsvDeclarantes"))->model();
+    ASSERT_EQ(modelo->rowCount(), 1);
+    EXPECT_EQ(modelo->index(0, 0).data().toInt(), csdeB);
   }
   // The recent declarants show the one left alone.
   void Recientes(const QString& texto) {

@@ -149,9 +149,9 @@ TEST_F(DeclaracionesPrincipalTest, ReachedThroughTheDeclarantListCerrarOrTheClos
     Pulsar("mnuAbrDec");
     Procesar();
     ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
-    auto* lista = Activa()->findChild<QTreeWidget*>();
+    auto* lista = Hijo<QTreeView>(Activa(), QStringLiteral("lsvDeclarantes"));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                      lista->visualItemRect(lista->topLevelItem(0)).center());
+                      lista->visualRect(lista->model()->index(0, 2)).center());
     QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
     Procesar();
     ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));

@@ -161,7 +161,7 @@ const Caso kCasos[] = {
      "INSERT INTO tGeneral"},
     {"damaged file at the check", [](Prueba::BasesPrueba& b) { Prueba::DanarBase(b.mod()); },
      [](Prueba::BasesPrueba& b) { cConexionDAO::ComprobarBase(b.mod(), Kendrum::TablasUsuario()); },
-     Kendrum::FalloBaseDatos, "", "quick_check"},
+     Kendrum::FalloBaseDatos, "", "estructura"},
     {"damaged file at a query", [](Prueba::BasesPrueba& b) { Prueba::DanarBase(b.mod()); },
      [](Prueba::BasesPrueba& b) {
        auto rs = Abierta(b.mod()).openRecordset(QStringLiteral("SELECT NIF FROM tOperadores"));

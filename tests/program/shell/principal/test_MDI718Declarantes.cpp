@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,8 @@ TEST_F(DeclarantesPrincipalTest, TheToolbarButtonsRunTheThreeCommands) {
   Procesar();
   EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
   EXPECT_EQ(objDeclarante().AbrirBorrar, 1);
-  EXPECT_EQ(Activa()->findChild<QTreeWidget*>()->topLevelItemCount(), 2);
+  EXPECT_EQ(
+      Prueba::Hijo<QTreeView>(Activa(), QStringLiteral("lsvDeclarantes"))->model()->rowCount(), 2);
   Activa()->close();
   Procesar();
   EXPECT_TRUE(Elemento("mnuAbrDec")->isEnabled());
