@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <string>
 
@@ -112,6 +113,8 @@ void BM_CopiarDeclaracionFrenteSuelo(benchmark::State& estado) {
       Kendrum::Registro::Crear<Kendrum::cDeclaraciones>(QStringLiteral("Kendrum.cDeclaraciones"));
   declaraciones->mdbmod = d.bases.mod();
   const BaseSuelo suelo(d.bases.mod());
+  // The heap that making the data left free goes back to the system.
+  malloc_trim(0);
   const auto copiar = [&] {
     return declaraciones->DuplicarDeclaracion(d.csci, 2, 2016, 1, 1, QStringLiteral("1"), QString(),
                                               QString(), Kendrum::Valor(0));

@@ -47,9 +47,9 @@ for regla in "${reglas[@]}"; do
 done
 # The program sees the library only through its public face: values and
 # faults, creation by name, the classes it creates by name, the slot numbers
-# of their buffers, the streaming reader of file rows, the record layout and
-# the import run.
-publicas="library/data/(Valor|Fallo|Registro|Conversiones|General|Mensajes|cConexionDAO|cDatosGenerales|cTraspaso|TablasUsuario)\.h|library/store/(cDeclarante|cDeclaraciones|cDeclarado|cExportacion|BuffersDeclarado|DeclaradosFichero|LectorTablaDeclarados)\.h|library/validation/(cImportacion|Importacion|SesionImportacion|FormatoRegistro|Lectura)\.h"
+# of their buffers, the streaming readers (file rows, the record list, the
+# detail lines), the record layout and the import run.
+publicas="library/data/(Valor|Fallo|Registro|Conversiones|General|Mensajes|cConexionDAO|cDatosGenerales|cTraspaso|TablasUsuario)\.h|library/store/(cDeclarante|cDeclaraciones|cDeclarado|cExportacion|BuffersDeclarado|DeclaradosFichero|LectorTablaDeclarados|LectorLineasDetalle)\.h|library/validation/(cImportacion|Importacion|SesionImportacion|FormatoRegistro|Lectura)\.h"
 if [ -d program ]; then
   while IFS= read -r linea; do
     if ! grep -qE "\"($publicas)\"" <<< "$linea"; then

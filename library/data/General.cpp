@@ -61,6 +61,8 @@ QString PonerComillas(const Valor& valor) {
 
 QString PonerComillas(const QVariant& valor) { return PonerComillas(Valor::DeQVariant(valor)); }
 
+void PonerComillasEn(QString& texto) { texto.replace(QChar(kAcento), u'\''); }
+
 double BC(const Valor& valor) {
   if (valor.EsVacio()) return 0;
   if (valor.EsTexto() && valor.Texto().isEmpty()) return 0;

@@ -31,6 +31,8 @@ Valor ConsultaAArray(const QString& sql, int32_t modo, const QVariantList& param
 QString QuitarComillas(const QString& texto);
 QString PonerComillas(const Valor& valor);
 QString PonerComillas(const QVariant& valor);
+// The same on a text in place, for readers of very many rows.
+void PonerComillasEn(QString& texto);
 
 double BC(const Valor& valor);
 Valor CB(Valor& valor);
