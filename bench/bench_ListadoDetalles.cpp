@@ -31,6 +31,7 @@
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/store/LectorLineasDetalle.h"
+#include "program/output/impresion/CargaDatosImpresion.h"
 #include "program/output/impresion/LineasEnFlujo.h"
 #include "program/output/impresion/ListadoDetalles.h"
 #include "program/shell/arranque/Globales.h"
@@ -153,9 +154,11 @@ QByteArray Contenido(const QString& ruta) {
 
 enum class Salida { Texto, Pdf };
 
-// The listing as the program makes it; answers the lines it listed.
+// The listing as the program makes it, its lines counted first for the
+// progress window; answers the lines it listed.
 int64_t Listar(Salida salida, int csci, const Kendrum::Valor& peticion, const QString& ruta,
                double& pico) {
+  benchmark::DoNotOptimize(ContarLineasDetalle(csci, peticion));
   int64_t lineas = 0;
   LineasEnFlujo enFlujo(csci, peticion, salida == Salida::Texto, [&](int32_t n) {
     lineas += n;
