@@ -10,7 +10,10 @@
 // before the run. The goal: within 1.3 times the floor at 100,000
 // and at 1,000,000 records (so linear in the records as the floor is), with
 // memory that does not grow with the return. Each copy is deleted, untimed,
-// before the next run, so every run copies into a database of the same size.
+// before the next run, so every run copies into a database of the same size;
+// each way deletes its copies through its own handle, so that each finds its
+// page cache as warm as the other's (a write through one handle empties the
+// other's).
 
 #include <QElapsedTimer>
 #include <QString>
@@ -120,13 +123,21 @@ void BM_CopiarDeclaracionFrenteSuelo(benchmark::State& estado) {
                                               QString(), Kendrum::Valor(0));
   };
 
+  const auto borrar = [&](int forma, int64_t copia) {
+    if (forma == 0)
+      declaraciones->EliminarDeclaracion(static_cast<int32_t>(copia));
+    else
+      Borrar(suelo.base, copia);
+  };
+
   // The pass that is not measured: each way once, its copy checked.
-  for (const int64_t copia : {static_cast<int64_t>(copiar()), SueloCopia(suelo.base, d.csci)}) {
+  for (int forma : {0, 1}) {
+    const int64_t copia = forma == 0 ? copiar() : SueloCopia(suelo.base, d.csci);
     if (Registros(suelo.base, copia) != registros) {
       estado.SkipWithError("a copy does not hold every record");
       return;
     }
-    Borrar(suelo.base, copia);
+    borrar(forma, copia);
   }
 
   Bench::Tiempos tiempos[2];  // copy, floor
@@ -147,7 +158,7 @@ void BM_CopiarDeclaracionFrenteSuelo(benchmark::State& estado) {
       if (copia <= 0) estado.SkipWithError("the copy failed");
       tiempos[forma].Anadir(segundos);
       if (forma == 0) iteracion += segundos;
-      Borrar(suelo.base, copia);
+      borrar(forma, copia);
     }
     estado.SetIterationTime(iteracion / 2);
   }
