@@ -37,9 +37,9 @@ reglas=(
 permitidas="program/output/ejecucion/CopiasConSello\\.cpp:[0-9]+:#include \"program/output/soporte/CamposSoporte\\.h\""
 # The program sees the library only through its public face: values and
 # faults, creation by name, the classes it creates by name, the slot numbers
-# of their buffers, the streaming readers of rows, the record layout and
-# the import run.
-publicas="library/data/(Valor|Fallo|Registro|Conversiones|Cifras|Mensajes|cConexionDAO|cDatosGenerales|cTraspaso|TablasUsuario)\.h|library/store/(cDeclarante|cDeclaraciones|cDeclarado|cExportacion|BuffersDeclarado|DeclaradosFichero|LectorTablaDeclarados|LectorDeclarantes)\.h|library/validation/(cImportacion|Importacion|SesionImportacion|FormatoRegistro|Lectura)\.h"
+# of their buffers, the streaming readers (file rows, the record list, the
+# declarant list, the detail lines), the record layout and the import run.
+publicas="library/data/(Valor|Fallo|Registro|Conversiones|Cifras|Mensajes|cConexionDAO|cDatosGenerales|cTraspaso|TablasUsuario)\.h|library/store/(cDeclarante|cDeclaraciones|cDeclarado|cExportacion|BuffersDeclarado|DeclaradosFichero|LectorTablaDeclarados|LectorDeclarantes|LectorLineasDetalle)\.h|library/validation/(cImportacion|Importacion|SesionImportacion|FormatoRegistro|Lectura)\.h"
 
 carpetas=()
 for c in tressa library program; do [ -d "$c" ] && carpetas+=("$c"); done

@@ -21,4 +21,6 @@ QString PonerComillas(const Valor& valor) {
 
 QString PonerComillas(const QVariant& valor) { return PonerComillas(Valor::DeQVariant(valor)); }
 
+void PonerComillasEn(QString& texto) { texto.replace(QChar(kAcento), u'\''); }
+
 }  // namespace Kendrum::General

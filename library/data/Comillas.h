@@ -16,5 +16,7 @@ QString QuitarComillas(const QString& texto);
 // empty text for null.
 QString PonerComillas(const Valor& valor);
 QString PonerComillas(const QVariant& valor);
+// The same on a text in place, for readers of very many rows.
+void PonerComillasEn(QString& texto);
 
 }  // namespace Kendrum::General

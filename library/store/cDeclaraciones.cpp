@@ -5,6 +5,7 @@
 #include "library/data/Fallo.h"
 #include "library/store/DatosPropios.h"
 #include "library/store/FilaEliminada.h"
+#include "library/store/LectorLineasDetalle.h"
 #include "library/store/cTDeclaraciones.h"
 
 namespace Kendrum {
@@ -184,6 +185,31 @@ Valor cDeclaraciones::ImprimirDetalles(int32_t lngDeclaracion, const Valor& varB
     return EnBase(bd718mod, mdbmod, [&] {
       ExigirDeclaracion(lngDeclaracion);
       return DeLaDeclaracion(lngDeclaracion).ImprimirDetalles(varBuffer, blnFichero);
+    });
+  });
+}
+
+std::unique_ptr<LectorLineasDetalle> cDeclaraciones::LeerLineasDetalle(int32_t lngDeclaracion,
+                                                                       const Valor& varBuffer,
+                                                                       int columna,
+                                                                       bool blnFichero) {
+  return ConLugar(QStringLiteral("cDeclaraciones.LeerLineasDetalle "), [&] {
+    AbrirBase(bd718mod, mdbmod);
+    ExigirDeclaracion(lngDeclaracion);
+    return std::make_unique<LectorLineasDetalle>(lngDeclaracion, varBuffer.matriz(), columna,
+                                                 blnFichero);
+  });
+}
+
+int64_t cDeclaraciones::ContarLineasDetalle(int32_t lngDeclaracion, const Valor& varBuffer) {
+  return ConLugar(QStringLiteral("cDeclaraciones.ContarLineasDetalle "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
+      const Matriz& peticion = varBuffer.matriz();
+      int64_t lineas = 0;
+      for (int k = peticion.LBound(2); k <= peticion.UBound(2); ++k)
+        lineas += LectorLineasDetalle::Cantidad(lngDeclaracion, peticion, k);
+      return lineas;
     });
   });
 }

@@ -20,6 +20,8 @@ QString Marcas(qsizetype n) {
 cTDatosPropios::SentenciasTabla::SentenciasTabla(const QString& clase, const QString& nombre,
                                                  const QStringList& columnas) {
   const QString lista = columnas.join(QStringLiteral(", "));
+  tabla = nombre;
+  listaColumnas = lista;
   QStringList asignaciones;
   for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
   lugarCargar = clase + QStringLiteral(".CargarDatos ");

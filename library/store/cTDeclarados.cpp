@@ -24,6 +24,15 @@ const QString kInsertarEnVista = QStringLiteral(
     "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
     "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+// Within one statement AUTOINCREMENT hands out one key after the other, in
+// the order the rows are selected.
+const QString kCopiarBloque = QStringLiteral(
+    "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
+    "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
+    "SELECT ?1, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA, "
+    "IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG FROM tOperadores "
+    "WHERE CSCI = ?2 AND CSDO > ?3 AND CSDO <= ?4 "
+    "AND EXISTS (SELECT 1 FROM TDeclaraciones WHERE CSCI = ?1) ORDER BY CSDO");
 const QString kModificar = QStringLiteral(
     "UPDATE tOperadores SET NIF = ?, NREP = ?, NOMBRE = ?, PAIS = ?, CNIPR = ?, NIFDPR = ?, "
     "CDTL = ?, CDO = ?, FDE = ?, FDO = ?, TIPOIMP = ?, BIMP = ?, CUOTA = ?, IMPTF = ?, "
@@ -91,6 +100,21 @@ int32_t cTDeclarados::InsertarFila(const NuevoDeclarado& registro, bool declarac
   s->Paso();
   s->Reiniciar();
   return Insertada(conexion, s->Cambiadas(), registro.csci);
+}
+
+int32_t cTDeclarados::CopiarBloque(int32_t csciNueva, int32_t csciOrigen, int64_t desde,
+                                   int64_t hasta) {
+  cConexionDAO& conexion = ConexionGlobal();
+  const std::shared_ptr<Sentencia> s = conexion.Preparada(kCopiarBloque);
+  s->EnlazarEntero(0, csciNueva);
+  s->EnlazarEntero(1, csciOrigen);
+  s->EnlazarEntero(2, desde);
+  s->EnlazarEntero(3, hasta);
+  s->Paso();
+  s->Reiniciar();
+  const int copiadas = s->Cambiadas();
+  Insertada(conexion, copiadas, csciNueva);
+  return copiadas;
 }
 
 int32_t cTDeclarados::Insertar() const { return InsertarFila(datTDeclarados_csci, Columnas()); }

@@ -66,6 +66,12 @@ class cTDeclarados {
   // since a record went into it in the open transaction), so the row goes in
   // without looking for it again.
   static int32_t InsertarFila(const NuevoDeclarado& registro, bool declaracionVista = false);
+  // Copies the rows of return `csciOrigen` whose keys lie above `desde` and
+  // up to `hasta` (at least one) into return `csciNueva`, in key order, with
+  // one statement, and answers how many. The copies take consecutive new
+  // keys, the last one UltimoInsertado(). A return `csciNueva` that no longer
+  // exists is fault 3167 and nothing is inserted.
+  static int32_t CopiarBloque(int32_t csciNueva, int32_t csciOrigen, int64_t desde, int64_t hasta);
 
   // Reference database.
   // The checks on save of the common part (ValidarAlGuardarDeclarado.cpp):

@@ -153,9 +153,18 @@ CabeceraListado CargarCabeceraListado(int32_t codDec, int32_t codDecla) {
   });
 }
 
-Kendrum::Valor LineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion, bool fichero) {
-  return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.ImprimirDetalles"), [&] {
+std::unique_ptr<Kendrum::LectorLineasDetalle> LeerLineasDetalle(int32_t codDecla,
+                                                                const Kendrum::Valor& peticion,
+                                                                int columna, bool fichero) {
+  return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.LeerLineasDetalle"), [&] {
     return Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
-        ->ImprimirDetalles(codDecla, peticion, fichero);
+        ->LeerLineasDetalle(codDecla, peticion, columna, fichero);
+  });
+}
+
+int64_t ContarLineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion) {
+  return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.ContarLineasDetalle"), [&] {
+    return Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
+        ->ContarLineasDetalle(codDecla, peticion);
   });
 }
