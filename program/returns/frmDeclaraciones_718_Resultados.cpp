@@ -14,6 +14,7 @@
 #include "program/returns/SalidaDeclaracion.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
+#include "program/shell/actualizacion/FicherosPresentacion.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/ConversionCajas.h"
@@ -40,6 +41,8 @@ const QString kCuenta = QStringLiteral("#,###,###,###,##0");
 // Told when no range of the details panel asks for a record.
 constexpr int kNadaQueGuardar = 805;
 constexpr int kNadaQueImprimir = 806;
+// The title of the details panel's messages.
+constexpr int kTituloDetalles = 441;
 // The PDF file offered for the results, named in the interface language.
 constexpr int kPdfResultados = 842;
 const QString kImporte = QStringLiteral("#,###,###,###,##0.00");
@@ -148,7 +151,7 @@ void frmDeclaraciones_718::ConstruirPeticionDetalles() {
 bool frmDeclaraciones_718::HayDetallesPedidos(int idNada) {
   ConstruirPeticionDetalles();
   if (!PeticionDetalles::SinSecciones(vBufferDetalles)) return true;
-  MostrarMensaje(Texto(idNada).arg(Texto(442), Texto(443)), Texto(441), kMensajeAviso);
+  MostrarMensaje(Texto(idNada).arg(Texto(442), Texto(443)), Texto(kTituloDetalles), kMensajeAviso);
   return false;
 }
 
@@ -169,8 +172,10 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
   eleccion.labelDescripcionRuta()->setText(Texto(294));
   eleccion.exec();
   if (objSelFichero().cancelar) return;
-  if (!ConfirmarSobrescritura({objSelFichero().RutaFichero})) return;
+  const QString ruta = objSelFichero().RutaFichero;
+  if (!ConfirmarSobrescritura({ruta})) return;
   Enganche<SalidaDeclaracion>::Actual().GrabarDetalles(vBufferDetalles);
+  MostrarMensaje(TextoFicherosGrabados({ruta}), Texto(kTituloDetalles), kMensajeAviso);
 }
 
 void frmDeclaraciones_718::ImprimirResultados() {

@@ -9,8 +9,7 @@
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/seleccion/cSelFichero.h"
 
-QString TextoFicherosPresentacion(const QStringList& rutas, bool abierta,
-                                  const QString& direccion) {
+QString TextoFicherosGrabados(const QStringList& rutas) {
   // The folders in the order their first file comes.
   QStringList carpetas;
   for (const QString& ruta : rutas) {
@@ -25,6 +24,12 @@ QString TextoFicherosPresentacion(const QStringList& rutas, bool abierta,
     lineas << Texto(nombres.size() == 1 ? 830 : 831) << QDir::toNativeSeparators(carpeta);
     for (const QString& nombre : nombres) lineas << QStringLiteral("    ") + nombre;
   }
+  return lineas.join(u'\n');
+}
+
+QString TextoFicherosPresentacion(const QStringList& rutas, bool abierta,
+                                  const QString& direccion) {
+  QStringList lineas{TextoFicherosGrabados(rutas)};
   if (!abierta) lineas << QString() << Texto(832) << direccion;
   return lineas.join(u'\n');
 }

@@ -1,16 +1,19 @@
 #pragma once
-// The end of a telematic submission: the submission page opened in the
-// browser, and the user told which files were written, by folder and name,
-// with the page's address when the browser could not show it.
+// The user told which files were written, by folder and name; at the end of
+// a telematic submission, with the submission page opened in the browser, or
+// its address when the browser could not show it.
 
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
-// The text that names the files of `rutas`: each folder once, on a line of
-// its own, followed by the names in it. When the page was not `abierta`, the
-// text ends saying that it could not be opened and that the files are
+// The text that tells the files of `rutas` were written: each folder once,
+// on a line of its own, followed by the names in it.
+QString TextoFicherosGrabados(const QStringList& rutas);
+
+// The same for the files of a submission. When the page was not `abierta`,
+// the text ends saying that it could not be opened and that the files are
 // presented at `direccion`.
 QString TextoFicherosPresentacion(const QStringList& rutas, bool abierta, const QString& direccion);
 

@@ -31,6 +31,14 @@ using Prueba::Hijo;
 
 class PanelesDeclaracionTest : public VentanaDeclaracionesTest {
  protected:
+  // Answers the program's next message box, keeping its text and its sign.
+  void ResponderMensaje(const char* boton = "cmdAceptar") {
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this, boton](QWidget* w) {
+      mensaje_ = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      signo_ = Hijo<QLabel>(w, QStringLiteral("imgMsgBox"))->pixmap().toImage();
+      Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
+    });
+  }
   // A record of book `libro` with its four amounts in hundredths.
   void Registro(int32_t csci, const char* libro, qint64 bimp, qint64 cuota = 0, qint64 imptf = 0,
                 qint64 coste = 0) {
@@ -77,6 +85,9 @@ class PanelesDeclaracionTest : public VentanaDeclaracionesTest {
     Hijo<QWidget>(v, QStringLiteral("cmdCerrarDet"))->setFocus();
     QCoreApplication::processEvents();
   }
+
+  QString mensaje_;
+  QImage signo_;
 };
 
 // Leaving "de" copies its value into "a"; a click into "a", anywhere, and
@@ -188,9 +199,14 @@ TEST_F(PanelesDeclaracionTest, GuardarWritesTheRangesShownToTheChosenFile) {
     indicacion = Hijo<QLabel>(w, QStringLiteral("labelDescripcionRuta"))->text();
     Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
   });
+  // The write is told, naming the folder and the file.
+  ResponderMensaje();
   Pulsar(v, "cmdGrabarDet");
   RutaTelematica = telematica;
   const QString ruta = bases_.Ruta(QStringLiteral("Detalles.txt"));
+  EXPECT_EQ(mensaje_, TablaCadenas::Texto(830) + u'\n' +
+                          QDir::toNativeSeparators(QFileInfo(ruta).absolutePath()) +
+                          QStringLiteral("\n    Detalles.txt"));
   EXPECT_EQ(QDir::cleanPath(ofrecida), QDir::cleanPath(ruta));
   EXPECT_EQ(indicacion, TablaCadenas::Texto(294));
   EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible());
@@ -226,6 +242,8 @@ TEST_F(PanelesDeclaracionTest, GuardarOverAnExistingFileAsksFirstAndCancelarKeep
       Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&, reemplazar](QWidget* w) {
         pregunta = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
         titulo = Hijo<QLabel>(w, QStringLiteral("lblTitulo"))->text();
+        // Replaced, the file is told as written; kept, nothing is said.
+        if (reemplazar) ResponderMensaje();
         Hijo<QPushButton>(w,
                           reemplazar ? QStringLiteral("cmdAceptar") : QStringLiteral("cmdCancelar"))
             ->click();
@@ -236,9 +254,11 @@ TEST_F(PanelesDeclaracionTest, GuardarOverAnExistingFileAsksFirstAndCancelarKeep
       QFile fichero(ruta);
       ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
       const QByteArray contenido = fichero.readAll();
-      if (reemplazar)
+      if (reemplazar) {
         EXPECT_TRUE(contenido.contains("22222222J"));
-      else
+        EXPECT_TRUE(mensaje_.startsWith(TablaCadenas::Texto(idioma + 830)))
+            << mensaje_.toStdString();
+      } else
         EXPECT_EQ(contenido, QByteArray("ANTERIOR"));
     }
     delete v;
@@ -412,22 +432,12 @@ class ImpresionSinImpresoraTest : public PanelesDeclaracionTest {
     for (const char* nif : {"22222222J", "33333333P", "44444444A"}) Emitida(csci, nif);
     return Abrir();
   }
-  // Answers the program's next message box, keeping its text and its sign.
-  void ResponderMensaje(const char* boton = "cmdAceptar") {
-    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this, boton](QWidget* w) {
-      mensaje_ = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
-      signo_ = Hijo<QLabel>(w, QStringLiteral("imgMsgBox"))->pixmap().toImage();
-      Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
-    });
-  }
   static QString OpcionPdf() {
     return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
   }
 
   Prueba::ImpresoraPredeterminada sinImpresora_;
   Prueba::Regional espanol_{QLocale(QLocale::Spanish, QLocale::Spain)};
-  QString mensaje_;
-  QImage signo_;
 };
 
 TEST_F(ImpresionSinImpresoraTest, ResultsPrintToThePdfChosenInTheDialogInBothLanguages) {
