@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <sqlite3.h>
 
 namespace Bench {
@@ -21,5 +22,22 @@ struct BaseSuelo {
   BaseSuelo& operator=(const BaseSuelo&) = delete;
   sqlite3* base = nullptr;
 };
+
+// A cell of the current row read as it is stored, with nothing made of it:
+// a number that the compiler cannot drop, for floors that only read.
+inline int64_t LeerCelda(sqlite3_stmt* s, int k) {
+  switch (sqlite3_column_type(s, k)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(s, k);
+    case SQLITE_FLOAT:
+      return static_cast<int64_t>(sqlite3_column_double(s, k));
+    case SQLITE_NULL:
+      return 0;
+    default: {
+      const unsigned char* texto = sqlite3_column_text(s, k);
+      return sqlite3_column_bytes(s, k) + (texto ? texto[0] : 0);
+    }
+  }
+}
 
 }  // namespace Bench

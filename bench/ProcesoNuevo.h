@@ -11,8 +11,12 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/Medidas.h"
 
@@ -41,6 +45,34 @@ inline MedidaProceso EnProcesoNuevo(const QStringList& argumentos) {
   medida.picoMiB = campos[1].toDouble();
   medida.crecimientoMiB = campos[2].toDouble();
   return medida;
+}
+
+// Times the work that `trabajo` names beside its floor, `suelo`, each in
+// fresh processes, in the order work, floor, floor, work at every iteration so
+// that both meet the machine alike; reports the ratio under `nombre` and the
+// work's memory peak and growth.
+inline void TrabajoFrenteSueloEnProcesos(benchmark::State& estado, const std::string& nombre,
+                                         const QStringList& trabajo, const QStringList& suelo) {
+  Tiempos tiempos[2];  // the work, the floor
+  double pico = 0;
+  double crecimiento = 0;
+  for (auto _ : estado) {
+    double trabajoIteracion = 0;
+    for (int forma : {0, 1, 1, 0}) {
+      const MedidaProceso m = EnProcesoNuevo(forma == 0 ? trabajo : suelo);
+      if (m.segundos < 0) estado.SkipWithError("a fresh process failed");
+      tiempos[forma].Anadir(m.segundos);
+      if (forma == 0) {
+        trabajoIteracion += m.segundos;
+        pico = std::max(pico, m.picoMiB);
+        crecimiento = std::max(crecimiento, m.crecimientoMiB);
+      }
+    }
+    estado.SetIterationTime(trabajoIteracion / 2);
+  }
+  Informar(estado, nombre, tiempos[0], tiempos[1]);
+  estado.counters["pico_MiB"] = pico;
+  estado.counters["crecimiento_MiB"] = crecimiento;
 }
 
 // In the child: the measure of the work timed by `reloj`, begun with the

@@ -43,22 +43,6 @@ constexpr int kColumnasFichero = 59;
 
 constexpr size_t kBufferEscritura = 64 * 1024;
 
-// A cell read as it is stored, with nothing made of it.
-int64_t LeerCelda(sqlite3_stmt* s, int k) {
-  switch (sqlite3_column_type(s, k)) {
-    case SQLITE_INTEGER:
-      return sqlite3_column_int64(s, k);
-    case SQLITE_FLOAT:
-      return static_cast<int64_t>(sqlite3_column_double(s, k));
-    case SQLITE_NULL:
-      return 0;
-    default: {
-      const unsigned char* texto = sqlite3_column_text(s, k);
-      return sqlite3_column_bytes(s, k) + (texto ? texto[0] : 0);
-    }
-  }
-}
-
 // The floor: the rows of return `csci` read through the C API (every cell of
 // the file as it is stored, of the other four columns whether it is null) and
 // `bytes`, the file the program wrote, written to `ruta`: its first record,
@@ -83,7 +67,7 @@ int64_t SueloFichero(sqlite3* base, int csci, const QByteArray& bytes, qsizetype
   int64_t filas = 0;
   int64_t leido = 0;
   while (bien && sqlite3_step(s) == SQLITE_ROW) {
-    for (int k = 0; k < kColumnasFichero; ++k) leido += LeerCelda(s, k);
+    for (int k = 0; k < kColumnasFichero; ++k) leido += Bench::LeerCelda(s, k);
     for (int k = kColumnasFichero; k < columnas; ++k) leido += sqlite3_column_type(s, k);
     ++filas;
     const char* siguiente = bytes.constData() + filas * longitud;

@@ -165,26 +165,7 @@ void BM_PrimeraAperturaFrenteSuelo(benchmark::State& estado) {
                                QString::number(d.csci), QString::number(registros)};
   const QStringList suelo = {QString::fromLatin1(kPrimerSuelo), d.bases.mod(),
                              QString::number(d.csci)};
-  Bench::Tiempos tiempos[2];  // the window, the floor
-  double pico = 0;
-  double crecimiento = 0;
-  for (auto _ : estado) {
-    double ventanaIteracion = 0;
-    for (int forma : {0, 1, 1, 0}) {
-      const Bench::MedidaProceso m = Bench::EnProcesoNuevo(forma == 0 ? ventana : suelo);
-      if (m.segundos < 0) estado.SkipWithError("a fresh process failed");
-      tiempos[forma].Anadir(m.segundos);
-      if (forma == 0) {
-        ventanaIteracion += m.segundos;
-        pico = std::max(pico, m.picoMiB);
-        crecimiento = std::max(crecimiento, m.crecimientoMiB);
-      }
-    }
-    estado.SetIterationTime(ventanaIteracion / 2);
-  }
-  Bench::Informar(estado, "ventana", tiempos[0], tiempos[1]);
-  estado.counters["pico_MiB"] = pico;
-  estado.counters["crecimiento_MiB"] = crecimiento;
+  Bench::TrabajoFrenteSueloEnProcesos(estado, "ventana", ventana, suelo);
 }
 
 BENCHMARK(BM_PrimeraAperturaFrenteSuelo)

@@ -71,26 +71,7 @@ void BM_ListaDeclarantesFrenteSuelo(benchmark::State& estado) {
   const QStringList lista = {QString::fromLatin1(kLista), d.bases.mod(), d.bases.lec(),
                              QString::number(cuantos)};
   const QStringList suelo = {QString::fromLatin1(kSuelo), d.bases.mod(), QString::number(cuantos)};
-  Bench::Tiempos tiempos[2];  // the list, the floor
-  double pico = 0;
-  double crecimiento = 0;
-  for (auto _ : estado) {
-    double listaIteracion = 0;
-    for (int forma : {0, 1, 1, 0}) {
-      const Bench::MedidaProceso m = Bench::EnProcesoNuevo(forma == 0 ? lista : suelo);
-      if (m.segundos < 0) estado.SkipWithError("a fresh process failed");
-      tiempos[forma].Anadir(m.segundos);
-      if (forma == 0) {
-        listaIteracion += m.segundos;
-        pico = std::max(pico, m.picoMiB);
-        crecimiento = std::max(crecimiento, m.crecimientoMiB);
-      }
-    }
-    estado.SetIterationTime(listaIteracion / 2);
-  }
-  Bench::Informar(estado, "lista", tiempos[0], tiempos[1]);
-  estado.counters["pico_MiB"] = pico;
-  estado.counters["crecimiento_MiB"] = crecimiento;
+  Bench::TrabajoFrenteSueloEnProcesos(estado, "lista", lista, suelo);
   estado.SetItemsProcessed(estado.iterations() * cuantos);
 }
 

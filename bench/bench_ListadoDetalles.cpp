@@ -89,21 +89,6 @@ CabeceraListado Cabecera() {
   return c;
 }
 
-int64_t LeerCelda(sqlite3_stmt* s, int k) {
-  switch (sqlite3_column_type(s, k)) {
-    case SQLITE_INTEGER:
-      return sqlite3_column_int64(s, k);
-    case SQLITE_FLOAT:
-      return static_cast<int64_t>(sqlite3_column_double(s, k));
-    case SQLITE_NULL:
-      return 0;
-    default: {
-      const unsigned char* texto = sqlite3_column_text(s, k);
-      return sqlite3_column_bytes(s, k) + (texto ? texto[0] : 0);
-    }
-  }
-}
-
 // The floor: the rows of every section read through the C API, and, when
 // `bytes` is given, those bytes written to `ruta`, a data line's worth for
 // each row read and the rest at the end. Answers the rows read, -1 on a
@@ -129,7 +114,7 @@ int64_t SueloListado(sqlite3* base, int csci, const QByteArray* bytes, const QSt
     sqlite3_bind_int64(s, 4, 0);
     const int columnas = sqlite3_column_count(s);
     while (bien && sqlite3_step(s) == SQLITE_ROW) {
-      for (int k = 0; k < columnas; ++k) leido += LeerCelda(s, k);
+      for (int k = 0; k < columnas; ++k) leido += Bench::LeerCelda(s, k);
       ++filas;
       if (bytes && escritos + kLineaDatos <= bytes->size()) {
         bien = std::fwrite(bytes->constData() + escritos, 1, kLineaDatos, fichero) == kLineaDatos;
