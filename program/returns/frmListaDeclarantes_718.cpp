@@ -23,6 +23,7 @@
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmListaDeclarantes_718, "frmListaDeclarantes_718")
@@ -83,7 +84,7 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
     auto* imagen = new QLabel(this);
     imagen->setObjectName(QStringLiteral("imgDeclarantes"));
     Colocar(imagen, 240, 150, 480, 480);
-    lsvDeclarantes_ = findChild<QTreeView*>(QStringLiteral("lsvDeclarantes"));
+    lsvDeclarantes_ = Hijo<QTreeView>(this, "lsvDeclarantes");
     tabla_ = new TablaDeclarantes(this);
     lsvDeclarantes_->setModel(tabla_);
     lsvDeclarantes_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -96,9 +97,9 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
     lsvDeclarantes_->setIconSize(QSize(16, 16));
     for (const char* nombre : {"lsvDeclarantes", "shpLista", "shpMarco1_ID", "shpMarco1_Nombre",
                                "lblNumero", "lblNombre"})
-      PonerTag(findChild<QWidget*>(QLatin1String(nombre)), kEtiquetaLista);
+      PonerTag(Hijo<QWidget>(this, nombre), kEtiquetaLista);
     for (const char* nombre : {"lblNumero", "lblNombre"}) {
-      auto* titulo = findChild<QLabel*>(QLatin1String(nombre));
+      auto* titulo = Hijo<QLabel>(this, nombre);
       titulo->setCursor(Qt::PointingHandCursor);
       titulo->installEventFilter(this);
     }
@@ -111,16 +112,14 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
           kVentana, Lugar("lsvDeclarantes_DblClick"), [this] { EjecutarOpcion(0); },
           AlEliminarse("lsvDeclarantes_DblClick"));
     });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(
-                  kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); },
-                  AlEliminarse("cmdAceptar_Click"));
-            });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { EjecutarOpcion(1); });
-            });
+    connect(Hijo<QPushButton>(this, "cmdAceptar"), &QPushButton::clicked, this, [this] {
+      AtenderEvento(
+          kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); },
+          AlEliminarse("cmdAceptar_Click"));
+    });
+    connect(Hijo<QPushButton>(this, "cmdCancelar"), &QPushButton::clicked, this, [this] {
+      AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { EjecutarOpcion(1); });
+    });
 
     objDeclarante().Modo = cDeclarante::kNinguno;
     AñadirCaptions();
@@ -135,10 +134,9 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
 void frmListaDeclarantes_718::AñadirCaptions() {
   setWindowTitle(Texto(185));
   Disposicion::PonerRotulos(this, kControles);
-  findChild<QLabel*>(QStringLiteral("lblTitDeclte"))
-      ->setText(Texto(objDeclarante().AbrirBorrar == 1 ? 188 : 185));
-  findChild<QLabel*>(QStringLiteral("lblNombre"))->setText(u' ' + Texto(186));
-  findChild<QLabel*>(QStringLiteral("lblNumero"))->setText(u' ' + Texto(187));
+  Hijo<QLabel>(this, "lblTitDeclte")->setText(Texto(objDeclarante().AbrirBorrar == 1 ? 188 : 185));
+  Hijo<QLabel>(this, "lblNombre")->setText(u' ' + Texto(186));
+  Hijo<QLabel>(this, "lblNumero")->setText(u' ' + Texto(187));
 }
 
 void frmListaDeclarantes_718::InicializarLista() {
@@ -153,25 +151,25 @@ void frmListaDeclarantes_718::InicializarLista() {
     }
     lsvDeclarantes_->setColumnHidden(0, true);
     Colocar(lsvDeclarantes_, kIzquierda, kArribaLista, suma + 25, kAltoLista);
-    Colocar(findChild<QWidget*>(QStringLiteral("shpLista")), kIzquierda - 15, kArribaLista - 15,
-            suma + 50, kAltoLista + 30);
+    Colocar(Hijo<QWidget>(this, "shpLista"), kIzquierda - 15, kArribaLista - 15, suma + 50,
+            kAltoLista + 30);
     const int numero = kIzquierda + kColumnas[1];
     const int nombre = numero + kColumnas[2];
-    Colocar(findChild<QWidget*>(QStringLiteral("shpMarco1_ID")), numero, kArribaTitulos,
-            kColumnas[2], kAltoTitulos);
-    Colocar(findChild<QWidget*>(QStringLiteral("lblNumero")), numero + 15, kArribaTitulos + 15,
-            kColumnas[2] - 30, kAltoTitulos - 30);
-    Colocar(findChild<QWidget*>(QStringLiteral("shpMarco1_Nombre")), nombre, kArribaTitulos,
-            kColumnas[3], kAltoTitulos);
-    Colocar(findChild<QWidget*>(QStringLiteral("lblNombre")), nombre + 15, kArribaTitulos + 15,
-            kColumnas[3] - 30, kAltoTitulos - 30);
+    Colocar(Hijo<QWidget>(this, "shpMarco1_ID"), numero, kArribaTitulos, kColumnas[2],
+            kAltoTitulos);
+    Colocar(Hijo<QWidget>(this, "lblNumero"), numero + 15, kArribaTitulos + 15, kColumnas[2] - 30,
+            kAltoTitulos - 30);
+    Colocar(Hijo<QWidget>(this, "shpMarco1_Nombre"), nombre, kArribaTitulos, kColumnas[3],
+            kAltoTitulos);
+    Colocar(Hijo<QWidget>(this, "lblNombre"), nombre + 15, kArribaTitulos + 15, kColumnas[3] - 30,
+            kAltoTitulos - 30);
     lsvDeclarantes_->setIconSize(QSize(16, 16));
   });
 }
 
 void frmListaDeclarantes_718::MedirControles() {
   const auto ancho = [this](const char* nombre) {
-    return findChild<QWidget*>(QLatin1String(nombre))->width() * 15;
+    return Hijo<QWidget>(this, nombre)->width() * 15;
   };
   anchoLista_ = ancho("lsvDeclarantes") + 230;
   anchoContorno_ = ancho("lsvDeclarantes") + 250;
@@ -203,10 +201,10 @@ void frmListaDeclarantes_718::AjustarAnchoLista(int filas) {
     InicializarLista();
     return;
   }
-  auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_Nombre"));
-  auto* etiqueta = findChild<QWidget*>(QStringLiteral("lblNombre"));
+  auto* marco = Hijo<QWidget>(this, "shpMarco1_Nombre");
+  auto* etiqueta = Hijo<QWidget>(this, "lblNombre");
   CambiarAncho(lsvDeclarantes_, anchoLista_);
-  CambiarAncho(findChild<QWidget*>(QStringLiteral("shpLista")), anchoContorno_);
+  CambiarAncho(Hijo<QWidget>(this, "shpLista"), anchoContorno_);
   CambiarAncho(marco, anchoEtiqueta_);
   CambiarAncho(etiqueta, anchoMarco_);
   if (desplazados_) return;
@@ -219,12 +217,12 @@ void frmListaDeclarantes_718::AjustarAnchoLista(int filas) {
 
 void frmListaDeclarantes_718::PresentaBotones() {
   ConLugarYSalto(Lugar("PresentaBotones"), [this] {
-    auto* aceptar = findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
+    auto* aceptar = Hijo<QPushButton>(this, "cmdAceptar");
     if (tabla_->rowCount() == 0)
       aceptar->setEnabled(false);
     else if (ActualSeleccionado())
       aceptar->setEnabled(true);
-    findChild<QLabel*>(QStringLiteral("imgDeclarantes"))
+    Hijo<QLabel>(this, "imgDeclarantes")
         ->setPixmap(ilsMDI32(objDeclarante().AbrirBorrar == 1 ? 6 : 1));
   });
 }

@@ -15,6 +15,7 @@
 #include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Enganche.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -54,14 +55,13 @@ void cGeneral::RecalcularMenu() {
   MDI718* principal = MDI718::Instancia();
   if (!principal) return;
   const auto elemento = [principal](const QString& nombre) {
-    return principal->findChild<QAction*>(nombre);
+    return Hijo<QAction>(principal, nombre);
   };
   for (const char* nombre : {"mnuD1", "mnuD2", "mnuD3", "mnuD4", "mnuSep3"})
     elemento(QString::fromLatin1(nombre))->setVisible(false);
 
   const bool hay = !ultimos.EsNulo();
-  const QList<QAction*> botones =
-      principal->findChild<QToolBar*>(QStringLiteral("tlbMDI"))->actions();
+  const QList<QAction*> botones = Hijo<QToolBar>(principal, "tlbMDI")->actions();
   for (int i = 0; i < botones.size(); ++i) botones[i]->setEnabled(hay || (i != 1 && i != 2));
   elemento(QStringLiteral("mnuAbrDec"))->setEnabled(hay);
   elemento(QStringLiteral("mnuEliDec"))->setEnabled(hay);
