@@ -31,6 +31,7 @@ class MenusMDI718 : public QObject {
   QAction* Elemento(const QString& nombre) const;
   // A menu of the menu bar by name ("mnuDeclarante"); fault 730 when none.
   QMenu* Menu(const QString& nombre) const;
+  QToolBar* tlbMDI() const { return tlbMDI_; }
 
  private:
   QMenu* NuevoMenu(const char* nombre);
