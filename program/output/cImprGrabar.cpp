@@ -32,8 +32,7 @@ namespace {
 void MostrarProgresoSinCancelar() {
   frmBarraDeProgreso_718& barra = BarraDeProgreso();
   if (!barra.isVisible()) barra.show();
-  if (auto* cancelar = barra.findChild<QPushButton*>(QStringLiteral("cmdCancelar")))
-    cancelar->hide();
+  barra.cmdCancelar()->hide();
   barra.repaint();
 }
 

@@ -28,6 +28,7 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmImprimirGrabar_718, "frmImprimirGrabar_718")
@@ -107,9 +108,7 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
     casilla->setObjectName(QString::fromLatin1(c.nombre));
     casilla->setGeometry(RectanguloTwips(c.izquierda, c.arriba, 3300, 300));
   }
-  auto hijo = [this](const char* nombre) {
-    return findChild<QWidget*>(QString::fromLatin1(nombre));
-  };
+  auto hijo = [this](const char* nombre) { return Hijo<QWidget>(this, nombre); };
   chkImprimir_ = static_cast<QCheckBox*>(hijo("chkImprimir"));
   chkGrabar_ = static_cast<QCheckBox*>(hijo("chkGrabar"));
   chkBorrador_ = static_cast<QCheckBox*>(hijo("chkBorrador"));
@@ -173,9 +172,9 @@ frmImprimirGrabar_718::~frmImprimirGrabar_718() { objImprGrabar().InicializarDat
 void frmImprimirGrabar_718::CargarControl() {
   const cImprGrabar& estado = objImprGrabar();
   if (estado.ProcImprimir != 1) return;
-  findChild<QWidget*>(QStringLiteral("fraDeclarante"))->show();
+  Hijo<QWidget>(this, "fraDeclarante")->show();
   auto poner = [this](const char* caja, const QString& texto) {
-    findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(texto);
+    Hijo<QLineEdit>(this, caja)->setText(texto);
   };
   poner("txtEjercicio", QString::number(estado.Ejercicio));
   poner("txtPeriodo", NombrePeriodo(estado.Periodo, estado.Periodicidad).Texto());
@@ -195,9 +194,8 @@ void frmImprimirGrabar_718::CargarControl() {
 void frmImprimirGrabar_718::AsignarTextos() {
   setWindowTitle(Texto(277));
   Disposicion::PonerRotulos(this, kControles);
-  findChild<QLabel*>(QStringLiteral("lnlNoSeq"))->setText(QStringLiteral("No Sequen"));
-  for (const Casilla& c : kCasillas)
-    findChild<QCheckBox*>(QString::fromLatin1(c.nombre))->setText(Texto(c.rotulo));
+  Hijo<QLabel>(this, "lnlNoSeq")->setText(QStringLiteral("No Sequen"));
+  for (const Casilla& c : kCasillas) Hijo<QCheckBox>(this, c.nombre)->setText(Texto(c.rotulo));
 }
 
 void frmImprimirGrabar_718::Form_Activate() { PresentarBotones(); }

@@ -194,8 +194,7 @@ void frmImprimirGrabar_718::MostrarBarraDeProgreso() {
       mapToGlobal(QPoint((shpMarco1_TipoPre_->width() - barra.width()) / 2, shpOpcionesImp_->y())));
   DeshabilitarPrincipal();
   barra.show();
-  if (auto* cancelar = barra.findChild<QPushButton*>(QStringLiteral("cmdCancelar")))
-    cancelar->hide();
+  barra.cmdCancelar()->hide();
   barra.repaint();
 }
 

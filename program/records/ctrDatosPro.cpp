@@ -26,6 +26,7 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ ctrDatosPro::ctrDatosPro(QWidget* contenedor) : QWidget(contenedor) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
   Disposicion::Crear(this, kControles);
   const auto hijo = [this]<class T>(T*& miembro, const char* nombre) {
-    miembro = findChild<T*>(QString::fromLatin1(nombre));
+    miembro = Hijo<T>(this, nombre);
   };
   hijo(txtCDTL_, "txtCDTL");
   hijo(txtCDO_, "txtCDO");

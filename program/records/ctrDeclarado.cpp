@@ -31,6 +31,7 @@
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -97,10 +98,8 @@ QString DosCifras(const QString& codigo) {
 ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
   Disposicion::Crear(this, kControles);
-  const auto caja = [this](const char* nombre) {
-    return findChild<QLineEdit*>(QString::fromLatin1(nombre));
-  };
-  fraDeclarado_ = findChild<QWidget*>(QStringLiteral("fraDeclarado"));
+  const auto caja = [this](const char* nombre) { return Hijo<QLineEdit>(this, nombre); };
+  fraDeclarado_ = Hijo<QWidget>(this, "fraDeclarado");
   txtNIF_ = caja("txtNIF");
   txtNifRepLegal_ = caja("txtNifRepLegal");
   txtPais_ = caja("txtPais");
@@ -109,17 +108,17 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   txtClave_ = caja("txtClave");
   txtDesClave_ = caja("txtDesClave");
   txtNoIDFiscal_ = caja("txtNoIDFiscal");
-  picPais_ = findChild<BotonLista*>(QStringLiteral("picPais"));
-  picClave_ = findChild<BotonLista*>(QStringLiteral("picClave"));
-  cmdGuardar_ = findChild<QPushButton*>(QStringLiteral("cmdGuardar"));
-  cmdCancelar_ = findChild<QPushButton*>(QStringLiteral("cmdCancelar"));
+  picPais_ = Hijo<BotonLista>(this, "picPais");
+  picClave_ = Hijo<BotonLista>(this, "picClave");
+  cmdGuardar_ = Hijo<QPushButton>(this, "cmdGuardar");
+  cmdCancelar_ = Hijo<QPushButton>(this, "cmdCancelar");
   auto* icono = new QLabel(this);
   icono->setObjectName(QStringLiteral("imgTitulo"));
   icono->setPixmap(ilsMDI16(10).pixmap(16, 16));
   icono->setGeometry(RectanguloTwips(60, 45, 270, 270));
   QFont negrita = font();
   negrita.setBold(true);
-  findChild<QLabel*>(QStringLiteral("lblTitDeclarado"))->setFont(negrita);
+  Hijo<QLabel>(this, "lblTitDeclarado")->setFont(negrita);
   for (QLabel* etiqueta : fraDeclarado_->findChildren<QLabel*>()) {
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     etiqueta->setWordWrap(true);
@@ -256,8 +255,7 @@ void ctrDeclarado::Recoger() {
   Vinculo::Recoger(kCampos, this, objDeclarado(), objDeclarado().Modificado);
   // Only the tab on show: the other one takes no keys, and may show what its
   // model no longer holds (a change of key clears the collection data).
-  for (const QString& nombre : {QStringLiteral("ctrdatosfac"), QStringLiteral("ctrdatosdet")}) {
-    QWidget* hijo = Hijo(nombre);
+  for (QWidget* hijo : {static_cast<QWidget*>(factura_), datosPropios_}) {
     if (auto* pestana = dynamic_cast<EditorVinculado*>(hijo); pestana && hijo->isVisibleTo(this))
       pestana->Recoger();
   }

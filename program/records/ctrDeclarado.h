@@ -88,7 +88,6 @@ class ctrDeclarado : public QWidget {
   // program: the user is told, and goes back to the list or the returns
   // window.
   void FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo);
-  QWidget* Hijo(const QString& nombre) const;
   template <class F>
   void Atender(const char* evento, F&& cuerpo);
 
@@ -106,6 +105,8 @@ class ctrDeclarado : public QWidget {
   QTabBar* SSTab1_ = nullptr;
   QFrame* fraPestanas_ = nullptr;
   ctrDatosPro* factura_ = nullptr;
+  // The own-data editor of the record's book, once it has one.
+  QWidget* datosPropios_ = nullptr;
   QPushButton* cmdGuardar_ = nullptr;
   QPushButton* cmdCancelar_ = nullptr;
   int pestana_ = 0;

@@ -16,6 +16,7 @@
 #include "program/records/cDpfe.h"
 #include "program/records/cDpfr.h"
 #include "program/records/cdpbi.h"
+#include "program/records/ctrDatosPro.h"
 #include "program/records/ctrDeclarado.h"
 #include "program/records/ctrDpbi.h"
 #include "program/records/ctrDpdoi.h"
@@ -37,7 +38,6 @@ namespace {
 // "The record has been changed. Do you want to drop the changes and leave?"
 constexpr int kCancelarRegistro = 760;
 
-const QString kFactura = QStringLiteral("ctrdatosfac");
 const QString kDatosPropios = QStringLiteral("ctrdatosdet");
 
 // The own-data editor of each book group, and its tab's caption.
@@ -67,19 +67,13 @@ void InicializarOtros(int indice) {
 
 }  // namespace
 
-QWidget* ctrDeclarado::Hijo(const QString& nombre) const {
-  for (QWidget* hijo : fraDeclarado_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (hijo->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return hijo;
-  return nullptr;
-}
-
 void ctrDeclarado::Mostrar(int indice) {
   if (indice < 0 || indice >= static_cast<int>(kEditores.size())) return;
   const EditorDatosPropios& editor = kEditores[static_cast<size_t>(indice)];
   // The editor in place gives up its name first, and goes only once the new
   // one exists: a book whose editor cannot be made leaves the tabs as they
   // were.
-  QWidget* anterior = Hijo(kDatosPropios);
+  QWidget* anterior = datosPropios_;
   if (anterior) anterior->setObjectName(QString());
   QWidget* nuevo = nullptr;
   try {
@@ -93,6 +87,7 @@ void ctrDeclarado::Mostrar(int indice) {
     anterior->hide();
     anterior->deleteLater();
   }
+  datosPropios_ = nuevo;
   InicializarOtros(indice);
   VigilarTeclas(nuevo);
   const QSignalBlocker sinAvisos(SSTab1_);
@@ -120,8 +115,7 @@ void ctrDeclarado::OrdenarTabulacion() {
   // or a newer editor has put them in the focus chain: the whole chain is
   // walked once.
   QList<QWidget*> orden{SSTab1_};
-  for (const QString& nombre : {kFactura, kDatosPropios}) {
-    QWidget* hijo = Hijo(nombre);
+  for (QWidget* hijo : {static_cast<QWidget*>(factura_), datosPropios_}) {
     if (!hijo) continue;
     for (QWidget* w = hijo->nextInFocusChain(); w != hijo; w = w->nextInFocusChain())
       if (hijo->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) orden.append(w);
@@ -131,10 +125,9 @@ void ctrDeclarado::OrdenarTabulacion() {
 }
 
 void ctrDeclarado::SSTab1_Click(int anterior) {
-  QWidget* factura = Hijo(kFactura);
-  QWidget* datosPropios = Hijo(kDatosPropios);
-  QWidget* oculto = anterior == 0 ? factura : datosPropios;
-  QWidget* visible = anterior == 0 ? datosPropios : factura;
+  QWidget* factura = factura_;
+  QWidget* oculto = anterior == 0 ? factura : datosPropios_;
+  QWidget* visible = anterior == 0 ? datosPropios_ : factura;
   // The tab being left is taken as it stands: text dropped or pasted into
   // it without a key would otherwise stay out of its model, which Guardar
   // no longer reads once the tab is hidden.
@@ -151,7 +144,7 @@ void ctrDeclarado::CambiarPestana(int paso) {
   const int pestanas = SSTab1_->count();
   if (pestanas < 2) return;
   SSTab1_->setCurrentIndex((SSTab1_->currentIndex() + paso + pestanas) % pestanas);
-  QWidget* pagina = Hijo(SSTab1_->currentIndex() == 0 ? kFactura : kDatosPropios);
+  QWidget* pagina = SSTab1_->currentIndex() == 0 ? factura_ : datosPropios_;
   if (!pagina) return;
   // The tab order leads from the tabs through the page shown.
   for (QWidget* w = SSTab1_->nextInFocusChain(); w && w != SSTab1_; w = w->nextInFocusChain()) {

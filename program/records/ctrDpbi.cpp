@@ -16,6 +16,7 @@
 #include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ constexpr Vinculo::Campo<cdpbi> kCampos[] = {
 ctrDpbi::ctrDpbi(QWidget* contenedor) : QWidget(contenedor) {
   setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
   Disposicion::Crear(this, kControles);
-  txtPAD_ = findChild<CajaTexto*>(QStringLiteral("txtPAD"));
-  cnuRAD_ = findChild<CajaNum*>(QStringLiteral("cnuRAD"));
-  txtIDE_ = findChild<CajaTexto*>(QStringLiteral("txtIDE"));
-  cnuRADE_ = findChild<CajaNum*>(QStringLiteral("cnuRADE"));
-  txtFIU_ = findChild<CajaFecha*>(QStringLiteral("txtFIU"));
-  txtIDBIEN_ = findChild<CajaTexto*>(QStringLiteral("txtIDBIEN"));
+  txtPAD_ = Hijo<CajaTexto>(this, "txtPAD");
+  cnuRAD_ = Hijo<CajaNum>(this, "cnuRAD");
+  txtIDE_ = Hijo<CajaTexto>(this, "txtIDE");
+  cnuRADE_ = Hijo<CajaNum>(this, "cnuRADE");
+  txtFIU_ = Hijo<CajaFecha>(this, "txtFIU");
+  txtIDBIEN_ = Hijo<CajaTexto>(this, "txtIDBIEN");
   for (QLabel* etiqueta : findChildren<QLabel*>()) {
     etiqueta->setWordWrap(true);
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -93,8 +94,7 @@ ctrDpbi::ctrDpbi(QWidget* contenedor) : QWidget(contenedor) {
 void ctrDpbi::AñadirCaptions() {
   Disposicion::PonerRotulos(this, kControles);
   // The same in both languages.
-  findChild<QLabel*>(QStringLiteral("lblTitulo"))
-      ->setText(QStringLiteral("DATOS PROPIOS DE BIENES DE INVERSION."));
+  Hijo<QLabel>(this, "lblTitulo")->setText(QStringLiteral("DATOS PROPIOS DE BIENES DE INVERSION."));
 }
 
 void ctrDpbi::PrepararCajas() {

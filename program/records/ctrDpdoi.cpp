@@ -25,6 +25,7 @@
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -91,14 +92,12 @@ ctrDpdoi::ctrDpdoi(QWidget* contenedor) : QWidget(contenedor) {
   txtOFOD_->setGeometry(RectanguloTwips(2070, kCajas4, 7860, 450));
   txtOFOD_->setLongitudMaxima(kLongitudOFOD);
 
-  const auto caja = [this](const char* nombre) {
-    return findChild<CajaTexto*>(QLatin1String(nombre));
-  };
+  const auto caja = [this](const char* nombre) { return Hijo<CajaTexto>(this, nombre); };
   const auto codigo = [this](const char* nombre, const char* lista, int16_t ancho, int16_t alto) {
     const QString campo = QLatin1String(nombre);
-    Codigo c{findChild<CajaTexto*>(QStringLiteral("txt") + campo),
-             findChild<CajaTexto*>(QStringLiteral("txtDes") + campo),
-             findChild<BotonLista*>(QStringLiteral("pic") + campo),
+    Codigo c{Hijo<CajaTexto>(this, QStringLiteral("txt") + campo),
+             Hijo<CajaTexto>(this, QStringLiteral("txtDes") + campo),
+             Hijo<BotonLista>(this, QStringLiteral("pic") + campo),
              lista,
              ancho,
              alto,
@@ -156,7 +155,7 @@ ctrDpdoi::ctrDpdoi(QWidget* contenedor) : QWidget(contenedor) {
 
 void ctrDpdoi::AñadirCaptions() {
   Disposicion::PonerRotulos(this, kControles);
-  findChild<QLabel*>(QStringLiteral("lblTitulo"))->setText(Texto(382).toUpper());
+  Hijo<QLabel>(this, "lblTitulo")->setText(Texto(382).toUpper());
 }
 
 void ctrDpdoi::MostrarDatos() {

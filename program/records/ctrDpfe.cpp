@@ -26,6 +26,7 @@
 #include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -121,18 +122,18 @@ ctrDpfe::ctrDpfe(QWidget* contenedor) : QWidget(contenedor) {
   Atender("UserControl_Initialize", [this] {
     Disposicion::Crear(this, kControles);
     setFixedSize(Pixeles(kAncho), Pixeles(kAlto));
-    fraMC_2014_ = findChild<QGroupBox*>(QStringLiteral("fraMC_2014"));
-    txtFMC_ = findChild<CajaFecha*>(QStringLiteral("txtFMC"));
-    txtRefCat_ = findChild<CajaTexto*>(QStringLiteral("txtRefCat"));
+    fraMC_2014_ = Hijo<QGroupBox>(this, "fraMC_2014");
+    txtFMC_ = Hijo<CajaFecha>(this, "txtFMC");
+    txtRefCat_ = Hijo<CajaTexto>(this, "txtRefCat");
     txtSi_ = Caja("txtSi");
     txtSitInm_ = Caja("txtSitInm");
     txtMCId_ = Caja("txtMCId");
     txtMC_ = Caja("txtMC");
     txtMARId_ = Caja("txtMARId");
     txtMAR_ = Caja("txtMAR");
-    picSi_ = findChild<BotonLista*>(QStringLiteral("picSi"));
-    picMC_ = findChild<BotonLista*>(QStringLiteral("picMC"));
-    picMAR_ = findChild<BotonLista*>(QStringLiteral("picMAR"));
+    picSi_ = Hijo<BotonLista>(this, "picSi");
+    picMC_ = Hijo<BotonLista>(this, "picMC");
+    picMAR_ = Hijo<BotonLista>(this, "picMAR");
 
     for (QLabel* etiqueta : findChildren<QLabel*>()) {
       etiqueta->setWordWrap(true);
@@ -172,9 +173,7 @@ ctrDpfe::ctrDpfe(QWidget* contenedor) : QWidget(contenedor) {
   });
 }
 
-QLineEdit* ctrDpfe::Caja(const char* nombre) const {
-  return findChild<QLineEdit*>(QLatin1String(nombre));
-}
+QLineEdit* ctrDpfe::Caja(const char* nombre) const { return Hijo<QLineEdit>(this, nombre); }
 
 void ctrDpfe::Atender(const char* evento, const std::function<void()>& cuerpo) {
   AtenderEvento(kControl, kControl + u'.' + QLatin1String(evento), cuerpo);
@@ -182,10 +181,10 @@ void ctrDpfe::Atender(const char* evento, const std::function<void()>& cuerpo) {
 
 void ctrDpfe::AñadirCaptions() {
   Disposicion::PonerRotulos(this, kControles);
-  auto* titulo = findChild<QLabel*>(QStringLiteral("lblTitulo"));
+  auto* titulo = Hijo<QLabel>(this, "lblTitulo");
   titulo->setText(titulo->text().toUpper());
   // The same in both languages.
-  findChild<QLabel*>(QStringLiteral("lblTipo"))->setText(QStringLiteral("Tipo"));
+  Hijo<QLabel>(this, "lblTipo")->setText(QStringLiteral("Tipo"));
 }
 
 void ctrDpfe::InicializarControles() {
@@ -196,8 +195,7 @@ void ctrDpfe::InicializarControles() {
       BaseIdioma == 0 ? QStringLiteral("##/##/####") : QStringLiteral("####/##/##");
   if (txtFMC_->Mask() != mascara) txtFMC_->setMask(mascara);
   if (objListaDeclaraciones().Ejercicio < kPrimerAnioInmuebles)
-    for (const char* nombre : kDesde2012)
-      findChild<QWidget*>(QLatin1String(nombre))->setVisible(false);
+    for (const char* nombre : kDesde2012) Hijo<QWidget>(this, nombre)->setVisible(false);
   AplicarReglaReferencia();
 }
 

@@ -22,6 +22,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/controles/Vinculo.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ ctrDpfr::ctrDpfr(QWidget* contenedor) : QWidget(contenedor) {
   Disposicion::Crear(fraDpfr, kMarca);
 
   const auto hijo = [this]<class T>(T*& miembro, const char* nombre) {
-    miembro = findChild<T*>(QLatin1String(nombre));
+    miembro = Hijo<T>(this, nombre);
   };
   hijo(cnuNOFAC_, "cnuNOFAC");
   hijo(cnuNOREG_, "cnuNOREG");

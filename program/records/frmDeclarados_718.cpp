@@ -21,6 +21,7 @@
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmDeclarados_718, "frmDeclarados_718")
@@ -85,8 +86,7 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
   Disposicion::Crear(this, kControles);
   Icono(this, "imgDeclarante", 12, 585);
   Icono(this, "imgDeclaracion", 10, 4765);
-  for (const char* nombre : kCajas)
-    MostrarSoloLectura(findChild<QLineEdit*>(QLatin1String(nombre)));
+  for (const char* nombre : kCajas) MostrarSoloLectura(Hijo<QLineEdit>(this, nombre));
   for (QLabel* etiqueta : findChildren<QLabel*>()) {
     if (!etiqueta->objectName().startsWith(QLatin1String("lblTit")))
       etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -94,7 +94,7 @@ frmDeclarados_718::frmDeclarados_718(QWidget* padre) : VentanaMDI(padre) {
   }
   QFont negrita = font();
   negrita.setBold(true);
-  findChild<QLabel*>(QStringLiteral("lblTitDeclarados"))->setFont(negrita);
+  Hijo<QLabel>(this, "lblTitDeclarados")->setFont(negrita);
   fraContenedor_ = new QFrame(this);
   fraContenedor_->setObjectName(QStringLiteral("fraContenedor"));
   fraContenedor_->setGeometry(RectanguloTwips(kIzquierdaMarco, kArribaMarco, kAnchoMarco, 600));
@@ -171,7 +171,7 @@ QWidget* frmDeclarados_718::CrearLista(QWidget* contenedor) {
           &frmDeclarados_718::InsertarControlDeclarado);
   connect(lista, &ctrListaDeclarados::descarga, this, &frmDeclarados_718::descarga);
   connect(lista, &ctrListaDeclarados::Contados, this, [this](int declarados) {
-    findChild<QLineEdit*>(QStringLiteral("txtDeclarados"))->setText(QString::number(declarados));
+    Hijo<QLineEdit>(this, "txtDeclarados")->setText(QString::number(declarados));
   });
   return lista;
 }

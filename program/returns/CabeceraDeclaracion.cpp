@@ -6,12 +6,13 @@
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/ventanas/Hijo.h"
 
 void RellenarCabeceraDeclaracion(QWidget* ventana) {
   const cDeclarante& declarante = objDeclarante();
   const cListaDeclaraciones& declaracion = objListaDeclaraciones();
   const auto poner = [ventana](const char* caja, const QString& texto) {
-    ventana->findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(texto);
+    Hijo<QLineEdit>(ventana, caja)->setText(texto);
   };
   poner("txtNifDeclarante", declarante.NIF);
   poner("txtNombreDeclarante", declarante.nombre);

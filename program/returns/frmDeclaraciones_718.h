@@ -15,6 +15,7 @@
 #include "library/data/Valor.h"
 #include "program/returns/CamposCabecera.h"
 #include "program/returns/PeticionDetalles.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QPrinter;
@@ -59,7 +60,7 @@ class frmDeclaraciones_718 : public VentanaMDI {
 
   template <class T>
   T* Control(const char* nombre) const {
-    return findChild<T*>(QString::fromLatin1(nombre));
+    return Hijo<T>(this, nombre);
   }
   QWidget* Control(const char* nombre) const { return Control<QWidget>(nombre); }
   QTreeWidget* Lista() const;

@@ -32,6 +32,7 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
 #include "program/shell/ventanas/Enganche.h"
+#include "program/shell/ventanas/Hijo.h"
 
 using Kendrum::Valor;
 
@@ -84,8 +85,8 @@ void frmDeclaraciones_718::RellenarResultados() {
       const double numero = Kendrum::CDbl(resumen(g, v));
       // Amounts are stored in hundredths.
       const QString texto = v == 0 ? Mostrar(numero, kCuenta) : Mostrar(numero / 100, kImporte);
-      findChild<CajaNum*>(QStringLiteral("cnu") + QString::fromLatin1(grupos[g]) +
-                          QString::fromLatin1(valores[v]))
+      Hijo<CajaNum>(this, QStringLiteral("cnu") + QString::fromLatin1(grupos[g]) +
+                              QString::fromLatin1(valores[v]))
           ->setText(texto);
     }
   }
@@ -95,22 +96,21 @@ void frmDeclaraciones_718::RellenarDetalles() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
   decl.ObtenerDetalles();
   const Kendrum::Matriz& libros = decl.ResumenRtados.matriz();
-  findChild<CajaNum*>(QStringLiteral("cnuDetTotal"))
-      ->setText(Mostrar(Kendrum::CDbl(libros(0)), kCuenta));
+  Hijo<CajaNum>(this, "cnuDetTotal")->setText(Mostrar(Kendrum::CDbl(libros(0)), kCuenta));
   for (size_t i = 0; i < PeticionDetalles::kSecciones.size(); ++i) {
     const char* sufijo = PeticionDetalles::kSecciones[i].sufijo;
     const double cuenta = Kendrum::CDbl(libros(static_cast<int>(i) + 1));
-    findChild<CajaNum*>(NombreCaja("cnuDetTotal", sufijo))->setText(Mostrar(cuenta, kCuenta));
+    Hijo<CajaNum>(this, NombreCaja("cnuDetTotal", sufijo))->setText(Mostrar(cuenta, kCuenta));
     for (const char* caja : {"cnuDetDe", "cnuDetA"})
-      findChild<CajaNum*>(NombreCaja(caja, sufijo))->setEnabled(cuenta != 0);
+      Hijo<CajaNum>(this, NombreCaja(caja, sufijo))->setEnabled(cuenta != 0);
   }
 }
 
 void frmDeclaraciones_718::ConectarRangos() {
   for (size_t i = 0; i < PeticionDetalles::kSecciones.size(); ++i) {
     for (const bool desde : {true, false}) {
-      auto* caja = findChild<CajaNum*>(
-          NombreCaja(desde ? "cnuDetDe" : "cnuDetA", PeticionDetalles::kSecciones[i].sufijo));
+      auto* caja = Hijo<CajaNum>(
+          this, NombreCaja(desde ? "cnuDetDe" : "cnuDetA", PeticionDetalles::kSecciones[i].sufijo));
       const QString lugar = objectName() + u'.' + caja->objectName() + QStringLiteral("_LostFocus");
       SeleccionarTodoAlEntrar(caja);
       connect(caja, &CajaNum::LostFocus, this, [this, i, desde, lugar] {
@@ -124,18 +124,18 @@ void frmDeclaraciones_718::ConectarRangos() {
 PeticionDetalles::Rango frmDeclaraciones_718::LeerRango(int seccion) const {
   const char* sufijo = PeticionDetalles::kSecciones[seccion].sufijo;
   auto numero = [this, sufijo](const char* caja) {
-    return static_cast<int64_t>(BC(Valor(findChild<CajaNum*>(NombreCaja(caja, sufijo))->text())));
+    return static_cast<int64_t>(BC(Valor(Hijo<CajaNum>(this, NombreCaja(caja, sufijo))->text())));
   };
   return {numero("cnuDetTotal"), numero("cnuDetDe"), numero("cnuDetA"),
-          findChild<CajaNum*>(NombreCaja("cnuDetTotal", sufijo))->text()};
+          Hijo<CajaNum>(this, NombreCaja("cnuDetTotal", sufijo))->text()};
 }
 
 void frmDeclaraciones_718::CorregirRango(int seccion, bool desde) {
   const PeticionDetalles::Rango antes = LeerRango(seccion);
   const PeticionDetalles::Rango despues = PeticionDetalles::Corregir(antes, desde);
   const char* sufijo = PeticionDetalles::kSecciones[seccion].sufijo;
-  auto* de = findChild<CajaNum*>(NombreCaja("cnuDetDe", sufijo));
-  auto* a = findChild<CajaNum*>(NombreCaja("cnuDetA", sufijo));
+  auto* de = Hijo<CajaNum>(this, NombreCaja("cnuDetDe", sufijo));
+  auto* a = Hijo<CajaNum>(this, NombreCaja("cnuDetA", sufijo));
   // A corrected box takes the text of the box that bounds it, as shown there.
   if (despues.de != antes.de) de->setText(antes.textoTotal);
   if (despues.a != antes.a) a->setText(despues.a == despues.de ? de->text() : antes.textoTotal);

@@ -28,6 +28,7 @@
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmDeclarante_718, "frmDeclarante_718")
@@ -108,8 +109,8 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
     for (const char* nombre : {"txtNomVia", "txtNombreProv"}) MostrarSoloLectura(Caja(nombre));
     for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);
 
-    auto* picSiglas = findChild<BotonLista*>(QStringLiteral("picSiglas"));
-    auto* picProvin = findChild<BotonLista*>(QStringLiteral("picProvin"));
+    auto* picSiglas = Hijo<BotonLista>(this, "picSiglas");
+    auto* picProvin = Hijo<BotonLista>(this, "picProvin");
     picSiglas->Servir(Caja("txtSiglas"));
     picProvin->Servir(Caja("txtProvin"));
     const auto abrirSiglas = [this, picSiglas] {
@@ -144,13 +145,13 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
     const auto alEliminada = [this](const char* lugar) {
       return [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(Lugar(lugar), f); };
     };
-    connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
+    connect(Hijo<QPushButton>(this, "cmdAceptar"), &QPushButton::clicked, this,
             [this, alEliminada] {
               AtenderEvento(
                   kVentana, Lugar("cmdAceptar_Click"), [this] { TerminarEdicion(0); },
                   alEliminada("cmdAceptar_Click"));
             });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
+    connect(Hijo<QPushButton>(this, "cmdCancelar"), &QPushButton::clicked, this,
             [this, alEliminada] {
               AtenderEvento(
                   kVentana, Lugar("cmdCancelar_Click"), [this] { TerminarEdicion(1); },
@@ -168,14 +169,14 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
 }
 
 QLineEdit* frmDeclarante_718::Caja(const char* nombre) const {
-  return findChild<QLineEdit*>(QLatin1String(nombre));
+  return Hijo<QLineEdit>(this, nombre);
 }
 
 void frmDeclarante_718::AñadirCaptions() {
   setWindowTitle(Texto(145));
   Disposicion::PonerRotulos(this, kControles);
   // The same in both languages.
-  findChild<QLabel*>(QStringLiteral("lblProvin"))->setText(QStringLiteral("Cod P"));
+  Hijo<QLabel>(this, "lblProvin")->setText(QStringLiteral("Cod P"));
 }
 
 void frmDeclarante_718::MostrarDeclarante() {

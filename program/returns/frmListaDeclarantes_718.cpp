@@ -23,6 +23,7 @@
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmListaDeclarantes_718, "frmListaDeclarantes_718")
@@ -80,10 +81,16 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
   AtenderEvento(kVentana, Lugar("Form_Load"), [this] {
     Disposicion::Crear(this, kControles);
     resize(Pixeles(kAncho), Pixeles(kAlto));
-    auto* imagen = new QLabel(this);
-    imagen->setObjectName(QStringLiteral("imgDeclarantes"));
-    Colocar(imagen, 240, 150, 480, 480);
-    lsvDeclarantes_ = findChild<QTreeView*>(QStringLiteral("lsvDeclarantes"));
+    imgDeclarantes_ = new QLabel(this);
+    imgDeclarantes_->setObjectName(QStringLiteral("imgDeclarantes"));
+    Colocar(imgDeclarantes_, 240, 150, 480, 480);
+    lsvDeclarantes_ = Hijo<QTreeView>(this, "lsvDeclarantes");
+    shpLista_ = Hijo<QWidget>(this, "shpLista");
+    shpMarco1_ID_ = Hijo<QWidget>(this, "shpMarco1_ID");
+    shpMarco1_Nombre_ = Hijo<QWidget>(this, "shpMarco1_Nombre");
+    lblNumero_ = Hijo<QLabel>(this, "lblNumero");
+    lblNombre_ = Hijo<QLabel>(this, "lblNombre");
+    cmdAceptar_ = Hijo<QPushButton>(this, "cmdAceptar");
     tabla_ = new TablaDeclarantes(this);
     lsvDeclarantes_->setModel(tabla_);
     lsvDeclarantes_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,11 +101,10 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
     lsvDeclarantes_->setHeaderHidden(true);
     lsvDeclarantes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclarantes_->setIconSize(QSize(16, 16));
-    for (const char* nombre : {"lsvDeclarantes", "shpLista", "shpMarco1_ID", "shpMarco1_Nombre",
-                               "lblNumero", "lblNombre"})
-      PonerTag(findChild<QWidget*>(QLatin1String(nombre)), kEtiquetaLista);
-    for (const char* nombre : {"lblNumero", "lblNombre"}) {
-      auto* titulo = findChild<QLabel*>(QLatin1String(nombre));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             lsvDeclarantes_, shpLista_, shpMarco1_ID_, shpMarco1_Nombre_, lblNumero_, lblNombre_})
+      PonerTag(control, kEtiquetaLista);
+    for (QLabel* titulo : {lblNumero_, lblNombre_}) {
       titulo->setCursor(Qt::PointingHandCursor);
       titulo->installEventFilter(this);
     }
@@ -111,16 +117,14 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
           kVentana, Lugar("lsvDeclarantes_DblClick"), [this] { EjecutarOpcion(0); },
           AlEliminarse("lsvDeclarantes_DblClick"));
     });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(
-                  kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); },
-                  AlEliminarse("cmdAceptar_Click"));
-            });
-    connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { EjecutarOpcion(1); });
-            });
+    connect(cmdAceptar_, &QPushButton::clicked, this, [this] {
+      AtenderEvento(
+          kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); },
+          AlEliminarse("cmdAceptar_Click"));
+    });
+    connect(Hijo<QPushButton>(this, "cmdCancelar"), &QPushButton::clicked, this, [this] {
+      AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { EjecutarOpcion(1); });
+    });
 
     objDeclarante().Modo = cDeclarante::kNinguno;
     AñadirCaptions();
@@ -135,10 +139,9 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
 void frmListaDeclarantes_718::AñadirCaptions() {
   setWindowTitle(Texto(185));
   Disposicion::PonerRotulos(this, kControles);
-  findChild<QLabel*>(QStringLiteral("lblTitDeclte"))
-      ->setText(Texto(objDeclarante().AbrirBorrar == 1 ? 188 : 185));
-  findChild<QLabel*>(QStringLiteral("lblNombre"))->setText(u' ' + Texto(186));
-  findChild<QLabel*>(QStringLiteral("lblNumero"))->setText(u' ' + Texto(187));
+  Hijo<QLabel>(this, "lblTitDeclte")->setText(Texto(objDeclarante().AbrirBorrar == 1 ? 188 : 185));
+  lblNombre_->setText(u' ' + Texto(186));
+  lblNumero_->setText(u' ' + Texto(187));
 }
 
 void frmListaDeclarantes_718::InicializarLista() {
@@ -153,30 +156,23 @@ void frmListaDeclarantes_718::InicializarLista() {
     }
     lsvDeclarantes_->setColumnHidden(0, true);
     Colocar(lsvDeclarantes_, kIzquierda, kArribaLista, suma + 25, kAltoLista);
-    Colocar(findChild<QWidget*>(QStringLiteral("shpLista")), kIzquierda - 15, kArribaLista - 15,
-            suma + 50, kAltoLista + 30);
+    Colocar(shpLista_, kIzquierda - 15, kArribaLista - 15, suma + 50, kAltoLista + 30);
     const int numero = kIzquierda + kColumnas[1];
     const int nombre = numero + kColumnas[2];
-    Colocar(findChild<QWidget*>(QStringLiteral("shpMarco1_ID")), numero, kArribaTitulos,
-            kColumnas[2], kAltoTitulos);
-    Colocar(findChild<QWidget*>(QStringLiteral("lblNumero")), numero + 15, kArribaTitulos + 15,
-            kColumnas[2] - 30, kAltoTitulos - 30);
-    Colocar(findChild<QWidget*>(QStringLiteral("shpMarco1_Nombre")), nombre, kArribaTitulos,
-            kColumnas[3], kAltoTitulos);
-    Colocar(findChild<QWidget*>(QStringLiteral("lblNombre")), nombre + 15, kArribaTitulos + 15,
-            kColumnas[3] - 30, kAltoTitulos - 30);
+    Colocar(shpMarco1_ID_, numero, kArribaTitulos, kColumnas[2], kAltoTitulos);
+    Colocar(lblNumero_, numero + 15, kArribaTitulos + 15, kColumnas[2] - 30, kAltoTitulos - 30);
+    Colocar(shpMarco1_Nombre_, nombre, kArribaTitulos, kColumnas[3], kAltoTitulos);
+    Colocar(lblNombre_, nombre + 15, kArribaTitulos + 15, kColumnas[3] - 30, kAltoTitulos - 30);
     lsvDeclarantes_->setIconSize(QSize(16, 16));
   });
 }
 
 void frmListaDeclarantes_718::MedirControles() {
-  const auto ancho = [this](const char* nombre) {
-    return findChild<QWidget*>(QLatin1String(nombre))->width() * 15;
-  };
-  anchoLista_ = ancho("lsvDeclarantes") + 230;
-  anchoContorno_ = ancho("lsvDeclarantes") + 250;
-  anchoEtiqueta_ = ancho("lblNombre") + 220;
-  anchoMarco_ = ancho("shpMarco1_Nombre") + 220;
+  const auto ancho = [](const QWidget* control) { return control->width() * 15; };
+  anchoLista_ = ancho(lsvDeclarantes_) + 230;
+  anchoContorno_ = ancho(lsvDeclarantes_) + 250;
+  anchoEtiqueta_ = ancho(lblNombre_) + 220;
+  anchoMarco_ = ancho(shpMarco1_Nombre_) + 220;
 }
 
 void frmListaDeclarantes_718::RellenarLista() {
@@ -203,12 +199,10 @@ void frmListaDeclarantes_718::AjustarAnchoLista(int filas) {
     InicializarLista();
     return;
   }
-  auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_Nombre"));
-  auto* etiqueta = findChild<QWidget*>(QStringLiteral("lblNombre"));
   CambiarAncho(lsvDeclarantes_, anchoLista_);
-  CambiarAncho(findChild<QWidget*>(QStringLiteral("shpLista")), anchoContorno_);
-  CambiarAncho(marco, anchoEtiqueta_);
-  CambiarAncho(etiqueta, anchoMarco_);
+  CambiarAncho(shpLista_, anchoContorno_);
+  CambiarAncho(shpMarco1_Nombre_, anchoEtiqueta_);
+  CambiarAncho(lblNombre_, anchoMarco_);
   if (desplazados_) return;
   desplazados_ = true;
   for (QWidget* control : findChildren<QWidget*>()) {
@@ -219,13 +213,11 @@ void frmListaDeclarantes_718::AjustarAnchoLista(int filas) {
 
 void frmListaDeclarantes_718::PresentaBotones() {
   ConLugarYSalto(Lugar("PresentaBotones"), [this] {
-    auto* aceptar = findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
     if (tabla_->rowCount() == 0)
-      aceptar->setEnabled(false);
+      cmdAceptar_->setEnabled(false);
     else if (ActualSeleccionado())
-      aceptar->setEnabled(true);
-    findChild<QLabel*>(QStringLiteral("imgDeclarantes"))
-        ->setPixmap(ilsMDI32(objDeclarante().AbrirBorrar == 1 ? 6 : 1));
+      cmdAceptar_->setEnabled(true);
+    imgDeclarantes_->setPixmap(ilsMDI32(objDeclarante().AbrirBorrar == 1 ? 6 : 1));
   });
 }
 

@@ -9,6 +9,8 @@
 #include "program/returns/TablaDeclarantes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
+class QLabel;
+class QPushButton;
 class QTreeView;
 
 class frmListaDeclarantes_718 : public VentanaMDI {
@@ -46,6 +48,13 @@ class frmListaDeclarantes_718 : public VentanaMDI {
 
   TablaDeclarantes* tabla_ = nullptr;
   QTreeView* lsvDeclarantes_ = nullptr;
+  QWidget* shpLista_ = nullptr;
+  QWidget* shpMarco1_ID_ = nullptr;
+  QWidget* shpMarco1_Nombre_ = nullptr;
+  QLabel* lblNumero_ = nullptr;
+  QLabel* lblNombre_ = nullptr;
+  QLabel* imgDeclarantes_ = nullptr;
+  QPushButton* cmdAceptar_ = nullptr;
   bool desplazados_ = false;
   // The widened sizes, in twips: the list, its outline, the name heading and
   // its frame.

@@ -115,8 +115,7 @@ void ProgresoEjecucion::Empezar(int32_t lineas) {
   mostradas_ = 0;
   frmBarraDeProgreso_718& barra = BarraDeProgreso();
   barra.setTitulo(titulo_);
-  if (auto* cancelar = barra.findChild<QPushButton*>(QStringLiteral("cmdCancelar")))
-    cancelar->show();
+  barra.cmdCancelar()->show();
   const QWidget* sobre = ventana_->window();
   barra.move(sobre->mapToGlobal(sobre->rect().center()) - barra.rect().center());
   barra.show();

@@ -30,6 +30,7 @@
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmImpDeclarados_718, "frmImpDeclarados_718")
@@ -83,7 +84,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
     PonerTag(caja, QStringLiteral("Cabecera"));
   }
   RellenarCabeceraDeclaracion(this);
-  const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
+  const auto* marco = Hijo<QWidget>(this, "shpMarco1_TipoPre");
   ctrSelFichero_ = new ctrSelFichero(this);
   ctrSelFichero_->setObjectName(QStringLiteral("ctrSelFichero"));
   objGeneral().ctlSelFichero = ctrSelFichero_;
@@ -91,9 +92,9 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
                               marco->y() + Pixeles(kControlArriba), ctrSelFichero_->width(),
                               Pixeles(kControlAlto));
   ctrSelFichero_->show();
-  PrepararEjecucion(kArribaResultados, findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
-                    findChild<QPushButton*>(QStringLiteral("cmdEditarErrores")));
-  cmdImportar_ = findChild<QPushButton*>(QStringLiteral("cmdImportar"));
+  PrepararEjecucion(kArribaResultados, Hijo<QPushButton>(this, "cmdCerrar"),
+                    Hijo<QPushButton>(this, "cmdEditarErrores"));
+  cmdImportar_ = Hijo<QPushButton>(this, "cmdImportar");
   const QString nombre = QStringLiteral("frmImpDeclarados_718");
   connect(cmdImportar_, &QPushButton::clicked, this, [this, nombre] {
     const QString lugar = nombre + QStringLiteral(".cmdImportar_Click");
@@ -109,7 +110,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
 void frmImpDeclarados_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
-  findChild<QWidget*>(QStringLiteral("lblCodInt"))->setProperty("text", QStringLiteral("Cod Int"));
+  Hijo<QWidget>(this, "lblCodInt")->setProperty("text", QStringLiteral("Cod Int"));
 }
 
 void frmImpDeclarados_718::cmdImportar_Click() {

@@ -37,6 +37,7 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/Disposicion.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
 VERTALO_REGISTRAR_VENTANA(frmValidacionFichero_718, "frmValidacionFichero_718")
@@ -96,8 +97,8 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   Disposicion::Crear(this, kControles);
   cSelFichero& seleccion = objSelFichero();
   if (seleccion.RutaPorDefecto.isEmpty()) seleccion.RutaPorDefecto = RutaPorDefectoValidacion();
-  const auto* marco = findChild<QWidget*>(QStringLiteral("shpMarco1_TipoPre"));
-  const auto* titulo = findChild<QWidget*>(QStringLiteral("lblFichAVal"));
+  const auto* marco = Hijo<QWidget>(this, "shpMarco1_TipoPre");
+  const auto* titulo = Hijo<QWidget>(this, "lblFichAVal");
   ctrSelFichero_ = new ctrSelFichero(this);
   ctrSelFichero_->setObjectName(QStringLiteral("ctrSelFichero"));
   objGeneral().ctlSelFichero = ctrSelFichero_;
@@ -113,15 +114,15 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   chkDVD_->setObjectName(QStringLiteral("chkDVD"));
   chkDVD_->setGeometry(RectanguloTwips(4800, kArribaOpciones, 4560, 315));
   chkDVD_->setEnabled(false);
-  lblTitRuta_ = findChild<QLabel*>(QStringLiteral("lblTitRuta"));
-  lblRuta_ = findChild<QLabel*>(QStringLiteral("lblRuta"));
+  lblTitRuta_ = Hijo<QLabel>(this, "lblTitRuta");
+  lblRuta_ = Hijo<QLabel>(this, "lblRuta");
   lblRuta_->setFrameShape(QFrame::Panel);
   lblRuta_->setFrameShadow(QFrame::Sunken);
-  cmdRuta_ = findChild<QPushButton*>(QStringLiteral("cmdRuta"));
+  cmdRuta_ = Hijo<QPushButton>(this, "cmdRuta");
   cmdRuta_->setText(QStringLiteral("..."));
-  PrepararEjecucion(kArribaResultados, findChild<QPushButton*>(QStringLiteral("cmdCerrar")),
-                    findChild<QPushButton*>(QStringLiteral("cmdEditarErrores")));
-  cmdValidar_ = findChild<QPushButton*>(QStringLiteral("cmdValidar"));
+  PrepararEjecucion(kArribaResultados, Hijo<QPushButton>(this, "cmdCerrar"),
+                    Hijo<QPushButton>(this, "cmdEditarErrores"));
+  cmdValidar_ = Hijo<QPushButton>(this, "cmdValidar");
 
   const auto atender = [this](QAbstractButton* boton, const char* evento, auto cuerpo) {
     const QString lugar = kNombre + u'.' + QString::fromLatin1(evento);
@@ -156,7 +157,7 @@ void frmValidacionFichero_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
   // The title shares the command's caption; a label shows no access key.
-  auto* titulo = findChild<QLabel*>(QStringLiteral("lblTitDeclarado"));
+  auto* titulo = Hijo<QLabel>(this, "lblTitDeclarado");
   titulo->setText(titulo->text().remove(u'&'));
   chkDVD_->setText(Texto(409));
   chkTelematica_->setText(Texto(408));
@@ -300,8 +301,7 @@ void frmValidacionFichero_718::CopiarParaDVD(const QString& destino) {
   avisos.alEmpezar = [&barra](int32_t lineas) {
     ProgresoMaximo = lineas;
     barra.setTitulo(Texto(417));
-    if (auto* cancelar = barra.findChild<QPushButton*>(QStringLiteral("cmdCancelar")))
-      cancelar->hide();
+    barra.cmdCancelar()->hide();
     barra.show();
   };
   avisos.alAvanzar = [](int32_t pasos) { AvanzarProgreso(pasos); };

@@ -69,8 +69,7 @@ class ProgresoListado {
     DeshabilitarPrincipal();
     barra.show();
     // The listing is written whole or not at all: nothing to cancel.
-    if (auto* cancelar = barra.findChild<QPushButton*>(QStringLiteral("cmdCancelar")))
-      cancelar->hide();
+    barra.cmdCancelar()->hide();
     barra.repaint();
   }
   ~ProgresoListado() {

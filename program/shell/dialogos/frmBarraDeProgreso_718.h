@@ -21,6 +21,8 @@ class frmBarraDeProgreso_718 : public QWidget {
 
   void setTitulo(const QString& titulo);
   QProgressBar* bpgGeneral() const { return bpgGeneral_; }
+  // Work that cannot stop midway hides it.
+  QPushButton* cmdCancelar() const { return cmdCancelar_; }
 
   // Brings the bar to ProgresoActual, or closes the window when the steps
   // reached the maximum or the user cancelled; `cancelado` tells which.

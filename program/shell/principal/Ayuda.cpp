@@ -12,6 +12,7 @@
 
 #include "program/shell/controles/Twips.h"
 #include "program/shell/principal/ListasImagenes.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -73,5 +74,5 @@ void MostrarAyuda(const QString& tema, QWidget* ventana) {
 }
 
 QTextBrowser* VisorAyuda() {
-  return Ventana() ? Ventana()->findChild<QTextBrowser*>(QStringLiteral("txtAyuda")) : nullptr;
+  return Ventana() ? Hijo<QTextBrowser>(Ventana(), "txtAyuda") : nullptr;
 }

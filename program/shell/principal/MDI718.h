@@ -20,6 +20,8 @@ class MDI718 : public QMainWindow {
   static MDI718* Instancia();
 
   QMdiArea* AreaDocumentos() const { return area_; }
+  // The menu bar and the toolbar, once the window has loaded them.
+  const MenusMDI718* Menus() const { return menus_; }
 
   // True while the window closes, taking every other window with it.
   bool Cerrando() const { return cerrando_; }

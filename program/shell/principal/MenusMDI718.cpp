@@ -17,6 +17,7 @@
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace {
 
@@ -211,10 +212,12 @@ void MenusMDI718::AñadirCaptions() {
   for (const Rotulo& r : kRotulos) {
     const QString nombre = QString::fromLatin1(r.elemento);
     const QString& texto = Texto(r.id);
-    if (QMenu* menu = Menu(nombre))
+    // A menu of the menu bar takes the caption as its title, an item as its
+    // text.
+    if (QMenu* menu = ventana_->findChild<QMenu*>(nombre))
       menu->setTitle(texto);
-    else if (QAction* elemento = Elemento(nombre))
-      elemento->setText(texto);
+    else
+      Elemento(nombre)->setText(texto);
   }
   // The top-level menus open with Alt and a letter of their caption.
   QList<QAction*> menus;
@@ -226,20 +229,16 @@ void MenusMDI718::AñadirCaptions() {
   }
   titulos = ConTeclasDeAcceso(titulos);
   for (qsizetype i = 0; i < menus.size(); ++i) menus[i]->setText(titulos[i]);
-  for (const Boton& b : kBotones) {
-    QAction* boton =
-        tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
-    if (boton) boton->setToolTip(QString(Texto(b.id)).remove(u'&'));
-  }
+  for (const Boton& b : kBotones)
+    Hijo<QAction>(tlbMDI_, QStringLiteral("tlbMDI_") + QLatin1String(b.clave))
+        ->setToolTip(QString(Texto(b.id)).remove(u'&'));
 }
 
 QAction* MenusMDI718::Elemento(const QString& nombre) const {
-  return ventana_->findChild<QAction*>(nombre);
+  return Hijo<QAction>(ventana_, nombre);
 }
 
-QMenu* MenusMDI718::Menu(const QString& nombre) const {
-  return ventana_->findChild<QMenu*>(nombre);
-}
+QMenu* MenusMDI718::Menu(const QString& nombre) const { return Hijo<QMenu>(ventana_, nombre); }
 
 void DeshabilitarMenusYBotones() { CambiarMenus(MDI718::Instancia(), false, false); }
 

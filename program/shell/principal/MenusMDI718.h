@@ -26,10 +26,12 @@ class MenusMDI718 : public QObject {
   // The menu captions from the string table in the current language.
   void AñadirCaptions();
 
-  // A menu item or separator by name ("mnuAbrDec"); nullptr when none.
+  // A menu item or separator by name ("mnuAbrDec"); fault 730 when none
+  // (Hijo.h).
   QAction* Elemento(const QString& nombre) const;
-  // A menu of the menu bar by name ("mnuDeclarante").
+  // A menu of the menu bar by name ("mnuDeclarante"); fault 730 when none.
   QMenu* Menu(const QString& nombre) const;
+  QToolBar* tlbMDI() const { return tlbMDI_; }
 
  private:
   QMenu* NuevoMenu(const char* nombre);

@@ -51,17 +51,15 @@ void cGeneral::HabilitarMenu() {
 void cGeneral::RecalcularMenu() {
   const Kendrum::Valor ultimos = Enganche<MenuDeclarantes>::Actual().UltimosDeclarantes();
   HabilitarMenusYBotones();
-  MDI718* principal = MDI718::Instancia();
-  if (!principal) return;
-  const auto elemento = [principal](const QString& nombre) {
-    return principal->findChild<QAction*>(nombre);
-  };
+  const MDI718* principal = MDI718::Instancia();
+  const MenusMDI718* menus = principal ? principal->Menus() : nullptr;
+  if (!menus) return;
+  const auto elemento = [menus](const QString& nombre) { return menus->Elemento(nombre); };
   for (const char* nombre : {"mnuD1", "mnuD2", "mnuD3", "mnuD4", "mnuSep3"})
     elemento(QString::fromLatin1(nombre))->setVisible(false);
 
   const bool hay = !ultimos.EsNulo();
-  const QList<QAction*> botones =
-      principal->findChild<QToolBar*>(QStringLiteral("tlbMDI"))->actions();
+  const QList<QAction*> botones = menus->tlbMDI()->actions();
   for (int i = 0; i < botones.size(); ++i) botones[i]->setEnabled(hay || (i != 1 && i != 2));
   elemento(QStringLiteral("mnuAbrDec"))->setEnabled(hay);
   elemento(QStringLiteral("mnuEliDec"))->setEnabled(hay);

@@ -15,6 +15,7 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/Relanzar.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace Disposicion {
 
@@ -74,7 +75,7 @@ void Crear(QWidget* ventana, std::span<const Control> tabla) {
 void PonerRotulos(QWidget* ventana, std::span<const Control> tabla) {
   for (const Control& fila : tabla) {
     if (fila.rotulo == 0) continue;
-    QWidget* control = ventana->findChild<QWidget*>(QString::fromLatin1(fila.nombre));
+    QWidget* control = Hijo<QWidget>(ventana, fila.nombre);
     const QString& texto = Texto(fila.rotulo);
     if (auto* etiqueta = qobject_cast<QLabel*>(control))
       etiqueta->setText(texto);

@@ -52,7 +52,8 @@ struct Control {
 void Crear(QWidget* ventana, std::span<const Control> tabla);
 
 // Sets the captions of the table's controls from the string table in the
-// current language.
+// current language; a captioned row whose control the window no longer has
+// is fault 730 (Hijo.h).
 void PonerRotulos(QWidget* ventana, std::span<const Control> tabla);
 
 }  // namespace Disposicion
