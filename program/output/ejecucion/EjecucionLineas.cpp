@@ -1,6 +1,7 @@
 #include "program/output/ejecucion/EjecucionLineas.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "library/data/Fallo.h"
@@ -23,6 +24,10 @@ namespace Resultado = Kendrum::ResultadoLinea;
 // Verdicts the library never answers that the windows have always counted
 // as faults, beside its own ConFallos.
 constexpr int32_t kOtrosFallos[] = {4, 6};
+
+// The lines of an import that may wait for their report: a group's records
+// and the faulty lines among them, whatever the file holds.
+constexpr size_t kLineasPendientesMaximas = 256;
 
 bool EsFallo(int32_t resultado) {
   return resultado == Resultado::ConFallos ||
@@ -73,25 +78,19 @@ FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
 
 FinEjecucion EjecucionLineas::Recorrer(LectorRegistros& entrada, ArchivoErrores& errores,
                                        int32_t total) {
-  const auto sesion = modo_ == ModoEjecucion::Importar
-                          ? std::make_unique<Kendrum::SesionImportacion>(RutaMdbMod)
-                          : std::make_unique<Kendrum::SesionImportacion>();
+  if (modo_ == ModoEjecucion::Importar) return Importar(entrada, errores);
+  Kendrum::SesionImportacion sesion;
   int32_t numero = 0;
   bool detenida = false;
   while (!entrada.Fin() && !cancelado_ && !detenida) {
     QString linea = entrada.Linea();
     ++numero;
-    int32_t tipo;
-    if (modo_ == ModoEjecucion::Importar) {
-      tipo = estado_.importDeclarado(linea, errores, numero);
-    } else {
-      tipo = estado_.ValDeclaracion(linea, errores, numero);
-      // A file that does not begin with a declarant record is not read on:
-      // its first record stands for the missing one.
-      if (tipo != TipoLinea::Ninguna && !estado_.ExisDte) {
-        estado_.ImpAct = tipo = TipoLinea::Declarante;
-        detenida = true;
-      }
+    int32_t tipo = estado_.ValDeclaracion(linea, errores, numero);
+    // A file that does not begin with a declarant record is not read on:
+    // its first record stands for the missing one.
+    if (tipo != TipoLinea::Ninguna && !estado_.ExisDte) {
+      estado_.ImpAct = tipo = TipoLinea::Declarante;
+      detenida = true;
     }
     detenida = Contar(tipo, estado_.ResultImp) || detenida;
     if (detenida) {
@@ -103,9 +102,75 @@ FinEjecucion EjecucionLineas::Recorrer(LectorRegistros& entrada, ArchivoErrores&
     }
     if (alPaso) alPaso(PasoLinea{numero, tipo, estado_.ResultImp, recuento_});
   }
-  sesion->Terminar();
+  sesion.Terminar();
   if (detenida) return FinEjecucion::Detenida;
   return cancelado_ ? FinEjecucion::Cancelada : FinEjecucion::Completa;
+}
+
+FinEjecucion EjecucionLineas::Importar(LectorRegistros& entrada, ArchivoErrores& errores) {
+  Kendrum::SesionImportacion sesion(RutaMdbMod, Kendrum::GuardadoImportacion::EnGrupos);
+  pendientes_.clear();
+  contado_ = estado_.VeredictoActual();
+  int32_t numero = 0;
+  while (!entrada.Fin() && !cancelado_) {
+    QString linea = entrada.Linea();
+    ++numero;
+    const int retenidos = sesion.Retenidos();
+    LineaPendiente pendiente{.numero = numero};
+    try {
+      pendiente.tipo = estado_.importDeclarado(linea, pendiente.fallos);
+    } catch (...) {
+      // The lines read before it are reported first; a cancel during their
+      // report stopped the run before this line.
+      Vaciar(sesion, errores);
+      if (cancelado_) break;
+      throw;
+    }
+    pendiente.conRegistro = sesion.Retenidos() > retenidos;
+    pendiente.veredicto = estado_.VeredictoActual();
+    pendientes_.push_back(std::move(pendiente));
+    // A line with no record before it waits for nothing; the lines waiting
+    // are few, whatever the file holds.
+    if (sesion.Retenidos() == 0 || sesion.GrupoLleno() ||
+        pendientes_.size() >= kLineasPendientesMaximas)
+      Vaciar(sesion, errores);
+  }
+  Vaciar(sesion, errores);
+  sesion.Terminar();
+  return cancelado_ ? FinEjecucion::Cancelada : FinEjecucion::Completa;
+}
+
+void EjecucionLineas::Vaciar(Kendrum::SesionImportacion& sesion, ArchivoErrores& errores) {
+  std::exception_ptr fallo;
+  // The lines whose records, and those before, are stored.
+  size_t listas = pendientes_.size();
+  try {
+    sesion.Guardar();
+  } catch (...) {
+    fallo = std::current_exception();
+    listas = 0;
+    for (int quedan = sesion.Guardados(); listas < pendientes_.size(); ++listas)
+      if (pendientes_[listas].conRegistro && quedan-- == 0) break;
+  }
+  size_t contadas = 0;
+  int registros = 0;
+  while (contadas < listas && !cancelado_) {
+    const LineaPendiente& p = pendientes_[contadas++];
+    if (p.conRegistro) ++registros;
+    cImportacion::EscribirFallos(p.fallos, errores, p.numero);
+    Contar(p.tipo, p.veredicto.ResultImp);
+    contado_ = p.veredicto;
+    if (alPaso) alPaso(PasoLinea{p.numero, p.tipo, p.veredicto.ResultImp, recuento_});
+  }
+  const bool todas = contadas == pendientes_.size();
+  pendientes_.clear();
+  // The run did not reach the lines not reported.
+  if (!todas) estado_.RestaurarVeredicto(contado_);
+  if (cancelado_) {
+    sesion.Deshacer(registros);
+    return;
+  }
+  if (fallo) std::rethrow_exception(fallo);
 }
 
 bool EjecucionLineas::Contar(int32_t tipo, int32_t resultado) {
