@@ -154,13 +154,22 @@ void EjecucionLineas::Vaciar(Kendrum::SesionImportacion& sesion, ArchivoErrores&
   }
   size_t contadas = 0;
   int registros = 0;
-  while (contadas < listas && !cancelado_) {
-    const LineaPendiente& p = pendientes_[contadas++];
-    if (p.conRegistro) ++registros;
-    cImportacion::EscribirFallos(p.fallos, errores, p.numero);
-    Contar(p.tipo, p.veredicto.ResultImp);
-    contado_ = p.veredicto;
-    if (alPaso) alPaso(PasoLinea{p.numero, p.tipo, p.veredicto.ResultImp, recuento_});
+  try {
+    while (contadas < listas && !cancelado_) {
+      const LineaPendiente& p = pendientes_[contadas++];
+      if (p.conRegistro) ++registros;
+      contado_ = p.veredicto;
+      cImportacion::EscribirFallos(p.fallos, errores, p.numero);
+      Contar(p.tipo, p.veredicto.ResultImp);
+      if (alPaso) alPaso(PasoLinea{p.numero, p.tipo, p.veredicto.ResultImp, recuento_});
+    }
+  } catch (...) {
+    // A fault while reporting a line (the error file, the progress) ends
+    // the run at that line.
+    pendientes_.clear();
+    estado_.RestaurarVeredicto(contado_);
+    sesion.Deshacer(registros);
+    throw;
   }
   const bool todas = contadas == pendientes_.size();
   pendientes_.clear();

@@ -229,6 +229,18 @@ TEST_F(EjecucionLineasPrueba, ACancelInsideAGroupTakesBackTheRecordsAfterItsLine
                 QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'tOperadores'")));
 }
 
+TEST_F(EjecucionLineasPrueba, AFaultWhileReportingALineEndsTheRunWithThatLinesRecord) {
+  QStringList lineas{Prueba::Declarante()};
+  for (int i = 1; i <= 48; ++i) lineas << Emitida(i);
+  alPaso_ = [](const PasoLinea& p) {
+    if (p.numero == 30) throw Kendrum::Fallo(6, "Vertalo", "desbordamiento");
+  };
+  EXPECT_THROW(Ejecutar(ModoEjecucion::Importar, Archivo(lineas)), Kendrum::Fallo);
+  EXPECT_EQ(pasos_.size(), 30u);
+  EXPECT_EQ(Guardados(), 29);
+  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM tdpfe")), "29");
+}
+
 TEST_F(EjecucionLineasPrueba, TheReturnIsUnchangedUntilTheRunEnds) {
   // What another connection sees while the run goes on is what a crash
   // would leave.
