@@ -79,6 +79,23 @@ void LoteDeclarados::Anadir(const NuevoDeclarado& registro) {
     Copiar(registro.datos[static_cast<size_t>(k)]);
 }
 
+void LoteDeclarados::Traspasar(LoteDeclarados& destino) {
+  const int valores = static_cast<int>(destino.valores_.size());
+  const qsizetype textos = destino.textos_.size();
+  for (Fila fila : filas_) {
+    fila.primerValor += valores;
+    destino.filas_.push_back(fila);
+  }
+  for (ValorGuardado valor : valores_) {
+    valor.inicio += textos;
+    destino.valores_.push_back(valor);
+  }
+  destino.textos_ += textos_;
+  filas_.clear();
+  valores_.clear();
+  textos_.resize(0);
+}
+
 void LoteDeclarados::Enlazar(Sentencia& s, int k, const ValorGuardado& valor) const {
   switch (valor.tipo) {
     case ValorColumna::kEntero:

@@ -29,6 +29,9 @@ class LoteDeclarados {
   void Anadir(const NuevoDeclarado& registro);
   // The records held, not yet stored.
   int Retenidos() const { return static_cast<int>(filas_.size()); }
+  // Moves the records held here after those `destino` holds: the records
+  // of lines checked on one thread, for the thread that stores them.
+  void Traspasar(LoteDeclarados& destino);
 
   // Stores the records held, in their order, and lets them go. When the
   // group's statements fail, what they wrote is undone and the records are

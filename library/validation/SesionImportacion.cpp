@@ -18,9 +18,11 @@ SesionImportacion::SesionImportacion() = default;
 
 SesionImportacion::SesionImportacion(const QString& mdbmod, GuardadoImportacion guardado)
     : mdbmod_(mdbmod) {
-  cConexionDAO& conexion = AbrirBase(bd718mod, mdbmod);
-  transaccion_ = std::make_unique<cConexionDAO::Transaccion>(conexion);
-  if (guardado == GuardadoImportacion::EnGrupos) {
+  if (guardado != GuardadoImportacion::Aparte) {
+    cConexionDAO& conexion = AbrirBase(bd718mod, mdbmod);
+    transaccion_ = std::make_unique<cConexionDAO::Transaccion>(conexion);
+  }
+  if (guardado != GuardadoImportacion::PorLinea) {
     lote_ = std::make_unique<LoteDeclarados>();
     enGrupos = this;
   }
@@ -36,7 +38,10 @@ SesionImportacion::~SesionImportacion() {
 }
 
 void SesionImportacion::Terminar() {
-  if (!transaccion_) return;
+  if (!transaccion_) {
+    if (enGrupos == this) enGrupos = nullptr;
+    return;
+  }
   std::exception_ptr fallo;
   if (lote_ && lote_->Retenidos() > 0) {
     try {
@@ -76,6 +81,14 @@ void SesionImportacion::Deshacer(int desde) {
   if (!lote_) return;
   AbrirBase(bd718mod, mdbmod_);
   lote_->Deshacer(desde);
+}
+
+void SesionImportacion::Traspasar(LoteDeclarados& destino) {
+  if (lote_) lote_->Traspasar(destino);
+}
+
+void SesionImportacion::Tomar(LoteDeclarados& origen) {
+  if (lote_) origen.Traspasar(*lote_);
 }
 
 }  // namespace Kendrum

@@ -30,7 +30,11 @@ namespace Kendrum {
 class LoteDeclarados;
 struct NuevoDeclarado;
 
-enum class GuardadoImportacion { PorLinea, EnGrupos };
+// EnGrupos: the records are held and stored by Guardar(). Aparte: the
+// session only checks lines (on a thread of their own) and holds their
+// records for a session EnGrupos of another thread to take (Traspasar); it
+// opens nothing.
+enum class GuardadoImportacion { PorLinea, EnGrupos, Aparte };
 
 class SesionImportacion {
  public:
@@ -69,6 +73,11 @@ class SesionImportacion {
   // Takes back the records of the last Guardar() from the `desde`-th (from
   // 0) on, keys included, as if they had never been stored.
   void Deshacer(int desde);
+  // Moves the records held to `destino`, whose own are then stored after
+  // them (a session Aparte to the group of a session EnGrupos).
+  void Traspasar(LoteDeclarados& destino);
+  // Holds after its own the records `origen` holds.
+  void Tomar(LoteDeclarados& origen);
 
  private:
   Importacion::ReferenciasPaises::Alcance referencias_;

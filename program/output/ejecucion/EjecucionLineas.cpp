@@ -8,6 +8,7 @@
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "program/output/ejecucion/ArchivoErrores.h"
+#include "program/output/ejecucion/ComprobacionEnHilo.h"
 #include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/cImportacion.h"
@@ -24,10 +25,6 @@ namespace Resultado = Kendrum::ResultadoLinea;
 // Verdicts the library never answers that the windows have always counted
 // as faults, beside its own ConFallos.
 constexpr int32_t kOtrosFallos[] = {4, 6};
-
-// The lines of an import that may wait for their report: a group's records
-// and the faulty lines among them, whatever the file holds.
-constexpr size_t kLineasPendientesMaximas = 256;
 
 bool EsFallo(int32_t resultado) {
   return resultado == Resultado::ConFallos ||
@@ -111,31 +108,25 @@ FinEjecucion EjecucionLineas::Importar(LectorRegistros& entrada, ArchivoErrores&
   Kendrum::SesionImportacion sesion(RutaMdbMod, Kendrum::GuardadoImportacion::EnGrupos);
   pendientes_.clear();
   contado_ = estado_.VeredictoActual();
-  int32_t numero = 0;
-  while (!entrada.Fin() && !cancelado_) {
-    QString linea = entrada.Linea();
-    ++numero;
-    const int retenidos = sesion.Retenidos();
-    LineaPendiente pendiente{.numero = numero};
-    try {
-      pendiente.tipo = estado_.importDeclarado(linea, pendiente.fallos);
-    } catch (...) {
-      // The lines read before it are reported first; a cancel during their
-      // report stopped the run before this line.
+  try {
+    ComprobacionEnHilo comprobacion(entrada, estado_, RutaMdbMod);
+    for (;;) {
+      ParteComprobada parte = comprobacion.Siguiente();
+      sesion.Tomar(parte.registros);
+      pendientes_ = std::move(parte.lineas);
       Vaciar(sesion, errores);
+      // A cancel during the report stopped the run before a fault that
+      // came after.
       if (cancelado_) break;
-      throw;
+      if (parte.fallo) std::rethrow_exception(parte.fallo);
+      if (parte.fin) break;
     }
-    pendiente.conRegistro = sesion.Retenidos() > retenidos;
-    pendiente.veredicto = estado_.VeredictoActual();
-    pendientes_.push_back(std::move(pendiente));
-    // A line with no record before it waits for nothing; the lines waiting
-    // are few, whatever the file holds.
-    if (sesion.Retenidos() == 0 || sesion.GrupoLleno() ||
-        pendientes_.size() >= kLineasPendientesMaximas)
-      Vaciar(sesion, errores);
+  } catch (...) {
+    // The state the last reported line left, once the checks have stopped.
+    estado_.RestaurarVeredicto(contado_);
+    throw;
   }
-  Vaciar(sesion, errores);
+  estado_.RestaurarVeredicto(contado_);
   sesion.Terminar();
   return cancelado_ ? FinEjecucion::Cancelada : FinEjecucion::Completa;
 }
@@ -156,7 +147,7 @@ void EjecucionLineas::Vaciar(Kendrum::SesionImportacion& sesion, ArchivoErrores&
   int registros = 0;
   try {
     while (contadas < listas && !cancelado_) {
-      const LineaPendiente& p = pendientes_[contadas++];
+      const LineaComprobada& p = pendientes_[contadas++];
       if (p.conRegistro) ++registros;
       contado_ = p.veredicto;
       cImportacion::EscribirFallos(p.fallos, errores, p.numero);
@@ -167,14 +158,10 @@ void EjecucionLineas::Vaciar(Kendrum::SesionImportacion& sesion, ArchivoErrores&
     // A fault while reporting a line (the error file, the progress) ends
     // the run at that line.
     pendientes_.clear();
-    estado_.RestaurarVeredicto(contado_);
     sesion.Deshacer(registros);
     throw;
   }
-  const bool todas = contadas == pendientes_.size();
   pendientes_.clear();
-  // The run did not reach the lines not reported.
-  if (!todas) estado_.RestaurarVeredicto(contado_);
   if (cancelado_) {
     sesion.Deshacer(registros);
     return;

@@ -21,7 +21,7 @@
 #include <functional>
 #include <vector>
 
-#include "library/data/Valor.h"
+#include "program/output/ejecucion/ComprobacionEnHilo.h"
 #include "program/output/ejecucion/cImportacion.h"
 
 class ArchivoErrores;
@@ -92,15 +92,8 @@ class EjecucionLineas {
   // Counts one line; true when the validation must stop.
   bool Contar(int32_t tipo, int32_t resultado);
 
-  // A line of an import checked but not yet reported.
-  struct LineaPendiente {
-    int32_t numero;
-    int32_t tipo;
-    Kendrum::Valor fallos;
-    bool conRegistro;                   // its record is held by the session
-    cImportacion::Veredicto veredicto;  // the state it leaves
-  };
-  std::vector<LineaPendiente> pendientes_;
+  // The lines of an import checked but not yet reported.
+  std::vector<LineaComprobada> pendientes_;
   // The verdict state the last reported line left.
   cImportacion::Veredicto contado_{};
 

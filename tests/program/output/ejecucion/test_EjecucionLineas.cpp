@@ -241,6 +241,27 @@ TEST_F(EjecucionLineasPrueba, AFaultWhileReportingALineEndsTheRunWithThatLinesRe
   EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM tdpfe")), "29");
 }
 
+TEST_F(EjecucionLineasPrueba, AFaultOfTheChecksEndsTheRunAfterTheLinesBeforeIt) {
+  // The reference database is gone: the checks of a foreign party, which
+  // read its countries, fail.
+  RutaMdbLec = carpeta_.filePath(QStringLiteral("falta.mdb"));
+  const QString extranjero =
+      Prueba::Recibida().En(76, "FR").En(78, "2").En(79, "FRAB123456789").En(18, "         ");
+  try {
+    Ejecutar(ModoEjecucion::Importar,
+             Archivo({Prueba::Declarante(), Linea('9'), extranjero, Emitida(2)}));
+    FAIL() << "no fault";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_TRUE(f.Descripcion().contains(QStringLiteral("falta.mdb")))
+        << f.Descripcion().toStdString();
+  }
+  ASSERT_EQ(pasos_.size(), 2u);
+  EXPECT_EQ(pasos_[1].tipo, TipoLinea::Desconocida);
+  EXPECT_EQ(estado_.ImpAct, TipoLinea::Desconocida);
+  EXPECT_EQ(Guardados(), 0);
+  EXPECT_TRUE(Errores().startsWith("Linea  --- 2 --- "));
+}
+
 TEST_F(EjecucionLineasPrueba, TheReturnIsUnchangedUntilTheRunEnds) {
   // What another connection sees while the run goes on is what a crash
   // would leave.
