@@ -83,12 +83,22 @@ void SesionImportacion::Deshacer(int desde) {
   lote_->Deshacer(desde);
 }
 
-void SesionImportacion::Traspasar(LoteDeclarados& destino) {
-  if (lote_) lote_->Traspasar(destino);
+RegistrosRetenidos::RegistrosRetenidos() = default;
+RegistrosRetenidos::~RegistrosRetenidos() = default;
+RegistrosRetenidos::RegistrosRetenidos(RegistrosRetenidos&&) noexcept = default;
+RegistrosRetenidos& RegistrosRetenidos::operator=(RegistrosRetenidos&&) noexcept = default;
+
+RegistrosRetenidos SesionImportacion::Traspasar() {
+  RegistrosRetenidos registros;
+  if (lote_ && lote_->Retenidos() > 0) {
+    registros.lote_ = std::make_unique<LoteDeclarados>();
+    lote_->Traspasar(*registros.lote_);
+  }
+  return registros;
 }
 
-void SesionImportacion::Tomar(LoteDeclarados& origen) {
-  if (lote_) origen.Traspasar(*lote_);
+void SesionImportacion::Tomar(RegistrosRetenidos registros) {
+  if (lote_ && registros.lote_) registros.lote_->Traspasar(*lote_);
 }
 
 }  // namespace Kendrum

@@ -36,6 +36,20 @@ struct NuevoDeclarado;
 // opens nothing.
 enum class GuardadoImportacion { PorLinea, EnGrupos, Aparte };
 
+// Records of correct lines held by a session Aparte, on their way to the
+// session that stores them.
+class RegistrosRetenidos {
+ public:
+  RegistrosRetenidos();
+  ~RegistrosRetenidos();
+  RegistrosRetenidos(RegistrosRetenidos&&) noexcept;
+  RegistrosRetenidos& operator=(RegistrosRetenidos&&) noexcept;
+
+ private:
+  friend class SesionImportacion;
+  std::unique_ptr<LoteDeclarados> lote_;
+};
+
 class SesionImportacion {
  public:
   // A validation run: nothing is written.
@@ -73,11 +87,10 @@ class SesionImportacion {
   // Takes back the records of the last Guardar() from the `desde`-th (from
   // 0) on, keys included, as if they had never been stored.
   void Deshacer(int desde);
-  // Moves the records held to `destino`, whose own are then stored after
-  // them (a session Aparte to the group of a session EnGrupos).
-  void Traspasar(LoteDeclarados& destino);
-  // Holds after its own the records `origen` holds.
-  void Tomar(LoteDeclarados& origen);
+  // Hands over the records held (a session Aparte to a session EnGrupos).
+  RegistrosRetenidos Traspasar();
+  // Holds after its own the records handed over.
+  void Tomar(RegistrosRetenidos registros);
 
  private:
   Importacion::ReferenciasPaises::Alcance referencias_;

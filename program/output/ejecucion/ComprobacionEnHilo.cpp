@@ -74,7 +74,7 @@ void ComprobacionEnHilo::Comprobar() {
     ParteComprobada parte;
     try {
       while (!(fin = entrada_.Fin()) && parte.lineas.size() < kLineasPorParte &&
-             aparte.Retenidos() < Kendrum::LoteDeclarados::kRegistrosPorGrupo) {
+             !aparte.GrupoLleno()) {
         QString linea = entrada_.Linea();
         const int retenidos = aparte.Retenidos();
         LineaComprobada comprobada{.numero = ++numero};
@@ -87,7 +87,7 @@ void ComprobacionEnHilo::Comprobar() {
       parte.fallo = std::current_exception();
       fin = true;
     }
-    aparte.Traspasar(parte.registros);
+    parte.registros = aparte.Traspasar();
     parte.fin = fin;
     if (!Entregar(std::move(parte))) return;
   }

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "library/data/Valor.h"
-#include "library/store/LoteDeclarados.h"
+#include "library/validation/SesionImportacion.h"
 #include "program/output/ejecucion/cImportacion.h"
 
 class LectorRegistros;
@@ -33,9 +33,9 @@ struct LineaComprobada {
 
 struct ParteComprobada {
   std::vector<LineaComprobada> lineas;
-  Kendrum::LoteDeclarados registros;  // those of its lines, in their order
-  std::exception_ptr fallo;           // the fault of the line after the last
-  bool fin = false;                   // no line comes after these
+  Kendrum::RegistrosRetenidos registros;  // those of its lines, in their order
+  std::exception_ptr fallo;               // the fault of the line after the last
+  bool fin = false;                       // no line comes after these
 };
 
 class ComprobacionEnHilo {

@@ -112,7 +112,7 @@ FinEjecucion EjecucionLineas::Importar(LectorRegistros& entrada, ArchivoErrores&
     ComprobacionEnHilo comprobacion(entrada, estado_, RutaMdbMod);
     for (;;) {
       ParteComprobada parte = comprobacion.Siguiente();
-      sesion.Tomar(parte.registros);
+      sesion.Tomar(std::move(parte.registros));
       pendientes_ = std::move(parte.lineas);
       Vaciar(sesion, errores);
       // A cancel during the report stopped the run before a fault that
