@@ -152,12 +152,14 @@ std::unique_ptr<Prueba::BasesPrueba> NuevasBases() {
 }
 
 // The library alone: the lines read as the program reads them, the verdict
-// carried from line to line as the program carries it. Answers the correct
+// carried from line to line and the records stored in groups as the program
+// carries and stores them. Answers the correct
 // declared lines.
 int Libreria(ModoEjecucion modo, const QString& ruta) {
   const bool importar = modo == ModoEjecucion::Importar;
   LectorRegistros entrada(ruta);
-  const auto sesion = importar ? std::make_unique<Kendrum::SesionImportacion>(RutaMdbMod)
+  const auto sesion = importar ? std::make_unique<Kendrum::SesionImportacion>(
+                                     RutaMdbMod, Kendrum::GuardadoImportacion::EnGrupos)
                                : std::make_unique<Kendrum::SesionImportacion>();
   uint8_t resultado = 0;
   bool rechazar = false;
@@ -185,6 +187,8 @@ int Libreria(ModoEjecucion modo, const QString& ruta) {
       servidor->importDeclarado(linea, fallos, sinUso);
     else
       servidor->ValDeclaracion(linea, fallos, sinUso);
+    // The records go in by groups, as the program stores them.
+    if (sesion->GrupoLleno()) sesion->Guardar();
     resultado = servidor->Resultado();
     rechazar = servidor->RechazarDeclaracion();
     exisDte = servidor->ExisDte() != 0;

@@ -167,6 +167,14 @@ void Sentencia::EnlazarTextoGuardado(int k, QStringView valor) {
   e.tipo = Enlazado::kTexto;
 }
 
+void Sentencia::EnlazarTextoUtf8(int k, QByteArrayView valor) {
+  Enlazado& e = EnlazadoEn(k);
+  e.tipo = Enlazado::kOtro;
+  const int r = sqlite3_bind_text(stmt_, k + 1, valor.isNull() ? "" : valor.data(),
+                                  static_cast<int>(valor.size()), SQLITE_STATIC);
+  if (r != SQLITE_OK) Fallar(r);
+}
+
 bool Sentencia::Paso() {
   const int r = sqlite3_step(stmt_);
   if (r == SQLITE_ROW) return true;

@@ -43,6 +43,9 @@ class Sentencia {
   }
   void EnlazarReal(int k, double valor);
   void EnlazarTextoGuardado(int k, QStringView valor);
+  // A text already in its stored form and in UTF-8, bound where it lies
+  // without a copy: it must stay until the statement has run.
+  void EnlazarTextoUtf8(int k, QByteArrayView valor);
   // Runs one step; true when it gave a row. A failure is the fault
   // FalloSqlite gives.
   bool Paso();

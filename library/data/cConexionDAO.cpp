@@ -298,6 +298,10 @@ cConexionDAO::MarcaEscritura cConexionDAO::Escrito() const {
   return {m.transaccion, sqlite3_total_changes64(m.nativa)};
 }
 
+bool cConexionDAO::TransaccionEnMotor() const {
+  return sqlite3_get_autocommit(Seleccionado(RutaSeleccionada()).nativa) == 0;
+}
+
 void cConexionDAO::AnularTransaccion() {
   Manejador& m = Seleccionado(RutaSeleccionada());
   if (m.nivelTransaccion > 0) m.anulada = true;

@@ -88,6 +88,10 @@ class cConexionDAO : public Objeto {
     bool operator==(const MarcaEscritura&) const = default;
   };
   MarcaEscritura Escrito() const;
+  // True while the engine itself holds a transaction open on the selected
+  // database: a failed write of a full disk or of the device may have ended
+  // it, and then nothing more goes in as part of it.
+  bool TransaccionEnMotor() const;
   // Dooms the transaction open on the selected database: its outermost level
   // rolls back instead of committing, and its Confirmar() is then a fault.
   // For work that undoes itself by hand and finds it cannot.

@@ -8,6 +8,7 @@
 #include "library/validation/Importacion.h"
 #include "library/validation/Lectura.h"
 #include "library/validation/RegistroImportado.h"
+#include "library/validation/SesionImportacion.h"
 #include "library/validation/ValidarDeclarado.h"
 #include "library/validation/ValidarDeclarante.h"
 
@@ -147,6 +148,11 @@ uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores, boo
   if (!correcta) return ResultadoLinea::ConFallos;
   if (soloValidar) return ResultadoLinea::Correcto;
 
+  // A run that stores in groups holds the record until its group is stored.
+  if (SesionImportacion* sesion = SesionImportacion::EnGrupos(mdbmod_)) {
+    sesion->Retener(RegistroImportado(registro, declaracion_, AEntero16(ejercicio_)));
+    return ResultadoLinea::Correcto;
+  }
   cDeclarado declarado;
   declarado.mdbmod = mdbmod_;
   declarado.EjercicioDestino = AEntero16(ejercicio_);

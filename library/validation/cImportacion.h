@@ -75,10 +75,11 @@ class cImportacion : public Objeto {
 
   // Imports one line into the target return: hands back the cleaned line
   // (with "GR" for a country "EL") and the line's ErroresImportacion. A
-  // declared line without faults is saved as a new record of the return. A
-  // line that holds U+FFFD, the character reading leaves for a byte not valid
-  // in the file's encoding, is faulted with 130 besides its other faults.
-  // `lngDeclaracion` is not used.
+  // declared line without faults is saved as a new record of the return, or
+  // held for its group when the run's session stores in groups
+  // (SesionImportacion.h). A line that holds U+FFFD, the character reading leaves for a byte not
+  // valid in the file's encoding, is faulted with 130 besides its other faults. `lngDeclaracion` is
+  // not used.
   void importDeclarado(QString& strLineaLectura, Valor& vBufferErrores, int32_t& lngDeclaracion);
   // Validates one line without saving; hands back as importDeclarado.
   void ValDeclaracion(QString& strLineaLectura, Valor& vBufferErrores, int32_t& lngDeclaracion);

@@ -1,12 +1,14 @@
 #include "program/output/ejecucion/EjecucionLineas.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "library/data/Fallo.h"
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "program/output/ejecucion/ArchivoErrores.h"
+#include "program/output/ejecucion/ComprobacionEnHilo.h"
 #include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/cImportacion.h"
@@ -73,25 +75,19 @@ FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
 
 FinEjecucion EjecucionLineas::Recorrer(LectorRegistros& entrada, ArchivoErrores& errores,
                                        int32_t total) {
-  const auto sesion = modo_ == ModoEjecucion::Importar
-                          ? std::make_unique<Kendrum::SesionImportacion>(RutaMdbMod)
-                          : std::make_unique<Kendrum::SesionImportacion>();
+  if (modo_ == ModoEjecucion::Importar) return Importar(entrada, errores);
+  Kendrum::SesionImportacion sesion;
   int32_t numero = 0;
   bool detenida = false;
   while (!entrada.Fin() && !cancelado_ && !detenida) {
     QString linea = entrada.Linea();
     ++numero;
-    int32_t tipo;
-    if (modo_ == ModoEjecucion::Importar) {
-      tipo = estado_.importDeclarado(linea, errores, numero);
-    } else {
-      tipo = estado_.ValDeclaracion(linea, errores, numero);
-      // A file that does not begin with a declarant record is not read on:
-      // its first record stands for the missing one.
-      if (tipo != TipoLinea::Ninguna && !estado_.ExisDte) {
-        estado_.ImpAct = tipo = TipoLinea::Declarante;
-        detenida = true;
-      }
+    int32_t tipo = estado_.ValDeclaracion(linea, errores, numero);
+    // A file that does not begin with a declarant record is not read on:
+    // its first record stands for the missing one.
+    if (tipo != TipoLinea::Ninguna && !estado_.ExisDte) {
+      estado_.ImpAct = tipo = TipoLinea::Declarante;
+      detenida = true;
     }
     detenida = Contar(tipo, estado_.ResultImp) || detenida;
     if (detenida) {
@@ -103,9 +99,74 @@ FinEjecucion EjecucionLineas::Recorrer(LectorRegistros& entrada, ArchivoErrores&
     }
     if (alPaso) alPaso(PasoLinea{numero, tipo, estado_.ResultImp, recuento_});
   }
-  sesion->Terminar();
+  sesion.Terminar();
   if (detenida) return FinEjecucion::Detenida;
   return cancelado_ ? FinEjecucion::Cancelada : FinEjecucion::Completa;
+}
+
+FinEjecucion EjecucionLineas::Importar(LectorRegistros& entrada, ArchivoErrores& errores) {
+  Kendrum::SesionImportacion sesion(RutaMdbMod, Kendrum::GuardadoImportacion::EnGrupos);
+  pendientes_.clear();
+  contado_ = estado_.VeredictoActual();
+  try {
+    ComprobacionEnHilo comprobacion(entrada, estado_, RutaMdbMod);
+    for (;;) {
+      ParteComprobada parte = comprobacion.Siguiente();
+      sesion.Tomar(std::move(parte.registros));
+      pendientes_ = std::move(parte.lineas);
+      Vaciar(sesion, errores);
+      // A cancel during the report stopped the run before a fault that
+      // came after.
+      if (cancelado_) break;
+      if (parte.fallo) std::rethrow_exception(parte.fallo);
+      if (parte.fin) break;
+    }
+  } catch (...) {
+    // The state the last reported line left, once the checks have stopped.
+    estado_.RestaurarVeredicto(contado_);
+    throw;
+  }
+  estado_.RestaurarVeredicto(contado_);
+  sesion.Terminar();
+  return cancelado_ ? FinEjecucion::Cancelada : FinEjecucion::Completa;
+}
+
+void EjecucionLineas::Vaciar(Kendrum::SesionImportacion& sesion, ArchivoErrores& errores) {
+  std::exception_ptr fallo;
+  // The lines whose records, and those before, are stored.
+  size_t listas = pendientes_.size();
+  try {
+    sesion.Guardar();
+  } catch (...) {
+    fallo = std::current_exception();
+    listas = 0;
+    for (int quedan = sesion.Guardados(); listas < pendientes_.size(); ++listas)
+      if (pendientes_[listas].conRegistro && quedan-- == 0) break;
+  }
+  size_t contadas = 0;
+  int registros = 0;
+  try {
+    while (contadas < listas && !cancelado_) {
+      const LineaComprobada& p = pendientes_[contadas++];
+      if (p.conRegistro) ++registros;
+      contado_ = p.veredicto;
+      cImportacion::EscribirFallos(p.fallos, errores, p.numero);
+      Contar(p.tipo, p.veredicto.ResultImp);
+      if (alPaso) alPaso(PasoLinea{p.numero, p.tipo, p.veredicto.ResultImp, recuento_});
+    }
+  } catch (...) {
+    // A fault while reporting a line (the error file, the progress) ends
+    // the run at that line.
+    pendientes_.clear();
+    sesion.Deshacer(registros);
+    throw;
+  }
+  pendientes_.clear();
+  if (cancelado_) {
+    sesion.Deshacer(registros);
+    return;
+  }
+  if (fallo) std::rethrow_exception(fallo);
 }
 
 bool EjecucionLineas::Contar(int32_t tipo, int32_t resultado) {

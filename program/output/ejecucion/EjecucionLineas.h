@@ -9,20 +9,27 @@
 //
 // An import is one transaction of the library (SesionImportacion): the
 // records imported before the end, a cancel or a fault stay; a crash leaves
-// the return as it was. Every run empties the error file "ErrImp718.txt" and
-// writes the faults of its lines there.
+// the return as it was. It stores its records in groups, and reports a line
+// (its faults, its count, its step) once the line's record and those before
+// it are stored: what it reports, writes and keeps, a cancel included, is
+// what storing each line's record at once would give. Every run empties the error file
+// "ErrImp718.txt" and writes the faults of its lines there.
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "program/output/ejecucion/ComprobacionEnHilo.h"
+#include "program/output/ejecucion/cImportacion.h"
 
 class ArchivoErrores;
 class LectorRegistros;
-class cImportacion;
 namespace Kendrum {
 class Fallo;
-}
+class SesionImportacion;
+}  // namespace Kendrum
 
 enum class ModoEjecucion { Importar, Validar };
 
@@ -76,8 +83,19 @@ class EjecucionLineas {
 
  private:
   FinEjecucion Recorrer(LectorRegistros& entrada, ArchivoErrores& errores, int32_t total);
+  FinEjecucion Importar(LectorRegistros& entrada, ArchivoErrores& errores);
+  // Stores the records held and reports the lines waiting, in order, up to
+  // the line during whose report the run is cancelled; the records of the
+  // lines after it are taken back. A record that fails to go in ends the
+  // run with its fault once the lines before its own are reported.
+  void Vaciar(Kendrum::SesionImportacion& sesion, ArchivoErrores& errores);
   // Counts one line; true when the validation must stop.
   bool Contar(int32_t tipo, int32_t resultado);
+
+  // The lines of an import checked but not yet reported.
+  std::vector<LineaComprobada> pendientes_;
+  // The verdict state the last reported line left.
+  cImportacion::Veredicto contado_{};
 
   ModoEjecucion modo_;
   cImportacion& estado_;

@@ -22,13 +22,6 @@ std::unique_ptr<Kendrum::cImportacion> NuevoServidor() {
   return Kendrum::Registro::Crear<Kendrum::cImportacion>(QStringLiteral("Kendrum.cImportacion"));
 }
 
-// Only the line's own faults are written: a line the library leaves
-// unclassified keeps the verdict of the line before, not its faults.
-void EscribirFallos(const Kendrum::Valor& errores, ArchivoErrores& archivo, int32_t numeroLinea) {
-  if (errores.EsMatriz() && !Kendrum::Importacion::SinFallos(errores.matriz()))
-    archivo.EscribirErrores(errores.matriz(), numeroLinea);
-}
-
 // A signed amount field: a leading "N" or "n" makes the rest negative.
 double Importe(QStringView campo) {
   if (campo.startsWith(u'N') || campo.startsWith(u'n')) return -NumeroInicial(campo.mid(1));
@@ -37,17 +30,30 @@ double Importe(QStringView campo) {
 
 }  // namespace
 
+// Only the line's own faults are written: a line the library leaves
+// unclassified keeps the verdict of the line before, not its faults.
+void cImportacion::EscribirFallos(const Kendrum::Valor& fallos, ArchivoErrores& errores,
+                                  int32_t numeroLinea) {
+  if (fallos.EsMatriz() && !Kendrum::Importacion::SinFallos(fallos.matriz()))
+    errores.EscribirErrores(fallos.matriz(), numeroLinea);
+}
+
 int32_t cImportacion::importDeclarado(QString& linea, ArchivoErrores& errores,
                                       int32_t numeroLinea) {
+  Kendrum::Valor fallos;
+  const int32_t tipo = importDeclarado(linea, fallos);
+  EscribirFallos(fallos, errores, numeroLinea);
+  return tipo;
+}
+
+int32_t cImportacion::importDeclarado(QString& linea, Kendrum::Valor& fallos) {
   const auto servidor = NuevoServidor();
   ConfigurarServidor(*servidor);
   servidor->setEstatal(Estatal);
-  Kendrum::Valor fallos;
   int32_t sinUso = 0;
   servidor->importDeclarado(linea, fallos, sinUso);
   ResultImp = servidor->Resultado();
   RecDeclaracion = servidor->RechazarDeclaracion();
-  EscribirFallos(fallos, errores, numeroLinea);
   return Clasificar(servidor->Sujeto());
 }
 

@@ -20,8 +20,9 @@
 
 class ArchivoErrores;
 namespace Kendrum {
+class Valor;
 class cImportacion;
-}
+}  // namespace Kendrum
 
 // The kind of a line for the windows (ImpAct).
 namespace TipoLinea {
@@ -59,6 +60,26 @@ class cImportacion {
   // and the verdict as the line before left them.
   int32_t importDeclarado(QString& linea, ArchivoErrores& errores, int32_t numeroLinea);
   int32_t ValDeclaracion(QString& linea, ArchivoErrores& errores, int32_t numeroLinea);
+  // The import of one line with its faults handed back in `fallos`, for a
+  // run that writes them (EscribirFallos) once the line's record is stored.
+  int32_t importDeclarado(QString& linea, Kendrum::Valor& fallos);
+  // Writes the line's own faults, if any, to the error file.
+  static void EscribirFallos(const Kendrum::Valor& fallos, ArchivoErrores& errores,
+                             int32_t numeroLinea);
+
+  // The verdict state a line leaves, for a run that tells a line's outcome
+  // after it has checked later ones and may have to go back to it.
+  struct Veredicto {
+    bool RecDeclaracion;
+    int32_t ResultImp;
+    int32_t ImpAct;
+  };
+  Veredicto VeredictoActual() const { return {RecDeclaracion, ResultImp, ImpAct}; }
+  void RestaurarVeredicto(const Veredicto& v) {
+    RecDeclaracion = v.RecDeclaracion;
+    ResultImp = v.ResultImp;
+    ImpAct = v.ImpAct;
+  }
 
   // The totals gathered by the validation run since its last accepted
   // declarant record; none before one.

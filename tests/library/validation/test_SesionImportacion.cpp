@@ -81,6 +81,51 @@ TEST(SesionImportacion, ImportRunCommitsAtTheEnd) {
   EXPECT_EQ(Registros(bases), 4);
 }
 
+TEST(SesionImportacion, InGroupsRecordsWaitForGuardarAndAreTakenBackKeysIncluded) {
+  Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({7});
+  {
+    SesionImportacion sesion(bases.mod(), GuardadoImportacion::EnGrupos);
+    ASSERT_EQ(SesionImportacion::EnGrupos(bases.mod()), &sesion);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Emitida()), 0);
+    EXPECT_EQ(sesion.Retenidos(), 3);
+    EXPECT_FALSE(sesion.GrupoLleno());
+    sesion.Guardar();
+    EXPECT_EQ(sesion.Retenidos(), 0);
+    EXPECT_EQ(sesion.Guardados(), 3);
+    sesion.Deshacer(1);
+    EXPECT_EQ(sesion.Guardados(), 1);
+    // Held until the end, and stored by it.
+    EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Recibida()), 0);
+    sesion.Terminar();
+    EXPECT_EQ(SesionImportacion::EnGrupos(bases.mod()), nullptr);
+  }
+  EXPECT_EQ(Registros(bases), 2);
+  // The second record took the key the first one taken back had.
+  EXPECT_EQ(
+      bases.ConsultarMod(QStringLiteral("SELECT group_concat(CSDO || CDTL) FROM "
+                                        "(SELECT CSDO, CDTL FROM tOperadores ORDER BY CSDO)")),
+      "1E,2R");
+  EXPECT_EQ(bases.ConsultarMod(QStringLiteral("SELECT count(*) FROM tdpfe")), "1");
+  EXPECT_EQ(bases.ConsultarMod(QStringLiteral("SELECT CSDO FROM tdpfr")), "2");
+}
+
+TEST(SesionImportacion, InGroupsAReturnDeletedBeforeTheRunStoresNothing) {
+  Prueba::BasesPrueba bases;
+  bases.CrearDeclaraciones({8});
+  SesionImportacion sesion(bases.mod(), GuardadoImportacion::EnGrupos);
+  EXPECT_EQ(Importar(bases.mod(), bases.lec(), Prueba::Emitida()), 0);
+  try {
+    sesion.Guardar();
+    FAIL() << "no fault";
+  } catch (const Fallo& f) {
+    EXPECT_EQ(f.Numero(), FalloDeclaracionNoExiste);
+  }
+  EXPECT_EQ(sesion.Guardados(), 0);
+  sesion.Terminar();
+  EXPECT_EQ(Registros(bases), 0);
+}
+
 TEST(SesionImportacion, RunStoppedByAFaultKeepsTheLinesBefore) {
   Prueba::BasesPrueba bases;
   bases.CrearDeclaraciones({7});

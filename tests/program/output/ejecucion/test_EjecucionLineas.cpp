@@ -1,6 +1,12 @@
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "library/validation/SesionImportacion.h"
+#include "program/output/ejecucion/ArchivoErrores.h"
 #include "program/output/ejecucion/EjecucionLineas.h"
 #include "program/resources/TablaCadenas.h"
 #include "tests/program/output/ejecucion/EjecucionPrueba.h"
@@ -19,6 +25,32 @@ QString Defectuosa() { return Prueba::Emitida().En(178, "F-9").En(101, "20141399
 
 // The declarant, two correct declared records and a faulty one between them.
 QStringList Fixture() { return {Prueba::Declarante(), Emitida(1), Defectuosa(), Emitida(2)}; }
+
+// Every row of the tables an import writes, with its rowid and each value's
+// type, and the key counters, read through a connection of its own.
+QString Volcado(const QString& ruta) {
+  const QString nombre = QStringLiteral("volcado");
+  QString texto;
+  {
+    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    base.setDatabaseName(ruta);
+    base.open();
+    for (const char* tabla :
+         {"tOperadores", "tdpfe", "tdpfr", "tdpbi", "tdpdoi", "sqlite_sequence"}) {
+      QSqlQuery q(base);
+      q.exec(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(tabla));
+      texto += QString::fromLatin1(tabla) + u'\n';
+      while (q.next()) {
+        for (int k = 0; k < q.record().count(); ++k)
+          texto += QString::fromLatin1(q.value(k).typeName()) + u':' + q.value(k).toString() + u'|';
+        texto += u'\n';
+      }
+    }
+    base.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return texto;
+}
 
 class EjecucionLineasPrueba : public EjecucionPrueba {
  protected:
@@ -101,6 +133,133 @@ TEST_F(EjecucionLineasPrueba, CancelKeepsTheRecordsImportedBeforeIt) {
   EXPECT_EQ(pasos_.size(), 3u);
   EXPECT_EQ(recuento_.correctos, 2);
   EXPECT_EQ(Guardados(), 2);
+}
+
+// Declared lines of every book, some faulty, over more than two groups of
+// records, with texts that are stored in another form (an apostrophe, a
+// letter outside ASCII).
+QStringList LibrosYFallos(int declarados) {
+  const Prueba::Linea modelos[] = {Prueba::Emitida(),
+                                   Prueba::Emitida("2014", "F"),
+                                   Prueba::Recibida(),
+                                   Prueba::Recibida("2014", "S"),
+                                   Prueba::Bien(),
+                                   Prueba::Bien("2014", "J"),
+                                   Prueba::Intracomunitaria()};
+  QStringList lineas{Prueba::Declarante()};
+  for (int i = 1; i <= declarados; ++i) {
+    Prueba::Linea l = modelos[i % 7];
+    l.En(178, QStringLiteral("F-%1").arg(i));
+    if (i % 11 == 0) l.En(36, QString::fromUtf8("O'NEILL IBÁÑEZ"));
+    lineas << (i % 23 == 0 ? Defectuosa() : QString(l));
+  }
+  return lineas;
+}
+
+TEST_F(EjecucionLineasPrueba, StoringInGroupsStoresAndWritesWhatStoringEachLineAtOnceDoes) {
+  const QStringList lineas = LibrosYFallos(200);
+  const QString ruta = Archivo(lineas);
+  EXPECT_EQ(Ejecutar(ModoEjecucion::Importar, ruta), FinEjecucion::Completa);
+  EXPECT_EQ(recuento_.erroneos, 8);
+  EXPECT_EQ(Guardados(), 192);
+  const QByteArray errores = Errores();
+
+  // The same lines into fresh databases, each record stored as its line is
+  // checked.
+  Prueba::BasesPrueba otras;
+  otras.CrearDeclaraciones({1, 7});
+  QTemporaryDir otraCarpeta;
+  RutaMdbMod = otras.mod();
+  {
+    cImportacion estado;
+    estado.CodDecla = 1;
+    estado.CodDte = 1;
+    estado.Ejercicio = 2014;
+    estado.Periodo = 1;
+    estado.Periodicidad = 1;
+    ArchivoErrores archivo(otraCarpeta.path(), false, 0, QStringLiteral("12345678Z"));
+    Kendrum::SesionImportacion sesion(RutaMdbMod);
+    int32_t numero = 0;
+    for (QString linea : lineas) estado.importDeclarado(linea, archivo, ++numero);
+    sesion.Terminar();
+    archivo.Cerrar();
+  }
+  EXPECT_EQ(Volcado(bases_.mod()), Volcado(otras.mod()));
+  EXPECT_EQ(errores, Prueba::LeerBytes(QDir(otraCarpeta.path()).filePath("ErrImp718.txt")));
+}
+
+TEST_F(EjecucionLineasPrueba, ARecordThatFailsToGoInEndsTheRunAfterTheLinesBeforeIt) {
+  // The record of line 71, in the second group, cannot be stored.
+  bases_.EjecutarMod(QStringLiteral(
+      "CREATE TRIGGER rechazo BEFORE INSERT ON tOperadores WHEN NEW.IDFACTURA = 'RECHAZADA' "
+      "BEGIN SELECT RAISE(ABORT, 'rechazada'); END"));
+  QStringList lineas{Prueba::Declarante()};
+  for (int i = 1; i <= 100; ++i)
+    lineas << (i == 50 || i == 80 ? Defectuosa()
+               : i == 70          ? Prueba::Emitida().En(178, "RECHAZADA")
+                                  : Emitida(i));
+  EXPECT_THROW(Ejecutar(ModoEjecucion::Importar, Archivo(lineas)), Kendrum::Fallo);
+  // Lines 1 to 70 are told, one of them faulty; nothing after them.
+  ASSERT_EQ(pasos_.size(), 70u);
+  EXPECT_EQ(pasos_.back().recuento,
+            (Recuento{.lineas = 69, .registros = 69, .correctos = 68, .erroneos = 1}));
+  EXPECT_EQ(Guardados(), 68);
+  EXPECT_EQ(Errores().count("\r\n"), 1);
+  EXPECT_TRUE(Errores().startsWith("Linea  --- 51 --- "));
+  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM tdpfe")), "68");
+  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT max(CSDO) FROM tOperadores")),
+            bases_.ConsultarMod(
+                QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'tOperadores'")));
+}
+
+TEST_F(EjecucionLineasPrueba, ACancelInsideAGroupTakesBackTheRecordsAfterItsLineKeysIncluded) {
+  // One group holds every record; the last line is faulty.
+  QStringList lineas{Prueba::Declarante()};
+  for (int i = 1; i <= 48; ++i) lineas << (i == 40 || i == 48 ? Defectuosa() : Emitida(i));
+  cancelarEn_ = 30;
+  EXPECT_EQ(Ejecutar(ModoEjecucion::Importar, Archivo(lineas)), FinEjecucion::Cancelada);
+  EXPECT_EQ(pasos_.size(), 30u);
+  EXPECT_EQ(Guardados(), 29);
+  EXPECT_EQ(Errores(), "");
+  // The verdict state is the one line 30 left.
+  EXPECT_EQ(estado_.ResultImp, 0);
+  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM tdpfe")), "29");
+  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT max(CSDO) FROM tOperadores")),
+            bases_.ConsultarMod(
+                QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'tOperadores'")));
+}
+
+TEST_F(EjecucionLineasPrueba, AFaultWhileReportingALineEndsTheRunWithThatLinesRecord) {
+  QStringList lineas{Prueba::Declarante()};
+  for (int i = 1; i <= 48; ++i) lineas << Emitida(i);
+  alPaso_ = [](const PasoLinea& p) {
+    if (p.numero == 30) throw Kendrum::Fallo(6, "Vertalo", "desbordamiento");
+  };
+  EXPECT_THROW(Ejecutar(ModoEjecucion::Importar, Archivo(lineas)), Kendrum::Fallo);
+  EXPECT_EQ(pasos_.size(), 30u);
+  EXPECT_EQ(Guardados(), 29);
+  EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM tdpfe")), "29");
+}
+
+TEST_F(EjecucionLineasPrueba, AFaultOfTheChecksEndsTheRunAfterTheLinesBeforeIt) {
+  // The reference database is gone: the checks of a foreign party, which
+  // read its countries, fail.
+  RutaMdbLec = carpeta_.filePath(QStringLiteral("falta.mdb"));
+  const QString extranjero =
+      Prueba::Recibida().En(76, "FR").En(78, "2").En(79, "FRAB123456789").En(18, "         ");
+  try {
+    Ejecutar(ModoEjecucion::Importar,
+             Archivo({Prueba::Declarante(), Linea('9'), extranjero, Emitida(2)}));
+    FAIL() << "no fault";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_TRUE(f.Descripcion().contains(QStringLiteral("falta.mdb")))
+        << f.Descripcion().toStdString();
+  }
+  ASSERT_EQ(pasos_.size(), 2u);
+  EXPECT_EQ(pasos_[1].tipo, TipoLinea::Desconocida);
+  EXPECT_EQ(estado_.ImpAct, TipoLinea::Desconocida);
+  EXPECT_EQ(Guardados(), 0);
+  EXPECT_TRUE(Errores().startsWith("Linea  --- 2 --- "));
 }
 
 TEST_F(EjecucionLineasPrueba, TheReturnIsUnchangedUntilTheRunEnds) {

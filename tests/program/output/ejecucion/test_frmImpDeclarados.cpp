@@ -225,15 +225,19 @@ TEST_F(ImportWindow, CancelMidRunIsAnsweredAtTheNextStepAndKeepsWhatWasImported)
   QStringList lineas{Prueba::Declarante()};
   for (int i = 1; i <= 60000; ++i) lineas << Emitida(i);
   Abrir(lineas);
-  // The user presses Cancel at a moment of the run; the click waits for the
-  // window system's next turn, and the run stops at its next step.
+  // The user presses Cancel as soon as the run has moved the bar, however
+  // fast it runs; the run reads the click at its next step.
   Prueba::CancelarEnCurso cancelar;
   int barraAlCancelar = 0, lineasAlCancelar = 0;
-  QTimer::singleShot(300, [&] {
-    barraAlCancelar = BarraDeProgreso().bpgGeneral()->value();
-    lineasAlCancelar = Texto("labelNoTotal").toInt();
-    cancelar.Cancelar();
-  });
+  QObject guia;
+  QObject::connect(BarraDeProgreso().bpgGeneral(), &QProgressBar::valueChanged, &guia,
+                   [&](int valor) {
+                     if (valor <= 0) return;
+                     QObject::disconnect(BarraDeProgreso().bpgGeneral(), nullptr, &guia, nullptr);
+                     barraAlCancelar = valor;
+                     lineasAlCancelar = Texto("labelNoTotal").toInt();
+                     cancelar.Cancelar();
+                   });
   Importar();
   EXPECT_GT(barraAlCancelar, 0);
   EXPECT_GT(lineasAlCancelar, 0);

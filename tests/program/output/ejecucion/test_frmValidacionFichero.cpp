@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -123,12 +124,18 @@ TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
 
 TEST_F(ValidationWindow, CancelMidRunStopsAtTheNextStepWithoutVerdict) {
   Abrir(Fichero(99999));
+  // Pressed as soon as the run has moved the bar, however fast it runs; the
+  // run reads the click at its next step.
   Prueba::CancelarEnCurso cancelar;
   int lineasAlCancelar = 0;
-  QTimer::singleShot(150, [&] {
-    lineasAlCancelar = Texto("labelNoTotal").toInt();
-    cancelar.Cancelar();
-  });
+  QObject guia;
+  QObject::connect(BarraDeProgreso().bpgGeneral(), &QProgressBar::valueChanged, &guia,
+                   [&](int valor) {
+                     if (valor <= 0) return;
+                     QObject::disconnect(BarraDeProgreso().bpgGeneral(), nullptr, &guia, nullptr);
+                     lineasAlCancelar = Texto("labelNoTotal").toInt();
+                     cancelar.Cancelar();
+                   });
   Validar();
   EXPECT_GT(lineasAlCancelar, 0) << "pressed during the run";
   EXPECT_TRUE(cancelar.oculta);
