@@ -1,5 +1,4 @@
 #include <QProgressBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -151,17 +150,17 @@ TEST_F(ImportWindow, CancelMidRunIsAnsweredAtTheNextStepAndKeepsWhatWasImported)
   QStringList lineas{Prueba::Declarante()};
   for (int i = 1; i <= 60000; ++i) lineas << Emitida(i);
   Abrir(lineas);
-  // The user presses Cancel at a moment of the run; the click waits for the
-  // window system's next turn, and the run stops at its next step.
+  // The user presses Cancel once the bar has passed line 1,000, and the run
+  // stops at its next step.
   Prueba::CancelarEnCurso cancelar;
   int barraAlCancelar = 0, lineasAlCancelar = 0;
-  QTimer::singleShot(300, [&] {
+  cancelar.CancelarEnLinea(1000, [&] {
     barraAlCancelar = BarraDeProgreso().bpgGeneral()->value();
     lineasAlCancelar = Texto("labelNoTotal").toInt();
-    cancelar.Cancelar();
   });
   Importar();
-  EXPECT_GT(barraAlCancelar, 0);
+  ASSERT_TRUE(cancelar.pulsado) << "the run ended before its bar reached line 1,000";
+  EXPECT_GE(barraAlCancelar, 1000);
   EXPECT_GT(lineasAlCancelar, 0);
   EXPECT_TRUE(cancelar.oculta);
   EXPECT_LE(cancelar.pasos, 1);

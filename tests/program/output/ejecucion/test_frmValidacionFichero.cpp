@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,12 +122,10 @@ TEST_F(ValidationWindow, CancelMidRunStopsAtTheNextStepWithoutVerdict) {
   Abrir(Fichero(99999));
   Prueba::CancelarEnCurso cancelar;
   int lineasAlCancelar = 0;
-  QTimer::singleShot(150, [&] {
-    lineasAlCancelar = Texto("labelNoTotal").toInt();
-    cancelar.Cancelar();
-  });
+  cancelar.CancelarEnLinea(1000, [&] { lineasAlCancelar = Texto("labelNoTotal").toInt(); });
   Validar();
-  EXPECT_GT(lineasAlCancelar, 0) << "pressed during the run";
+  ASSERT_TRUE(cancelar.pulsado) << "the run ended before its bar reached line 1,000";
+  EXPECT_GE(lineasAlCancelar, 1000) << "the window's count is the bar's";
   EXPECT_TRUE(cancelar.oculta);
   EXPECT_LE(cancelar.pasos, 1);
   const std::vector<int> contadores = Contadores();
