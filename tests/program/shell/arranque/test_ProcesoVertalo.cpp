@@ -1,4 +1,5 @@
 // The built program run as a process, from a copy of its folder.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,7 @@
 
 #include "tests/program/shell/DanarBase.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/Plazos.h"
 
 namespace {
 
@@ -122,7 +124,7 @@ class EscritorioRemoto {
   QByteArray Leer(qint64 cantidad) {
     QByteArray datos;
     while (datos.size() < cantidad &&
-           (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(2000)))
+           (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(Prueba::Plazo(2000))))
       datos += socket_.read(cantidad - datos.size());
     return datos;
   }
@@ -162,15 +164,16 @@ constexpr quint32 kTeclaIntro = 0xff0d;
 // Starts the copy on the "vnc" platform and, since the start-up message waits
 // for its button, presses Enter once its error stream holds `marca`, until the
 // program has ended; answers the error stream. A program still running after
-// twenty seconds is killed and the test fails.
+// twenty seconds (scaled by Plazo) is killed and the test fails.
 QString FallarArranque(const CopiaPrograma& copia, QProcess& proceso, const char* marca) {
   const quint16 puerto = PuertoLibre();
   copia.Iniciar(proceso, QStringLiteral("vnc:port=%1").arg(puerto));
-  EXPECT_TRUE(proceso.waitForStarted(5000));
+  EXPECT_TRUE(proceso.waitForStarted(Prueba::Plazo(5000)));
   EscritorioRemoto teclado;
-  EXPECT_TRUE(teclado.Conectar(puerto, 10000));
+  EXPECT_TRUE(teclado.Conectar(puerto, Prueba::Plazo(10000)));
   QByteArray errores;
-  for (int intento = 0; intento < 40 && proceso.state() != QProcess::NotRunning; ++intento) {
+  for (const QDeadlineTimer limite(Prueba::Plazo(20000));
+       !limite.hasExpired() && proceso.state() != QProcess::NotRunning;) {
     proceso.waitForReadyRead(250);
     errores += proceso.readAllStandardError();
     if (errores.contains(marca)) teclado.Pulsar(kTeclaIntro);
@@ -284,8 +287,8 @@ TEST(ProcesoVertalo, TwoCopiesStartedTogetherBothReachTheirMainWindow) {
   // The splash stays three seconds: both are still in it when their screens
   // are first read.
   for (EnPantalla& c : copias) {
-    ASSERT_TRUE(c.proceso.waitForStarted(5000));
-    ASSERT_TRUE(c.pantalla.Conectar(c.puerto, 10000));
+    ASSERT_TRUE(c.proceso.waitForStarted(Prueba::Plazo(5000)));
+    ASSERT_TRUE(c.pantalla.Conectar(c.puerto, Prueba::Plazo(10000)));
     c.borde = QPoint(2, c.pantalla.tamano().height() / 2);
     c.antes = c.pantalla.Pixel(c.borde);
     ASSERT_GE(c.antes, 0);
@@ -294,7 +297,7 @@ TEST(ProcesoVertalo, TwoCopiesStartedTogetherBothReachTheirMainWindow) {
   // neither the splash nor a dialog (both in the middle) reaches.
   QElapsedTimer reloj;
   reloj.start();
-  while (reloj.elapsed() < 20000 && !(copias[0].principal && copias[1].principal)) {
+  while (reloj.elapsed() < Prueba::Plazo(20000) && !(copias[0].principal && copias[1].principal)) {
     for (EnPantalla& c : copias) {
       const qint64 ahora = c.pantalla.Pixel(c.borde);
       c.principal = c.principal || (ahora >= 0 && ahora != c.antes);

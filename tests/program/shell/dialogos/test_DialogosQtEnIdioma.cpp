@@ -35,6 +35,7 @@
 
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
+#include "tests/support/Plazos.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -143,7 +144,7 @@ class DialogosQtEnIdioma : public ::testing::TestWithParam<Idioma> {
   void SinInglesModal(const std::function<void()>& abrir, const char* cual) {
     bool visto = false;
     QTimer::singleShot(0, [&] {
-      const QDeadlineTimer limite(5000);
+      const QDeadlineTimer limite(Prueba::Plazo(5000));
       QWidget* modal = nullptr;
       while (!(modal = QApplication::activeModalWidget()) && !limite.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
