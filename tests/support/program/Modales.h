@@ -42,9 +42,12 @@ inline void VigilarModales() {
   vigilante->start();
 }
 
-// Runs `accion` on the first visible top-level window named `nombre`. After
-// five seconds (scaled by Plazo) without it the test fails and the modal
-// window on top is closed, so that a missing window never hangs the run.
+// Runs `accion` on the first visible top-level window named `nombre` once it
+// is the active window: a user answers a window when it has the keyboard,
+// and a key sent before the window system has moved the keyboard there goes
+// to the window that still holds it. After five seconds (scaled by Plazo)
+// without it the test fails and the modal window on top is closed, so that a
+// missing window never hangs the run.
 inline void CuandoAparezca(const QString& nombre, std::function<void(QWidget*)> accion) {
   VigilarModales();
   auto* reloj = new QTimer(qApp);
@@ -56,7 +59,7 @@ inline void CuandoAparezca(const QString& nombre, std::function<void(QWidget*)> 
       // A message box shown without a modal loop is a please-wait note: it
       // takes no answer and closes by itself, so the box awaited is another.
       if (w->objectName() == QLatin1String("frmMsgBox_718") && !w->isModal()) continue;
-      if (w->objectName() == nombre && w->isVisible()) {
+      if (w->objectName() == nombre && w->isVisible() && w->isActiveWindow()) {
         reloj->stop();
         reloj->deleteLater();
         accion(w);
@@ -66,7 +69,7 @@ inline void CuandoAparezca(const QString& nombre, std::function<void(QWidget*)> 
     if (++*intentos > Plazo(5000) / kIntervaloMs) {
       reloj->stop();
       reloj->deleteLater();
-      ADD_FAILURE() << "window " << nombre.toStdString() << " never appeared";
+      ADD_FAILURE() << "window " << nombre.toStdString() << " never appeared as the active one";
       if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     }
   });

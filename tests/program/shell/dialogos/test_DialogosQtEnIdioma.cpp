@@ -220,6 +220,6 @@ TEST_P(DialogosQtEnIdioma, TextBoxContextMenus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogosQtEnIdioma, ::testing::ValuesIn(kIdiomas),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 }  // namespace
