@@ -62,7 +62,10 @@ inline int DeclaracionGrande(const QString& ruta, int registros) {
                  "substr('EFRSIJU', 1 + i % 7, 1), 'A', 20150110, 20150110, 2100, i % 1000 * 100, "
                  "i % 1000 * 21, i % 1000 * 121, 0, 'F-' || i, 'R-' || i FROM n"),
              {registros, csci});
-    const QString deLibros = QStringLiteral(" FROM tOperadores WHERE CSCI = ? AND CDTL IN (%1)");
+    // The own-data rows lie in the order of their records, as the import and
+    // the record editor store them.
+    const QString deLibros =
+        QStringLiteral(" FROM tOperadores WHERE CSCI = ? AND CDTL IN (%1) ORDER BY CSDO");
     Ejecutar(base,
              QStringLiteral("INSERT INTO tdpfe SELECT CSCI, CSDO, 1, 1, '', 'IFR', 2100, 0, 0, "
                             "'', 0, 0, 0, 'C', 'ES0000', 20150301, 100, ''") +

@@ -11,17 +11,19 @@
 // line run, library. The file holds a declarant line and correct declared
 // lines of every book, some of them of foreign parties: a valid file.
 //
-// The last two time the library beside its floor, at 100,000 and 1,000,000
-// lines, in the order library, floor, floor, library, with the counters of
-// Medidas.h:
-// - validation against a plain loop that reads the same file line by line as
-//   the library's caller does and cuts every field of each line's layout
-//   into a text of its own, blanks trimmed;
-// - import against a bulk load of the same records and their own-data rows
-//   (those the library's import stored, read back beforehand) into a fresh
-//   copy of the same schema through SQLite's C API: prepared INSERTs of plain
-//   values, one transaction, no checks ("proporcion"); and, for scale,
-//   against the same load after the file was read and split as the
+// The last two time each workload beside its floor, at 100,000 and
+// 1,000,000 lines, with the counters of Medidas.h, the lines read as the
+// program reads them (LectorRegistros, in large blocks):
+// - validation: the library, in the order library, floor, floor, library,
+//   against a plain loop that reads the same file and cuts every field of
+//   each line's layout into a text of its own, blanks trimmed;
+// - import: the program's line run ("ejecucion") and the library alone
+//   ("libreria"), in the order line run, library, floor, floor, library,
+//   line run, against SQLite's own load of the same rows: the records and
+//   own-data rows an earlier import stored, copied by one INSERT ... SELECT
+//   per table into a fresh copy of the same schema and indexes, in one
+//   transaction ("proporcion", "proporcion_libreria"); and, for scale,
+//   against the same copy after the file was read and split as the
 //   validation floor reads it ("proporcion_con_lectura"), the least any
 //   import of the file does.
 #include <QApplication>
@@ -32,14 +34,12 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -53,6 +53,7 @@
 #include "library/validation/SesionImportacion.h"
 #include "library/validation/cImportacion.h"
 #include "program/output/ejecucion/EjecucionLineas.h"
+#include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/returns/Modelos.h"
@@ -150,23 +151,20 @@ std::unique_ptr<Prueba::BasesPrueba> NuevasBases() {
   return bases;
 }
 
-// The library alone: the lines read as Latin-1 text, the verdict carried
-// from line to line as the program carries it. Answers the correct declared
-// lines.
+// The library alone: the lines read as the program reads them, the verdict
+// carried from line to line as the program carries it. Answers the correct
+// declared lines.
 int Libreria(ModoEjecucion modo, const QString& ruta) {
   const bool importar = modo == ModoEjecucion::Importar;
-  QFile entrada(ruta);
-  if (!entrada.open(QIODevice::ReadOnly)) return 0;
+  LectorRegistros entrada(ruta);
   const auto sesion = importar ? std::make_unique<Kendrum::SesionImportacion>(RutaMdbMod)
                                : std::make_unique<Kendrum::SesionImportacion>();
   uint8_t resultado = 0;
   bool rechazar = false;
   bool exisDte = false;
   int correctos = 0;
-  while (!entrada.atEnd()) {
-    QByteArray bytes = entrada.readLine();
-    while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
-    QString linea = QString::fromLatin1(bytes);
+  while (!entrada.Fin()) {
+    QString linea = entrada.Linea();
     const auto servidor =
         Kendrum::Registro::Crear<Kendrum::cImportacion>(QStringLiteral("Kendrum.cImportacion"));
     servidor->setMdbmod(RutaMdbMod);
@@ -354,15 +352,12 @@ Disposicion LaDisposicion() {
 // and every field of its layout cut into a text of its own, blanks trimmed.
 // Answers the lines read.
 int LeerYPartir(const QString& ruta, const Disposicion& d) {
-  QFile entrada(ruta);
-  if (!entrada.open(QIODevice::ReadOnly)) return 0;
+  LectorRegistros entrada(ruta);
   std::vector<QString> campos;
   int lineas = 0;
   int64_t suma = 0;
-  while (!entrada.atEnd()) {
-    QByteArray bytes = entrada.readLine();
-    while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
-    const QString linea = QString::fromLatin1(bytes);
+  while (!entrada.Fin()) {
+    const QString linea = entrada.Linea();
     campos.clear();
     const auto cortar = [&](const std::vector<Trozo>& trozos) {
       for (const Trozo& t : trozos)
@@ -378,169 +373,33 @@ int LeerYPartir(const QString& ruta, const Disposicion& d) {
   return lineas;
 }
 
-// The rows an import stored, read back so that the floor loads the very same
-// values: for each record in key order its columns NIF to NODEREG, then the
-// number of its own-data table (kSinPropios when none) and that row's
-// columns after CSCI and CSDO. Each value is a type byte and its bytes.
-class FilasGuardadas {
- public:
-  // The rows of return `csci` of the user database at `ruta`.
-  FilasGuardadas(const QString& ruta, int csci) {
-    sqlite3* base = Abrir(ruta);
-    sqlite3_stmt* comunes = Preparar(base, QByteArray("SELECT CSDO, ") + kComunes +
-                                               " FROM tOperadores WHERE CSCI = ? ORDER BY CSDO");
-    sqlite3_bind_int(comunes, 1, csci);
-    std::vector<sqlite3_stmt*> propios;
-    for (const char* tabla : kTablas) {
-      sqlite3_stmt* s = Preparar(base, QByteArray("SELECT * FROM ") + tabla + " WHERE CSDO = ?");
-      QByteArrayList columnas;
-      for (int k = 2; k < sqlite3_column_count(s); ++k) columnas << sqlite3_column_name(s, k);
-      insertarPropios_.push_back(QByteArray("INSERT INTO ") + tabla + " (CSCI, CSDO, " +
-                                 columnas.join(", ") + ") VALUES (?, ?" +
-                                 QByteArray(", ?").repeated(columnas.size()) + ")");
-      propios.push_back(s);
-    }
-    while (sqlite3_step(comunes) == SQLITE_ROW) {
-      for (int k = 1; k < sqlite3_column_count(comunes); ++k) Guardar(comunes, k);
-      uint8_t tabla = kSinPropios;
-      for (size_t t = 0; t < propios.size() && tabla == kSinPropios; ++t) {
-        sqlite3_bind_int64(propios[t], 1, sqlite3_column_int64(comunes, 0));
-        if (sqlite3_step(propios[t]) == SQLITE_ROW) {
-          tabla = static_cast<uint8_t>(t);
-          datos_.push_back(static_cast<char>(tabla));
-          for (int k = 2; k < sqlite3_column_count(propios[t]); ++k) Guardar(propios[t], k);
-        }
-        sqlite3_reset(propios[t]);
-      }
-      if (tabla == kSinPropios) datos_.push_back(static_cast<char>(kSinPropios));
-      ++registros_;
-    }
-    sqlite3_finalize(comunes);
-    for (sqlite3_stmt* s : propios) sqlite3_finalize(s);
-    sqlite3_close(base);
-  }
-
-  int registros() const { return registros_; }
-
-  // The floor: every row inserted into return `csci` of the user database at
-  // `ruta` in one transaction. Answers the records inserted.
-  int Cargar(const QString& ruta, int csci) const {
-    sqlite3* base = Abrir(ruta);
-    sqlite3_exec(base, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* comunes =
-        Preparar(base, QByteArray("INSERT INTO tOperadores (CSCI, ") + kComunes + ") VALUES (?" +
-                           QByteArray(", ?").repeated(kColumnasComunes) + ")");
-    std::vector<sqlite3_stmt*> propios;
-    for (const QByteArray& sql : insertarPropios_) propios.push_back(Preparar(base, sql));
-    const char* p = datos_.data();
-    int insertados = 0;
-    for (int r = 0; r < registros_; ++r) {
-      sqlite3_bind_int(comunes, 1, csci);
-      for (int k = 0; k < kColumnasComunes; ++k) p = Enlazar(comunes, k + 2, p);
-      if (sqlite3_step(comunes) == SQLITE_DONE) ++insertados;
-      sqlite3_reset(comunes);
-      const auto tabla = static_cast<uint8_t>(*p++);
-      if (tabla == kSinPropios) continue;
-      sqlite3_stmt* s = propios[tabla];
-      sqlite3_bind_int(s, 1, csci);
-      sqlite3_bind_int64(s, 2, sqlite3_last_insert_rowid(base));
-      for (int k = 3; k <= sqlite3_bind_parameter_count(s); ++k) p = Enlazar(s, k, p);
-      sqlite3_step(s);
-      sqlite3_reset(s);
-    }
-    sqlite3_finalize(comunes);
-    for (sqlite3_stmt* s : propios) sqlite3_finalize(s);
-    if (sqlite3_exec(base, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) insertados = 0;
-    sqlite3_close(base);
-    return insertados;
-  }
-
- private:
-  static constexpr const char* kComunes =
-      "NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA, IMPTF, "
-      "BASEIMPCOSTE, IDFACTURA, NODEREG";
-  static constexpr int kColumnasComunes = 17;
-  static constexpr const char* kTablas[] = {"tdpfe", "tdpfr", "tdpbi", "tdpdoi"};
-  static constexpr uint8_t kSinPropios = 0xFF;
-  enum Tipo : char { kNulo, kEntero, kReal, kTexto };
-
-  // A handle with the settings the library gives its own.
-  static sqlite3* Abrir(const QString& ruta) {
-    sqlite3* base = nullptr;
-    sqlite3_open_v2(ruta.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(base,
-                 "PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY; "
-                 "PRAGMA cache_size=-32768;",
-                 nullptr, nullptr, nullptr);
-    return base;
-  }
-
-  static sqlite3_stmt* Preparar(sqlite3* base, const QByteArray& sql) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(base, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+// The floor of an import: the rows an earlier import stored, records and own
+// data, copied by SQLite itself into a fresh copy of the same schema and
+// indexes, the database at `destino`: one INSERT ... SELECT per table from
+// the database at `origen` where that import left them, in one transaction,
+// with the settings the library gives its handle. Answers the records
+// stored.
+int CopiarConInsertSelect(const QString& destino, const QString& origen) {
+  sqlite3* base = nullptr;
+  sqlite3_open_v2(destino.toUtf8().constData(), &base, SQLITE_OPEN_READWRITE, nullptr);
+  const auto ejecutar = [base](const QByteArray& sql) {
+    if (sqlite3_exec(base, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
       throw std::runtime_error(sqlite3_errmsg(base));
-    return s;
-  }
-
-  void Guardar(sqlite3_stmt* s, int k) {
-    switch (sqlite3_column_type(s, k)) {
-      case SQLITE_INTEGER: {
-        const int64_t n = sqlite3_column_int64(s, k);
-        datos_.push_back(kEntero);
-        datos_.append(reinterpret_cast<const char*>(&n), sizeof n);
-        break;
-      }
-      case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(s, k);
-        datos_.push_back(kReal);
-        datos_.append(reinterpret_cast<const char*>(&d), sizeof d);
-        break;
-      }
-      case SQLITE_NULL:
-        datos_.push_back(kNulo);
-        break;
-      default: {
-        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
-        const uint32_t n = static_cast<uint32_t>(sqlite3_column_bytes(s, k));
-        datos_.push_back(kTexto);
-        datos_.append(reinterpret_cast<const char*>(&n), sizeof n);
-        datos_.append(texto, n);
-      }
-    }
-  }
-
-  // Binds the value at `p` to parameter `k`; answers the next value.
-  static const char* Enlazar(sqlite3_stmt* s, int k, const char* p) {
-    switch (*p++) {
-      case kEntero: {
-        int64_t n;
-        std::memcpy(&n, p, sizeof n);
-        sqlite3_bind_int64(s, k, n);
-        return p + sizeof n;
-      }
-      case kReal: {
-        double d;
-        std::memcpy(&d, p, sizeof d);
-        sqlite3_bind_double(s, k, d);
-        return p + sizeof d;
-      }
-      case kTexto: {
-        uint32_t n;
-        std::memcpy(&n, p, sizeof n);
-        p += sizeof n;
-        sqlite3_bind_text(s, k, p, static_cast<int>(n), SQLITE_STATIC);
-        return p + n;
-      }
-      default:
-        sqlite3_bind_null(s, k);
-        return p;
-    }
-  }
-
-  std::string datos_;
-  int registros_ = 0;
-  std::vector<QByteArray> insertarPropios_;
-};
+  };
+  ejecutar("PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-32768; ATTACH '" +
+           origen.toUtf8() + "' AS origen; BEGIN IMMEDIATE");
+  const QByteArray comunes =
+      "CSDO, CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, "
+      "CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG";
+  ejecutar("INSERT INTO tOperadores (" + comunes + ") SELECT " + comunes +
+           " FROM origen.tOperadores ORDER BY CSDO");
+  const int almacenados = sqlite3_changes(base);
+  for (const char* tabla : {"tdpfe", "tdpfr", "tdpbi", "tdpdoi"})
+    ejecutar(QByteArray("INSERT INTO ") + tabla + " SELECT * FROM origen." + tabla);
+  ejecutar("COMMIT; DETACH origen");
+  sqlite3_close(base);
+  return almacenados;
+}
 
 // The file of `lineas` lines, written once per size for the whole run.
 QString FicheroDe(int lineas) {
@@ -580,41 +439,48 @@ void BM_ImportarFrenteSuelo(benchmark::State& state) {
   const int lineas = static_cast<int>(state.range(0));
   const QString ruta = FicheroDe(lineas);
   const Disposicion disposicion = LaDisposicion();
-  std::unique_ptr<FilasGuardadas> filas;
-  Bench::Tiempos tiempos[2];  // library, floor
+  // The rows of the first import, kept for the floor to copy.
+  QTemporaryDir guardadas;
+  const QString origen = guardadas.filePath(QStringLiteral("importadas.mdb"));
+  enum Forma { kLibreria, kSuelo, kEjecucion };
+  Bench::Tiempos tiempos[3];
   Bench::Tiempos conLectura;  // the floor with the file read and split first
   for (auto _ : state) {
     double iteracion = 0;
-    for (int forma : {0, 1, 1, 0}) {
+    for (const Forma forma : {kEjecucion, kLibreria, kSuelo, kSuelo, kLibreria, kEjecucion}) {
       const auto bases = NuevasBases();
       QElapsedTimer reloj;
       reloj.start();
       bool bien = false;
       double lectura = 0;
-      if (forma == 0) {
+      if (forma == kLibreria) {
         bien = Libreria(ModoEjecucion::Importar, ruta) == lineas - 1;
+      } else if (forma == kEjecucion) {
+        bien = Lineas(ModoEjecucion::Importar, ruta, guardadas.path()) == lineas - 1;
       } else {
         bien = LeerYPartir(ruta, disposicion) == lineas;
         lectura = Bench::Segundos(reloj);
         reloj.start();
-        bien = bien && filas && filas->Cargar(bases->mod(), 1) == lineas - 1;
+        bien = bien && CopiarConInsertSelect(bases->mod(), origen) == lineas - 1;
       }
       const double segundos = Bench::Segundos(reloj);
-      if (forma == 1) conLectura.Anadir(lectura + segundos);
+      if (forma == kSuelo) conLectura.Anadir(lectura + segundos);
       bien = bien && Guardados(*bases) == lineas - 1;
       if (!bien) state.SkipWithError("a run did not store every record");
       tiempos[forma].Anadir(segundos);
-      if (forma == 0) iteracion += segundos;
+      if (forma == kEjecucion) iteracion += segundos;
       // The library keeps its handle open by path; each run's database goes
       // with the run, and so does its handle, as the floor's does.
-      if (forma == 0) Kendrum::cConexionDAO::CerrarArchivo(bases->mod());
-      if (!filas) filas = std::make_unique<FilasGuardadas>(bases->mod(), 1);
+      if (forma != kSuelo) Kendrum::cConexionDAO::CerrarArchivo(bases->mod());
+      if (forma != kSuelo && !QFile::exists(origen)) QFile::copy(bases->mod(), origen);
     }
     state.SetIterationTime(iteracion / 2);
   }
-  Bench::Informar(state, "libreria", tiempos[0], tiempos[1]);
+  Bench::Informar(state, "ejecucion", tiempos[kEjecucion], tiempos[kSuelo]);
+  state.counters["libreria_s"] = tiempos[kLibreria].Minimo();
+  state.counters["proporcion_libreria"] = Bench::Proporcion(tiempos[kLibreria], tiempos[kSuelo]);
   state.counters["suelo_con_lectura_s"] = conLectura.Minimo();
-  state.counters["proporcion_con_lectura"] = Bench::Proporcion(tiempos[0], conLectura);
+  state.counters["proporcion_con_lectura"] = Bench::Proporcion(tiempos[kEjecucion], conLectura);
   state.SetItemsProcessed(state.iterations() * lineas);
 }
 

@@ -8,7 +8,12 @@
 // alike. Counters (Medidas.h): the best and mean times and their ratios, the
 // peak resident memory of the process while the window opens ("pico_MiB")
 // and its growth over the memory before ("crecimiento_MiB"), and the
-// machine's load. Also a sort by name of the 100,000-record list.
+// machine's load.
+// Two ways: the first opening in a fresh process, as a user meets it
+// (BM_PrimeraAperturaFrenteSuelo: the main window already on screen, then
+// the records window; the floor in a fresh process too), and an opening
+// again in the same process (BM_ListaDeclaradosFrenteSuelo). Also a sort by
+// name of the 100,000-record list.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -22,12 +27,17 @@
 #include "bench/DatosGrandes.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
+#include "bench/ProcesoNuevo.h"
 #include "library/data/cConexionDAO.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/actualizacion/cActOnline.h"
+#include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/MDI718.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 namespace {
@@ -36,14 +46,20 @@ using Bench::DatosDe;
 using Bench::DatosGrandes;
 
 // Points the program at the return of `d`, as the returns window leaves it.
-void Apuntar(const DatosGrandes& d) {
-  RutaMdbMod = d.bases.mod();
-  RutaMdbLec = d.bases.lec();
+void Apuntar(const QString& mod, const QString& lec, int csci, int registros) {
+  RutaMdbMod = mod;
+  RutaMdbLec = lec;
   cListaDeclaraciones& declaracion = objListaDeclaraciones();
-  declaracion.CodDecla = d.csci;
+  declaracion.CodDecla = csci;
   declaracion.Ejercicio = 2015;
   declaracion.Periodo = 1;
   declaracion.Periodicidad = QStringLiteral("1");
+  // The count the returns window shows for the return.
+  declaracion.NoDeclarados = registros;
+}
+
+void Apuntar(const DatosGrandes& d, int registros) {
+  Apuntar(d.bases.mod(), d.bases.lec(), d.csci, registros);
 }
 
 // Opens the window, as the returns window does, and lets it paint.
@@ -86,7 +102,7 @@ int64_t LeerSuelo(const QString& ruta, int csci) {
 void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
   const int registros = static_cast<int>(estado.range(0));
   DatosGrandes& d = DatosDe(registros);
-  Apuntar(d);
+  Apuntar(d, registros);
   Bench::Tiempos ventana;
   Bench::Tiempos suelo;
   double pico = 0;
@@ -124,7 +140,7 @@ void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
 }
 
 void BM_OrdenarPorNombre(benchmark::State& estado) {
-  Apuntar(DatosDe(100'000));
+  Apuntar(DatosDe(100'000), 100'000);
   QWidget* ventana = Abrir();
   auto* nombre = ventana->findChild<QLabel*>(QStringLiteral("lblNombreLista"));
   auto* nif = ventana->findChild<QLabel*>(QStringLiteral("lblNifLista"));
@@ -139,6 +155,48 @@ void BM_OrdenarPorNombre(benchmark::State& estado) {
   estado.SetItemsProcessed(estado.iterations() * 100'000);
 }
 
+constexpr char kPrimeraVentana[] = "--primera-ventana";
+constexpr char kPrimerSuelo[] = "--primer-suelo";
+
+void BM_PrimeraAperturaFrenteSuelo(benchmark::State& estado) {
+  const int registros = static_cast<int>(estado.range(0));
+  const DatosGrandes& d = DatosDe(registros);
+  const QStringList ventana = {QString::fromLatin1(kPrimeraVentana), d.bases.mod(), d.bases.lec(),
+                               QString::number(d.csci), QString::number(registros)};
+  const QStringList suelo = {QString::fromLatin1(kPrimerSuelo), d.bases.mod(),
+                             QString::number(d.csci)};
+  Bench::Tiempos tiempos[2];  // the window, the floor
+  double pico = 0;
+  double crecimiento = 0;
+  for (auto _ : estado) {
+    double ventanaIteracion = 0;
+    for (int forma : {0, 1, 1, 0}) {
+      const Bench::MedidaProceso m = Bench::EnProcesoNuevo(forma == 0 ? ventana : suelo);
+      if (m.segundos < 0) estado.SkipWithError("a fresh process failed");
+      tiempos[forma].Anadir(m.segundos);
+      if (forma == 0) {
+        ventanaIteracion += m.segundos;
+        pico = std::max(pico, m.picoMiB);
+        crecimiento = std::max(crecimiento, m.crecimientoMiB);
+      }
+    }
+    estado.SetIterationTime(ventanaIteracion / 2);
+  }
+  Bench::Informar(estado, "ventana", tiempos[0], tiempos[1]);
+  estado.counters["pico_MiB"] = pico;
+  estado.counters["crecimiento_MiB"] = crecimiento;
+}
+
+BENCHMARK(BM_PrimeraAperturaFrenteSuelo)
+    ->Arg(100'000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrimeraAperturaFrenteSuelo)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
     ->Arg(100'000)
     ->Iterations(5)
@@ -151,9 +209,49 @@ BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A fresh process as the program stands when the user opens a return's
+// records: the main window on screen (the preferences read, the fonts, the
+// style and the texts loaded), the user database's handle closed, as the
+// figure in the same process has it. Then the records window, timed until
+// painted. Arguments: the two databases, the return and its records.
+int PrimeraVentana(int argc, char** argv) {
+  QApplication aplicacion(argc, argv);
+  const QString mod = QString::fromLocal8Bit(argv[2]);
+  const int registros = QByteArray(argv[5]).toInt();
+  Apuntar(mod, QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt(), registros);
+  LeerPreferencias();
+  // The user chose long ago: no language window.
+  objActOnline().ActOnline = 0;
+  auto* principal = new MDI718;
+  principal->showMaximized();
+  principal->Form_Activate();
+  QCoreApplication::processEvents();
+  objDeclarado().CSDO = 0;
+  Kendrum::cConexionDAO::CerrarArchivo(mod);
+  const double antes = Bench::EstadoProceso("VmRSS") / 1024;
+  Bench::ReiniciarPico();
+  QElapsedTimer reloj;
+  reloj.start();
+  Abrir();
+  if (objListaDeclaraciones().NoDeclarados != registros) return 1;
+  Bench::InformarYTerminar(reloj, antes);
+}
+
+// The floor in a fresh process. Arguments: the user database, the return.
+int PrimerSuelo(char** argv) {
+  const double antes = Bench::EstadoProceso("VmRSS") / 1024;
+  Bench::ReiniciarPico();
+  QElapsedTimer reloj;
+  reloj.start();
+  if (LeerSuelo(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt()) <= 0) return 1;
+  Bench::InformarYTerminar(reloj, antes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc == 6 && qstrcmp(argv[1], kPrimeraVentana) == 0) return PrimeraVentana(argc, argv);
+  if (argc == 4 && qstrcmp(argv[1], kPrimerSuelo) == 0) return PrimerSuelo(argv);
   return EjecutarBenchmarks<QApplication>(argc, argv, Bench::LiberarDatos);
 }

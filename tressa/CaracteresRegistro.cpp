@@ -1,7 +1,6 @@
 #include "tressa/CaracteresRegistro.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 namespace Tressa {
@@ -57,8 +56,8 @@ constexpr std::array<char16_t, 256> kTeclas = [] {
 inline bool aceptado(char16_t c) { return kAceptados[c & 0xFF] & (c < 256); }
 
 // The ASCII part of the accepted set (blank to 'Z', '_', 'a' to 'z') by
-// ranges, without a table or a branch, so that a block of characters is
-// tested with vector instructions: nearly every character of a line is one of
+// ranges, without a table or a branch, so that many characters are tested
+// with vector instructions: nearly every character of a line is one of
 // these.
 constexpr bool asciiAceptado(char16_t c) {
   return (char16_t(c - u' ') <= u'Z' - u' ') | (c == u'_') | (char16_t(c - u'a') <= u'z' - u'a');
@@ -70,35 +69,30 @@ static_assert([] {
   return !asciiAceptado(0x80) && !asciiAceptado(0xD1) && !asciiAceptado(0xFFFF);
 }());
 
-// Sixteen characters side by side, tested at once with the compiler's vector
-// operations (each comparison gives all ones in the lanes where it holds).
-typedef uint16_t Carriles __attribute__((vector_size(32)));
-constexpr int kCarriles = 16;
-
-// True when the `kBloque` characters from `p` are all plain accepted ASCII:
-// asciiAceptado on every lane, the lanes that fail gathered with an OR.
+// Characters are tested in blocks of `kBloque`: where the first block that
+// is not all plain accepted ASCII begins.
 constexpr qsizetype kBloque = 32;
+
 inline bool bloqueAscii(const char16_t* p) {
-  Carriles otros = {};
-  for (int k = 0; k < kBloque; k += kCarriles) {
-    Carriles c;
-    std::memcpy(&c, p + k, sizeof c);
-    const auto aceptados =
-        ((c - u' ') <= (u'Z' - u' ')) | (c == u'_') | ((c - u'a') <= (u'z' - u'a'));
-    otros |= ~reinterpret_cast<Carriles>(aceptados);
-  }
-  uint64_t partes[4];
-  std::memcpy(partes, &otros, sizeof partes);
-  return (partes[0] | partes[1] | partes[2] | partes[3]) == 0;
+  uint16_t otros = 0;
+  for (qsizetype k = 0; k < kBloque; ++k) otros |= asciiAceptado(p[k]) ? 0 : 1;
+  return otros == 0;
 }
 
 // Where the first block of `kBloque` characters from `p` that is not all
 // plain accepted ASCII begins (`n` rounded down to whole blocks when none).
-// Made for wider vectors too, the processor choosing which runs.
+// Nearly every line is all plain ASCII: its blocks are tested in one loop
+// without a branch, which the compiler turns into vector instructions (the
+// wider ones where the processor has them), and only a line that is not is
+// then looked at block by block.
 __attribute__((target_clones("avx2", "default"))) qsizetype PrimerBloqueNoAscii(const char16_t* p,
                                                                                 qsizetype n) {
+  const qsizetype enBloques = n / kBloque * kBloque;
+  uint16_t otros = 0;
+  for (qsizetype i = 0; i < enBloques; ++i) otros |= asciiAceptado(p[i]) ? 0 : 1;
+  if (otros == 0) return enBloques;
   qsizetype primero = 0;
-  while (primero + kBloque <= n && bloqueAscii(p + primero)) primero += kBloque;
+  while (bloqueAscii(p + primero)) primero += kBloque;
   return primero;
 }
 

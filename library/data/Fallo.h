@@ -27,13 +27,16 @@ enum NumeroFallo : long {
 // (BaseDatos()); the program shows its own text for them, while the
 // description keeps the engine's text and the statement for the fault log.
 enum NumeroFalloBase : long {
-  FalloDiscoLleno = 3026,           // not enough space on disk
-  FalloBaseSoloLectura = 3027,      // the database is read-only
-  FalloDisco = 3043,                // disk or network error
-  FalloBaseOcupada = 3045,          // file already in use (another copy holds it)
-  FalloBaseDatos = 3049,            // the file is no database or is damaged
-  FalloTablaNoEncontrada = 3078,    // a table is missing (Tabla())
-  FalloDeclaracionNoExiste = 3167,  // the target return was deleted meanwhile
+  FalloDiscoLleno = 3026,         // not enough space on disk
+  FalloBaseSoloLectura = 3027,    // the database is read-only
+  FalloDisco = 3043,              // disk or network error
+  FalloBaseOcupada = 3045,        // file already in use (another copy holds it)
+  FalloBaseDatos = 3049,          // the file is no database or is damaged
+  FalloTablaNoEncontrada = 3078,  // a table is missing (Tabla())
+  // The return, declarant or record acted on was deleted meanwhile (by
+  // another copy of the program): Tabla() names its table, TDeclaraciones,
+  // TDeclarante or tOperadores (TablasUsuario.h).
+  FalloDeclaracionNoExiste = 3167,
 };
 
 // True for the numbers of NumeroFalloBase.
@@ -50,10 +53,10 @@ class Fallo : public std::exception {
   const QString& ArchivoAyuda() const { return archivoAyuda_; }
   long ContextoAyuda() const { return contextoAyuda_; }
   // The database file a fault of NumeroFalloBase concerns, and the table it
-  // misses; empty for other faults.
+  // misses (or whose row was deleted); empty for other faults.
   const QString& BaseDatos() const { return baseDatos_; }
   const QString& Tabla() const { return tabla_; }
-  // Names the database file (and the missing table) of the fault.
+  // Names the database file (and the table) of the fault.
   Fallo& ConBaseDatos(QString ruta, QString tabla = {});
 
   const char* what() const noexcept override { return texto_.c_str(); }

@@ -3,9 +3,9 @@
 #include <bit>
 #include <sqlite3.h>
 
+#include "library/data/Comillas.h"
 #include "library/data/Conversiones.h"
 #include "library/data/FalloSqlite.h"
-#include "library/data/General.h"
 
 namespace Kendrum {
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <sqlite3.h>
 
+#include "library/data/EstructuraBase.h"
 #include "library/data/Fallo.h"
 #include "library/data/FalloSqlite.h"
 #include "library/data/Sentencia.h"
@@ -215,6 +216,16 @@ Manejador& Abrir(const QString& ruta) {
   return referencia;
 }
 
+// Whether a journal that the engine will roll back lies beside the database
+// `ruta`: one that begins with the journal's mark. A journal the engine
+// finished with is deleted, or left empty or zeroed.
+bool DiarioPendiente(const QString& ruta) {
+  static constexpr char kMarca[] = {'\xD9', '\xD5', '\x05', '\xF9', '\x20', '\xA1', '\x63', '\xD7'};
+  QFile diario(ruta + QStringLiteral("-journal"));
+  if (!diario.open(QIODevice::ReadOnly)) return false;
+  return diario.read(sizeof kMarca) == QByteArray::fromRawData(kMarca, sizeof kMarca);
+}
+
 }  // namespace
 
 cConexionDAO::~cConexionDAO() = default;
@@ -312,6 +323,10 @@ int64_t cConexionDAO::UltimoInsertado() const {
 
 void cConexionDAO::ComprobarBase(const QString& ruta, const QStringList& tablas) {
   const QString absoluta = RutaAbsoluta(ruta);
+  // A journal left beside the file is the mark of a write cut short (the
+  // program or the machine stopped in the middle of it): opening rolls it
+  // back, and then the whole file is checked.
+  const bool interrumpida = !Buscar(absoluta) && DiarioPendiente(absoluta);
   Manejador& m = Abrir(absoluta);
   const auto fallo = [&](long numero, const QString& detalle, const QString& tabla = {}) {
     return Fallo(numero, kOrigenKendrum, QStringLiteral("'%1': %2").arg(absoluta, detalle))
@@ -323,15 +338,21 @@ void cConexionDAO::ComprobarBase(const QString& ruta, const QStringList& tablas)
   if (sqlite3_db_readonly(m.nativa, "main") == 1 || !(QFile::permissions(absoluta) & kEscritura))
     throw fallo(FalloBaseSoloLectura, QStringLiteral("archivo de solo lectura"));
 
-  std::shared_ptr<Sentencia> s = m.Preparar(QStringLiteral("PRAGMA quick_check"));
-  s->Enlazar({});
-  QStringList problemas;
-  while (s->Paso()) problemas << s->Columna(0).toString();
-  s->Reiniciar();
-  if (problemas != QStringList{QStringLiteral("ok")})
-    throw fallo(FalloBaseDatos, QStringLiteral("quick_check: ") + problemas.join(u'\n'));
+  const DefectoArchivo estructura = ComprobarEstructura(m.nativa, absoluta);
+  if (!estructura.detalle.isEmpty())
+    throw fallo(FalloBaseDatos, QStringLiteral("estructura: ") + estructura.detalle);
+  if (interrumpida || estructura.pideComprobacionEntera) {
+    std::shared_ptr<Sentencia> s = m.Preparar(QStringLiteral("PRAGMA quick_check"));
+    s->Enlazar({});
+    QStringList problemas;
+    while (s->Paso()) problemas << s->Columna(0).toString();
+    s->Reiniciar();
+    if (problemas != QStringList{QStringLiteral("ok")})
+      throw fallo(FalloBaseDatos, QStringLiteral("quick_check: ") + problemas.join(u'\n'));
+  }
 
-  s = m.Preparar(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
+  std::shared_ptr<Sentencia> s =
+      m.Preparar(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
   s->Enlazar({});
   QStringList existentes;
   while (s->Paso()) existentes << s->Columna(0).toString();

@@ -111,10 +111,14 @@ class cConexionDAO : public Objeto {
     bool terminada_ = false;
   };
 
-  // The quick check of a database before a program works with it: opens
-  // `ruta` (keeping its handle) and raises, naming the file, fault 3027 when
-  // it is read-only, 3049 when it is damaged and 3078 when it lacks one of
-  // `tablas`. Nothing in the file is changed.
+  // The check of a database before a program works with it: opens `ruta`
+  // (keeping its handle) and raises, naming the file, fault 3027 when it is
+  // read-only, 3049 when it is damaged and 3078 when it lacks one of
+  // `tablas`. What it reads does not grow with the file: its structure
+  // (EstructuraBase.h) and its schema. The whole file is read
+  // (PRAGMA quick_check) only when a write was cut short (a journal is left
+  // beside it) or another writer left the file (EstructuraBase.h). Nothing in
+  // the file is changed, but for the rollback of a write cut short.
   static void ComprobarBase(const QString& ruta, const QStringList& tablas);
 
   // Really closes every handle of this thread (before a backup or a restore

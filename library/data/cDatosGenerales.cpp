@@ -1,8 +1,8 @@
 #include "library/data/cDatosGenerales.h"
 
 #include "library/data/EnBase.h"
-#include "library/data/General.h"
 #include "library/data/Miscelaneos.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/cConexionDAO.h"
 #include "library/data/cTLecMDB.h"
 #include "library/data/cTPersonalizacion.h"

@@ -1,7 +1,7 @@
 #include "library/data/cTLecMDB.h"
 
+#include "library/data/Comillas.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
 #include "library/data/cConexionDAO.h"
 
 namespace Kendrum {

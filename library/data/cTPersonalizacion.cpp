@@ -1,7 +1,7 @@
 #include "library/data/cTPersonalizacion.h"
 
+#include "library/data/Comillas.h"
 #include "library/data/Conversiones.h"
-#include "library/data/General.h"
 #include "library/data/cConexionDAO.h"
 
 namespace Kendrum {

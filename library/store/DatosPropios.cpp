@@ -131,6 +131,8 @@ const cTDatosPropios::SentenciasTabla* SentenciasDeLibro(QStringView cdtl) {
   }
 }
 
+std::span<const cTDatosPropios::SentenciasTabla* const> TablasDatosPropios() { return kTablas; }
+
 std::unique_ptr<cTDatosPropios> DatosPropiosDeBuffer(const QString& cdtl, const Matriz& buffer,
                                                      int16_t ejercicio) {
   if (cdtl == u"U") return Intracomunitarias(buffer);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "library/data/Valor.h"
 #include "library/store/cTDatosPropios.h"
@@ -22,6 +23,10 @@ std::unique_ptr<cTDatosPropios> NuevosDatosPropios(const QString& cdtl);
 // The statements of the own-data table of book `cdtl` (compared as above);
 // null for any other book.
 const cTDatosPropios::SentenciasTabla* SentenciasDeLibro(QStringView cdtl);
+
+// The statements of the four own-data tables, in the order their rows are
+// deleted.
+std::span<const cTDatosPropios::SentenciasTabla* const> TablasDatosPropios();
 
 // The own data of book `cdtl` read from the save form (slots 21 on, each
 // converted as its column needs, amounts rounded to whole hundredths), with

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/cConexionDAO.h"
 
 namespace Kendrum {

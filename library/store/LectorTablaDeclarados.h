@@ -1,7 +1,8 @@
 #pragma once
 // The record list of a return (the rows of TablaDeclarados: CSDO, NIF,
 // NOMBRE, CDTL, CDO, IMPTF in CSDO order) read row by row from a forward-only
-// query, for a list too large to hold twice: each row is handed over as the
+// query, for a list too large to hold twice, without counting them first
+// (counting reads as much again): each row is handed over as the
 // engine holds it, texts in UTF-8 without a copy, so the caller keeps the
 // rows in its own small form. Works on the user database already opened on
 // ConexionGlobal(); the query stays open until the last row or the reader's
@@ -35,13 +36,10 @@ class LectorTablaDeclarados {
   LectorTablaDeclarados(const LectorTablaDeclarados&) = delete;
   LectorTablaDeclarados& operator=(const LectorTablaDeclarados&) = delete;
 
-  // The records of the return when the reader was made.
-  int32_t Cantidad() const { return cantidad_; }
   // Puts the next row into `fila`; false after the last one.
   bool Siguiente(FilaTablaDeclarados& fila);
 
  private:
-  int32_t cantidad_ = 0;
   FilasEnFlujo filas_;
   // The texts of the row that held an accent, in their user's form.
   QByteArray conApostrofo_[4];

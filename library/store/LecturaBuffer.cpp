@@ -1,7 +1,8 @@
 #include "library/store/LecturaBuffer.h"
 
+#include "library/data/Cifras.h"
 #include "library/data/Conversiones.h"
-#include "library/data/General.h"
+#include "library/data/FechasPeriodos.h"
 #include "library/store/BuffersDeclarado.h"
 
 namespace Kendrum::Almacen {

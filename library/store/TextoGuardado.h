@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "library/data/General.h"
+#include "library/data/Comillas.h"
 
 namespace Kendrum {
 

@@ -1,6 +1,6 @@
 // Own-data checks on save of investment goods (I, J) and of certain
 // intra-community operations (U).
-#include "library/data/General.h"
+#include "library/data/PaisesUE.h"
 #include "library/store/BuffersDeclarado.h"
 #include "library/store/LecturaBuffer.h"
 #include "library/store/cTDpbi.h"

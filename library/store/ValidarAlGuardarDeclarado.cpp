@@ -1,7 +1,7 @@
 // Checks on save of a declared record's common part, and the two lookups of
 // the reference database they use.
+#include "library/data/Comillas.h"
 #include "library/data/Conversiones.h"
-#include "library/data/General.h"
 #include "library/data/Miscelaneos.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/BuffersDeclarado.h"

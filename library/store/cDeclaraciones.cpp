@@ -4,6 +4,8 @@
 #include "library/data/EnBase.h"
 #include "library/data/Fallo.h"
 #include "library/store/DatosPropios.h"
+#include "library/store/FilaEliminada.h"
+#include "library/store/LectorLineasDetalle.h"
 #include "library/store/cTDeclaraciones.h"
 
 namespace Kendrum {
@@ -59,7 +61,13 @@ bool BorrarDeclaracion(int32_t csci) {
 }  // namespace
 
 bool cDeclaraciones::EliminarDeclaracion(int32_t lngDeclaracion) {
-  return EnBase(bd718mod, mdbmod, [&] { return BorrarDeclaracion(lngDeclaracion); });
+  return EnBase(bd718mod, mdbmod, [&] {
+    cConexionDAO::Transaccion transaccion(ConexionGlobal());
+    ExigirDeclaracion(lngDeclaracion);
+    const bool borrada = BorrarDeclaracion(lngDeclaracion);
+    transaccion.Confirmar();
+    return borrada;
+  });
 }
 
 bool cDeclaraciones::BorrarTodas(int32_t lngDeclarante) {
@@ -87,6 +95,7 @@ int32_t cDeclaraciones::DuplicarDeclaracion(int32_t lngCodDecla, int32_t lngSecD
       // The new return exists only with all its records: a failed copy undoes
       // the insert too.
       cConexionDAO::Transaccion transaccion(ConexionGlobal());
+      ExigirDeclaracion(lngCodDecla);
       const int32_t nueva = t.Insertar();
       if (nueva > 0) DuplicarDeclarados(nueva, lngCodDecla);
       transaccion.Confirmar();
@@ -154,15 +163,19 @@ bool cDeclaraciones::DeclaracionExiste(int32_t lngDeclarante, int32_t lngEjercic
 
 Valor cDeclaraciones::ObtenerResumen(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cDeclaraciones.ObtenerResumen "), [&] {
-    return EnBase(bd718mod, mdbmod,
-                  [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerResumen(); });
+    return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
+      return DeLaDeclaracion(lngDeclaracion).ObtenerResumen();
+    });
   });
 }
 
 Valor cDeclaraciones::ObtenerDetalles(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cDeclaraciones.ObtenerDetalles "), [&] {
-    return EnBase(bd718mod, mdbmod,
-                  [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerDetalles(); });
+    return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
+      return DeLaDeclaracion(lngDeclaracion).ObtenerDetalles();
+    });
   });
 }
 
@@ -170,7 +183,33 @@ Valor cDeclaraciones::ImprimirDetalles(int32_t lngDeclaracion, const Valor& varB
                                        bool blnFichero) {
   return ConLugar(QStringLiteral("cDeclaraciones.ImprimirDetalles "), [&] {
     return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
       return DeLaDeclaracion(lngDeclaracion).ImprimirDetalles(varBuffer, blnFichero);
+    });
+  });
+}
+
+std::unique_ptr<LectorLineasDetalle> cDeclaraciones::LeerLineasDetalle(int32_t lngDeclaracion,
+                                                                       const Valor& varBuffer,
+                                                                       int columna,
+                                                                       bool blnFichero) {
+  return ConLugar(QStringLiteral("cDeclaraciones.LeerLineasDetalle "), [&] {
+    AbrirBase(bd718mod, mdbmod);
+    ExigirDeclaracion(lngDeclaracion);
+    return std::make_unique<LectorLineasDetalle>(lngDeclaracion, varBuffer.matriz(), columna,
+                                                 blnFichero);
+  });
+}
+
+int64_t cDeclaraciones::ContarLineasDetalle(int32_t lngDeclaracion, const Valor& varBuffer) {
+  return ConLugar(QStringLiteral("cDeclaraciones.ContarLineasDetalle "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
+      const Matriz& peticion = varBuffer.matriz();
+      int64_t lineas = 0;
+      for (int k = peticion.LBound(2); k <= peticion.UBound(2); ++k)
+        lineas += LectorLineasDetalle::Cantidad(lngDeclaracion, peticion, k);
+      return lineas;
     });
   });
 }

@@ -3,15 +3,21 @@
 // list a declarant's returns, save, find, copy and delete them (a delete takes
 // the records and their own data with it), and read a return's totals, counts
 // per book and detail lines. Created by name as "Kendrum.cDeclaraciones".
+// A return or declarant another copy of the program deleted meanwhile is
+// fault 3167 (FalloDeclaracionNoExiste), naming its table, and changes
+// nothing.
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Registro.h"
 #include "library/data/Valor.h"
 
 namespace Kendrum {
+
+class LectorLineasDetalle;
 
 class cDeclaraciones : public Objeto {
  public:
@@ -51,6 +57,15 @@ class cDeclaraciones : public Objeto {
   Valor ObtenerDetalles(int32_t lngDeclaracion);
   // LineasDetalle of the sections `varBuffer` asks for.
   Valor ImprimirDetalles(int32_t lngDeclaracion, const Valor& varBuffer, bool blnFichero);
+  // The same lines of column `columna` of the request alone, read one by one
+  // as the records are read, for a listing that does not hold them: the user
+  // database stays open for the reader. Both give fault 3167 for a return that
+  // no longer exists.
+  std::unique_ptr<LectorLineasDetalle> LeerLineasDetalle(int32_t lngDeclaracion,
+                                                         const Valor& varBuffer, int columna,
+                                                         bool blnFichero);
+  // About how many lines the request gives (LectorLineasDetalle::Cantidad).
+  int64_t ContarLineasDetalle(int32_t lngDeclaracion, const Valor& varBuffer);
 };
 
 }  // namespace Kendrum

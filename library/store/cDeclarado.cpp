@@ -6,6 +6,7 @@
 #include "library/data/cConexionDAO.h"
 #include "library/store/BuffersDeclarado.h"
 #include "library/store/DatosPropios.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/NuevoDeclarado.h"
 #include "library/store/cTDeclarados.h"
 
@@ -156,6 +157,7 @@ Matriz cDeclarado::ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarado
 Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cdeclarado.ObtenerDeclarados "), [&] {
     return EnBase(bd718mod, mdbmod, [&] {
+      ExigirDeclaracion(lngDeclaracion);
       cTDeclarados declarado;
       declarado.datTDeclarados_csci = lngDeclaracion;
       return declarado.ObtenerDeclarados();
@@ -166,6 +168,7 @@ Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
 std::unique_ptr<LectorTablaDeclarados> cDeclarado::LeerDeclarados(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cdeclarado.LeerDeclarados "), [&] {
     AbrirBase(bd718mod, mdbmod);
+    ExigirDeclaracion(lngDeclaracion);
     return std::make_unique<LectorTablaDeclarados>(lngDeclaracion);
   });
 }
@@ -181,7 +184,9 @@ Valor cDeclarado::CargarDeclarado(int32_t lngDeclarado) {
     return EnBase(bd718mod, mdbmod, [&] {
       cTDeclarados declarado;
       declarado.datTDeclarados_csdo = lngDeclarado;
-      return declarado.CargarDeclarado();
+      Valor fila = declarado.CargarDeclarado();
+      if (fila.EsNulo()) LanzarFilaEliminada(kTablaDeclarados, lngDeclarado);
+      return fila;
     });
   });
 }
@@ -221,8 +226,9 @@ void cDeclarado::EliminarDeclarado(int32_t lngDeclarado, int32_t lngDeclaracion)
       declarado.datTDeclarados_csdo = lngDeclarado;
       declarado.datTDeclarados_csci = lngDeclaracion;
       cConexionDAO::Transaccion transaccion(ConexionGlobal());
+      ExigirDeclaracion(lngDeclaracion);
       BorrarDatosPropios(lngDeclaracion, lngDeclarado);
-      declarado.EliminarDeclarado();
+      if (!declarado.EliminarDeclarado()) LanzarFilaEliminada(kTablaDeclarados, lngDeclarado);
       transaccion.Confirmar();
     });
   });

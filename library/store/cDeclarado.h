@@ -2,7 +2,9 @@
 // The declared-record store as the program and the line import use it
 // ("Kendrum.cDeclarado"): save with or without the checks, list, load, load
 // the own data of each book, delete, the newest key, and the entry-date check
-// of a member state. One object per operation.
+// of a member state. One object per operation. A return or record another
+// copy of the program deleted meanwhile is fault 3167 (FalloDeclaracionNoExiste),
+// naming its table.
 
 #include <QString>
 
@@ -28,9 +30,9 @@ class cDeclarado : public Objeto {
   // (slot 1 is 0) or updates the record and replaces its own data (under the
   // exercise-year gates of EjercicioDestino), all or nothing. Answers the
   // ErroresPorControl. The user database stays open. A slot that does not
-  // convert, or an update of a record that no longer exists, is a fault and
-  // writes nothing. A fault that leaves a save it cannot undo dooms the
-  // transaction the save runs in (cConexionDAO::AnularTransaccion).
+  // convert, or a save into a return or an update of a record that no
+  // longer exists, is a fault and writes nothing. A fault that leaves a save it cannot undo dooms
+  // the transaction the save runs in (cConexionDAO::AnularTransaccion).
   Valor GuardarDeclarado(const Valor& vBufferResultado, bool blnValidar);
   // Inserts a new record whose values are already read (an imported line's),
   // all or nothing as GuardarDeclarado inserts one without checks, binding
@@ -44,14 +46,15 @@ class cDeclarado : public Objeto {
   std::unique_ptr<LectorTablaDeclarados> LeerDeclarados(int32_t lngDeclaracion);
   // The highest record key of the whole table, 0 when it is empty.
   int32_t MaxDeclarado();
-  // BufferCargarDeclarado; null when no record has the key.
+  // BufferCargarDeclarado; a key without a record is fault 3167.
   Valor CargarDeclarado(int32_t lngDeclarado);
   // The own data of a record in the table of each book; null without a row.
   Valor CargarDpdoi(int32_t lngDeclarado);
   Valor CargarDpbi(int32_t lngDeclarado);
   Valor CargarDpfr(int32_t lngDeclarado);
   Valor CargarDpfe(int32_t lngDeclarado);
-  // Deletes a record and its own data, all or nothing.
+  // Deletes a record and its own data, all or nothing; a return or record
+  // already gone is fault 3167.
   void EliminarDeclarado(int32_t lngDeclarado, int32_t lngDeclaracion);
   // True when member state `pais` had joined on or before `fecha` (yyyymmdd);
   // false when the reference data gives it no entry date.

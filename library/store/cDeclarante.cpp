@@ -1,8 +1,9 @@
 #include "library/store/cDeclarante.h"
 
+#include "library/data/Cifras.h"
 #include "library/data/Conversiones.h"
 #include "library/data/EnBase.h"
-#include "library/data/General.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cTDeclarante.h"
 
@@ -84,6 +85,7 @@ void cDeclarante::EliminarDeclarante(int32_t SecDte, bool bDeclaraciones) {
   ConLugar(QStringLiteral("cDeclarante.EliminarDeclarante "), [&] {
     EnBase(bd718mod, mdbmod, [&] {
       cConexionDAO::Transaccion transaccion(ConexionGlobal());
+      ExigirDeclarante(SecDte);
       if (bDeclaraciones) {
         cDeclaraciones declaraciones;
         declaraciones.mdbmod = mdbmod;
@@ -114,6 +116,13 @@ int32_t cDeclarante::NifRepetido(const QString& strNif) {
 Valor cDeclarante::ObtenerDeclarantes() {
   return ConLugar(QStringLiteral("cDeclarante.ObtenerDeclarantes "), [&] {
     return EnBase(bd718mod, mdbmod, [] { return cTDeclarante().ObtenerDeclarantes(); });
+  });
+}
+
+std::unique_ptr<LectorDeclarantes> cDeclarante::LeerDeclarantes() {
+  return ConLugar(QStringLiteral("cDeclarante.LeerDeclarantes "), [&] {
+    AbrirBase(bd718mod, mdbmod);
+    return std::make_unique<LectorDeclarantes>();
   });
 }
 

@@ -2,13 +2,17 @@
 // The declarants of the user database, as the program's declarant model uses
 // them: load and save fixed-slot buffers, delete, list, the four newest, and
 // the duplicate tax-number check. Created by name as "Kendrum.cDeclarante".
+// A declarant another copy of the program deleted meanwhile is fault 3167
+// (FalloDeclaracionNoExiste) naming TDeclarante, and changes nothing.
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Registro.h"
 #include "library/data/Valor.h"
+#include "library/store/LectorDeclarantes.h"
 
 namespace Kendrum {
 
@@ -28,6 +32,8 @@ class cDeclarante : public Objeto {
   Valor ObtenerUltimosDeclarantes();
   int32_t NifRepetido(const QString& strNif);
   Valor ObtenerDeclarantes();
+  // The same rows streamed, for a list of any length (LectorDeclarantes.h).
+  std::unique_ptr<LectorDeclarantes> LeerDeclarantes();
 };
 
 }  // namespace Kendrum

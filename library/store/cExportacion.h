@@ -1,7 +1,8 @@
 #pragma once
 // What the submission file of a return needs from the store: the three sums
 // for the declarant record and every declared record with its own data.
-// Created by name as "Kendrum.cExportacion".
+// Created by name as "Kendrum.cExportacion". A return another copy of the
+// program deleted meanwhile is fault 3167 (FalloDeclaracionNoExiste).
 
 #include <QString>
 

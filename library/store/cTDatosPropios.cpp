@@ -1,6 +1,6 @@
 #include "library/store/cTDatosPropios.h"
 
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/NuevoDeclarado.h"
@@ -20,6 +20,8 @@ QString Marcas(qsizetype n) {
 cTDatosPropios::SentenciasTabla::SentenciasTabla(const QString& clase, const QString& nombre,
                                                  const QStringList& columnas) {
   const QString lista = columnas.join(QStringLiteral(", "));
+  tabla = nombre;
+  listaColumnas = lista;
   QStringList asignaciones;
   for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
   lugarCargar = clase + QStringLiteral(".CargarDatos ");

@@ -41,7 +41,9 @@ class cTDatosPropios : public Objeto {
   // The statements of one own-data table, made once from its column list.
   struct SentenciasTabla {
     SentenciasTabla(const QString& clase, const QString& nombre, const QStringList& columnas);
-    QString lugarCargar;  // location text of a fault while loading
+    QString tabla;          // the table's name
+    QString listaColumnas;  // its own columns in order, joined by ", "
+    QString lugarCargar;    // location text of a fault while loading
     QString cargar;
     QString insertar;
     QString modificar;

@@ -3,6 +3,7 @@
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/TextoGuardado.h"
 
 namespace Kendrum {
@@ -26,6 +27,7 @@ Valor Tipado(const Valor& v, Valor::Tipo tipo) {
 
 Valor cTDeclaraciones::ObtenerDeclaraciones(int32_t lngDeclarante) {
   return ConLugar(QStringLiteral("cTDeclaraciones.ObtenerDeclaraciones "), [&] {
+    ExigirDeclarante(lngDeclarante);
     // The record count of each return comes with it, from the index on CSCI.
     auto rs = ConexionGlobal().openRecordset(
         QStringLiteral("SELECT d.CSCI, d.EJERCICIO, d.COMP, d.SUST, "
@@ -63,19 +65,23 @@ int32_t cTDeclaraciones::ObtenerDeclaracion() {
 }
 
 int32_t cTDeclaraciones::Insertar() {
-  ConexionGlobal().execute(
+  // The check and the insert are one statement: a declarant deleted by
+  // another copy of the program never receives a return.
+  const int insertadas = ConexionGlobal().execute(
       QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, PERDAD, SECDECI, COMP, "
-                     "SUST, DANT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "SUST, DANT) SELECT ?1, ?, ?, ?, ?, ?, ?, ? "
+                     "WHERE EXISTS (SELECT 1 FROM TDeclarante WHERE CSDE = ?1)"),
       0,
       {datTDeclaraciones_CodDecr, datTDeclaraciones_Ejercicio, datTDeclaraciones_Periodo,
        TextoGuardado(datTDeclaraciones_Periodicidad), datTDeclaraciones_Secdeci,
        TextoGuardado(datTDeclaraciones_Complementaria),
        TextoGuardado(datTDeclaraciones_Sustitutiva), datTDeclaraciones_DAnt});
+  if (insertadas == 0) LanzarFilaEliminada(kTablaDeclarante, datTDeclaraciones_CodDecr);
   return Seleccion_MAX();
 }
 
 int32_t cTDeclaraciones::Modificar() {
-  ConexionGlobal().execute(
+  const int modificadas = ConexionGlobal().execute(
       QStringLiteral("UPDATE TDeclaraciones SET SECDECI = ?, EJERCICIO = ?, PERNUM = ?, "
                      "PERDAD = ?, CSDE = ?, COMP = ?, SUST = ?, DANT = ? WHERE CSCI = ?"),
       0,
@@ -84,6 +90,7 @@ int32_t cTDeclaraciones::Modificar() {
        TextoGuardado(datTDeclaraciones_Complementaria),
        TextoGuardado(datTDeclaraciones_Sustitutiva), datTDeclaraciones_DAnt,
        datTDeclaraciones_CodDecla});
+  if (modificadas == 0) LanzarFilaEliminada(kTablaDeclaraciones, datTDeclaraciones_CodDecla);
   return datTDeclaraciones_CodDecla;
 }
 

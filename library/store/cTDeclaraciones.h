@@ -25,14 +25,17 @@ class cTDeclaraciones {
   QString datTDeclaraciones_Complementaria;  // COMP
 
   // The declarant's returns by year, then key, each with its record count
-  // (TablaDeclaraciones); null when none.
+  // (TablaDeclaraciones); null when none. A declarant that no longer exists
+  // is fault 3167.
   Valor ObtenerDeclaraciones(int32_t lngDeclarante);
   // Key of a return with the declarant, year, period, periodicity and
   // previous-return number of the properties; 0 when none.
   int32_t ObtenerDeclaracion();
-  // Adds the header as a new return; returns its key.
+  // Adds the header as a new return; returns its key. A declarant that no
+  // longer exists is fault 3167 and nothing is inserted.
   int32_t Insertar();
-  // Rewrites the return of the key property; returns that key.
+  // Rewrites the return of the key property; returns that key. A return
+  // that no longer exists is fault 3167.
   int32_t Modificar();
   bool Borrar();
   int32_t Seleccion_MAX();

@@ -8,8 +8,9 @@
 #include <array>
 #include <vector>
 
+#include "library/data/Cifras.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/cConexionDAO.h"
 #include "library/store/cTDeclaraciones.h"
 

@@ -1,9 +1,11 @@
 #include "library/store/cTDeclarados.h"
 
+#include "library/data/Comillas.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/NuevoDeclarado.h"
 
 namespace Kendrum {
@@ -22,6 +24,15 @@ const QString kInsertarEnVista = QStringLiteral(
     "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
     "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+// Within one statement AUTOINCREMENT hands out one key after the other, in
+// the order the rows are selected.
+const QString kCopiarBloque = QStringLiteral(
+    "INSERT INTO tOperadores (CSCI, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, "
+    "TIPOIMP, BIMP, CUOTA, IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG) "
+    "SELECT ?1, NIF, NREP, NOMBRE, PAIS, CNIPR, NIFDPR, CDTL, CDO, FDE, FDO, TIPOIMP, BIMP, CUOTA, "
+    "IMPTF, BASEIMPCOSTE, IDFACTURA, NODEREG FROM tOperadores "
+    "WHERE CSCI = ?2 AND CSDO > ?3 AND CSDO <= ?4 "
+    "AND EXISTS (SELECT 1 FROM TDeclaraciones WHERE CSCI = ?1) ORDER BY CSDO");
 const QString kModificar = QStringLiteral(
     "UPDATE tOperadores SET NIF = ?, NREP = ?, NOMBRE = ?, PAIS = ?, CNIPR = ?, NIFDPR = ?, "
     "CDTL = ?, CDO = ?, FDE = ?, FDO = ?, TIPOIMP = ?, BIMP = ?, CUOTA = ?, IMPTF = ?, "
@@ -61,12 +72,7 @@ namespace {
 
 // The key of the row just inserted into return `csci`, when one was.
 int32_t Insertada(cConexionDAO& conexion, int insertadas, int32_t csci) {
-  if (insertadas == 0)
-    throw Fallo(FalloDeclaracionNoExiste, kOrigenKendrum,
-                QStringLiteral("'%1': no existe la declaración %2")
-                    .arg(conexion.RutaSeleccionada())
-                    .arg(csci))
-        .ConBaseDatos(conexion.RutaSeleccionada());
+  if (insertadas == 0) LanzarFilaEliminada(kTablaDeclaraciones, csci);
   // CSDO is the rowid, and AUTOINCREMENT gives a new row a key above every
   // key the table ever had: the row just inserted holds the highest one.
   return static_cast<int32_t>(conexion.UltimoInsertado());
@@ -96,15 +102,30 @@ int32_t cTDeclarados::InsertarFila(const NuevoDeclarado& registro, bool declarac
   return Insertada(conexion, s->Cambiadas(), registro.csci);
 }
 
+int32_t cTDeclarados::CopiarBloque(int32_t csciNueva, int32_t csciOrigen, int64_t desde,
+                                   int64_t hasta) {
+  cConexionDAO& conexion = ConexionGlobal();
+  const std::shared_ptr<Sentencia> s = conexion.Preparada(kCopiarBloque);
+  s->EnlazarEntero(0, csciNueva);
+  s->EnlazarEntero(1, csciOrigen);
+  s->EnlazarEntero(2, desde);
+  s->EnlazarEntero(3, hasta);
+  s->Paso();
+  s->Reiniciar();
+  const int copiadas = s->Cambiadas();
+  Insertada(conexion, copiadas, csciNueva);
+  return copiadas;
+}
+
 int32_t cTDeclarados::Insertar() const { return InsertarFila(datTDeclarados_csci, Columnas()); }
 
 void cTDeclarados::Modificar() const {
   QVariantList parametros = Columnas();
   parametros << datTDeclarados_csci << datTDeclarados_csdo;
-  if (ConexionGlobal().execute(kModificar, 0, parametros) == 0)
-    LanzarFallo(FalloSinRegistroActual, QStringLiteral("tOperadores CSCI=%1 CSDO=%2")
-                                            .arg(datTDeclarados_csci)
-                                            .arg(datTDeclarados_csdo));
+  if (ConexionGlobal().execute(kModificar, 0, parametros) > 0) return;
+  // The row is gone: with its return, or alone.
+  ExigirDeclaracion(datTDeclarados_csci);
+  LanzarFilaEliminada(kTablaDeclarados, datTDeclarados_csdo);
 }
 
 int32_t cTDeclarados::MaxDeclarado() {
@@ -126,8 +147,8 @@ Valor cTDeclarados::CargarDeclarado() const {
   });
 }
 
-void cTDeclarados::EliminarDeclarado() const {
-  ConexionGlobal().execute(kEliminar, 0, {datTDeclarados_csdo});
+bool cTDeclarados::EliminarDeclarado() const {
+  return ConexionGlobal().execute(kEliminar, 0, {datTDeclarados_csdo}) > 0;
 }
 
 }  // namespace Kendrum

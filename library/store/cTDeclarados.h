@@ -42,8 +42,9 @@ class cTDeclarados {
   // answers its new key. A return that no longer exists is fault 3167 and
   // nothing is inserted.
   int32_t Insertar() const;
-  // Rewrites the record (CSCI, CSDO); a key pair without a row is the fault
-  // 3021 (no current row), so a vanished record is never reported as saved.
+  // Rewrites the record (CSCI, CSDO). A key pair without a row is fault 3167,
+  // naming TDeclaraciones when the return is gone, tOperadores when the
+  // record alone is: a vanished record is never reported as saved.
   void Modificar() const;
   // The highest CSDO of the whole table, 0 when it is empty.
   static int32_t MaxDeclarado();
@@ -52,8 +53,9 @@ class cTDeclarados {
   Valor ObtenerDeclarados() const;
   // BufferCargarDeclarado of record `csdo`; null when no record has that key.
   Valor CargarDeclarado() const;
-  // Deletes the row of record `csdo` (its own data is the caller's).
-  void EliminarDeclarado() const;
+  // Deletes the row of record `csdo` (its own data is the caller's); false
+  // when there was none.
+  bool EliminarDeclarado() const;
 
   // Inserts a row into return `csci` from the 17 column values NIF to NODEREG
   // in table order, bound as given; answers the new key. A return that no
@@ -64,6 +66,12 @@ class cTDeclarados {
   // since a record went into it in the open transaction), so the row goes in
   // without looking for it again.
   static int32_t InsertarFila(const NuevoDeclarado& registro, bool declaracionVista = false);
+  // Copies the rows of return `csciOrigen` whose keys lie above `desde` and
+  // up to `hasta` (at least one) into return `csciNueva`, in key order, with
+  // one statement, and answers how many. The copies take consecutive new
+  // keys, the last one UltimoInsertado(). A return `csciNueva` that no longer
+  // exists is fault 3167 and nothing is inserted.
+  static int32_t CopiarBloque(int32_t csciNueva, int32_t csciOrigen, int64_t desde, int64_t hasta);
 
   // Reference database.
   // The checks on save of the common part (ValidarAlGuardarDeclarado.cpp):

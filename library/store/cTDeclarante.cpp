@@ -1,9 +1,11 @@
 #include "library/store/cTDeclarante.h"
 
+#include "library/data/Comillas.h"
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/cConexionDAO.h"
+#include "library/store/FilaEliminada.h"
 #include "library/store/TextoGuardado.h"
 
 namespace Kendrum {
@@ -63,12 +65,13 @@ bool cTDeclarante::Modificar() {
   if (datTDeclarante_CSDE < 1) return false;
   QVariantList parametros = Columnas();
   parametros << datTDeclarante_CSDE;
-  ConexionGlobal().execute(
+  const int modificadas = ConexionGlobal().execute(
       QStringLiteral("UPDATE TDeclarante SET dni_cifd = ?, nombred = ?, viad = ?, domiciliod = ?, "
                      "numerod = ?, letrad = ?, escalerad = ?, pisod = ?, manod = ?, "
                      "codpostald = ?, municipiod = ?, telefonod = ?, nombrepd = ?, "
                      "telefonopd = ?, nrep = ? WHERE CSDE = ?"),
       0, parametros);
+  if (modificadas == 0) LanzarFilaEliminada(kTablaDeclarante, datTDeclarante_CSDE);
   return true;
 }
 
@@ -77,6 +80,10 @@ bool cTDeclarante::Seleccionar() {
   auto rs = ConexionGlobal().openRecordset(
       QStringLiteral("SELECT ") + kColumnas + QStringLiteral(" FROM TDeclarante WHERE CSDE = ?"), 0,
       {datTDeclarante_CSDE});
+  if (rs->EsFin()) {
+    rs->Close();
+    LanzarFilaEliminada(kTablaDeclarante, datTDeclarante_CSDE);
+  }
   // Stored texts come back as they are, acute accents included.
   const auto texto = [&](int k) { return Recortar(CStr(rs->ValorCampo(k))); };
   const auto tal = [&](int k) { return CStr(rs->ValorCampo(k)); };

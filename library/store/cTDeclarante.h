@@ -31,10 +31,11 @@ class cTDeclarante {
 
   bool Insertar();
   bool Borrar();
-  // False, running nothing, for a key below 1.
+  // False, running nothing, for a key below 1; a key without a row is
+  // fault 3167 (the declarant was deleted meanwhile).
   bool Modificar();
-  // False, reading nothing, for a key below 1; a key without a row is the
-  // no-current-row fault.
+  // False, reading nothing, for a key below 1; a key without a row is
+  // fault 3167.
   bool Seleccionar();
   int32_t MaxDeclarante();
   // CSDE, dni_cifd, nombred of every declarant by NIF; null when none.

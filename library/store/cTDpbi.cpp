@@ -1,6 +1,6 @@
 #include "library/store/cTDpbi.h"
 
-#include "library/data/General.h"
+#include "library/data/Comillas.h"
 
 namespace Kendrum {
 

@@ -1,6 +1,6 @@
 #include "library/store/cTDpfr.h"
 
-#include "library/data/General.h"
+#include "library/data/Comillas.h"
 
 namespace Kendrum {
 

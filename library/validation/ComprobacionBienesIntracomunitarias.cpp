@@ -1,7 +1,7 @@
 // Cases of the book part of investment goods (books I and J) and of certain
 // intra-community operations (book U).
 
-#include "library/data/General.h"
+#include "library/data/PaisesUE.h"
 #include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Lectura.h"

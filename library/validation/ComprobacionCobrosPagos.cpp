@@ -2,7 +2,6 @@
 // invoices and the payment data of received invoices, which only the records
 // with a cash key carry.
 
-#include "library/data/General.h"
 #include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Lectura.h"

@@ -1,6 +1,6 @@
 // Cases of the common part of a declared record (elements 1 to 21).
 
-#include "library/data/General.h"
+#include "library/data/Cifras.h"
 #include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Lectura.h"

@@ -2,7 +2,6 @@
 // invoices (books R and S), apart from their cash-criterion data; and the
 // preparation of that data for the save of an imported record.
 
-#include "library/data/General.h"
 #include "library/validation/ComprobacionDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Lectura.h"

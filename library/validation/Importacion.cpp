@@ -1,7 +1,7 @@
 #include "library/validation/Importacion.h"
 
+#include "library/data/Cifras.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
 #include "library/validation/Lectura.h"
 #include "tressa/cMiscelaneos.h"
 
@@ -65,6 +65,22 @@ QString LimpiarLinea(const QString& linea) {
   thread_local const Tressa::cMiscelaneos misc;
   static const QString blanco = QStringLiteral(" ");
   return misc.ValidarCaracErrEnImp(linea, blanco);
+}
+
+qsizetype LimpiarLineaLeida(QString& linea) {
+  QString limpia = LimpiarLinea(linea);
+  // A line the clean-up leaves alone comes back as the same shared text, and
+  // holds no such character: only a changed one is looked at.
+  const qsizetype posicion = limpia.constData() == linea.constData()
+                                 ? -1
+                                 : linea.indexOf(QChar(QChar::ReplacementCharacter));
+  linea = std::move(limpia);
+  return posicion + 1;
+}
+
+void AgregarFalloCaracterNoValido(Matriz& errores, qsizetype posicion) {
+  auto contador = static_cast<int16_t>(SinFallos(errores) ? 0 : errores.UBound(2) + 1);
+  AgregarFallo(errores, contador, kFalloCaracterNoValido, QString::number(posicion));
 }
 
 QString ConvertirSigno(QString valor) {

@@ -20,6 +20,9 @@ namespace Kendrum::Importacion {
 inline constexpr int32_t kLongitudRegistro = 500;
 inline constexpr int16_t kFalloLongitud = 67;
 inline constexpr int16_t kFalloTipoRegistro = 30;
+// The line holds a character that is not valid in the file's encoding; its
+// value is the character's position in the line, from 1.
+inline constexpr int16_t kFalloCaracterNoValido = 130;
 
 // A fault array of one empty column.
 Matriz NuevosErrores();
@@ -49,6 +52,12 @@ bool ComprobarTipoRegistro(const QString& linea, Valor& errores);
 // The line with every character a record may not hold replaced by a blank,
 // through the outside component's clean-up.
 QString LimpiarLinea(const QString& linea);
+// The same on `linea` itself; answers the position (from 1) of the first
+// replacement character U+FFFD it held, which reading a file leaves for a
+// byte that is not valid in the file's encoding, or 0 when it held none.
+qsizetype LimpiarLineaLeida(QString& linea);
+// Books (130, that position) after the faults already in `errores`.
+void AgregarFalloCaracterNoValido(Matriz& errores, qsizetype posicion);
 
 // The sign position of a signed amount as the checks read it: a leading "-"
 // becomes "&" (so that it fails every later check), a leading "N" or "n"

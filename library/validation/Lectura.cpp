@@ -1,7 +1,7 @@
 #include "library/validation/Lectura.h"
 
 #include "library/data/Conversiones.h"
-#include "library/data/General.h"
+#include "library/data/FechasPeriodos.h"
 
 namespace Kendrum::Importacion {
 

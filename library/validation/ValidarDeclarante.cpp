@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "library/data/General.h"
+#include "library/data/Cifras.h"
 #include "library/validation/Importacion.h"
 #include "library/validation/Lectura.h"
 #include "library/validation/ReglaSigno.h"

@@ -1,7 +1,8 @@
 #include "library/validation/cImportacion.h"
 
+#include "library/data/Cifras.h"
 #include "library/data/Conversiones.h"
-#include "library/data/General.h"
+#include "library/data/FechasPeriodos.h"
 #include "library/store/cDeclarado.h"
 #include "library/validation/FormatoRegistro.h"
 #include "library/validation/Importacion.h"
@@ -36,8 +37,9 @@ Valor UnFallo(int16_t codigo, const QString& valor) {
 void cImportacion::setDeclaracion(const Valor& valor) { declaracion_ = CLng(valor); }
 
 void cImportacion::importDeclarado(QString& strLineaLectura, Valor& vBufferErrores, int32_t&) {
-  strLineaLectura = LimpiarLinea(strLineaLectura);
+  const qsizetype noValido = LimpiarLineaLeida(strLineaLectura);
   if (!ComprobarTipoRegistro(strLineaLectura, vBufferErrores)) {
+    if (noValido) AgregarFalloCaracterNoValido(vBufferErrores.matriz(), noValido);
     sujeto_ = resultado_ = SujetoLinea::Desconocido;
     return;
   }
@@ -50,7 +52,7 @@ void cImportacion::importDeclarado(QString& strLineaLectura, Valor& vBufferError
       sujeto_ = SujetoLinea::Declarado;
       resultado_ = rechazarDeclaracion_
                        ? uint8_t{ResultadoLinea::Rechazado}
-                       : ProcesarLineaDeclarado(strLineaLectura, vBufferErrores, false);
+                       : ProcesarLineaDeclarado(strLineaLectura, vBufferErrores, false, noValido);
       break;
     default:
       break;
@@ -58,14 +60,15 @@ void cImportacion::importDeclarado(QString& strLineaLectura, Valor& vBufferError
 }
 
 void cImportacion::ValDeclaracion(QString& strLineaLectura, Valor& vBufferErrores, int32_t&) {
-  strLineaLectura = LimpiarLinea(strLineaLectura);
+  const qsizetype noValido = LimpiarLineaLeida(strLineaLectura);
   if (!ComprobarTipoRegistro(strLineaLectura, vBufferErrores)) {
+    if (noValido) AgregarFalloCaracterNoValido(vBufferErrores.matriz(), noValido);
     sujeto_ = resultado_ = SujetoLinea::Desconocido;
     return;
   }
   switch (strLineaLectura[0].unicode()) {
     case u'1':
-      resultado_ = ValidarLineaDeclarante(strLineaLectura, vBufferErrores);
+      resultado_ = ValidarLineaDeclarante(strLineaLectura, vBufferErrores, noValido);
       sujeto_ = SujetoLinea::Declarante;
       exisDte_ = true;
       break;
@@ -73,11 +76,12 @@ void cImportacion::ValDeclaracion(QString& strLineaLectura, Valor& vBufferErrore
       sujeto_ = SujetoLinea::Declarado;
       if (!exisDte_) {
         vBufferErrores = UnFallo(kFalloSinDeclarante, QStringLiteral(" "));
+        if (noValido) AgregarFalloCaracterNoValido(vBufferErrores.matriz(), noValido);
         resultado_ = ResultadoLinea::ConFallos;
       } else if (rechazarDeclaracion_) {
         resultado_ = ResultadoLinea::Rechazado;
       } else {
-        resultado_ = ProcesarLineaDeclarado(strLineaLectura, vBufferErrores, true);
+        resultado_ = ProcesarLineaDeclarado(strLineaLectura, vBufferErrores, true, noValido);
       }
       break;
     default:
@@ -111,16 +115,18 @@ int32_t cImportacion::ValidarDeclaracionDte(QString& strLineaLectura, Valor& vBu
   return kDeclaracionRechazada;
 }
 
-uint8_t cImportacion::ValidarLineaDeclarante(const QString& linea, Valor& errores) const {
+uint8_t cImportacion::ValidarLineaDeclarante(const QString& linea, Valor& errores,
+                                             qsizetype noValido) const {
   Matriz fallos = ValidarRegistroDeclarante(DesglosarRegistroDeclarante(linea), kLongitudRegistro,
                                             ejercicioMax_, ejercicioMin_, linea);
+  if (noValido) AgregarFalloCaracterNoValido(fallos, noValido);
   const bool correcta = SinFallos(fallos);
   errores = Valor(std::move(fallos));
   return correcta ? ResultadoLinea::Correcto : ResultadoLinea::ConFallos;
 }
 
-uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores,
-                                             bool soloValidar) const {
+uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores, bool soloValidar,
+                                             qsizetype noValido) const {
   // Greece's own code is the one the store and the files carry.
   static const PosicionCampo kPais = PosicionDeclarado(u"PAIS");
   if (SinBlancos(TextoCampo(linea, kPais)) == u"EL")
@@ -129,6 +135,8 @@ uint8_t cImportacion::ProcesarLineaDeclarado(QString& linea, Valor& errores,
   RegistroPartido registro(linea, estatal_);
   Matriz fallos = ValidarRegistroPartido(registro, kLongitudRegistro, mdblec_, ejercicio_, periodo_,
                                          linea, soloValidar ? kModoValidar : kModoImportar);
+  // A character the file's encoding does not hold: the line is not stored.
+  if (noValido) AgregarFalloCaracterNoValido(fallos, noValido);
   const bool correcta = SinFallos(fallos);
   // The line's fault array is already there (ComprobarTipoRegistro): the new
   // one takes its place.

@@ -75,7 +75,9 @@ class cImportacion : public Objeto {
 
   // Imports one line into the target return: hands back the cleaned line
   // (with "GR" for a country "EL") and the line's ErroresImportacion. A
-  // declared line without faults is saved as a new record of the return.
+  // declared line without faults is saved as a new record of the return. A
+  // line that holds U+FFFD, the character reading leaves for a byte not valid
+  // in the file's encoding, is faulted with 130 besides its other faults.
   // `lngDeclaracion` is not used.
   void importDeclarado(QString& strLineaLectura, Valor& vBufferErrores, int32_t& lngDeclaracion);
   // Validates one line without saving; hands back as importDeclarado.
@@ -86,8 +88,11 @@ class cImportacion : public Objeto {
   int32_t ValidarDeclaracionDte(QString& strLineaLectura, Valor& vBufferErrores);
 
  private:
-  uint8_t ValidarLineaDeclarante(const QString& linea, Valor& errores) const;
-  uint8_t ProcesarLineaDeclarado(QString& linea, Valor& errores, bool soloValidar) const;
+  // `noValido`: the position (from 1) of a character not valid in the file's
+  // encoding that the line held before its clean-up, 0 when none.
+  uint8_t ValidarLineaDeclarante(const QString& linea, Valor& errores, qsizetype noValido) const;
+  uint8_t ProcesarLineaDeclarado(QString& linea, Valor& errores, bool soloValidar,
+                                 qsizetype noValido) const;
 
   bool estatal_ = false;
   bool exisDte_ = false;

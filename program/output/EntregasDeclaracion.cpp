@@ -2,11 +2,11 @@
 // (SalidaDeclaracion): the print and save state, the import run's target,
 // the telematic run and the detail listing.
 
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/output/impresion/ListadoDetallesDeclaracion.h"
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
 #include "program/returns/SalidaDeclaracion.h"
 #include "program/shell/ventanas/Enganche.h"
 

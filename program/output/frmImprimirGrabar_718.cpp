@@ -7,8 +7,9 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
+#include "library/data/TablasUsuario.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
@@ -17,6 +18,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/SeleccionEntrada.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
@@ -80,6 +82,10 @@ constexpr Casilla kCasillas[] = {
     {"chkAdministracion", 4200, 3720, 286},
 };
 
+// The PDF file offered when the copies are printed to a file, named in the
+// interface language.
+constexpr int kNombrePdf = 844;
+
 int32_t Hoy() {
   const QDate hoy = QDate::currentDate();
   return hoy.year() * 10000 + hoy.month() * 100 + hoy.day();
@@ -129,14 +135,17 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
   }
   hijo("fraDeclarante")->hide();
   txtFechaPresentacion_->setEnabled(false);
+  // Today's date comes written in: another date replaces it.
+  SeleccionarTodoAlEntrar(txtFechaPresentacion_);
   cmdOpcImp_->setEnabled(false);
   cmdAceptar_->setEnabled(false);
 
   auto alPulsar = [this](QAbstractButton* boton, const char* evento, auto accion) {
     connect(boton, &QAbstractButton::clicked, this, [this, evento, accion] {
-      AtenderEvento(objectName(),
-                    QStringLiteral("frmImprimirGrabar_718.") + QString::fromLatin1(evento),
-                    [this, accion] { (this->*accion)(); });
+      const QString lugar = QStringLiteral("frmImprimirGrabar_718.") + QString::fromLatin1(evento);
+      AtenderEvento(
+          objectName(), lugar, [this, accion] { (this->*accion)(); },
+          [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
     });
   };
   alPulsar(chkImprimir_, "chkImprimir_Click", &frmImprimirGrabar_718::PresentarBotones);
@@ -239,7 +248,17 @@ void frmImprimirGrabar_718::cmdOpcImp_Click() {
 
 void frmImprimirGrabar_718::NuevaImpresora() {
   impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  PrepararImpresora(*impresora_, kNombrePdf);
+  PrepararImpresora(*impresora_, Texto(kNombrePdf));
+}
+
+void frmImprimirGrabar_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  InformarFilaEliminada(objectName(), evento, fallo, false);
+  // Back to the returns window, which shows the returns left; with the
+  // declarant gone too, to the main window.
+  if (fallo.Tabla() == Kendrum::kTablaDeclarante)
+    Descargar();
+  else
+    CerrarVentana(1);
 }
 
 void frmImprimirGrabar_718::CerrarVentana(int modo) {

@@ -43,6 +43,9 @@ class frmImprimirGrabar_718 : public VentanaMDI {
 
  protected:
   void Form_Activate() override;
+  // The return or its declarant deleted by another copy of the program:
+  // nothing is printed or written, and the dialog goes.
+  void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;
 
  private:
   void AsignarTextos();
@@ -60,9 +63,6 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   void GrabarFicheroDeclaracion();
   void MostrarBarraDeProgreso();
   void InformarFallo(const Kendrum::Fallo& fallo);
-
-  // The PDF file offered when the copies are printed to a file.
-  static inline const QString kNombrePdf = QStringLiteral("Modelo718.pdf");
 
   // A printer that failed to start takes no more settings: a fresh one,
   // readied as the dialog's first, takes its place.

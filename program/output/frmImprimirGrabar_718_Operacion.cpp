@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "library/data/Fallo.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/output/frmImprimirGrabar_718.h"
 #include "program/output/impresion/CargaDatosImpresion.h"
 #include "program/output/impresion/Hoja.h"
 #include "program/output/impresion/ImpresoModelo718.h"
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
@@ -31,6 +31,7 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/FallosEscritura.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/TextoFalloBase.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/seleccion/cSelFichero.h"
@@ -90,6 +91,8 @@ void frmImprimirGrabar_718::RealizarOperacion() {
     try {
       ImprimirEjemplares();
     } catch (const Kendrum::Fallo& fallo) {
+      // A return deleted meanwhile has no file either.
+      if (EsFilaEliminada(fallo)) throw;
       // The copies left are not printed; the file is still written.
       InformarFallo(fallo);
       BarraDeProgreso().Descargar();
@@ -102,6 +105,7 @@ void frmImprimirGrabar_718::RealizarOperacion() {
     try {
       GrabarFicheroDeclaracion();
     } catch (const Kendrum::Fallo& fallo) {
+      if (EsFilaEliminada(fallo)) throw;
       InformarFallo(fallo);
     }
   }
@@ -200,13 +204,13 @@ void frmImprimirGrabar_718::InformarFallo(const Kendrum::Fallo& fallo) {
   // A file not written and a print that failed say all themselves; the
   // latter points to the printer options, where a PDF file can be chosen.
   if (EsFalloEscritura(fallo)) {
-    MostrarMensaje(fallo.Descripcion(), TituloFalloEscritura(), kMensajeAviso);
+    MostrarMensaje(fallo.Descripcion(), TituloFalloEscritura(), kMensajeFallo);
     return;
   }
   if (EsFalloImpresion(fallo)) {
     const QString mensaje = MensajeFalloImpresion(*impresora_, CaminoPdf::OpcionesImpresora);
     NuevaImpresora();
-    MostrarMensaje(mensaje, TituloFalloImpresion(), kMensajeAviso);
+    MostrarMensaje(mensaje, TituloFalloImpresion(), kMensajeFallo);
     return;
   }
   const QString base = TextoFalloBase(fallo, BaseIdioma);

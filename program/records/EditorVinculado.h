@@ -1,8 +1,9 @@
 #pragma once
 // A tab of the record editor whose boxes are bound to their model by a table
-// (Vinculo). The record editor takes every such tab's boxes into the models
-// on each key released inside it and once more when Guardar starts, so that
-// a key released after the focus moved on is never lost.
+// (Vinculo). The record editor takes the boxes of the tab on show into the
+// models on each key released inside it, when the user leaves that tab and
+// when Guardar starts, so that what the boxes show (typed, pasted or
+// dropped) is what is saved.
 
 class EditorVinculado {
  public:

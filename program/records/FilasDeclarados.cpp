@@ -1,17 +1,17 @@
 #include "program/records/FilasDeclarados.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "library/data/Fallo.h"
 
 namespace {
 
-// Blocks of 1 MiB: a row's texts (at most 4 x 65,535 bytes) always fit in
-// one, and 4,096 of them fill the 32-bit place of a row.
-constexpr int kBitsBloque = 20;
+// Blocks of one large page, 2 MiB: a row's texts (at most 4 x 65,535 bytes)
+// always fit in one, and 2,048 of them fill the 32-bit place of a row.
+constexpr int kBitsBloque = 21;
 constexpr size_t kBloque = size_t{1} << kBitsBloque;
 constexpr size_t kMaximoBloques = size_t{1} << (32 - kBitsBloque);
+static_assert(kBloque == kPaginaGrande);
 
 // The first bytes of `texto`, at most 65,535, not cutting a character.
 std::string_view Recortado(std::string_view texto) {
@@ -27,7 +27,7 @@ std::string_view Recortado(std::string_view texto) {
 char* FilasDeclarados::Lugar(size_t bytes, uint32_t& posicion) {
   if (bloques_.empty() || usado_ + bytes > kBloque) {
     if (bloques_.size() == kMaximoBloques) Kendrum::LanzarFallo(Kendrum::FalloDesbordamiento);
-    bloques_.push_back(std::make_unique_for_overwrite<char[]>(kBloque));
+    bloques_.emplace_back(static_cast<char*>(ReservarGrande(kBloque)));
     usado_ = 0;
   }
   posicion = static_cast<uint32_t>(((bloques_.size() - 1) << kBitsBloque) | usado_);

@@ -3,7 +3,8 @@
 // records fits in a few tens of megabytes: per row the key, the amount and
 // where its four texts lie; the texts themselves, in UTF-8, packed one after
 // another in large blocks that never move. A text is made a QString only
-// when a row is drawn or sorted.
+// when a row is drawn or sorted. The rows and the blocks lie in large pages
+// (MemoriaGrande.h).
 
 #include <QString>
 #include <QStringView>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "program/records/MemoriaGrande.h"
 
 class FilasDeclarados {
  public:
@@ -44,7 +47,7 @@ class FilasDeclarados {
 
   char* Lugar(size_t bytes, uint32_t& posicion);
 
-  std::vector<Fila> filas_;
-  std::vector<std::unique_ptr<char[]>> bloques_;
+  std::vector<Fila, AsignadorGrande<Fila>> filas_;
+  std::vector<BloqueGrande> bloques_;
   size_t usado_ = 0;  // bytes used of the last block
 };

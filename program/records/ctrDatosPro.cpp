@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
+#include "program/records/CajaCodigo.h"
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/cDpfr.h"
@@ -21,6 +21,7 @@
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
@@ -144,9 +145,10 @@ ctrDatosPro::ctrDatosPro(QWidget* contenedor) : QWidget(contenedor) {
   txtDesLibro_ =
       Descripcion(this, "txtDesLibro", RectanguloTwips(840, 315, 3480, kAltoDescripcion));
   txtDesOpe_ = Descripcion(this, "txtDesOpe", RectanguloTwips(5220, 315, 4920, kAltoDescripcion));
-  // The code boxes change only through their pickers.
-  txtCDTL_->setFocusPolicy(Qt::ClickFocus);
-  txtCDO_->setFocusPolicy(Qt::ClickFocus);
+  // A code typed into a code box counts as chosen from its list.
+  const auto elegir = [this](QTreeWidget* lista) { SelValorLista(lista); };
+  new CajaCodigo(txtCDTL_, QStringLiteral("Libro"), elegir);
+  new CajaCodigo(txtCDO_, QStringLiteral("Ope"), elegir);
   picLibro_->Servir(txtCDTL_);
   picOpe_->Servir(txtCDO_);
   for (QLabel* etiqueta : findChildren<QLabel*>()) {
@@ -200,22 +202,26 @@ void ctrDatosPro::PresentarDatos() {
   txtDesLibro_->setPlainText(DescripcionCodigo(QStringLiteral("LIBRO"), d.CDTL));
 }
 
-void ctrDatosPro::Recoger() { Vinculo::Recoger(kCampos, this, objDeclarado()); }
+void ctrDatosPro::Recoger() {
+  Vinculo::Recoger(kCampos, this, objDeclarado(), objDeclarado().Modificado);
+}
 
-void ctrDatosPro::ponerfoco() { picLibro_->setFocus(Qt::TabFocusReason); }
+void ctrDatosPro::ponerfoco() { txtCDTL_->setFocus(Qt::TabFocusReason); }
 
 bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QWidget*>(objeto);
   if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja))
     SeleccionarAlEntrar(caja);
   else if (SaleDeLaCaja(evento))
-    Atender("LostFocus", [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado()); });
+    Atender("LostFocus",
+            [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado(), objDeclarado().Modificado); });
   return QWidget::eventFilter(objeto, evento);
 }
 
 void ctrDatosPro::AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* caja) {
   frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
-                                  clave, 5000, 250, 1500, caja->text());
+                                  clave, 5000, 250, 1500, caja->text(),
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void ctrDatosPro::SelValorLista(QTreeWidget* lsvLista) {

@@ -34,8 +34,8 @@ class ctrDatosPro : public QWidget, public EditorVinculado {
   std::function<void(int indice)> Mostrar;
 
   // The pop-up code list hands the user's choice of book or key here.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
-  // The focus to the book's picker.
+  void SelValorLista(QTreeWidget* lsvLista);
+  // The focus to the book's code box, the tab's first control.
   void ponerfoco();
   // Shows the current record's invoice fields.
   void PresentarDatos();

@@ -5,14 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "program/records/CajaCodigo.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/EditorVinculado.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/ctrDatosPro.h"
 #include "program/resources/TablaCadenas.h"
@@ -22,6 +23,7 @@
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
@@ -72,7 +74,7 @@ constexpr Disposicion::Control kControles[] = {
 };
 
 // The identity boxes the user types in, bound to objDeclarado(); the country
-// and the key change only through their lists.
+// and the key change as chosen from their lists (CajaCodigo).
 constexpr Vinculo::Campo<cDeclarado> kCampos[] = {
     {"txtNIF", Vinculo::Texto<cDeclarado>{&cDeclarado::NIF}},
     {"txtNifRepLegal", Vinculo::Texto<cDeclarado>{&cDeclarado::NIFREP}},
@@ -122,10 +124,11 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     etiqueta->setWordWrap(true);
   }
-  // The code boxes change only through their pickers; the descriptions
-  // only show.
-  txtPais_->setFocusPolicy(Qt::ClickFocus);
-  txtClave_->setFocusPolicy(Qt::ClickFocus);
+  // A code typed into a code box counts as chosen from its list; the
+  // descriptions only show.
+  const auto elegir = [this](QTreeWidget* lista) { SelValorLista(lista); };
+  new CajaCodigo(txtPais_, QStringLiteral("PAIS"), elegir);
+  new CajaCodigo(txtClave_, QStringLiteral("CLAVE"), elegir);
   MostrarSoloLectura(txtDesPais_);
   MostrarSoloLectura(txtDesClave_);
   picPais_->Servir(txtPais_);
@@ -151,13 +154,31 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
     Atender("picClave_Click",
             [this] { AbrirLista(picClave_, QStringLiteral("clave"), 5000, txtClave_); });
   });
+  // The keys of a desktop's tabbed dialogs, from anywhere in the editor.
+  const std::pair<QList<QKeySequence>, int> teclasPestana[] = {
+      {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+      {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+       -1},
+  };
+  for (const auto& [teclas, paso] : teclasPestana) {
+    for (const QKeySequence& secuencia : teclas) {
+      auto* atajo = new QShortcut(secuencia, this);
+      atajo->setContext(Qt::WidgetWithChildrenShortcut);
+      connect(atajo, &QShortcut::activated, this, [this, paso] { CambiarPestana(paso); });
+    }
+  }
   connect(SSTab1_, &QTabBar::currentChanged, this, [this](int actual) {
     const int anterior = pestana_;
     pestana_ = actual;
     Atender("SSTab1_Click", [this, anterior] { SSTab1_Click(anterior); });
   });
-  connect(cmdGuardar_, &QPushButton::clicked, this,
-          [this] { Atender("cmdGuardar_Click", [this] { cmdGuardar_Click(); }); });
+  connect(cmdGuardar_, &QPushButton::clicked, this, [this] {
+    const QString lugar = Formulario() + QStringLiteral(".cmdGuardar_Click");
+    AtenderEvento(
+        Formulario(), lugar, [this] { cmdGuardar_Click(); },
+        [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
+  });
   connect(cmdCancelar_, &QPushButton::clicked, this,
           [this] { Atender("cmdCancelar_Click", [this] { cmdCancelar_Click(); }); });
   AplicarEstilo(this);
@@ -225,13 +246,14 @@ bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn)
       SeleccionarAlEntrar(caja);
     else if (SaleDeLaCaja(evento))
-      Atender("LostFocus", [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado()); });
+      Atender("LostFocus",
+              [caja] { Vinculo::Tomar(kCampos, caja, objDeclarado(), objDeclarado().Modificado); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
 void ctrDeclarado::Recoger() {
-  Vinculo::Recoger(kCampos, this, objDeclarado());
+  Vinculo::Recoger(kCampos, this, objDeclarado(), objDeclarado().Modificado);
   // Only the tab on show: the other one takes no keys, and may show what its
   // model no longer holds (a change of key clears the collection data).
   for (const QString& nombre : {QStringLiteral("ctrdatosfac"), QStringLiteral("ctrdatosdet")}) {
@@ -253,7 +275,8 @@ void ctrDeclarado::VigilarTeclas(QWidget* raiz) {
 void ctrDeclarado::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,
                               QLineEdit* caja) {
   frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
-                                  clave, anchoColumna, 250, 1500, caja->text());
+                                  clave, anchoColumna, 250, 1500, caja->text(),
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void ctrDeclarado::SelValorLista(QTreeWidget* lsvLista) {

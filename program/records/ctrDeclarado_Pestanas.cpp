@@ -8,6 +8,8 @@
 #include <array>
 
 #include "library/data/Conversiones.h"
+#include "library/data/TablasUsuario.h"
+#include "program/records/EditorVinculado.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpdoi.h"
@@ -26,6 +28,7 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
@@ -132,6 +135,11 @@ void ctrDeclarado::SSTab1_Click(int anterior) {
   QWidget* datosPropios = Hijo(kDatosPropios);
   QWidget* oculto = anterior == 0 ? factura : datosPropios;
   QWidget* visible = anterior == 0 ? datosPropios : factura;
+  // The tab being left is taken as it stands: text dropped or pasted into
+  // it without a key would otherwise stay out of its model, which Guardar
+  // no longer reads once the tab is hidden.
+  if (auto* pestana = dynamic_cast<EditorVinculado*>(oculto); pestana && oculto->isVisible())
+    pestana->Recoger();
   if (oculto) oculto->hide();
   if (visible) {
     Encajar(visible);
@@ -139,16 +147,32 @@ void ctrDeclarado::SSTab1_Click(int anterior) {
   }
 }
 
-void ctrDeclarado::descarga(int modo) {
+void ctrDeclarado::CambiarPestana(int paso) {
+  const int pestanas = SSTab1_->count();
+  if (pestanas < 2) return;
+  SSTab1_->setCurrentIndex((SSTab1_->currentIndex() + paso + pestanas) % pestanas);
+  QWidget* pagina = Hijo(SSTab1_->currentIndex() == 0 ? kFactura : kDatosPropios);
+  if (!pagina) return;
+  // The tab order leads from the tabs through the page shown.
+  for (QWidget* w = SSTab1_->nextInFocusChain(); w && w != SSTab1_; w = w->nextInFocusChain()) {
+    if (pagina->isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void ctrDeclarado::descarga(ModoDescarga modo) {
   CursorEspera espera;
-  if (modo == 1) {
+  if (modo == ModoDescarga::Lista) {
     // The records window anew: its loading shows the list.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
       if (auto* ventana = qobject_cast<VentanaMDI*>(w)) {
         ventana->Cambiar(ventana->objectName());
         return;
       }
-  } else if (modo == 5) {
+  } else if (modo == ModoDescarga::Guardar) {
     const Kendrum::Valor clave = objDeclarado().GuardarDeclarado();
     // An empty answer: the fault list was shown, the typed values stay.
     if (clave.EsNumero() && Kendrum::CLng(clave) > 0) emit InsertarControl(1);
@@ -161,17 +185,34 @@ void ctrDeclarado::cmdGuardar_Click() {
   // pressed from the keyboard.
   Recoger();
   cmdGuardar_->setFocus(Qt::OtherFocusReason);
-  descarga(5);
+  descarga(ModoDescarga::Guardar);
+}
+
+bool ctrDeclarado::ConfirmarSalida() {
+  Recoger();
+  cDeclarado& d = objDeclarado();
+  if (!d.Modificado) return true;
+  if (MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) != 0) return false;
+  // The changes are dropped: the next record starts unchanged.
+  d.Modificado = false;
+  return true;
+}
+
+void ctrDeclarado::FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo) {
+  // Nothing was stored, and what was typed has nowhere to go.
+  objDeclarado().Modificado = false;
+  InformarFilaEliminada(QStringLiteral("ctrDeclarado"), lugar, fallo, true);
+  if (fallo.Tabla() == Kendrum::kTablaDeclarados) {
+    // The record alone is gone: the list without it.
+    emit InsertarControl(1);
+    return;
+  }
+  emit VolverADeclaraciones();
 }
 
 void ctrDeclarado::cmdCancelar_Click() {
-  cDeclarado& d = objDeclarado();
   cmdCancelar_->setFocus(Qt::OtherFocusReason);
-  if (d.Modificado) {
-    if (MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) != 0) return;
-    // The changes are dropped: the next record starts unchanged.
-    d.Modificado = false;
-  }
+  if (!ConfirmarSalida()) return;
   objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
-  descarga(1);
+  descarga(ModoDescarga::Lista);
 }

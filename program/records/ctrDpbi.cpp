@@ -5,7 +5,6 @@
 
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cdpbi.h"
 #include "program/shell/controles/CajaFecha.h"
@@ -14,6 +13,7 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
 
@@ -105,7 +105,7 @@ void ctrDpbi::PrepararCajas() {
 
 void ctrDpbi::PresentarDatos() { Vinculo::Mostrar(kCampos, objDpbi(), this); }
 
-void ctrDpbi::Recoger() { Vinculo::Recoger(kCampos, this, objDpbi()); }
+void ctrDpbi::Recoger() { Vinculo::Recoger(kCampos, this, objDpbi(), objDeclarado().Modificado); }
 
 bool ctrDpbi::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusIn && objeto != txtFIU_) {
@@ -114,7 +114,7 @@ bool ctrDpbi::eventFilter(QObject* objeto, QEvent* evento) {
     auto* caja = static_cast<QWidget*>(objeto);
     AtenderEvento(kControl,
                   QStringLiteral("ctrDpbi.") + caja->objectName() + QStringLiteral("_LostFocus"),
-                  [caja] { Vinculo::Tomar(kCampos, caja, objDpbi()); });
+                  [caja] { Vinculo::Tomar(kCampos, caja, objDpbi(), objDeclarado().Modificado); });
   }
   return QWidget::eventFilter(objeto, evento);
 }

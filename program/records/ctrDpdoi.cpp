@@ -5,10 +5,10 @@
 #include <QTreeWidget>
 
 #include "library/data/Valor.h"
+#include "program/records/CajaCodigo.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpdoi.h"
 #include "program/resources/TablaCadenas.h"
@@ -20,6 +20,7 @@
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
@@ -41,10 +42,10 @@ constexpr int kAltoCaja = 285;
 using Disposicion::Tipo;
 constexpr Disposicion::Control kControles[] = {
     {"lblTitulo", Tipo::Etiqueta, 120, 45, 9915, 240},
-    {"lblTOI", Tipo::Etiqueta, 1230, kEtiquetas1, 7470, kAltoEtiqueta, 374},
-    {"txtTOI", Tipo::Texto, 1230, kCajas1, 375, kAltoCaja, 0, 1},
-    {"picTOI", Tipo::Selector, 1590, kCajas1, 255, kAltoCaja},
-    {"txtDesTOI", Tipo::Texto, 1830, kCajas1, 6870, kAltoCaja},
+    {"lblTOI", Tipo::Etiqueta, 285, kEtiquetas1, 9645, kAltoEtiqueta, 374},
+    {"txtTOI", Tipo::Texto, 285, kCajas1, 375, kAltoCaja, 0, 1},
+    {"picTOI", Tipo::Selector, 645, kCajas1, 255, kAltoCaja},
+    {"txtDesTOI", Tipo::Texto, 885, kCajas1, 9045, kAltoCaja},
     {"lblCD", Tipo::Etiqueta, 285, kEtiquetas2, 2070, kCajas2 - kEtiquetas2, 375},
     {"txtCD", Tipo::Texto, 285, kCajas2, 375, kAltoCaja, 0, 1},
     {"picCD", Tipo::Selector, 645, kCajas2, 255, kAltoCaja},
@@ -70,7 +71,7 @@ constexpr int kAlto = 2880;
 constexpr int kLongitudOFOD = 135;
 
 // The boxes the user types in, bound to objDpdoi(); the three codes change
-// only through their lists.
+// as chosen from their lists (CajaCodigo).
 constexpr Vinculo::Campo<cDpdoi> kCampos[] = {
     {"txtPDE", Vinculo::EnteroCorto<cDpdoi>{&cDpdoi::PDE}},
     {"txtDESBIEN", Vinculo::Texto<cDpdoi>{&cDpdoi::DESBIEN}},
@@ -100,9 +101,11 @@ ctrDpdoi::ctrDpdoi(QWidget* contenedor) : QWidget(contenedor) {
              findChild<BotonLista*>(QStringLiteral("pic") + campo),
              lista,
              ancho,
-             alto};
-    // The stored code changes only through the list.
-    c.caja->setFocusPolicy(Qt::ClickFocus);
+             alto,
+             frmContenedorLista_718::Apertura::Actual};
+    // A code typed into the box counts as chosen from the list.
+    new CajaCodigo(c.caja, QLatin1String(lista),
+                   [this](QTreeWidget* elegida) { SelValorLista(elegida); });
     MostrarSoloLectura(c.descripcion);
     c.selector->Servir(c.caja);
     return c;
@@ -110,6 +113,9 @@ ctrDpdoi::ctrDpdoi(QWidget* contenedor) : QWidget(contenedor) {
   toi_ = codigo("TOI", "TOI", 7000, 750);
   cd_ = codigo("CD", "CD", 2500, 750);
   cem_ = codigo("CEM", "CEM", 3000, 2000);
+  // The empty entry of these two lists clears the field; a list opened on a
+  // field still empty starts on the first code instead.
+  toi_.apertura = cd_.apertura = frmContenedorLista_718::Apertura::SinVacia;
   txtPDE_ = caja("txtPDE");
   txtDESBIEN_ = caja("txtDESBIEN");
   txtDOI_ = caja("txtDOI");
@@ -118,11 +124,11 @@ ctrDpdoi::ctrDpdoi(QWidget* contenedor) : QWidget(contenedor) {
   txtPDE_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   AceptarSoloDigitos(txtPDE_);
 
-  // The member-state picker comes last, although it stands in the second row.
+  // Top to bottom, left to right, each code box before its picker.
   QWidget* anterior = nullptr;
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{toi_.selector, cd_.selector, txtPDE_, txtDESBIEN_, txtDOI_,
-                                       txtPOI_, txtCP_, txtOFOD_, cem_.selector}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           toi_.caja, toi_.selector, cd_.caja, cd_.selector, cem_.caja, cem_.selector, txtPDE_,
+           txtDESBIEN_, txtDOI_, txtPOI_, txtCP_, txtOFOD_}) {
     if (anterior) setTabOrder(anterior, control);
     anterior = control;
   }
@@ -177,7 +183,12 @@ void ctrDpdoi::AbrirLista(const Codigo& campo) {
   const QString clave = QLatin1String(campo.lista);
   frmContenedorLista_718::Mostrar(
       this, campo.selector->mapToGlobal(QPoint(Pixeles(400), campo.selector->height())), clave,
-      clave, campo.anchoColumna, 250, campo.altoLista, campo.caja->text());
+      clave, campo.anchoColumna, 250, campo.altoLista, campo.caja->text(),
+      [this](QTreeWidget* lista) {
+        AtenderEvento(kControl, QStringLiteral("ctrDpdoi.SelValorLista"),
+                      [this, lista] { SelValorLista(lista); });
+      },
+      campo.apertura);
 }
 
 void ctrDpdoi::SelValorLista(QTreeWidget* lista) {
@@ -214,9 +225,10 @@ bool ctrDpdoi::eventFilter(QObject* objeto, QEvent* evento) {
     const QString lugar =
         QStringLiteral("ctrDpdoi.") + objeto->objectName() + QStringLiteral("_LostFocus");
     auto* caja = static_cast<QWidget*>(objeto);
-    AtenderEvento(kControl, lugar, [caja] { Vinculo::Tomar(kCampos, caja, objDpdoi()); });
+    AtenderEvento(kControl, lugar,
+                  [caja] { Vinculo::Tomar(kCampos, caja, objDpdoi(), objDeclarado().Modificado); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDpdoi::Recoger() { Vinculo::Recoger(kCampos, this, objDpdoi()); }
+void ctrDpdoi::Recoger() { Vinculo::Recoger(kCampos, this, objDpdoi(), objDeclarado().Modificado); }

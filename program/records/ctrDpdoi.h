@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "program/records/EditorVinculado.h"
+#include "program/shell/listas/frmContenedorLista_718.h"
 
 class BotonLista;
 class CajaTexto;
@@ -31,7 +32,7 @@ class ctrDpdoi : public QWidget, public EditorVinculado {
 
   // The pop-up code list hands the user's choice here: the list's Tag names
   // the list, its current entry is the choice.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lista);
+  void SelValorLista(QTreeWidget* lista);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -46,6 +47,7 @@ class ctrDpdoi : public QWidget, public EditorVinculado {
     const char* lista;
     int16_t anchoColumna;
     int16_t altoLista;
+    frmContenedorLista_718::Apertura apertura = frmContenedorLista_718::Apertura::Actual;
   };
 
   void AñadirCaptions();

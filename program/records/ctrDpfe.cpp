@@ -8,7 +8,6 @@
 #include "program/records/ClavesOperacion.h"
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/ctrDpfe_Campos.h"
@@ -24,6 +23,7 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/Disposicion.h"
 
@@ -113,9 +113,7 @@ bool SelectorCobroAbierto(const QString& clave) {
   return clave.isEmpty() || ClaveConCobroPago(clave);
 }
 
-void PonerFondo(QWidget* caja, uint32_t color) {
-  PonerPropiedad(caja, "BackColor", ColorClasico(color));
-}
+void PonerFondo(QWidget* caja, uint32_t color) { PonerColorFondo(caja, ColorClasico(color)); }
 
 }  // namespace
 

@@ -37,7 +37,7 @@ class ctrDpfe : public QWidget, public EditorVinculado {
   void Recoger() override;
 
   // The pop-up code list hands the user's choice here.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista);
+  void SelValorLista(QTreeWidget* lsvLista);
 
  protected:
   void showEvent(QShowEvent* evento) override;

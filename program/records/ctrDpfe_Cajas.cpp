@@ -7,11 +7,12 @@
 
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
+#include "program/records/cDeclarado.h"
 #include "program/records/cDpfe.h"
 #include "program/records/ctrDpfe.h"
 #include "program/records/ctrDpfe_Campos.h"
 #include "program/shell/controles/CajaFecha.h"
+#include "program/shell/controles/Vinculo.h"
 
 bool ctrDpfe::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QLineEdit*>(objeto);
@@ -19,8 +20,12 @@ bool ctrDpfe::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::FocusIn && caja != txtFMC_)
     SeleccionarAlEntrar(caja);
   else if (SaleDeLaCaja(evento))
-    Atender("LostFocus", [caja] { Vinculo::Tomar(CamposDpfe::kCampos, caja, objDpfe()); });
+    Atender("LostFocus", [caja] {
+      Vinculo::Tomar(CamposDpfe::kCampos, caja, objDpfe(), objDeclarado().Modificado);
+    });
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDpfe::Recoger() { Vinculo::Recoger(CamposDpfe::kCampos, this, objDpfe()); }
+void ctrDpfe::Recoger() {
+  Vinculo::Recoger(CamposDpfe::kCampos, this, objDpfe(), objDeclarado().Modificado);
+}

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "program/records/Vinculo.h"
 #include "program/records/cDpfe.h"
+#include "program/shell/controles/Vinculo.h"
 
 namespace CamposDpfe {
 

@@ -26,8 +26,8 @@ constexpr int16_t kAltoLista = 1500;
 void ctrDpfe::AbrirLista(BotonLista* boton, const QString& clave, QLineEdit* cajaCodigo) {
   // Right under the picker, wherever the panel stands on the screen.
   frmContenedorLista_718::Mostrar(this, boton->mapToGlobal(QPoint(0, boton->height())), clave,
-                                  clave, kAnchoColumna, kAnchoExtra, kAltoLista,
-                                  cajaCodigo->text());
+                                  clave, kAnchoColumna, kAnchoExtra, kAltoLista, cajaCodigo->text(),
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void ctrDpfe::SelValorLista(QTreeWidget* lsvLista) {

@@ -8,7 +8,6 @@
 #include "program/records/DescripcionCodigo.h"
 #include "program/records/FocoCajas.h"
 #include "program/records/Modelos.h"
-#include "program/records/Vinculo.h"
 #include "program/records/cDeclarado.h"
 #include "program/records/cDpfr.h"
 #include "program/returns/Modelos.h"
@@ -21,6 +20,7 @@
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/controles/Vinculo.h"
 #include "program/shell/ventanas/Disposicion.h"
 
 namespace {
@@ -98,7 +98,7 @@ constexpr Vinculo::Campo<cDpfr> kCampos[] = {
 // pickers.
 void SoloMostrar(QLineEdit* caja, bool codigo) {
   MostrarSoloLectura(caja);
-  if (codigo) PonerPropiedad(caja, "BackColor", ColorClasico(0xE0E0E0));
+  if (codigo) PonerColorFondo(caja, ColorClasico(0xE0E0E0));
 }
 
 }  // namespace
@@ -196,9 +196,10 @@ bool ctrDpfr::eventFilter(QObject* objeto, QEvent* evento) {
     SeleccionarAlEntrar(caja);
   } else if (SaleDeLaCaja(evento)) {
     const QByteArray lugar = caja->objectName().toLatin1() + "_LostFocus";
-    Atender(lugar.constData(), [caja] { Vinculo::Tomar(kCampos, caja, objDpfr()); });
+    Atender(lugar.constData(),
+            [caja] { Vinculo::Tomar(kCampos, caja, objDpfr(), objDeclarado().Modificado); });
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void ctrDpfr::Recoger() { Vinculo::Recoger(kCampos, this, objDpfr()); }
+void ctrDpfr::Recoger() { Vinculo::Recoger(kCampos, this, objDpfr(), objDeclarado().Modificado); }

@@ -31,9 +31,9 @@ class ctrDpfr : public QWidget, public EditorVinculado {
 
   void Recoger() override;
 
-  // The pop-up code list's choice, called by name: its Tag is the list key
-  // ("MC" or "MAR"), its current entry the code and its description.
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lista);
+  // The pop-up code list's choice: its Tag is the list key ("MC" or "MAR"),
+  // its current entry the code and its description.
+  void SelValorLista(QTreeWidget* lista);
 
  protected:
   // Each showing applies the operation key and the exercise of the moment.

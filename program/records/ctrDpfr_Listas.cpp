@@ -24,7 +24,8 @@ void ctrDpfr::AbrirLista(BotonLista* boton, const QString& clave, const QString&
                          int16_t altoLista, const QString& actual) {
   frmContenedorLista_718::Mostrar(
       this, boton->mapToGlobal(QPoint(Pixeles(kDesplazamiento), boton->height())), clave, columna,
-      kAnchoColumna, kAnchoBarra, altoLista, actual);
+      kAnchoColumna, kAnchoBarra, altoLista, actual,
+      [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void ctrDpfr::picMP_Click() {

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <string_view>
 
+#include "library/data/TablasUsuario.h"
 #include "program/records/Modelos.h"
 #include "program/records/SeleccionTabla.h"
 #include "program/records/TablaDeclarados.h"
@@ -26,6 +27,8 @@
 #include "program/shell/principal/MenusMDI718.h"
 
 namespace {
+
+const QString kNombre = QStringLiteral("ctrListaDeclarados");
 
 // Column widths of the list, in twips, in the model's column order: the key
 // (hidden), the picture, NIF, name, book, operation and amount. The name
@@ -145,9 +148,28 @@ ctrListaDeclarados::ctrListaDeclarados(QWidget* contenedor) : QWidget(contenedor
 
 template <class F>
 void ctrListaDeclarados::Atender(const char* evento, F&& cuerpo) {
-  AtenderEvento(QStringLiteral("ctrListaDeclarados"),
-                QStringLiteral("ctrListaDeclarados.") + QLatin1String(evento),
-                std::forward<F>(cuerpo));
+  const QString lugar = kNombre + u'.' + QLatin1String(evento);
+  AtenderEvento(kNombre, lugar, std::forward<F>(cuerpo),
+                [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
+}
+
+void ctrListaDeclarados::FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo) {
+  Kendrum::Fallo aviso = fallo;
+  if (fallo.Tabla() == Kendrum::kTablaDeclarados) {
+    // A record gone alone: the list without it. Should its return be gone
+    // too, that is what the user is told.
+    try {
+      RellenarListaDeclarados();
+      InformarFilaEliminada(kNombre, lugar, fallo, false);
+      return;
+    } catch (const Kendrum::Fallo& f) {
+      if (!EsFilaEliminada(f)) throw;
+      aviso = f;
+    }
+  }
+  InformarFilaEliminada(kNombre, lugar, aviso, false);
+  // No return left to list the records of.
+  emit descarga(ModoDescarga::Cerrar);
 }
 
 void ctrListaDeclarados::showEvent(QShowEvent* evento) {
@@ -190,7 +212,8 @@ void ctrListaDeclarados::AñadirCaptions() {
 
 void ctrListaDeclarados::InicializarLista() {
   ConLugarDelante(QStringLiteral("ctrListaDeclarados.InicializarLista"), [this] {
-    tabla_->Vaciar();
+    // The rows stay: the fill replaces them, and lays the list out by them
+    // once they are read.
     for (int c = 0; c < TablaDeclarados::kColumnas; ++c)
       lsvDeclarados_->setColumnWidth(c, Pixeles(kAnchos[static_cast<size_t>(c)]));
     lsvDeclarados_->setColumnHidden(TablaDeclarados::kClave, true);
@@ -244,14 +267,19 @@ void ctrListaDeclarados::RellenarListaDeclarados() {
         // done before the current record is loaded.
         const auto lector = objDeclarado().LeerDeclarados(declaracion.CodDecla);
         tabla_->Vaciar();
-        const int filas = lector->Cantidad();
-        hayTabla = filas > 0;
-        AjustarColumnaImporte(hayTabla, filas);
+        Kendrum::FilaTablaDeclarados primera;
+        hayTabla = lector->Siguiente(primera);
         if (hayTabla) {
-          IniciarProgresoCarga(filas);
-          // All rows read: the progress passes its maximum, which closes it.
-          if (CargarFilas(*lector, filas)) AvanzarProgreso(filas + 1);
+          // The count the returns window knew stands for the rows to read:
+          // counting them first would read them twice.
+          const int32_t esperadas = qMax(declaracion.NoDeclarados, 1);
+          IniciarProgresoCarga(esperadas);
+          const int32_t leidas = CargarFilas(*lector, primera, esperadas);
+          // All rows read: the progress passes its maximum, whatever was
+          // expected, which closes it.
+          if (leidas > 0) AvanzarProgreso(qMax(leidas, ProgresoMaximo - ProgresoActual) + 1);
         }
+        AjustarColumnaImporte(hayTabla, tabla_->rowCount());
       }
       if (hayTabla) {
         HabilitarPrincipal();
@@ -270,8 +298,6 @@ void ctrListaDeclarados::RellenarListaDeclarados() {
 }
 
 void ctrListaDeclarados::IniciarProgresoCarga(int32_t maximo) {
-  // The rows about to be read, rather than the count last stored for the
-  // return, which an import or another window may have left behind.
   ProgresoMaximo = maximo;
   frmBarraDeProgreso_718& barra = BarraDeProgreso();
   const QPoint origen = lsvDeclarados_->mapToGlobal(QPoint(0, 0));
@@ -283,25 +309,37 @@ void ctrListaDeclarados::IniciarProgresoCarga(int32_t maximo) {
   barra.repaint();
 }
 
-bool ctrListaDeclarados::CargarFilas(Kendrum::LectorTablaDeclarados& lector, int32_t filas) {
+int32_t ctrListaDeclarados::CargarFilas(Kendrum::LectorTablaDeclarados& lector,
+                                        const Kendrum::FilaTablaDeclarados& primera,
+                                        int32_t esperadas) {
   FilasDeclarados leidas;
-  leidas.Reservar(static_cast<size_t>(filas));
+  leidas.Reservar(static_cast<size_t>(esperadas));
   const auto vista = [](QByteArrayView texto) {
     return std::string_view(texto.data(), static_cast<size_t>(texto.size()));
   };
-  Kendrum::FilaTablaDeclarados fila;
-  bool completa = true;
-  for (int i = 1; lector.Siguiente(fila); ++i) {
+  const auto anadir = [&](const Kendrum::FilaTablaDeclarados& fila) {
     leidas.Anadir(fila.csdo,
                   {vista(fila.nif), vista(fila.nombre), vista(fila.cdtl), vista(fila.cdo)},
                   fila.imptf / 100);
-    if (i % kPasoProgreso == 0 && AvanzarProgreso(kPasoProgreso)) {
+  };
+  anadir(primera);
+  Kendrum::FilaTablaDeclarados fila;
+  int32_t filas = 1;
+  bool completa = true;
+  while (lector.Siguiente(fila)) {
+    anadir(fila);
+    if (++filas % kPasoProgreso != 0) continue;
+    // More rows than expected (another copy of the program added some):
+    // the bar makes room instead of closing before the end.
+    if (ProgresoActual + kPasoProgreso >= ProgresoMaximo)
+      ProgresoMaximo = 2 * (ProgresoActual + kPasoProgreso);
+    if (AvanzarProgreso(kPasoProgreso)) {
       completa = false;
       break;
     }
   }
   tabla_->Cargar(std::move(leidas));
-  return completa;
+  return completa ? filas : 0;
 }
 
 void ctrListaDeclarados::SeleccionarActual() {
@@ -361,4 +399,4 @@ void ctrListaDeclarados::cmdBorrar_Click() {
   RellenarListaDeclarados();
 }
 
-void ctrListaDeclarados::cmdCerrar_Click() { emit descarga(4); }
+void ctrListaDeclarados::cmdCerrar_Click() { emit descarga(ModoDescarga::Cerrar); }

@@ -9,9 +9,13 @@
 
 #include <cstdint>
 
+#include "program/records/ModoDescarga.h"
+
 namespace Kendrum {
+class Fallo;
 class LectorTablaDeclarados;
-}
+struct FilaTablaDeclarados;
+}  // namespace Kendrum
 class Forma;
 class QLabel;
 class QPushButton;
@@ -29,8 +33,8 @@ class ctrListaDeclarados : public QWidget {
  signals:
   // The record editor on the current record, new or chosen.
   void InsertarControlDeclarado();
-  // 4: Cerrar, back to the returns window.
-  void descarga(int modo);
+  // Cerrar, or the return gone: back to the returns window.
+  void descarga(ModoDescarga modo);
   // The list has been filled with `declarados` records.
   void Contados(int declarados);
 
@@ -43,9 +47,11 @@ class ctrListaDeclarados : public QWidget {
   void InicializarLista();
   void GuardarMedidas();
   void RellenarListaDeclarados();
-  // Reads the rows (about `filas` of them) into the list, in steps of 100
-  // under the progress window; false when the user cancelled.
-  bool CargarFilas(Kendrum::LectorTablaDeclarados& lector, int32_t filas);
+  // Reads the rows, `primera` already read and about `esperadas` in all,
+  // into the list, in steps of 100 under the progress window; the number of
+  // rows, 0 when the user cancelled.
+  int32_t CargarFilas(Kendrum::LectorTablaDeclarados& lector,
+                      const Kendrum::FilaTablaDeclarados& primera, int32_t esperadas);
   void IniciarProgresoCarga(int32_t maximo);
   void AjustarColumnaImporte(bool hayTabla, int filas);
   void SeleccionarActual();
@@ -62,6 +68,9 @@ class ctrListaDeclarados : public QWidget {
   // Runs a handler of this control under the program's fault path.
   template <class F>
   void Atender(const char* evento, F&& cuerpo);
+  // A record, or the return, another copy of the program deleted: the list
+  // again, or back to the returns window.
+  void FilaEliminada(const QString& lugar, const Kendrum::Fallo& fallo);
 
   TablaDeclarados* tabla_ = nullptr;
   QTableView* lsvDeclarados_ = nullptr;

@@ -179,14 +179,24 @@ QWidget* frmDeclarados_718::CrearLista(QWidget* contenedor) {
 QWidget* frmDeclarados_718::CrearEditor(QWidget* contenedor) {
   auto* editor = new ctrDeclarado(contenedor);
   connect(editor, &ctrDeclarado::InsertarControl, this, &frmDeclarados_718::InsertarControl);
+  connect(editor, &ctrDeclarado::VolverADeclaraciones, this,
+          [this] { descarga(ModoDescarga::Cerrar); });
   return editor;
 }
 
-void frmDeclarados_718::descarga(int modo) {
-  if (modo != 4) return;
+void frmDeclarados_718::descarga(ModoDescarga modo) {
+  if (modo != ModoDescarga::Cerrar) return;
   CursorEspera espera;
   objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
   Cambiar(QStringLiteral("frmDeclaraciones_718"));
 }
 
-void frmDeclarados_718::CerrarConMarco() { descarga(4); }
+bool frmDeclarados_718::ConfirmarSalida() {
+  if (Descargando()) return true;
+  auto* editor = findChild<ctrDeclarado*>(kCtrDatos);
+  return !editor || editor->ConfirmarSalida();
+}
+
+void frmDeclarados_718::CerrarConMarco() {
+  if (ConfirmarSalida()) descarga(ModoDescarga::Cerrar);
+}

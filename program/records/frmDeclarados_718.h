@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "program/records/ModoDescarga.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QFrame;
@@ -26,21 +27,25 @@ class frmDeclarados_718 : public VentanaMDI {
 
   explicit frmDeclarados_718(QWidget* padre = nullptr);
 
+  // The record editor, when it shows, asks about a changed record.
+  bool ConfirmarSalida() override;
+
  public slots:
   // The record editor into the container.
   void InsertarControlDeclarado();
   // kLista or kEditor into the container.
   void InsertarControl(int tipo);
-  // With 4: back to the returns window, showing its list with the current
-  // return; this window closes.
-  void descarga(int modo);
+  // With Cerrar: back to the returns window, showing its list with the
+  // current return; this window closes. Any other mode does nothing here.
+  void descarga(ModoDescarga modo);
 
  protected:
   // The record editor, made into `contenedor` and connected to this window;
   // a test may stand in for it.
   virtual QWidget* CrearEditor(QWidget* contenedor);
 
-  // The close box leaves as the list's Cerrar does.
+  // The close box leaves as the list's Cerrar does, once a changed record
+  // in the editor may be dropped.
   void CerrarConMarco() override;
 
  private:

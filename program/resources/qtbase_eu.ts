@@ -727,7 +727,7 @@ Hala ere ezabatu nahi duzu?</translation>
     </message>
     <message>
         <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Idatzi orrialdeak edo tarteak komaz bereizita. Tarte bat marratxo batez bereizitako bi zenbaki dira. Adibidez: 3,5-7,9 idatzita 3, 5, 6, 7 eta 9. orrialdeak inprimatzen dira.</translation>
+        <translation>Idatzi orrialdeak edo barrutiak komaz bereizita. Barruti bat marratxoz bereizitako bi zenbaki dira. Adibidez, 3,5-7,9 idatzita 3., 5., 6., 7. eta 9. orrialdeak inprimatzen dira.</translation>
     </message>
     <message>
         <source>Print</source>
@@ -870,7 +870,7 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Izena:</translation>
+        <translation>I&amp;zena:</translation>
     </message>
     <message>
         <source>P&amp;roperties</source>
@@ -1166,7 +1166,7 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>Cicero (CC)</source>
-        <translation>Ziceroak (CC)</translation>
+        <translation>Zizeroak (CC)</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1498,7 +1498,7 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation>Legala</translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>Envelope Monarch</source>
@@ -1506,23 +1506,23 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>Architect A</source>
-        <translation>Arkitektoa A</translation>
+        <translation>Arch A</translation>
     </message>
     <message>
         <source>Architect B</source>
-        <translation>Arkitektoa B</translation>
+        <translation>Arch B</translation>
     </message>
     <message>
         <source>Architect C</source>
-        <translation>Arkitektoa C</translation>
+        <translation>Arch C</translation>
     </message>
     <message>
         <source>Architect D</source>
-        <translation>Arkitektoa D</translation>
+        <translation>Arch D</translation>
     </message>
     <message>
         <source>Architect E</source>
-        <translation>Arkitektoa E</translation>
+        <translation>Arch E</translation>
     </message>
     <message>
         <source>Letter Extra</source>
@@ -1718,7 +1718,7 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>Quarto</source>
-        <translation>Laurdena</translation>
+        <translation>Quarto</translation>
     </message>
     <message>
         <source>PRC 32K Big</source>
@@ -1766,7 +1766,7 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>Statement</source>
-        <translation>Txostena</translation>
+        <translation>Statement</translation>
     </message>
     <message>
         <source>Fan-fold German (8.5 x 12 in)</source>
@@ -1806,7 +1806,7 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>Fan-fold German Legal (8.5 x 13 in)</source>
-        <translation>Akordeoi-orri alemana legala (8.5 x 13 in)</translation>
+        <translation>Akordeoi-orri alemana, Legal (8.5 x 13 in)</translation>
     </message>
     <message>
         <source>Custom (%1in x %2in)</source>
@@ -1858,7 +1858,7 @@ Aukeratu beste fitxategi-izen bat.</translation>
     </message>
     <message>
         <source>Ledger / ANSI B</source>
-        <translation>Liburu nagusia / ANSI B</translation>
+        <translation>Ledger / ANSI B</translation>
     </message>
     <message>
         <source>JIS B10</source>

@@ -1,9 +1,11 @@
 #include "program/returns/ComandosDeclarantes.h"
 
-#include "library/data/Valor.h"
+#include "library/store/LectorDeclarantes.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Enganche.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
@@ -34,12 +36,19 @@ void ComandosDeclarantes::NuevoDeclarante() {
 void ComandosDeclarantes::AbrirDeclarante() {
   cDeclarante& declarante = objDeclarante();
   cListaDeclaraciones& declaraciones = objListaDeclaraciones();
-  declarante.ObtenerDeclarantes();
-  const Kendrum::Valor& todos = declarante.vBufferDeclarantes;
-  if (!todos.EsNulo() && todos.matriz().UBound(2) == 1) {
+  // Counted, not listed: the list reads them all when there is a choice.
+  cGeneral& general = objGeneral();
+  general.InicializarContadores();
+  int32_t unico = 0;
+  if (general.ContadorDeclarantes == 1) {
+    const auto lector = declarante.LeerDeclarantes();
+    Kendrum::FilaDeclarante fila;
+    if (lector->Siguiente(fila)) unico = fila.csde;
+  }
+  if (unico != 0) {
     // With one declarant there is nothing to choose.
     declaraciones.Procedencia = cListaDeclaraciones::kDesdePrincipal;
-    AbrirDeclaraciones(todos.matriz()(0, 1).Entero32(), cListaDeclaraciones::kConsulta);
+    AbrirDeclaraciones(unico, cListaDeclaraciones::kConsulta);
     return;
   }
   declaraciones.Procedencia = cListaDeclaraciones::kDesdeListaDeclarantes;
@@ -54,4 +63,10 @@ void ComandosDeclarantes::EliminarDeclarante() {
 
 void ComandosDeclarantes::AbrirReciente(int32_t clave) {
   AbrirDeclaraciones(clave, cListaDeclaraciones::kEdicion);
+}
+
+Kendrum::Valor ComandosDeclarantes::UltimosDeclarantes() {
+  cDeclarante& declarante = objDeclarante();
+  declarante.ObtenerUltimosDeclarantes();
+  return declarante.vBufferUltimos;
 }

@@ -12,4 +12,5 @@ class ComandosDeclarantes final : public MenuDeclarantes {
   void AbrirDeclarante() override;
   void EliminarDeclarante() override;
   void AbrirReciente(int32_t clave) override;
+  Kendrum::Valor UltimosDeclarantes() override;
 };

@@ -2,7 +2,8 @@
 
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/arranque/DeclaracionActual.h"
+#include "program/shell/ventanas/Enganche.h"
 
 cDeclarante& objDeclarante() {
   static cDeclarante instancia;
@@ -14,6 +15,17 @@ cListaDeclaraciones& objListaDeclaraciones() {
   return instancia;
 }
 
-VERTALO_REGISTRAR_MODELO("objDeclarante", []() -> QObject* { return &objDeclarante(); })
-VERTALO_REGISTRAR_MODELO("objListaDeclaraciones",
-                         []() -> QObject* { return &objListaDeclaraciones(); })
+namespace {
+
+// The shell's view of the current return and declarant.
+class DeclaracionDeLosModelos final : public DeclaracionActual {
+ public:
+  int32_t Ejercicio() const override { return objListaDeclaraciones().Ejercicio; }
+  int16_t Periodo() const override { return objListaDeclaraciones().Periodo; }
+  QString NIFDeclarante() const override { return objDeclarante().NIF; }
+};
+
+DeclaracionDeLosModelos actual;
+const bool registrada = Enganche<DeclaracionActual>::Registrar(actual);
+
+}  // namespace

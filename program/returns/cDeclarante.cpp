@@ -42,6 +42,11 @@ void cDeclarante::ObtenerDeclarantes() {
                                       [] { return Libreria()->ObtenerDeclarantes(); });
 }
 
+std::unique_ptr<Kendrum::LectorDeclarantes> cDeclarante::LeerDeclarantes() const {
+  return ConLugarYSalto(QStringLiteral("cDeclarante.LeerDeclarantes"),
+                        [] { return Libreria()->LeerDeclarantes(); });
+}
+
 void cDeclarante::InicializaDatos() {
   Modificado = false;
   if (Modo == kNuevo || Modo == kNinguno) {

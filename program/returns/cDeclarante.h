@@ -2,43 +2,24 @@
 // The current declarant: the one declarant the user is typing in or has open,
 // with the state the declarant windows share and the two lists of declarants
 // the menus and the declarant list show. One shared instance,
-// objDeclarante() (Modelos.h); the shell reaches it by the name
-// "objDeclarante", through its properties and invokable members. Every
-// operation that reaches the library creates Kendrum.cDeclarante for that
-// one call.
+// objDeclarante() (Modelos.h); the shell reads it through its hooks
+// (MenuDeclarantes, DeclaracionActual). Every operation that reaches the
+// library creates Kendrum.cDeclarante for that one call.
 
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Valor.h"
 
+namespace Kendrum {
+class LectorDeclarantes;
+}
+
 class cDeclarante : public QObject {
   Q_OBJECT
-  Q_PROPERTY(qint32 AbrirBorrar MEMBER AbrirBorrar)
-  Q_PROPERTY(Kendrum::Valor vBufferDeclarantes MEMBER vBufferDeclarantes)
-  Q_PROPERTY(qint32 Procedencia MEMBER Procedencia)
-  Q_PROPERTY(bool Modificado MEMBER Modificado)
-  Q_PROPERTY(qint32 Modo MEMBER Modo)
-  Q_PROPERTY(qint32 CODDEC MEMBER CODDEC)
-  Q_PROPERTY(QString nombre MEMBER nombre)
-  Q_PROPERTY(QString NIF MEMBER NIF)
-  Q_PROPERTY(QString NIFRepLegal MEMBER NIFRepLegal)
-  Q_PROPERTY(QString Siglas MEMBER Siglas)
-  Q_PROPERTY(QString Domicilio MEMBER Domicilio)
-  Q_PROPERTY(qint32 Numero MEMBER Numero)
-  Q_PROPERTY(QString Letra MEMBER Letra)
-  Q_PROPERTY(QString Escal MEMBER Escal)
-  Q_PROPERTY(QString Piso MEMBER Piso)
-  Q_PROPERTY(QString Mano MEMBER Mano)
-  Q_PROPERTY(qint16 CodProvin MEMBER CodProvin)
-  Q_PROPERTY(QString Municipio MEMBER Municipio)
-  Q_PROPERTY(qint32 CPost MEMBER CPost)
-  Q_PROPERTY(QString Telefono MEMBER Telefono)
-  Q_PROPERTY(QString NombrePd MEMBER NombrePd)
-  Q_PROPERTY(QString TelefonoPd MEMBER TelefonoPd)
-  Q_PROPERTY(Kendrum::Valor vBufferUltimos MEMBER vBufferUltimos)
 
  public:
   // Modes of the declarant windows.
@@ -90,7 +71,7 @@ class cDeclarante : public QObject {
   // by ObtenerUltimosDeclarantes.
   Kendrum::Valor vBufferUltimos;
 
-  Q_INVOKABLE void ObtenerUltimosDeclarantes();
+  void ObtenerUltimosDeclarantes();
   // Clears Modificado; mode 0 or 2 also clears the fields, mode 1 loads the
   // declarant CODDEC.
   void InicializaDatos();
@@ -107,6 +88,9 @@ class cDeclarante : public QObject {
   // left as it was.
   int32_t GuardarDeclarante();
   void ObtenerDeclarantes();
+  // The same declarants streamed from the library, for a list of any length
+  // (the declarant list); the reader holds the query until it is done.
+  std::unique_ptr<Kendrum::LectorDeclarantes> LeerDeclarantes() const;
   // Loads the declarant `clave` from the library, or from `buffer` (an 18-slot
   // load buffer) when one is given. The fields change only once it is read.
   void CargarDeclarante(int32_t clave, const Kendrum::Valor& buffer = {});

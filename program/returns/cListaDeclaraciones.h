@@ -2,10 +2,10 @@
 // The current return: the header the returns window shows or edits, the
 // current declarant's returns, the last totals or detail result fetched, and
 // the returns window's state. One shared instance, objListaDeclaraciones()
-// (Modelos.h); the shell reaches it by the name "objListaDeclaraciones".
-// Every call to the library's return classes goes through it, one object per
-// call; a library fault is raised again with "cListaDeclaraciones.<member>",
-// a line break and its description, and changes nothing in the model.
+// (Modelos.h); the shell reads it through DeclaracionActual. Every call to the library's return
+// classes goes through it, one object per call; a library fault is raised again with
+// "cListaDeclaraciones.<member>", a line break and its description, and changes nothing in the
+// model.
 
 #include <QObject>
 #include <QString>
@@ -16,22 +16,6 @@
 
 class cListaDeclaraciones : public QObject {
   Q_OBJECT
-  Q_PROPERTY(Kendrum::Valor ResumenRtados MEMBER ResumenRtados)
-  Q_PROPERTY(qint32 CDDVD MEMBER CDDVD)
-  Q_PROPERTY(qint32 Procedencia MEMBER Procedencia)
-  Q_PROPERTY(bool Modificado MEMBER Modificado)
-  Q_PROPERTY(qint32 NoDeclarados MEMBER NoDeclarados)
-  Q_PROPERTY(qint16 Periodo MEMBER Periodo)
-  Q_PROPERTY(QString Periodicidad MEMBER Periodicidad)
-  Q_PROPERTY(QString Complementaria MEMBER Complementaria)
-  Q_PROPERTY(QString Sustitutiva MEMBER Sustitutiva)
-  Q_PROPERTY(qint32 Modo MEMBER Modo)
-  Q_PROPERTY(qint32 CodDecla MEMBER CodDecla)
-  Q_PROPERTY(qint32 DeclAnterior MEMBER DeclAnterior)
-  Q_PROPERTY(qint32 SECDECI MEMBER SECDECI)
-  Q_PROPERTY(qint32 Ejercicio MEMBER Ejercicio)
-  Q_PROPERTY(qint16 NumDecla MEMBER NumDecla)
-  Q_PROPERTY(Kendrum::Valor BufferDeclaraciones MEMBER BufferDeclaraciones)
 
  public:
   // States of the returns window.

@@ -10,18 +10,19 @@
 #include <QTreeWidget>
 
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/CamposCabecera.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/Vinculacion.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718_Disposicion.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SeleccionEntrada.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
-#include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
+#include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 
@@ -31,18 +32,8 @@ namespace {
 
 const QString kVentana = QStringLiteral("frmDeclaraciones_718");
 
-// The header boxes with the model key each one binds. The panels' copies of
-// the header carry no key: they show the header but never write it back, so a
-// copy left from an earlier return cannot overwrite what is being typed.
-struct CajaCabecera {
-  const char* nombre;
-  const char* clave;
-};
-constexpr CajaCabecera kCajasCabecera[] = {
-    {"txtNueEje", "EJERCICIO"}, {"txtPeriodo", "PERIODO"}, {"txtTipo", "TIPO"},
-    {"txtDeclAnt", "DECLANT"},  {"txtSECDECI", "SECDECI"}, {"txtNIF", "NIF"},
-    {"txtNombre", "NOMBRE"},
-};
+// "The return has been changed. Do you want to drop the changes and leave?"
+constexpr int kCancelarDeclaracion = 839;
 
 }  // namespace
 
@@ -50,19 +41,20 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   setObjectName(kVentana);
   setFixedSize(Pixeles(DisposicionDeclaraciones::kAncho), Pixeles(DisposicionDeclaraciones::kAlto));
   Disposicion::Crear(this, DisposicionDeclaraciones::Controles());
-  for (const CajaCabecera& caja : kCajasCabecera)
-    PonerTag(Control(caja.nombre), QString::fromLatin1(caja.clave));
-  // Every key released inside the window binds the header being edited,
-  // wherever the focus has gone meanwhile.
-  installEventFilter(this);
-  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+  // The list's Enter and double click.
+  Lista()->installEventFilter(this);
+  Lista()->viewport()->installEventFilter(this);
   for (const char* soloLectura :
        {"txtNIF", "txtNombre", "txtPeriodo", "txtTipo", "txtResEje", "txtResPeriodo", "txtResTipo",
         "txtResDeclAnt", "txtResSECDECI", "txtDetEje", "txtDetPeriodo", "txtDetTipo",
         "txtDetDeclAnt", "txtDetSECDECI"})
     MostrarSoloLectura(Control(soloLectura));
-  for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"})
+  // The year and the sequence come proposed, the previous return copied:
+  // typing replaces them.
+  for (const char* digitos : {"txtNueEje", "txtDeclAnt", "txtSECDECI"}) {
     AceptarSoloDigitos(Control(digitos));
+    SeleccionarTodoAlEntrar(Control<QLineEdit>(digitos));
+  }
   for (const char* titulo : {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblDeclarados",
                              "lblCodInt", "lblFE", "lblFR", "lblBDI", "lblOI", "lblTotal"}) {
     Control<QLabel>(titulo)->setWordWrap(true);
@@ -98,6 +90,11 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   Lista()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Conectar();
   Cargar();
+  // Whatever the user does to a header box (keys, paste, drag and drop,
+  // undo) reaches the current return as it is done. The panels' copies of
+  // the header are not bound: they show the header but never write it back.
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  Vinculo::Vigilar(CamposCabecera::kCampos, this, decl, decl.Modificado);
 }
 
 QTreeWidget* frmDeclaraciones_718::Lista() const {
@@ -121,31 +118,54 @@ void frmDeclaraciones_718::EnfocarLista() {
   if (lista->isEnabled() && lista->isVisibleTo(this)) lista->setFocus();
 }
 
-// The close box does what Cerrar does.
-void frmDeclaraciones_718::CerrarConMarco() { EjecutarAccion(kCerrar); }
+// The close box does what Cerrar does, once a header being typed may go.
+void frmDeclaraciones_718::CerrarConMarco() {
+  if (!ConfirmarSalida()) return;
+  EjecutarAccion(kCerrar);
+}
+
+void frmDeclaraciones_718::RecogerCabecera() {
+  if (!EditandoCabecera() || Descargando()) return;
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  Vinculo::Recoger(CamposCabecera::kCampos, this, decl, decl.Modificado);
+}
+
+void frmDeclaraciones_718::AbrirCabecera() {
+  RecogerCabecera();
+  cabeceraInicial_ = CamposCabecera::Leer(objListaDeclaraciones());
+}
+
+bool frmDeclaraciones_718::ConfirmarSalida() {
+  if (!EditandoCabecera() || Descargando()) return true;
+  RecogerCabecera();
+  if (CamposCabecera::Leer(objListaDeclaraciones()) == cabeceraInicial_) return true;
+  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(208), kMensajePregunta) != 0) return false;
+  // Thrown away as the header's Cancelar throws it away.
+  CancelarEdicion();
+  return true;
+}
 
 bool frmDeclaraciones_718::eventFilter(QObject* objeto, QEvent* evento) {
-  teclas_.Anotar(evento);
   QTreeWidget* lista = Lista();
-  if (evento->type() == QEvent::KeyRelease) {
-    // What is typed in the header reaches the current return as it is typed;
-    // out of the header editor the boxes hold nothing to bind.
-    if (EditandoCabecera() && !Descargando())
-      AtenderEvento(kVentana, kVentana + QStringLiteral(".Form_KeyUp"),
-                    [this] { RecogerFormulario(kVincularDeclaracion, this); });
-  } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
+  if (objeto == lista && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_KeyPress"),
-                    [this] { cmdAbrirD_Click(); });
+      const QString lugar = kVentana + QStringLiteral(".lsvDeclaraciones_KeyPress");
+      AtenderEvento(
+          kVentana, lugar, [this] { cmdAbrirD_Click(); },
+          [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
       return true;
     }
   } else if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
     if (lista->itemAt(static_cast<QMouseEvent*>(evento)->position().toPoint())) {
-      AtenderEvento(kVentana, kVentana + QStringLiteral(".lsvDeclaraciones_DblClick"), [this] {
-        objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
-        EjecutarAccion(kAceptar);
-      });
+      const QString lugar = kVentana + QStringLiteral(".lsvDeclaraciones_DblClick");
+      AtenderEvento(
+          kVentana, lugar,
+          [this] {
+            objListaDeclaraciones().Modo = cListaDeclaraciones::kDeclarados;
+            EjecutarAccion(kAceptar);
+          },
+          [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
       return true;
     }
   }
@@ -161,18 +181,22 @@ bool frmDeclaraciones_718::EditandoCabecera() const {
 void frmDeclaraciones_718::AñadirCaptions() {
   setWindowTitle(Texto(190));
   Disposicion::PonerRotulos(this, DisposicionDeclaraciones::Controles());
-  Control<QLabel>("lblID")->setText(Texto(450));
+  // The list headings wrap at their blanks: a doubled blank in a text would
+  // show as a gap between two words.
+  const auto rotulo = [](int id) { return Texto(id).split(u' ', Qt::SkipEmptyParts).join(u' '); };
+  Control<QLabel>("lblID")->setText(rotulo(450));
   const std::pair<const char*, int> conBlanco[] = {{"lblEjercicio", 344},
                                                    {"lblPeriodo", 204},
                                                    {"lblTipo", 449},
                                                    {"lblCodInt", 447},
                                                    {"lblDeclarados", 448}};
-  for (const auto& [etiqueta, id] : conBlanco) Control<QLabel>(etiqueta)->setText(u' ' + Texto(id));
+  for (const auto& [etiqueta, id] : conBlanco)
+    Control<QLabel>(etiqueta)->setText(u' ' + rotulo(id));
   Control<QPushButton>("cmdCD")->setText(QStringLiteral("CD"));
   Control<QPushButton>("cmdDVD")->setText(QStringLiteral("DVD"));
   const QString igic = QStringLiteral(" IGIC");
   for (const char* etiqueta : {"lblDetExpI", "lblDetBieInvI", "lblDetRecI"})
-    Control<QLabel>(etiqueta)->setText(Control<QLabel>(etiqueta)->text() + igic);
+    Control<QLabel>(etiqueta)->setText(Control<QLabel>(etiqueta)->text().trimmed() + igic);
 }
 
 void frmDeclaraciones_718::MostrarModo() {
@@ -190,8 +214,7 @@ void frmDeclaraciones_718::MostrarModo() {
       mostrar({"frmNue"}, true);
       QWidget* anterior = Control("txtDeclAnt");
       anterior->setEnabled(decl.DeclAnterior >= 1);
-      PonerPropiedad(anterior, "BackColor",
-                     ColorClasico(decl.DeclAnterior >= 1 ? 0xFFFFFF : 0xE0E0E0));
+      PonerColorFondo(anterior, ColorClasico(decl.DeclAnterior >= 1 ? 0xFFFFFF : 0xE0E0E0));
       break;
     }
     case cListaDeclaraciones::kConsulta: {

@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "library/data/Valor.h"
+#include "program/returns/CamposCabecera.h"
 #include "program/returns/PeticionDetalles.h"
-#include "program/shell/controles/TeclasPendientes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QPrinter;
@@ -31,7 +31,9 @@ class frmDeclaraciones_718 : public VentanaMDI {
   // current return.
   void RellenarListaDeclaraciones();
 
- public slots:
+  // A header being typed asks before its changes are thrown away.
+  bool ConfirmarSalida() override;
+
   // The pop-up list's choice of a period or a type.
   void SelValorLista(QTreeWidget* lista);
 
@@ -39,6 +41,9 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void CerrarConMarco() override;
   void Form_Activate() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The list again and the window browsing it; with the declarant gone too,
+  // the window goes.
+  void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;
 
  private:
   // Action codes of EjecutarAccion.
@@ -76,6 +81,11 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void RefrescarModo();
   // True in the modes that edit the header (new, edit, copy).
   bool EditandoCabecera() const;
+  // In those modes, the header boxes into the current return as they stand.
+  void RecogerCabecera();
+  // The header editor has opened: what it shows is what a change is told
+  // from.
+  void AbrirCabecera();
   void CancelarEdicion();
   // The list takes the focus when it shows and has lines.
   void EnfocarLista();
@@ -89,8 +99,6 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void AñadirCaptions();
   void EjecutarAccion(int32_t accion);
   void Aceptar();
-  // The year, sequence, period and type boxes into the current return.
-  void TomarCabecera();
   void AceptarCopia();
   void AbrirDeclarados();
   void CerrarVentana();
@@ -139,7 +147,8 @@ class frmDeclaraciones_718 : public VentanaMDI {
   int32_t AnchoListaAmpliada = 0;
   int32_t CodDeclaOrigen = 0;
   Kendrum::Valor vBufferDetalles;
-  TeclasPendientes teclas_;
+  // The header as it stood when its editor opened.
+  CamposCabecera::Valores cabeceraInicial_;
   // True while the list is refilled and the window selects a line itself.
   bool rellenando_ = false;
 };

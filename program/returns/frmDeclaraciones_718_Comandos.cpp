@@ -6,9 +6,9 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
+#include "library/data/TablasUsuario.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/Vinculacion.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
@@ -32,8 +32,37 @@ template <class F>
 void frmDeclaraciones_718::AlPulsar(const char* boton, F accion) {
   auto* pulsador = Control<QAbstractButton>(boton);
   const QString lugar = kVentana + u'.' + QString::fromLatin1(boton) + QStringLiteral("_Click");
-  connect(pulsador, &QAbstractButton::clicked, this,
-          [lugar, accion] { AtenderEvento(kVentana, lugar, accion); });
+  connect(pulsador, &QAbstractButton::clicked, this, [this, lugar, accion] {
+    AtenderEvento(kVentana, lugar, accion,
+                  [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
+  });
+}
+
+void frmDeclaraciones_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
+  // A header being saved or copied is what was refused.
+  const bool guardaba = EditandoCabecera();
+  decl.Modo = cListaDeclaraciones::kConsulta;
+  decl.Modificado = false;
+  Kendrum::Fallo aviso = fallo;
+  if (fallo.Tabla() != Kendrum::kTablaDeclarante) {
+    try {
+      // The declarant's returns as they are now. Should the declarant be
+      // gone with them, that is what the user is told.
+      RellenarListaDeclaraciones();
+      MostrarDatosDeclaracion();
+      RefrescarModo();
+      EnfocarLista();
+      InformarFilaEliminada(kVentana, evento, fallo, guardaba);
+      return;
+    } catch (const Kendrum::Fallo& f) {
+      if (!EsFilaEliminada(f)) throw;
+      aviso = f;
+    }
+  }
+  InformarFilaEliminada(kVentana, evento, aviso, guardaba);
+  // No declarant left to show the returns of.
+  CerrarVentana();
 }
 
 void frmDeclaraciones_718::Conectar() {
@@ -90,6 +119,7 @@ void frmDeclaraciones_718::cmdCrear_Click() {
   decl.Modo = cListaDeclaraciones::kNueva;
   PrepararCabecera();
   SugerirSecuencia();
+  AbrirCabecera();
   Control("txtNueEje")->setFocus();
 }
 
@@ -100,6 +130,7 @@ void frmDeclaraciones_718::cmdCopiar_Click() {
   decl.Modo = cListaDeclaraciones::kCopia;
   PrepararCabecera();
   SugerirSecuencia();
+  AbrirCabecera();
 }
 
 void frmDeclaraciones_718::cmdAbrirD_Click() {
@@ -108,6 +139,7 @@ void frmDeclaraciones_718::cmdAbrirD_Click() {
   decl.Modo = cListaDeclaraciones::kEdicion;
   CargarDeclaracionSeleccionada();
   PrepararCabecera();
+  AbrirCabecera();
 }
 
 void frmDeclaraciones_718::cmdBorrarD_Click() {
@@ -178,15 +210,12 @@ void frmDeclaraciones_718::EditarDeclarante() {
 
 void frmDeclaraciones_718::Aceptar() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
-  // A key still held when Aceptar was pressed has not been released yet.
-  if (EditandoCabecera() && teclas_.HayPendientes()) {
-    RecogerFormulario(kVincularDeclaracion, this);
-    teclas_.Olvidar();
-  }
+  // What every header box shows, however it got there, is what is checked
+  // and stored, so that a copy can never repeat an existing return.
+  RecogerCabecera();
   switch (decl.Modo) {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion: {
-      TomarCabecera();
       if (decl.Modificado) {
         if (!decl.ValidarNuevaDeclaracion(false)) return;
         decl.GuardarDeclaracion();
@@ -198,9 +227,6 @@ void frmDeclaraciones_718::Aceptar() {
       break;
     }
     case cListaDeclaraciones::kCopia:
-      // The header as typed is what the checks see and what is stored, so a
-      // copy can never repeat an existing return.
-      TomarCabecera();
       if (!decl.ValidarNuevaDeclaracion(false)) return;
       decl.CodDecla = CodDeclaOrigen;
       decl.DuplicarDeclaracion();
@@ -215,20 +241,5 @@ void frmDeclaraciones_718::Aceptar() {
       break;
     default:
       break;
-  }
-}
-
-void frmDeclaraciones_718::TomarCabecera() {
-  cListaDeclaraciones& decl = objListaDeclaraciones();
-  const QString periodo = Control<QLineEdit>("txtPeriodo")->text();
-  decl.Ejercicio = Kendrum::AEntero32(BC(Valor(Control<QLineEdit>("txtNueEje")->text())));
-  decl.SECDECI = Kendrum::AEntero32(BC(Valor(Control<QLineEdit>("txtSECDECI")->text())));
-  decl.Periodo = NumeroPeriodo(periodo);
-  decl.Periodicidad = QString::number(PeriodicidadPeriodo(periodo));
-  // An ordinary return keeps the marks as the binding left them.
-  const QString tipo = CodigoTipoDecl(Control<QLineEdit>("txtTipo")->text());
-  if (tipo == u"S" || tipo == u"C") {
-    decl.Sustitutiva = tipo == u"S" ? tipo : QString();
-    decl.Complementaria = tipo == u"C" ? tipo : QString();
   }
 }

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "library/data/Conversiones.h"
+#include "program/returns/CamposCabecera.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/SecuenciaPropuesta.h"
 #include "program/returns/cDeclarante.h"
@@ -45,12 +46,6 @@ constexpr int kTablaClave = 0, kTablaEjercicio = 1, kTablaComp = 2, kTablaSust =
 int Twips(int pixeles) { return pixeles * 15; }
 
 QString TextoCB(Valor valor) { return Kendrum::CStr(CB(valor)); }
-
-QString TipoDeMarcas(const QString& complementaria, const QString& sustitutiva) {
-  if (!complementaria.isEmpty()) return NombreTipoDecl(complementaria);
-  if (!sustitutiva.isEmpty()) return NombreTipoDecl(sustitutiva);
-  return {};
-}
 
 }  // namespace
 
@@ -199,21 +194,18 @@ void frmDeclaraciones_718::MostrarDatosDeclaracion() {
   };
   poner("txtNIF", declarante.NIF);
   poner("txtNombre", declarante.nombre);
-  poner("txtNueEje", TextoCB(Valor(decl.Ejercicio)));
-  poner("txtPeriodo", Kendrum::CStr(NombrePeriodo(
-                          decl.Periodo, Kendrum::AEntero16(BC(Valor(decl.Periodicidad))))));
-  poner("txtDeclAnt", TextoCB(Valor(decl.DeclAnterior)));
-  poner("txtSECDECI", TextoCB(Valor(decl.SECDECI)));
-  const char* fuentes[] = {"txtNueEje", "txtPeriodo", "txtDeclAnt", "txtSECDECI"};
-  const char* resultados[] = {"txtResEje", "txtResPeriodo", "txtResDeclAnt", "txtResSECDECI"};
-  const char* detalles[] = {"txtDetEje", "txtDetPeriodo", "txtDetDeclAnt", "txtDetSECDECI"};
-  for (int i = 0; i < 4; ++i) {
+  // The sequence number is written last: writing the year or the period
+  // proposes one (SugerirSecuencia), which the return's own replaces.
+  Vinculo::Mostrar(CamposCabecera::kCampos, decl, this);
+  const char* fuentes[] = {"txtNueEje", "txtPeriodo", "txtDeclAnt", "txtSECDECI", "txtTipo"};
+  const char* resultados[] = {"txtResEje", "txtResPeriodo", "txtResDeclAnt", "txtResSECDECI",
+                              "txtResTipo"};
+  const char* detalles[] = {"txtDetEje", "txtDetPeriodo", "txtDetDeclAnt", "txtDetSECDECI",
+                            "txtDetTipo"};
+  for (size_t i = 0; i < std::size(fuentes); ++i) {
     poner(resultados[i], Control<QLineEdit>(fuentes[i])->text());
     poner(detalles[i], Control<QLineEdit>(fuentes[i])->text());
   }
-  poner("txtTipo", TipoDeMarcas(decl.Complementaria, decl.Sustitutiva));
-  poner("txtResTipo", Control<QLineEdit>("txtTipo")->text());
-  poner("txtDetTipo", Control<QLineEdit>("txtTipo")->text());
 }
 
 void frmDeclaraciones_718::PrepararCabecera() {

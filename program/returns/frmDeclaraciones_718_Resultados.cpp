@@ -20,8 +20,8 @@
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/SeleccionEntrada.h"
 #include "program/shell/controles/SoloLectura.h"
-#include "program/shell/controles/Teclado.h"
 #include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
@@ -40,6 +40,8 @@ const QString kCuenta = QStringLiteral("#,###,###,###,##0");
 // Told when no range of the details panel asks for a record.
 constexpr int kNadaQueGuardar = 805;
 constexpr int kNadaQueImprimir = 806;
+// The PDF file offered for the results, named in the interface language.
+constexpr int kPdfResultados = 842;
 const QString kImporte = QStringLiteral("#,###,###,###,##0.00");
 
 // What a display box shows for a number: empty for zero.
@@ -107,7 +109,7 @@ void frmDeclaraciones_718::ConectarRangos() {
       auto* caja = findChild<CajaNum*>(
           NombreCaja(desde ? "cnuDetDe" : "cnuDetA", PeticionDetalles::kSecciones[i].sufijo));
       const QString lugar = objectName() + u'.' + caja->objectName() + QStringLiteral("_LostFocus");
-      connect(caja, &CajaNum::GotFocus, this, [caja] { SeleccionarTexto(caja); });
+      SeleccionarTodoAlEntrar(caja);
       connect(caja, &CajaNum::LostFocus, this, [this, i, desde, lugar] {
         AtenderEvento(objectName(), lugar,
                       [this, i, desde] { CorregirRango(static_cast<int>(i), desde); });
@@ -172,7 +174,7 @@ void frmDeclaraciones_718::cmdGrabarDet_Click() {
 }
 
 void frmDeclaraciones_718::ImprimirResultados() {
-  ComandoImprimir(QPrinter::ScreenResolution, QStringLiteral("Resultados.pdf"), this,
+  ComandoImprimir(QPrinter::ScreenResolution, Texto(kPdfResultados), this,
                   [this](QPrinter& elegida) { ImprimirVentana(elegida); });
 }
 
@@ -214,7 +216,7 @@ void frmDeclaraciones_718::SoloLectura() {
     // Read-only rather than disabled, so that the totals keep the normal
     // text colour.
     MostrarSoloLectura(caja);
-    PonerPropiedad(caja, "FontBold", true);
-    PonerPropiedad(caja, "Appearance", 0);
+    PonerNegrita(caja, true);
+    PonerApariencia(caja, 0);
   }
 }

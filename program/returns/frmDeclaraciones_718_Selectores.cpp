@@ -4,7 +4,6 @@
 #include <QTreeWidget>
 
 #include "program/returns/Modelos.h"
-#include "program/returns/Vinculacion.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/controles/NombresPeriodo.h"
@@ -23,7 +22,8 @@ void frmDeclaraciones_718::AbrirListaEmergente(QWidget* selector, const QString&
   const QWidget* nueva = Control("frmNue");
   const QPoint sitio(nueva->x() + selector->x(), nueva->y() + selector->y() + Pixeles(950));
   frmContenedorLista_718::Mostrar(this, mapToGlobal(sitio), clave, columna, anchoColumna, 250,
-                                  altoLista, actual);
+                                  altoLista, actual,
+                                  [this](QTreeWidget* lista) { SelValorLista(lista); });
 }
 
 void frmDeclaraciones_718::picPeriodo_Click() {
@@ -41,7 +41,6 @@ void frmDeclaraciones_718::picTipo_Click() {
 
 void frmDeclaraciones_718::SelValorLista(QTreeWidget* lista) {
   AtenderEvento(objectName(), objectName() + QStringLiteral(".SelValorLista"), [this, lista] {
-    objListaDeclaraciones().Modificado = true;
     const QString clave = Tag(lista).toUpper();
     const QTreeWidgetItem* elegido = lista->currentItem();
     const QString texto = elegido ? elegido->text(0).toUpper() : QString();
@@ -53,15 +52,21 @@ void frmDeclaraciones_718::SelValorLista(QTreeWidget* lista) {
       auto* anterior = Control<QLineEdit>("txtDeclAnt");
       const bool conAnterior = !texto.trimmed().isEmpty();
       anterior->setEnabled(conAnterior);
-      PonerPropiedad(anterior, "BackColor", ColorClasico(conAnterior ? 0xFFFFFF : 0xE0E0E0));
+      PonerColorFondo(anterior, ColorClasico(conAnterior ? 0xFFFFFF : 0xE0E0E0));
       if (!conAnterior) {
+        // An ordinary return has no previous one; its box, now off, is no
+        // longer taken.
         anterior->clear();
-        RecogerFormulario(kVincularDeclaracion, this);
+        cListaDeclaraciones& decl = objListaDeclaraciones();
+        if (decl.DeclAnterior != 0) decl.Modificado = true;
+        decl.DeclAnterior = 0;
       }
       frmContenedorLista_718::Instancia()->close();
       SeleccionarTexto(anterior);
       (conAnterior ? static_cast<QWidget*>(anterior) : Control("txtSECDECI"))->setFocus();
     }
-    RecogerFormulario(kVincularDeclaracion, this);
+    // The choice reaches the current return; choosing what it held already
+    // changes nothing.
+    RecogerCabecera();
   });
 }

@@ -9,8 +9,8 @@
 
 #include "library/data/Valor.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/CamposDeclarante.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/Vinculacion.h"
 #include "program/returns/cDeclarante.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
@@ -84,19 +84,6 @@ constexpr Disposicion::Control kControles[] = {
 constexpr int kAncho = 8280;
 constexpr int kAlto = 6480;
 
-// The bound boxes: the key of the model's property each one edits.
-struct Vinculo {
-  const char* caja;
-  const char* clave;
-};
-constexpr Vinculo kVinculos[] = {
-    {"txtNIF", "NIF"},       {"txtNombre", "NOMBRE"}, {"txtViaPub", "DOMICILIO"},
-    {"txtNumero", "NUMERO"}, {"txtLetra", "LETRA"},   {"txtEscalera", "ESCALE"},
-    {"txtPiso", "PISO"},     {"txtMano", "MANO"},     {"txtCPost", "CODPOS"},
-    {"txtMunici", "MUNICI"}, {"txtTelNum", "TELEFO"}, {"txtNifRep", "NIFREP"},
-    {"txtNomPdc", "NOMPDC"}, {"txtTelPdc", "TELPDC"},
-};
-
 constexpr const char* kCajasNumericas[] = {"txtNumero", "txtCPost", "txtTelNum", "txtTelPdc",
                                            "txtProvin"};
 
@@ -106,11 +93,6 @@ QString Lugar(const char* procedimiento) {
 
 // A province code written with two digits.
 QString DosCifras(int codigo) { return QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0')); }
-
-// A stored telephone shows nothing when it is "0" or empty.
-QString Telefono(const QString& numero) {
-  return numero == QStringLiteral("0") ? QString() : numero;
-}
 
 }  // namespace
 
@@ -122,13 +104,9 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
     imagen->setObjectName(QStringLiteral("Image1"));
     imagen->setGeometry(RectanguloTwips(240, 150, 480, 480));
     imagen->setPixmap(ilsMDI32(1));
-    for (const Vinculo& v : kVinculos) PonerTag(Caja(v.caja), QLatin1String(v.clave));
     for (const char* nombre : kCajasNumericas) AceptarSoloDigitos(Caja(nombre));
     for (const char* nombre : {"txtNomVia", "txtNombreProv"}) MostrarSoloLectura(Caja(nombre));
-    // Every key released inside the window binds, wherever the focus has
-    // gone meanwhile (a Tab pressed before the last key was released).
-    installEventFilter(this);
-    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);
 
     auto* picSiglas = findChild<BotonLista*>(QStringLiteral("picSiglas"));
     auto* picProvin = findChild<BotonLista*>(QStringLiteral("picProvin"));
@@ -163,18 +141,29 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
       });
     });
 
+    const auto alEliminada = [this](const char* lugar) {
+      return [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(Lugar(lugar), f); };
+    };
     connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(kVentana, Lugar("cmdAceptar_Click"), [this] { TerminarEdicion(0); });
+            [this, alEliminada] {
+              AtenderEvento(
+                  kVentana, Lugar("cmdAceptar_Click"), [this] { TerminarEdicion(0); },
+                  alEliminada("cmdAceptar_Click"));
             });
     connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
-            [this] {
-              AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { TerminarEdicion(1); });
+            [this, alEliminada] {
+              AtenderEvento(
+                  kVentana, Lugar("cmdCancelar_Click"), [this] { TerminarEdicion(1); },
+                  alEliminada("cmdCancelar_Click"));
             });
 
     AplicarEstilo(this);
     AñadirCaptions();
     MostrarDeclarante();
+    // Whatever the user does to a box (keys, paste, drag and drop, undo)
+    // reaches the declarant as it is done.
+    cDeclarante& d = objDeclarante();
+    Vinculo::Vigilar(CamposDeclarante::kCampos, this, d, d.Modificado);
   });
 }
 
@@ -192,43 +181,28 @@ void frmDeclarante_718::AñadirCaptions() {
 void frmDeclarante_718::MostrarDeclarante() {
   ConLugarYSalto(Lugar("MostrarDeclarante"), [this] {
     const cDeclarante& d = objDeclarante();
-    Caja("txtNIF")->setText(d.NIF);
-    Caja("txtNombre")->setText(d.nombre);
+    Vinculo::Mostrar(CamposDeclarante::kCampos, d, this);
     Caja("txtSiglas")->setText(d.Siglas);
-    Caja("txtViaPub")->setText(d.Domicilio);
     Caja("txtNomVia")->setText(objGeneral().ObtenerVia(d.Siglas));
-    Caja("txtNumero")->setText(d.Numero == 0 ? QString() : QString::number(d.Numero));
-    Caja("txtLetra")->setText(d.Letra);
-    Caja("txtEscalera")->setText(d.Escal);
-    Caja("txtPiso")->setText(d.Piso);
-    Caja("txtMano")->setText(d.Mano);
     if (d.CodProvin > 0) {
       Caja("txtProvin")->setText(DosCifras(d.CodProvin));
       Caja("txtNombreProv")->setText(objGeneral().ObtenerProvincia(Caja("txtProvin")->text()));
     }
-    Caja("txtCPost")
-        ->setText(d.CPost == 0 ? QString()
-                               : QStringLiteral("%1").arg(d.CPost, 5, 10, QLatin1Char('0')));
-    Caja("txtMunici")->setText(d.Municipio);
-    Caja("txtTelNum")->setText(Telefono(d.Telefono));
-    Caja("txtNomPdc")->setText(d.NombrePd);
-    Caja("txtTelPdc")->setText(Telefono(d.TelefonoPd));
-    Caja("txtNifRep")->setText(d.NIFRepLegal);
   });
 }
 
 void frmDeclarante_718::CerrarConMarco() { TerminarEdicion(1); }
 
+void frmDeclarante_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  // Changes not yet stored are what was refused.
+  cDeclarante& d = objDeclarante();
+  InformarFilaEliminada(kVentana, evento, fallo, d.Modificado);
+  d.Modo = cDeclarante::kNinguno;
+  d.InicializaDatos();
+  Descargar();
+}
+
 bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
-  teclas_.Anotar(evento);
-  if (evento->type() == QEvent::KeyRelease) {
-    // Typing reaches the model this way (and when the edit ends). A window
-    // on its way out binds no more: its model may have been reset already.
-    if (!Descargando())
-      AtenderEvento(kVentana, Lugar("Form_KeyUp"),
-                    [this] { RecogerFormulario(kVincularDeclarante, this); });
-    return VentanaMDI::eventFilter(objeto, evento);
-  }
   auto* caja = qobject_cast<QLineEdit*>(objeto);
   if (!caja) return VentanaMDI::eventFilter(objeto, evento);
   const QString nombre = caja->objectName();
@@ -244,9 +218,13 @@ bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
       const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
       if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) break;
       if (nombre == QStringLiteral("txtSiglas"))
-        AtenderEvento(kVentana, Lugar("txtSiglas_LostFocus"), [this] { txtSiglas_LostFocus(); });
+        AtenderEvento(kVentana, Lugar("txtSiglas_LostFocus"), [this] {
+          if (TomarSiglas()) Enfocar(Caja("txtViaPub"));
+        });
       else if (nombre == QStringLiteral("txtProvin"))
-        AtenderEvento(kVentana, Lugar("txtProvin_LostFocus"), [this] { txtProvin_LostFocus(); });
+        AtenderEvento(kVentana, Lugar("txtProvin_LostFocus"), [this] {
+          if (TomarProvincia()) Enfocar(Caja("txtCPost"));
+        });
       break;
     }
     default:
@@ -258,9 +236,11 @@ bool frmDeclarante_718::eventFilter(QObject* objeto, QEvent* evento) {
 void frmDeclarante_718::AbrirLista(BotonLista* boton, const QString& clave, int16_t anchoColumna,
                                    int16_t altoLista, QLineEdit* caja) {
   const QPoint esquina = boton->mapTo(this, QPoint(0, 0));
-  frmContenedorLista_718::Mostrar(this,
-                                  mapToGlobal(QPoint(esquina.x(), esquina.y() + Pixeles(950))),
-                                  clave, clave, anchoColumna, 250, altoLista, caja->text());
+  frmContenedorLista_718::Mostrar(
+      this, mapToGlobal(QPoint(esquina.x(), esquina.y() + Pixeles(950))), clave, clave,
+      anchoColumna, 250, altoLista, caja->text(), [this](QTreeWidget* lista) {
+        AtenderEvento(kVentana, Lugar("SelValorLista"), [this, lista] { SelValorLista(lista); });
+      });
 }
 
 void frmDeclarante_718::SelValorLista(QTreeWidget* lsvLista) {
@@ -288,10 +268,10 @@ void frmDeclarante_718::SelValorLista(QTreeWidget* lsvLista) {
   }
 }
 
-void frmDeclarante_718::txtSiglas_LostFocus() {
+bool frmDeclarante_718::TomarSiglas() {
   cDeclarante& d = objDeclarante();
   QLineEdit* caja = Caja("txtSiglas");
-  if (caja->text() == d.Siglas) return;
+  if (caja->text() == d.Siglas) return false;
   frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
   lista->InicializarLista(QStringLiteral("Siglas"));
   lista->OldValue = d.Siglas;
@@ -303,14 +283,14 @@ void frmDeclarante_718::txtSiglas_LostFocus() {
     d.Modificado = true;
   }
   d.Siglas = caja->text();
-  Enfocar(Caja("txtViaPub"));
+  return true;
 }
 
-void frmDeclarante_718::txtProvin_LostFocus() {
+bool frmDeclarante_718::TomarProvincia() {
   cDeclarante& d = objDeclarante();
   QLineEdit* caja = Caja("txtProvin");
   if (caja->text().size() == 1) caja->setText(QLatin1Char('0') + caja->text());
-  if (caja->text().toInt() == d.CodProvin) return;
+  if (caja->text().toInt() == d.CodProvin) return false;
   frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
   lista->InicializarLista(QStringLiteral("PROV"));
   lista->OldValue = QString::number(d.CodProvin);
@@ -322,7 +302,7 @@ void frmDeclarante_718::txtProvin_LostFocus() {
     Caja("txtNombreProv")->setText(descripcion);
   }
   d.CodProvin = static_cast<int16_t>(caja->text().toInt());
-  Enfocar(Caja("txtCPost"));
+  return true;
 }
 
 void frmDeclarante_718::Enfocar(QWidget* control) {
@@ -330,12 +310,34 @@ void frmDeclarante_718::Enfocar(QWidget* control) {
       control, [control] { control->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
+void frmDeclarante_718::Recoger() {
+  cDeclarante& d = objDeclarante();
+  Vinculo::Recoger(CamposDeclarante::kCampos, this, d, d.Modificado);
+  TomarSiglas();
+  TomarProvincia();
+}
+
+bool frmDeclarante_718::DescartarCambios() {
+  return MostrarMensaje(Texto(207), Texto(208), kMensajePregunta) == 0;
+}
+
+bool frmDeclarante_718::ConfirmarSalida() {
+  if (Descargando()) return true;
+  Recoger();
+  cDeclarante& d = objDeclarante();
+  if (!d.Modificado) return true;
+  if (!DescartarCambios()) return false;
+  // Thrown away as Cancelar throws them away: the window goes with them.
+  d.InicializaDatos();
+  Descargar();
+  return true;
+}
+
 void frmDeclarante_718::TerminarEdicion(int accion) {
-  // A key still held when the button was pressed has not been released yet.
-  if (teclas_.HayPendientes()) {
-    RecogerFormulario(kVincularDeclarante, this);
-    teclas_.Olvidar();
-  }
+  // A window on its way out binds no more: its model may have been reset.
+  if (Descargando()) return;
+  // What every box shows, however it got there, is what the edit ends with.
+  Recoger();
   cDeclarante& d = objDeclarante();
   if (d.Modificado && accion == 0) {
     bool nifRepetido = false;
@@ -350,7 +352,7 @@ void frmDeclarante_718::TerminarEdicion(int accion) {
     return;
   }
   if (d.Modificado) {
-    if (MostrarMensaje(Texto(207), Texto(208), kMensajePregunta) != 0) return;
+    if (!DescartarCambios()) return;
     CursorEspera espera;
     d.InicializaDatos();
     Descargar();

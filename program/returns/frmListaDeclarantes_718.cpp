@@ -1,14 +1,16 @@
 #include "program/returns/frmListaDeclarantes_718.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
-#include "library/data/Valor.h"
+#include "library/store/LectorDeclarantes.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
+#include "program/returns/TablaDeclarantes.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -38,7 +40,7 @@ constexpr Disposicion::Control kControles[] = {
     {"shpMarco1_Nombre", Tipo::Forma, 0, 0, 0, 0},
     {"lblNumero", Tipo::Etiqueta, 0, 0, 0, 0},
     {"lblNombre", Tipo::Etiqueta, 0, 0, 0, 0},
-    {"lsvDeclarantes", Tipo::Lista, 0, 0, 0, 0},
+    {"lsvDeclarantes", Tipo::Vista, 0, 0, 0, 0},
     {"cmdAceptar", Tipo::Boton, 3960, 4260, 1440, 390, 106},
     {"cmdCancelar", Tipo::Boton, 5520, 4260, 1440, 390, 107},
 };
@@ -81,7 +83,11 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
     auto* imagen = new QLabel(this);
     imagen->setObjectName(QStringLiteral("imgDeclarantes"));
     Colocar(imagen, 240, 150, 480, 480);
-    lsvDeclarantes_ = findChild<QTreeWidget*>(QStringLiteral("lsvDeclarantes"));
+    lsvDeclarantes_ = findChild<QTreeView*>(QStringLiteral("lsvDeclarantes"));
+    tabla_ = new TablaDeclarantes(this);
+    lsvDeclarantes_->setModel(tabla_);
+    lsvDeclarantes_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lsvDeclarantes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvDeclarantes_->setRootIsDecorated(false);
     lsvDeclarantes_->setIndentation(0);
     lsvDeclarantes_->setUniformRowHeights(true);
@@ -97,15 +103,19 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
       titulo->installEventFilter(this);
     }
     lsvDeclarantes_->installEventFilter(this);
-    connect(lsvDeclarantes_, &QTreeWidget::itemClicked, this, [this] {
+    connect(lsvDeclarantes_, &QAbstractItemView::clicked, this, [this] {
       AtenderEvento(kVentana, Lugar("lsvDeclarantes_Click"), [this] { PresentaBotones(); });
     });
-    connect(lsvDeclarantes_, &QTreeWidget::itemDoubleClicked, this, [this] {
-      AtenderEvento(kVentana, Lugar("lsvDeclarantes_DblClick"), [this] { EjecutarOpcion(0); });
+    connect(lsvDeclarantes_, &QAbstractItemView::doubleClicked, this, [this] {
+      AtenderEvento(
+          kVentana, Lugar("lsvDeclarantes_DblClick"), [this] { EjecutarOpcion(0); },
+          AlEliminarse("lsvDeclarantes_DblClick"));
     });
     connect(findChild<QPushButton*>(QStringLiteral("cmdAceptar")), &QPushButton::clicked, this,
             [this] {
-              AtenderEvento(kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); });
+              AtenderEvento(
+                  kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); },
+                  AlEliminarse("cmdAceptar_Click"));
             });
     connect(findChild<QPushButton*>(QStringLiteral("cmdCancelar")), &QPushButton::clicked, this,
             [this] {
@@ -133,9 +143,9 @@ void frmListaDeclarantes_718::AñadirCaptions() {
 
 void frmListaDeclarantes_718::InicializarLista() {
   ConLugarYSalto(Lugar("InicializarLista"), [this] {
-    lsvDeclarantes_->clear();
-    lsvDeclarantes_->setColumnCount(4);
-    lsvDeclarantes_->setHeaderLabels({QStringLiteral("Clave"), QString(), Texto(187), Texto(189)});
+    const QString titulos[] = {QStringLiteral("Clave"), QString(), Texto(187), Texto(189)};
+    for (int i = 0; i < TablaDeclarantes::kColumnas; ++i)
+      tabla_->setHeaderData(i, Qt::Horizontal, titulos[i]);
     int suma = 0;
     for (int i = 0; i < 4; ++i) {
       lsvDeclarantes_->setColumnWidth(i, Pixeles(kColumnas[i]));
@@ -171,30 +181,19 @@ void frmListaDeclarantes_718::MedirControles() {
 
 void frmListaDeclarantes_718::RellenarLista() {
   ConLugarYSalto(Lugar("RellenarLista"), [this] {
-    lsvDeclarantes_->setSortingEnabled(false);
     cDeclarante& d = objDeclarante();
-    d.ObtenerDeclarantes();
-    lsvDeclarantes_->clear();
-    if (d.vBufferDeclarantes.EsNulo()) return;
-    const Kendrum::Matriz& tabla = d.vBufferDeclarantes.matriz();
-    const int filas = tabla.UBound(2);
+    tabla_->Cargar(*d.LeerDeclarantes());
+    const int filas = tabla_->rowCount();
+    if (filas == 0) return;
     AjustarAnchoLista(filas);
-    for (int fila = 1; fila <= filas; ++fila) {
-      auto* elemento = new QTreeWidgetItem(lsvDeclarantes_);
-      elemento->setText(
-          0, QStringLiteral("%1").arg(tabla(0, fila).Entero32(), 4, 10, QLatin1Char('0')));
-      elemento->setIcon(1, ilsMDI16(12));
-      elemento->setText(2, tabla(1, fila).Texto());
-      elemento->setText(3, tabla(2, fila).Texto());
-    }
     int elegido = 1;
     if (d.CODDEC != 0) {
-      for (int i = 0; i < lsvDeclarantes_->topLevelItemCount(); ++i)
-        if (lsvDeclarantes_->topLevelItem(i)->text(0).toInt() == d.CODDEC) elegido = i + 1;
+      const int fila = tabla_->FilaDeClave(d.CODDEC);
+      if (fila >= 0) elegido = fila + 1;
       d.CODDEC = 0;
     }
     SeleccionarElemento(lsvDeclarantes_, elegido);
-    lsvDeclarantes_->scrollToItem(lsvDeclarantes_->currentItem());
+    lsvDeclarantes_->scrollTo(lsvDeclarantes_->currentIndex());
   });
 }
 
@@ -221,10 +220,9 @@ void frmListaDeclarantes_718::AjustarAnchoLista(int filas) {
 void frmListaDeclarantes_718::PresentaBotones() {
   ConLugarYSalto(Lugar("PresentaBotones"), [this] {
     auto* aceptar = findChild<QPushButton*>(QStringLiteral("cmdAceptar"));
-    const QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
-    if (lsvDeclarantes_->topLevelItemCount() == 0)
+    if (tabla_->rowCount() == 0)
       aceptar->setEnabled(false);
-    else if (actual && actual->isSelected())
+    else if (ActualSeleccionado())
       aceptar->setEnabled(true);
     findChild<QLabel*>(QStringLiteral("imgDeclarantes"))
         ->setPixmap(ilsMDI32(objDeclarante().AbrirBorrar == 1 ? 6 : 1));
@@ -236,10 +234,10 @@ void frmListaDeclarantes_718::EjecutarOpcion(int accion) {
     Descargar();
     return;
   }
-  QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
-  if (!actual) return;
+  const QModelIndex actual = lsvDeclarantes_->currentIndex();
+  if (!actual.isValid()) return;
   cDeclarante& d = objDeclarante();
-  d.CODDEC = actual->text(0).toInt();
+  d.CODDEC = tabla_->Clave(actual.row());
   if (d.AbrirBorrar == 0) {
     CursorEspera espera;
     d.Modo = cDeclarante::kAbierto;
@@ -248,24 +246,46 @@ void frmListaDeclarantes_718::EjecutarOpcion(int accion) {
     Cambiar(QStringLiteral("frmDeclaraciones_718"));
     return;
   }
-  const QString pregunta = Texto(221) + u' ' + actual->text(2).trimmed() + QStringLiteral(" - ") +
-                           actual->text(3).trimmed() + u' ' + Texto(222);
+  const QString pregunta =
+      Texto(221) + u' ' + tabla_->Texto(actual.row(), TablaDeclarantes::kNif).trimmed() +
+      QStringLiteral(" - ") + tabla_->Texto(actual.row(), TablaDeclarantes::kNombre).trimmed() +
+      u' ' + Texto(222);
   if (MostrarMensaje(pregunta, Texto(223), kMensajePregunta) != 0) return;
   CursorEspera espera;
   d.EliminarDeclarante();
-  lsvDeclarantes_->setSortingEnabled(false);
   lsvDeclarantes_->setFocus();
   RellenarLista();
   PresentaBotones();
 }
 
-void frmListaDeclarantes_718::Ordenar(int columna) {
-  lsvDeclarantes_->sortItems(columna, Qt::AscendingOrder);
-  if (QTreeWidgetItem* actual = lsvDeclarantes_->currentItem())
-    lsvDeclarantes_->scrollToItem(actual);
+void frmListaDeclarantes_718::Ordenar(TablaDeclarantes::Columna columna) {
+  tabla_->Ordenar(columna);
+  if (const QModelIndex actual = lsvDeclarantes_->currentIndex(); actual.isValid())
+    lsvDeclarantes_->scrollTo(actual);
+}
+
+bool frmListaDeclarantes_718::ActualSeleccionado() const {
+  const QModelIndex actual = lsvDeclarantes_->currentIndex();
+  return actual.isValid() && lsvDeclarantes_->selectionModel()->isRowSelected(actual.row(), {});
 }
 
 void frmListaDeclarantes_718::Form_Activate() { lsvDeclarantes_->setFocus(); }
+
+std::function<void(const Kendrum::Fallo&)> frmListaDeclarantes_718::AlEliminarse(
+    const char* procedimiento) {
+  return [this, lugar = Lugar(procedimiento)](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); };
+}
+
+void frmListaDeclarantes_718::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  // The declarant chosen is gone: the list as it is now.
+  cDeclarante& d = objDeclarante();
+  d.Modo = cDeclarante::kNinguno;
+  d.InicializaDatos();
+  RellenarLista();
+  PresentaBotones();
+  lsvDeclarantes_->setFocus();
+  InformarFilaEliminada(kVentana, evento, fallo, false);
+}
 
 void frmListaDeclarantes_718::CerrarConMarco() { EjecutarOpcion(1); }
 
@@ -273,25 +293,30 @@ bool frmListaDeclarantes_718::eventFilter(QObject* objeto, QEvent* evento) {
   const QString nombre = objeto->objectName();
   if (evento->type() == QEvent::MouseButtonRelease && nombre.startsWith(QStringLiteral("lbl"))) {
     const bool numero = nombre == QStringLiteral("lblNumero");
-    AtenderEvento(kVentana, Lugar(numero ? "lblNumero_Click" : "lblNombre_Click"),
-                  [this, numero] { Ordenar(numero ? 2 : 3); });
+    AtenderEvento(kVentana, Lugar(numero ? "lblNumero_Click" : "lblNombre_Click"), [this, numero] {
+      Ordenar(numero ? TablaDeclarantes::kNif : TablaDeclarantes::kNombre);
+    });
     return true;
   }
-  if (evento->type() == QEvent::KeyPress && objeto == lsvDeclarantes_ &&
-      lsvDeclarantes_->topLevelItemCount() > 0) {
+  if (evento->type() == QEvent::KeyPress && objeto == lsvDeclarantes_ && tabla_->rowCount() > 0) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Space) {
       AtenderEvento(kVentana, Lugar("lsvDeclarantes_KeyPress"), [this] {
-        if (QTreeWidgetItem* actual = lsvDeclarantes_->currentItem()) actual->setSelected(true);
+        const QModelIndex actual = lsvDeclarantes_->currentIndex();
+        if (actual.isValid())
+          lsvDeclarantes_->selectionModel()->select(
+              actual, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         PresentaBotones();
       });
       return true;
     }
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-      AtenderEvento(kVentana, Lugar("lsvDeclarantes_KeyPress"), [this] {
-        const QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
-        if (actual && actual->isSelected()) EjecutarOpcion(0);
-      });
+      AtenderEvento(
+          kVentana, Lugar("lsvDeclarantes_KeyPress"),
+          [this] {
+            if (ActualSeleccionado()) EjecutarOpcion(0);
+          },
+          AlEliminarse("lsvDeclarantes_KeyPress"));
       return true;
     }
   }

@@ -4,9 +4,12 @@
 // AbrirBorrar chose before the window was shown. Two labels above the list
 // act as its sortable headings; the close box does what Cancelar does.
 
+#include <functional>
+
+#include "program/returns/TablaDeclarantes.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
-class QTreeWidget;
+class QTreeView;
 
 class frmListaDeclarantes_718 : public VentanaMDI {
   Q_OBJECT
@@ -18,6 +21,9 @@ class frmListaDeclarantes_718 : public VentanaMDI {
   void CerrarConMarco() override;
   void Form_Activate() override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // The declarant chosen was deleted by another copy of the program: the
+  // list again, as it is now.
+  void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;
 
  private:
   void AñadirCaptions();
@@ -32,9 +38,14 @@ class frmListaDeclarantes_718 : public VentanaMDI {
   // 0 accepts, 1 cancels.
   void EjecutarOpcion(int accion);
   // Sorts by a column as text, keeping the selected row in view.
-  void Ordenar(int columna);
+  void Ordenar(TablaDeclarantes::Columna columna);
+  // Whether the current row is also selected (the space bar selects it).
+  bool ActualSeleccionado() const;
+  // What a handler (`procedimiento`) does with a deleted declarant.
+  std::function<void(const Kendrum::Fallo&)> AlEliminarse(const char* procedimiento);
 
-  QTreeWidget* lsvDeclarantes_ = nullptr;
+  TablaDeclarantes* tabla_ = nullptr;
+  QTreeView* lsvDeclarantes_ = nullptr;
   bool desplazados_ = false;
   // The widened sizes, in twips: the list, its outline, the name heading and
   // its frame.

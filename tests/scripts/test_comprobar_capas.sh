@@ -14,7 +14,7 @@ plantar program/shell/ventanas Abajo.cpp "program/resources/TablaCadenas.h"
 plantar program/returns Abajo.cpp "program/shell/ventanas/RegistroVentanas.h"
 plantar program/output Abajo.cpp "program/returns/cDeclarante.h"
 plantar program/records Abajo.cpp "library/store/BuffersDeclarado.h"
-plantar program/output Raiz.cpp "program/output/soporte/cImprGrabar.h"
+plantar program/output Raiz.cpp "program/output/soporte/EscritorSoporte.h"
 plantar program/output/ejecucion CopiasConSello.cpp "program/output/soporte/CamposSoporte.h"
 bash "$comprobar" "$arbol" || { echo "FAIL: a clean tree was refused"; exit 1; }
 
@@ -27,7 +27,8 @@ for caso in \
     "library/data|Arriba.cpp|library/validation/cImportacion.h" \
     "tressa|Arriba.cpp|library/data/Valor.h" \
     "program/returns|Dentro.cpp|library/store/cTDeclaraciones.h" \
-    "program/output/impresion|Lado.cpp|program/output/soporte/cImprGrabar.h" \
+    "program/output/impresion|Lado.cpp|program/output/soporte/EscritorSoporte.h" \
+    "program/output/soporte|Raiz.cpp|program/output/cImprGrabar.h" \
     "program/output/soporte|Lado.cpp|program/output/ejecucion/cImportacion.h" \
     "program/output/ejecucion|Lado.cpp|program/output/soporte/LineaSoporte.h" \
     "program/output/ejecucion|Raiz.cpp|program/output/frmImprimirGrabar_718.h"; do

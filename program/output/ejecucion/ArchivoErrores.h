@@ -18,8 +18,8 @@ class ArchivoErrores {
   static inline const QString kNombre = QStringLiteral("ErrImp718.txt");
 
   // Opens the file in `carpeta`. `estatal`: the run reads a file converted
-  // from the state layout, whose line numbers the user must look up in
-  // "tmp.txt". `baseIdioma` and `nifDeclarante` give the fault messages.
+  // from the state layout, whose line numbers count its 500-character
+  // records. `baseIdioma` and `nifDeclarante` give the fault messages.
   ArchivoErrores(const QString& carpeta, bool estatal, int32_t baseIdioma, QString nifDeclarante);
   ArchivoErrores(const ArchivoErrores&) = delete;
   ArchivoErrores& operator=(const ArchivoErrores&) = delete;
@@ -46,5 +46,5 @@ class ArchivoErrores {
 QString LineaError(int32_t baseIdioma, int32_t numeroLinea, const QString& extra,
                    const QString& valor, const QString& descripcion);
 // The lines that explain, ahead of the faults of a converted file, that its
-// line numbers refer to "tmp.txt".
+// line numbers count the state-layout file's 500-character records.
 QStringList BloqueFicherosEstatales(int32_t baseIdioma);

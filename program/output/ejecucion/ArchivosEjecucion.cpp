@@ -61,10 +61,3 @@ void Escribir(QSaveFile& archivo, const QByteArray& bytes) {
 void Confirmar(QSaveFile& archivo) {
   if (!archivo.commit()) FalloEscrituraDe(archivo);
 }
-
-QByteArray LeerBytesLinea(QFile& entrada) {
-  QByteArray bytes = entrada.readLine();
-  if (bytes.endsWith('\n')) bytes.chop(1);
-  if (bytes.endsWith('\r')) bytes.chop(1);
-  return bytes;
-}

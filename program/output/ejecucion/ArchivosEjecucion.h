@@ -1,7 +1,7 @@
 #pragma once
 // Where the import and validation runs leave their files for the user (the
-// converted copy "tmp.txt" and the error file "ErrImp718.txt"), and how the
-// runs and copies open, read and write their files.
+// error file "ErrImp718.txt"), and how the runs and copies open and write
+// their files; record files are read through LectorRegistros.
 
 #include <QString>
 
@@ -24,7 +24,3 @@ void AbrirParaLeer(QFile& archivo);
 void AbrirParaEscribir(QSaveFile& archivo);
 void Escribir(QSaveFile& archivo, const QByteArray& bytes);
 void Confirmar(QSaveFile& archivo);
-
-// The next line of a file as bytes, without its line end (CR LF or LF); the
-// record files are read as text through LectorRegistros.
-QByteArray LeerBytesLinea(QFile& entrada);

@@ -13,6 +13,8 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/FallosEscritura.h"
+#include "program/shell/fallos/GestionarError.h"
+#include "program/shell/fallos/TextoFalloBase.h"
 
 namespace {
 
@@ -39,6 +41,9 @@ EjecucionLineas::EjecucionLineas(ModoEjecucion modo, cImportacion& estado, QStri
 FinEjecucion EjecucionLineas::Ejecutar(const QString& ruta) {
   cancelado_ = false;
   recuento_ = {};
+  // Before the error file is emptied: a file that is not text is refused
+  // whole.
+  ExigirFicheroTexto(ruta);
   const int32_t total = ContarLineas(ruta, modo_ == ModoEjecucion::Validar);
   if (alEmpezar) alEmpezar(total);
   // The verdict state belongs to one run: a rejection or a fault of an
@@ -152,8 +157,10 @@ VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
 }
 
 QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma) {
-  // A file the run could not write says all itself.
+  // A file the run could not write says all itself; so does a return that
+  // another copy of the program deleted.
   if (EsFalloEscritura(fallo)) return fallo.Descripcion();
+  if (EsFilaEliminada(fallo)) return TextoFalloBase(fallo, baseIdioma);
   const int id = fallo.Numero() == Kendrum::FalloArchivoNoEncontrado ? 308 : 310;
   return TablaCadenas::Texto(baseIdioma + id) + u' ' + fallo.Descripcion();
 }

@@ -64,10 +64,11 @@ class EjecucionLineas {
   // After every line.
   std::function<void(const PasoLinea&)> alPaso;
 
-  // Runs the prepared file `ruta`. A fault of a file, of the database or of
-  // the library ends the run: the error file keeps the faults found so far,
-  // an import keeps the records imported so far, and the fault reaches the
-  // caller.
+  // Runs the prepared file `ruta`. A file that is not text (FicheroTexto) is
+  // a fault before anything is written. A fault of a file, of the database
+  // or of the library ends the run: the error file keeps the faults found so
+  // far, an import keeps the records imported so far, and the fault reaches
+  // the caller.
   FinEjecucion Ejecutar(const QString& ruta);
   // Stops the run before its next line.
   void Cancelar() { cancelado_ = true; }
@@ -96,5 +97,7 @@ VeredictoValidacion Veredicto(FinEjecucion fin, const Recuento& recuento,
 
 // What the windows show for a fault that ended a run: "file not found" or
 // "import failed", in the interface language, and the fault's description;
-// for a file the run could not write, that file's message alone.
+// for a file the run could not write, that file's message alone; for a
+// return another copy of the program deleted, that it is gone and nothing
+// was saved.
 QString MensajeFalloEjecucion(const Kendrum::Fallo& fallo, int32_t baseIdioma);

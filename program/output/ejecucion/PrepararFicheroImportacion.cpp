@@ -43,10 +43,31 @@ void Convertir(const Texto& primera, LectorRegistros& entrada, QSaveFile& salida
 
 }  // namespace
 
+CarpetaConversion::CarpetaConversion(QString carpeta) : carpeta_(std::move(carpeta)) {
+  // A system folder that does not exist reads as no path at all: nothing
+  // is made then, least of all at the root.
+  const QString sistema = QDir::tempPath();
+  if (!sistema.isEmpty() && QFileInfo(sistema).isDir())
+    temporal_ =
+        std::make_unique<QTemporaryDir>(QDir(sistema).filePath(QStringLiteral("Vertalo-XXXXXX")));
+}
+
+CarpetaConversion::~CarpetaConversion() {
+  // The system's folder goes with QTemporaryDir; the copy beside the error
+  // file, by name.
+  if (!temporal_ || !temporal_->isValid())
+    QFile::remove(QDir(carpeta_).filePath(kArchivoConvertido));
+}
+
+QString CarpetaConversion::Ruta() const {
+  return temporal_ && temporal_->isValid() ? temporal_->path() : carpeta_;
+}
+
 QString PrepararFicheroImportacion(const QString& rutaElegida, cImportacion& estado,
                                    const QString& carpeta) {
   const CursorEspera espera;
   if (rutaElegida.isEmpty() || !QFileInfo(rutaElegida).isFile()) return {};
+  ExigirFicheroTexto(rutaElegida);
   LectorRegistros entrada(rutaElegida);
   // A Windows-1252 file is measured and cut byte for byte, a byte being a
   // character; a UTF-8 one by its characters, and written in Windows-1252.

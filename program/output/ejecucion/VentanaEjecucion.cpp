@@ -45,8 +45,10 @@ void VentanaEjecucion::PrepararEjecucion(int arribaResultados, QPushButton* cmdC
   cmdEditarErrores_->setEnabled(false);
   // The window has its name once it is open: the handlers read it then.
   connect(cmdCerrar_, &QPushButton::clicked, this, [this] {
-    AtenderEvento(objectName(), objectName() + QStringLiteral(".cmdCerrar_Click"),
-                  [this] { cmdCerrar_Click(); });
+    const QString lugar = objectName() + QStringLiteral(".cmdCerrar_Click");
+    AtenderEvento(
+        objectName(), lugar, [this] { cmdCerrar_Click(); },
+        [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
   });
   connect(cmdEditarErrores_, &QPushButton::clicked, this, [this] {
     AtenderEvento(objectName(), objectName() + QStringLiteral(".cmdEditarErrores_Click"),

@@ -96,8 +96,10 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
   cmdImportar_ = findChild<QPushButton*>(QStringLiteral("cmdImportar"));
   const QString nombre = QStringLiteral("frmImpDeclarados_718");
   connect(cmdImportar_, &QPushButton::clicked, this, [this, nombre] {
-    AtenderEvento(nombre, nombre + QStringLiteral(".cmdImportar_Click"),
-                  [this] { cmdImportar_Click(); });
+    const QString lugar = nombre + QStringLiteral(".cmdImportar_Click");
+    AtenderEvento(
+        nombre, lugar, [this] { cmdImportar_Click(); },
+        [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
   });
   PonerRotulos();
   AplicarEstilo(this);
@@ -120,6 +122,10 @@ void frmImpDeclarados_718::cmdImportar_Click() {
     Salir();
     return;
   }
+  if (!FicheroTexto(elegida)) {
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeAviso);
+    return;
+  }
   if (FicheroVacio(elegida)) {
     MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
     return;
@@ -133,14 +139,17 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
   cImportacion& estado = objImportacion();
   try {
     const QString carpeta = CarpetaArchivosPrograma();
-    const QString ruta = PrepararFicheroImportacion(elegida, estado, carpeta);
+    // A state-layout file's converted copy lasts as long as the run.
+    const CarpetaConversion conversion(carpeta);
+    const QString ruta = PrepararFicheroImportacion(elegida, estado, conversion.Ruta());
     EjecucionLineas ejecucion(ModoEjecucion::Importar, estado, carpeta, objDeclarante().NIF);
     Ejecutar(ejecucion, ruta, Texto(307));
   } catch (const Kendrum::Fallo& fallo) {
     MostrarCasillaAviso = false;
     cmdImportar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
-                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309),
+                   EsFalloEscritura(fallo) ? kMensajeFallo : kMensajeAviso);
     Salir();
     return;
   }
@@ -155,7 +164,16 @@ void frmImpDeclarados_718::Terminar() {
 
 void frmImpDeclarados_718::Salir() {
   // The window goes even when the declarant cannot be read again: the fault
-  // is told, and Cerrar never becomes a dead end.
+  // is told, and Cerrar never becomes a dead end. A declarant that another
+  // copy of the program deleted has no returns to go back to.
+  try {
+    VolverAlDeclarante();
+  } catch (const Kendrum::Fallo& f) {
+    if (EsFilaEliminada(f))
+      Descargar();
+    else
+      Cambiar(QStringLiteral("frmDeclaraciones_718"));
+    throw;
+  }
   Cambiar(QStringLiteral("frmDeclaraciones_718"));
-  VolverAlDeclarante();
 }

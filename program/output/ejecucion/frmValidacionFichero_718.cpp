@@ -1,6 +1,7 @@
 #include "program/output/ejecucion/frmValidacionFichero_718.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -131,6 +132,12 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   atender(cmdRuta_, "cmdRuta_Click", [this] { cmdRuta_Click(); });
   atender(chkDVD_, "chkDVD_Click", [this] { Opcion_Click(chkDVD_, chkTelematica_); });
   atender(chkTelematica_, "chkTelematica_Click", [this] { Opcion_Click(chkTelematica_, chkDVD_); });
+  // A file chosen is prepared at once, after the place of the closed file
+  // dialog is repainted.
+  connect(ctrSelFichero_, &ctrSelFichero::RutaElegida, this, [this] {
+    QCoreApplication::processEvents();
+    AtenderEvento(kNombre, kNombre + QStringLiteral(".HabilitarDVD"), [this] { HabilitarDVD(); });
+  });
 
   PonerRotulos();
   AplicarEstilo(this);
@@ -142,6 +149,8 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   HabilitarRuta();
   AtenderEvento(kNombre, kNombre + QStringLiteral(".Form_Load"), [this] { HabilitarDVD(); });
 }
+
+frmValidacionFichero_718::~frmValidacionFichero_718() = default;
 
 void frmValidacionFichero_718::PonerRotulos() {
   setWindowTitle(Texto(297));
@@ -155,7 +164,13 @@ void frmValidacionFichero_718::PonerRotulos() {
 
 void frmValidacionFichero_718::HabilitarDVD() {
   elegida_ = ctrSelFichero_->RutaFichero();
-  preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), CarpetaArchivosPrograma());
+  preparada_.clear();
+  conversion_.reset();
+  // A missing file, or one that is not text, is not prepared: Validar tells
+  // it.
+  if (!QFileInfo(elegida_).isFile() || !FicheroTexto(elegida_)) return;
+  conversion_ = std::make_unique<CarpetaConversion>(CarpetaArchivosPrograma());
+  preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), conversion_->Ruta());
   if (preparada_.isEmpty()) return;
   chkDVD_->setEnabled(OfrecerCopiaDVD(ContarLineas(preparada_)));
 }
@@ -195,6 +210,10 @@ void frmValidacionFichero_718::cmdValidar_Click() {
     return;
   }
   if (ValidarFichero() && !lblRuta_->text().isEmpty()) CopiarFichero();
+  // The run is over, and with it the converted copy it read; another run
+  // prepares the file again.
+  conversion_.reset();
+  preparada_.clear();
 }
 
 bool frmValidacionFichero_718::ValidarFichero() {
@@ -204,6 +223,10 @@ bool frmValidacionFichero_718::ValidarFichero() {
   const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
     MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    return false;
+  }
+  if (!FicheroTexto(elegida)) {
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeAviso);
     return false;
   }
   if (FicheroVacio(elegida)) {
@@ -224,7 +247,8 @@ bool frmValidacionFichero_718::ValidarFichero() {
     MostrarCasillaAviso = false;
     cmdValidar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
-                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeAviso);
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309),
+                   EsFalloEscritura(fallo) ? kMensajeFallo : kMensajeAviso);
     Salir();
     return false;
   }
@@ -241,7 +265,7 @@ void frmValidacionFichero_718::CopiarFichero() {
   try {
     // Files already there are replaced only when the user says so; a
     // destination the copy refuses is told by the copy.
-    const QString carpeta = CarpetaArchivosPrograma();
+    const QString carpeta = conversion_->Ruta();
     const auto confirmar = [this, &carpeta](const QStringList& rutas) {
       for (const QString& ruta : rutas)
         if (!DestinoAdmitido(ruta, elegida_, carpeta)) return true;
@@ -281,8 +305,8 @@ void frmValidacionFichero_718::CopiarParaDVD(const QString& destino) {
     barra.show();
   };
   avisos.alAvanzar = [](int32_t pasos) { AvanzarProgreso(pasos); };
-  CopiarFicheroConSelloParaDVD(elegida_, objImportacion().Estatal, destino,
-                               CarpetaArchivosPrograma(), avisos);
+  CopiarFicheroConSelloParaDVD(elegida_, objImportacion().Estatal, destino, conversion_->Ruta(),
+                               avisos);
 }
 
 void frmValidacionFichero_718::Salir() {

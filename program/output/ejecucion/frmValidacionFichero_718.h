@@ -9,8 +9,11 @@
 // the submission web page opens. One run per opening; the main window's
 // commands come back when it closes.
 
+#include <memory>
+
 #include "program/output/ejecucion/VentanaEjecucion.h"
 
+class CarpetaConversion;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -21,11 +24,12 @@ class frmValidacionFichero_718 : public VentanaEjecucion {
 
  public:
   explicit frmValidacionFichero_718(QWidget* padre = nullptr);
+  ~frmValidacionFichero_718() override;
 
   // Prepares the chosen file (a state-layout file is converted) and offers
-  // the CD/DVD copy by its number of lines. The file-choice control calls it
-  // after every choice.
-  Q_INVOKABLE void HabilitarDVD();
+  // the CD/DVD copy by its number of lines; after every choice in the
+  // file-choice control too.
+  void HabilitarDVD();
 
  protected:
   // The window goes and the main window's commands come back.
@@ -52,7 +56,8 @@ class frmValidacionFichero_718 : public VentanaEjecucion {
   QPushButton* cmdRuta_ = nullptr;
   QPushButton* cmdValidar_ = nullptr;
   // The file chosen and the file the run reads (its converted form for a
-  // state-layout file), as HabilitarDVD last prepared them.
+  // state-layout file, in conversion_), as HabilitarDVD last prepared them.
   QString elegida_;
   QString preparada_;
+  std::unique_ptr<CarpetaConversion> conversion_;
 };

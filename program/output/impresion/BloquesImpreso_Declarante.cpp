@@ -90,6 +90,12 @@ QString SinCero(const QString& texto) {
 
 QString SinCero(int32_t numero) { return numero == 0 ? QString() : QString::number(numero); }
 
+// A postcode has five digits, its province's two first: Araba's 1005 is
+// 01005. None is an empty cell.
+QString CodigoPostal(int32_t numero) {
+  return numero == 0 ? QString() : QStringLiteral("%1").arg(numero, 5, 10, QLatin1Char('0'));
+}
+
 void Centrado(Hoja& hoja, double a, double b, double y, const QString& texto) {
   ImprimirTextoCentrado(hoja, a, y, b - a, texto);
 }
@@ -108,7 +114,7 @@ void ImprimirDatosDeclarante(Hoja& hoja, const DatosImpreso& d) {
   Centrado(hoja, 140.24, 155.24, 54.9, SinCero(d.Mano));
   Centrado(hoja, 155.24, 190.24, 54.9, SinCero(d.Telefono));
   Centrado(hoja, 10, 78, 64, SinCero(d.Municipio));
-  Centrado(hoja, 78, 94, 64, SinCero(d.CPost));
+  Centrado(hoja, 78, 94, 64, CodigoPostal(d.CPost));
   Centrado(hoja, 110, 178, 64, d.Provincia);
 }
 

@@ -1,8 +1,11 @@
 #include "program/output/impresion/CargaDatosImpresion.h"
 
+#include <QFileInfo>
+
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
 #include "library/data/Registro.h"
+#include "library/data/TablasUsuario.h"
 #include "library/data/cDatosGenerales.h"
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cDeclarante.h"
@@ -75,7 +78,11 @@ Declaracion BuscarDeclaracion(int32_t codDec, int32_t codDecla) {
     for (int fila = 1; fila <= tabla.UBound(2); ++fila)
       if (CLng(tabla(kCsci, fila)) == codDecla) return {tabla, fila};
   }
-  Kendrum::LanzarFallo(Kendrum::FalloSinRegistroActual);
+  // Not among the declarant's returns: another copy of the program deleted it.
+  const QString base = QFileInfo(RutaMdbMod).absoluteFilePath();
+  throw Kendrum::Fallo(Kendrum::FalloDeclaracionNoExiste, kOrigenVertalo,
+                       QStringLiteral("'%1': no existe la declaración %2").arg(base).arg(codDecla))
+      .ConBaseDatos(base, Kendrum::kTablaDeclaraciones);
 }
 
 int16_t Periodicidad(const Declaracion& d) {
@@ -146,9 +153,18 @@ CabeceraListado CargarCabeceraListado(int32_t codDec, int32_t codDecla) {
   });
 }
 
-Kendrum::Valor LineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion, bool fichero) {
-  return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.ImprimirDetalles"), [&] {
+std::unique_ptr<Kendrum::LectorLineasDetalle> LeerLineasDetalle(int32_t codDecla,
+                                                                const Kendrum::Valor& peticion,
+                                                                int columna, bool fichero) {
+  return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.LeerLineasDetalle"), [&] {
     return Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
-        ->ImprimirDetalles(codDecla, peticion, fichero);
+        ->LeerLineasDetalle(codDecla, peticion, columna, fichero);
+  });
+}
+
+int64_t ContarLineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion) {
+  return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.ContarLineasDetalle"), [&] {
+    return Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
+        ->ContarLineasDetalle(codDecla, peticion);
   });
 }

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "library/data/Valor.h"
+#include "library/store/LectorLineasDetalle.h"
 #include "program/output/impresion/ImpresoModelo718.h"
 #include "program/output/impresion/ListadoDetalles.h"
 
@@ -18,7 +20,12 @@ DatosImpreso CargarDatosImpreso(int32_t codDec, int32_t codDecla, const QString&
 // The page header of the detail listing of the same return, dated now.
 CabeceraListado CargarCabeceraListado(int32_t codDec, int32_t codDecla);
 
-// The detail lines of `peticion` (BufferPeticionDetalles) for the return
-// `codDecla`: the printed form of the lines, or the file form (longer
-// names) when `fichero`.
-Kendrum::Valor LineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion, bool fichero);
+// The detail lines of column `columna` of `peticion` (BufferPeticionDetalles)
+// for the return `codDecla`, read one by one: the printed form of the lines,
+// or the file form (longer names) when `fichero`.
+std::unique_ptr<Kendrum::LectorLineasDetalle> LeerLineasDetalle(int32_t codDecla,
+                                                                const Kendrum::Valor& peticion,
+                                                                int columna, bool fichero);
+
+// About how many detail lines `peticion` gives for the return `codDecla`.
+int64_t ContarLineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion);

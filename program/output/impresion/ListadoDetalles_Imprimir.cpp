@@ -28,7 +28,7 @@ struct Listado {
   Hoja& hoja;
   const CabeceraListado& cabecera;
   const Kendrum::Matriz& peticion;
-  const Kendrum::Matriz& lineas;
+  LineasListado& lineas;
   int64_t pagina = 1;
 };
 
@@ -94,19 +94,19 @@ void ImprimirSeccionDetalles(Listado& l, const QString& clave, int k) {
   int64_t contador = 1;
   bool paginaDebida = false;
   std::array<int64_t, 4> totales{};
-  RecorrerSeccion(l.lineas, clave, [&](int i) {
+  l.lineas.RecorrerSeccion(clave, [&](const Kendrum::LineaDetalle& linea) {
     if (paginaDebida) {
       h.NuevaPagina();
       y = kPrimeraLinea;
       paginaDebida = false;
     }
-    ImprimirTextoIzquierda(h, 12, y, l.lineas(1, i).Texto().trimmed());
-    ImprimirTextoIzquierda(h, 59, y, l.lineas(2, i).Texto());
-    ImprimirTextoIzquierda(h, 64, y, l.lineas(3, i).Texto());
-    const QString fecha = FechaRegistro(l.lineas(4, i));
+    ImprimirTextoIzquierda(h, 12, y, linea[1].Texto().trimmed());
+    ImprimirTextoIzquierda(h, 59, y, linea[2].Texto());
+    ImprimirTextoIzquierda(h, 64, y, linea[3].Texto());
+    const QString fecha = FechaRegistro(linea[4]);
     if (!fecha.isEmpty()) ImprimirTextoIzquierda(h, 74, y, fecha);
     for (size_t j = 0; j < totales.size(); ++j) {
-      const int64_t importe = Centesimas(l.lineas(static_cast<int>(5 + j), i));
+      const int64_t importe = Centesimas(linea[5 + j]);
       ImprimirTextoDerecha(h, kFinImportes[j], y, Importe(importe));
       totales[j] += importe;
     }
@@ -125,8 +125,8 @@ void ImprimirSeccionDetalles(Listado& l, const QString& clave, int k) {
 }  // namespace
 
 int64_t PintarListadoDetalles(Hoja& hoja, const CabeceraListado& cabecera,
-                              const Kendrum::Valor& peticion, const Kendrum::Valor& lineas) {
-  Listado l{hoja, cabecera, peticion.matriz(), lineas.matriz()};
+                              const Kendrum::Valor& peticion, LineasListado& lineas) {
+  Listado l{hoja, cabecera, peticion.matriz(), lineas};
   const int ultima = l.peticion.UBound(2);
   QString anterior;
   for (int k = l.peticion.LBound(2); k <= ultima; ++k) {
@@ -138,10 +138,22 @@ int64_t PintarListadoDetalles(Hoja& hoja, const CabeceraListado& cabecera,
   return l.pagina - 1;
 }
 
+int64_t PintarListadoDetalles(Hoja& hoja, const CabeceraListado& cabecera,
+                              const Kendrum::Valor& peticion, const Kendrum::Valor& lineas) {
+  LineasEnMatriz enMatriz(lineas.matriz());
+  return PintarListadoDetalles(hoja, cabecera, peticion, enMatriz);
+}
+
 void ImprimirListadoDetalles(QPrinter& impresora, const CabeceraListado& cabecera,
-                             const Kendrum::Valor& peticion, const Kendrum::Valor& lineas) {
+                             const Kendrum::Valor& peticion, LineasListado& lineas) {
   ImprimirDocumento(impresora, [&](QPainter& pintor, QPagedPaintDevice& dispositivo) {
     Hoja hoja(pintor, dispositivo);
     PintarListadoDetalles(hoja, cabecera, peticion, lineas);
   });
+}
+
+void ImprimirListadoDetalles(QPrinter& impresora, const CabeceraListado& cabecera,
+                             const Kendrum::Valor& peticion, const Kendrum::Valor& lineas) {
+  LineasEnMatriz enMatriz(lineas.matriz());
+  ImprimirListadoDetalles(impresora, cabecera, peticion, enMatriz);
 }

@@ -1,5 +1,10 @@
 #include "program/output/impresion/TextosListado.h"
 
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
+
 #include "library/data/Conversiones.h"
 #include "program/output/impresion/ListadoDetalles.h"
 #include "program/resources/TablaCadenas.h"
@@ -11,8 +16,11 @@ namespace {
 
 bool EnCastellano() { return BaseIdioma == 0; }
 
-QString Numero(const Kendrum::Valor& valor) {
-  return valor.Texto().trimmed().isEmpty() ? QString() : QString::number(Kendrum::CLngLng(valor));
+// A stored value that may be missing (a received invoice without its own
+// data has no deductible amount) lists as nothing.
+bool Ausente(const Kendrum::Valor& valor) {
+  if (valor.EsNulo() || valor.EsVacio()) return true;
+  return valor.EsTexto() && QStringView(valor.Texto()).trimmed().isEmpty();
 }
 
 }  // namespace
@@ -76,30 +84,34 @@ QString LineaSeccion(const Kendrum::Matriz& peticion, int k) {
 
 QString LetraOperacion() { return EnCastellano() ? QStringLiteral("O") : QStringLiteral("E"); }
 
+int EscribirFechaRegistro(char* destino, const Kendrum::Valor& fecha) {
+  if (Ausente(fecha)) return 0;
+  const int64_t numero = Kendrum::CLngLng(fecha);
+  if (numero <= 0) return 0;
+  char cifras[20];
+  const std::string_view digitos(
+      cifras, static_cast<size_t>(std::to_chars(cifras, cifras + 20, numero).ptr - cifras));
+  // Year, month and day are the first four digits, the two after them and
+  // the last two, however many digits there are.
+  const std::string_view anio = digitos.substr(0, 4);
+  const std::string_view mes = digitos.size() >= 4 ? digitos.substr(4, 2) : std::string_view();
+  const std::string_view dia = digitos.substr(digitos.size() - std::min<size_t>(2, digitos.size()));
+  const std::string_view orden[] = {EnCastellano() ? dia : anio, mes, EnCastellano() ? anio : dia};
+  char* fin = std::copy(orden[0].begin(), orden[0].end(), destino);
+  for (const std::string_view& parte : {orden[1], orden[2]}) {
+    *fin++ = '-';
+    fin = std::copy(parte.begin(), parte.end(), fin);
+  }
+  return static_cast<int>(fin - destino);
+}
+
 QString FechaRegistro(const Kendrum::Valor& fecha) {
-  const QString digitos = Numero(fecha);
-  if (digitos.isEmpty() || digitos.toLongLong() <= 0) return {};
-  const QString anio = digitos.left(4);
-  const QString mes = digitos.mid(4, 2);
-  const QString dia = digitos.right(2);
-  return EnCastellano() ? dia + u'-' + mes + u'-' + anio : anio + u'-' + mes + u'-' + dia;
+  char texto[kLargoFechaRegistro];
+  return QString::fromLatin1(texto, EscribirFechaRegistro(texto, fecha));
 }
 
 int64_t Centesimas(const Kendrum::Valor& importe) {
-  return importe.Texto().trimmed().isEmpty() ? 0 : Kendrum::CLngLng(importe);
-}
-
-void RecorrerSeccion(const Kendrum::Matriz& lineas, const QString& clave,
-                     const std::function<void(int linea)>& listar) {
-  bool listada = false;
-  for (int i = lineas.LBound(2); i <= lineas.UBound(2); ++i) {
-    if (lineas(0, i).Texto() == clave) {
-      listar(i);
-      listada = true;
-    } else if (listada) {
-      return;
-    }
-  }
+  return Ausente(importe) ? 0 : Kendrum::CLngLng(importe);
 }
 
 }  // namespace TextosListado

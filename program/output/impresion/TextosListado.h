@@ -1,13 +1,12 @@
 #pragma once
 // The texts both forms of the detail listing share, in the interface
-// language: title, date and time, header items, section line, the record
-// date, and the walk over one section's lines.
+// language: title, date and time, header items, section line and record
+// date.
 
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 #include "library/data/Valor.h"
 
@@ -31,14 +30,13 @@ QString LineaSeccion(const Kendrum::Matriz& peticion, int k);
 // "O" in Spanish, "E" in Basque: the operation-key column.
 QString LetraOperacion();
 // The record date of a yyyymmdd value in the language's order; empty when
-// the record has none.
+// the record has none (0, empty or null).
 QString FechaRegistro(const Kendrum::Valor& fecha);
-// An amount in hundredths as a whole number; an empty text is 0.
+// The same in ASCII at `destino`, which has room for kLargoFechaRegistro
+// characters; answers how many it wrote.
+inline constexpr int kLargoFechaRegistro = 10;
+int EscribirFechaRegistro(char* destino, const Kendrum::Valor& fecha);
+// An amount in hundredths as a whole number; an empty text or null is 0.
 int64_t Centesimas(const Kendrum::Valor& importe);
-
-// Calls `listar` with each line of the section `clave`: the lines of a
-// section are contiguous, so the walk ends at the first line after them.
-void RecorrerSeccion(const Kendrum::Matriz& lineas, const QString& clave,
-                     const std::function<void(int linea)>& listar);
 
 }  // namespace TextosListado

@@ -15,6 +15,7 @@
 #include "program/shell/actualizacion/frmSinConexion_718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/dialogos/Puntero.h"
+#include "program/shell/fallos/GestionarError.h"
 
 namespace {
 
@@ -46,8 +47,16 @@ QString Valor(const QString& clave) { return LeerIni(kSeccion, clave, RutaVersio
 QString RutaVersionIni() { return QDir(QDir::tempPath()).filePath(QStringLiteral("version.ini")); }
 
 void ComprobarActualizacion() {
-  EsperarAntes();
   cActOnline& act = objActOnline();
+  if (act.FalloURLAct) {
+    // Without an address there is no service to ask: the user is told what
+    // is wrong with which file, not that there is no connection.
+    act.SitAct = kVersionNoDescargada;
+    InformarFalloBase(QStringLiteral("General"), QStringLiteral("cActOnline.ObtenerURLAct"),
+                      *act.FalloURLAct);
+    return;
+  }
+  EsperarAntes();
   const int32_t descarga = DescargarVersion();
   if (descarga == kVersionNoDescargada) {
     act.SitAct = kVersionNoDescargada;

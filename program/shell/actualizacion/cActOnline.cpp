@@ -3,6 +3,8 @@
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/fallos/Relanzar.h"
+#include "program/shell/preferencias/LecturaPreferencia.h"
 
 namespace {
 
@@ -13,10 +15,23 @@ std::unique_ptr<Kendrum::cDatosGenerales> DatosGenerales() {
 
 }  // namespace
 
-void cActOnline::ObtenerURLAct() {
+void cActOnline::ObtenerURLAct() { URLAct = URLActGuardada(FalloURLAct); }
+
+QString cActOnline::URLActGuardada(std::optional<Kendrum::Fallo>& fallo) {
   auto datos = DatosGenerales();
   datos->mdblec = RutaMdbLec;
-  URLAct = datos->ObtenerURLAct();
+  std::optional<Kendrum::Fallo> ilegible;
+  const QString url =
+      LeerPreferencia<QString>([&] { return datos->ObtenerURLAct(); }, {}, ilegible);
+  fallo.reset();
+  // Reference data comes with the program: an address that is not text
+  // has no default, its file is damaged.
+  if (ilegible)
+    fallo = Kendrum::Fallo(Kendrum::FalloBaseDatos, kOrigenVertalo,
+                           QStringLiteral("'%1': TGENERAL.URLAct: %2")
+                               .arg(RutaMdbLec, ilegible->Descripcion().trimmed()))
+                .ConBaseDatos(RutaMdbLec);
+  return url;
 }
 
 void cActOnline::GuardarActOnline() {
@@ -25,8 +40,11 @@ void cActOnline::GuardarActOnline() {
   datos->GuardarActOnline(ActOnline);
 }
 
-void cActOnline::LeerActOnline() {
+void cActOnline::LeerActOnline() { ActOnline = ActOnlineGuardado(); }
+
+int16_t cActOnline::ActOnlineGuardado() {
   auto datos = DatosGenerales();
   datos->mdbmod = RutaMdbMod;
-  ActOnline = datos->ObtenerActOnline();
+  std::optional<Kendrum::Fallo> ilegible;
+  return LeerPreferencia<int16_t>([&] { return datos->ObtenerActOnline(); }, 0, ilegible);
 }

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+#include "library/data/Fallo.h"
 
 class cActOnline {
  public:
@@ -31,6 +34,10 @@ class cActOnline {
   int16_t ActOnline = 0;
   // Base address of the version service.
   QString URLAct;
+  // When the reference database holds no address that can be read as text:
+  // the fault of that database file, which the update check shows instead
+  // of asking the service.
+  std::optional<Kendrum::Fallo> FalloURLAct;
 
   // The answer of the version service is outside data: a service that does
   // not answer must not hold start-up for long, and the answer is a few
@@ -40,10 +47,17 @@ class cActOnline {
   // The pause, window events going on, before each check asks the service.
   int32_t EsperaPreviaMs = 1000;
 
-  // URLAct from the reference database.
+  // URLAct (and FalloURLAct) from the reference database.
   void ObtenerURLAct();
   // Stores ActOnline in the user database.
   void GuardarActOnline();
   // ActOnline from the user database.
   void LeerActOnline();
+
+  // The stored values as read through the library on the calling thread
+  // (LecturaPreferencia.h): the address, empty with `fallo` set when it
+  // cannot be read as text; the flag, 0 when it cannot be read as a 16-bit
+  // whole number.
+  static QString URLActGuardada(std::optional<Kendrum::Fallo>& fallo);
+  static int16_t ActOnlineGuardado();
 };

@@ -9,19 +9,19 @@
 #include <QScreen>
 
 #include <memory>
+#include <optional>
 
 #include "library/data/Fallo.h"
-#include "library/data/Registro.h"
 #include "library/data/TablasUsuario.h"
 #include "library/data/cConexionDAO.h"
-#include "library/data/cDatosGenerales.h"
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/arranque/PreferenciasInicio.h"
+#include "program/shell/arranque/SegundoPlano.h"
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/arranque/VersionPrograma.h"
 #include "program/shell/arranque/frmInicio_718.h"
+#include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/dialogos/TituloVentana.h"
 #include "program/shell/fallos/MensajesLibreria.h"
 #include "program/shell/fallos/Relanzar.h"
@@ -56,16 +56,15 @@ void ExigirArchivo(const QString& ruta) {
                 QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
 }
 
-// The message about a user database that fails its check is shown in the
-// user's language when that can still be read from it; in Spanish otherwise.
-void IdiomaSiSePuede() {
+// The offset of the user's language, for the message about a user database
+// that fails its check, when that can still be read from it; Spanish
+// otherwise.
+int32_t IdiomaSiSePuede() {
   try {
-    auto datos = Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(
-        QStringLiteral("Kendrum.cDatosGenerales"));
-    datos->mdbmod = RutaMdbMod;
-    BaseIdioma = OffsetIdioma(datos->ObtenerIdioma());
+    bool legible = true;
+    return OffsetIdioma(cGeneral::IdiomaGuardado(legible));
   } catch (const Fallo&) {
-    BaseIdioma = 0;
+    return 0;
   }
 }
 
@@ -111,32 +110,41 @@ void InicializarTodo(const Lugares& lugares) {
 
 void ComprobarBaseUsuario() {
   ConLugarDelante(QStringLiteral("General.ComprobarBaseUsuario"), [] {
-    try {
-      Kendrum::cConexionDAO::ComprobarBase(RutaMdbMod, Kendrum::TablasUsuario());
-    } catch (const Fallo&) {
-      IdiomaSiSePuede();
-      throw;
-    }
+    Kendrum::cConexionDAO::ComprobarBase(RutaMdbMod, Kendrum::TablasUsuario());
   });
 }
 
-void LeerPreferencias() {
-  objActOnline().ObtenerURLAct();
-  objGeneral().LeerIdioma();
-  objActOnline().LeerActOnline();
-}
+void LeerPreferencias() { AplicarPreferencias(LeerPreferenciasInicio()); }
 
 void MostrarInicio() {
   frmInicio_718 inicio;
-  // The splash shows at once; the check of the user database, which reads
-  // the whole file, and the preferences take their time while it does. A
-  // fault closes it.
+  // The splash shows at once; the check of the user database and the
+  // preferences take their time on a thread of their own while it paints.
+  // A fault closes it.
   inicio.Mostrar();
-  ComprobarBaseUsuario();
-  LeerPreferencias();
+  PreferenciasInicio preferencias;
+  std::optional<int32_t> idiomaDelFallo;
+  try {
+    EnSegundoPlano([&] {
+      try {
+        ComprobarBaseUsuario();
+      } catch (const Fallo&) {
+        idiomaDelFallo = IdiomaSiSePuede();
+        throw;
+      }
+      preferencias = LeerPreferenciasInicio();
+    });
+  } catch (const Fallo&) {
+    if (idiomaDelFallo) BaseIdioma = *idiomaDelFallo;
+    throw;
+  }
+  AplicarPreferencias(preferencias);
   inicio.Esperar();
   inicio.MostrarEstado(Texto(400));
-  Traspaso();
+  {
+    CursorEspera espera;
+    EnSegundoPlano(Traspaso);
+  }
   inicio.close();
 }
 

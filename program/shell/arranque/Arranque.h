@@ -28,22 +28,25 @@ QString RutaTablasDe(const QString& carpetaPrograma);
 // is fault 53 naming it, so that nothing ever creates an empty one.
 void InicializarTodo(const Lugares& lugares);
 
-// The quick check of the user database before anything works with it: a
-// read-only or damaged file, or one that lacks a table, is the fault of a
-// database file naming it, and the file is left as it was.
+// The check of the user database before anything works with it
+// (cConexionDAO::ComprobarBase): a read-only or damaged file, or one that
+// lacks a table, is the fault of a database file naming it, and the file is
+// left as it was. On any thread.
 void ComprobarBaseUsuario();
 
 // Loads the stored preferences: the address of the version service, the
-// language and the update-at-start flag.
+// language and the update-at-start flag (PreferenciasInicio.h).
 void LeerPreferencias();
 
-// Shows the splash at once, checks the user database (ComprobarBaseUsuario)
-// and reads the preferences (LeerPreferencias) while it shows, keeps it for
-// its minimum time (running the update check when the stored flag is 1),
-// upgrades the user database while it shows, and closes it.
+// Shows the splash at once; checks the user database (ComprobarBaseUsuario)
+// and reads the preferences on a thread of their own while it paints; keeps
+// it for its minimum time (running the update check when the stored flag is
+// 1); upgrades the user database, again on a thread of its own, while it
+// shows; and closes it.
 void MostrarInicio();
 
-// Brings the user database up to the current schema through the library.
+// Brings the user database up to the current schema through the library. On
+// any thread.
 void Traspaso();
 
 // The whole start-up, up to the main window's first activation. A fault in

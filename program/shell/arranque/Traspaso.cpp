@@ -2,12 +2,10 @@
 #include "library/data/cTraspaso.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
-#include "program/shell/dialogos/CursorEspera.h"
 #include "program/shell/fallos/Relanzar.h"
 
 void Traspaso() {
   ConLugarDelante(QStringLiteral("General.Traspaso"), [] {
-    CursorEspera espera;
     auto traspaso =
         Kendrum::Registro::Crear<Kendrum::cTraspaso>(QStringLiteral("Kendrum.cTraspaso"));
     traspaso->mdbmod = RutaMdbMod;

@@ -1,8 +1,14 @@
 #include "program/shell/controles/CajaFecha.h"
 
-#include "program/resources/TablaCadenas.h"
+#include <QMouseEvent>
 
-CajaFecha::CajaFecha(QWidget* padre) : QLineEdit(padre) { PonerIdioma(); }
+#include "program/resources/TablaCadenas.h"
+#include "program/shell/controles/Pitido.h"
+
+CajaFecha::CajaFecha(QWidget* padre) : QLineEdit(padre) {
+  PonerIdioma();
+  connect(this, &QLineEdit::inputRejected, this, [] { Pitar(); });
+}
 
 void CajaFecha::setMask(const QString& mascara) {
   mascara_ = mascara;
@@ -32,4 +38,19 @@ void CajaFecha::focusInEvent(QFocusEvent* evento) {
 void CajaFecha::focusOutEvent(QFocusEvent* evento) {
   QLineEdit::focusOutEvent(evento);
   emit LostFocus();
+}
+
+void CajaFecha::mousePressEvent(QMouseEvent* evento) {
+  QLineEdit::mousePressEvent(evento);
+  // A digit typed past a blank would leave that blank inside the date, which
+  // would then be refused and wiped.
+  if (evento->button() == Qt::LeftButton && !hasSelectedText() && cursorPosition() > FinTecleado())
+    setCursorPosition(FinTecleado());
+}
+
+int CajaFecha::FinTecleado() const {
+  const QString mostrado = displayText();
+  for (qsizetype i = qMin(mostrado.size(), mascara_.size()) - 1; i >= 0; --i)
+    if (mascara_[i] == u'#' && mostrado[i] != u'_') return static_cast<int>(i) + 1;
+  return 0;
 }

@@ -2,7 +2,9 @@
 // The masked date box: a text box whose input mask keeps the "/" separators in
 // place and shows "_" for each position not typed yet. Its Text is what it
 // shows, placeholders included ("__/__/____" when untouched), as the date
-// conversions expect it.
+// conversions expect it. A click beyond what is typed puts the cursor right
+// after it (in an empty box, at the first position), so that the date is
+// typed from its start; a key the mask refuses beeps.
 
 #include <QLineEdit>
 
@@ -33,7 +35,11 @@ class CajaFecha : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
 
  private:
+  // The position right after the last digit typed; 0 in an empty box.
+  int FinTecleado() const;
+
   QString mascara_;
 };

@@ -4,6 +4,7 @@
 #include <QValidator>
 
 #include "program/shell/controles/NumeroRegional.h"
+#include "program/shell/controles/Pitido.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class ValidadorCaja : public QValidator {
 CajaNum::CajaNum(QWidget* padre) : QLineEdit(padre) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setValidator(new ValidadorCaja(this));
+  connect(this, &QLineEdit::inputRejected, this, [] { Pitar(); });
 }
 
 void CajaNum::setFontBold(bool negrita) {

@@ -2,19 +2,15 @@
 // The numeric text box of the windows (names beginning with "cnu"). Its design
 // settings are the whole and decimal digits it takes, whether it takes a minus
 // sign, its display format and whether it is locked; at run time the program
-// reads and writes its text, writes its value as a plain number, sets Enabled,
-// FontBold and Appearance by name and listens to its focus signals.
+// reads and writes its text, writes its value as a plain number, sets it
+// bold and flat, and listens to its focus signals. A key that would make it
+// no number of the box is refused with the desktop's beep.
 
 #include <QLineEdit>
 
 class CajaNum : public QLineEdit {
   Q_OBJECT
-  Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-  Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
-  Q_PROPERTY(int Appearance READ Appearance WRITE setAppearance)
   Q_PROPERTY(QString Text READ text WRITE setText)
-  Q_PROPERTY(double Value WRITE setValue READ Value)
-  Q_PROPERTY(bool Locked READ isReadOnly WRITE setReadOnly)
 
  public:
   explicit CajaNum(QWidget* padre = nullptr);

@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+#include "program/shell/controles/Pitido.h"
+
 // QLineEdit's own limit would also cut the texts the program sets, so the
 // limit lives in a validator, whose refusal undoes the user's edit (typing,
 // pasting, deleting): an edit may not make the text longer than the limit,
@@ -27,4 +29,5 @@ CajaTexto::CajaTexto(QWidget* padre) : QLineEdit(padre) {
   setValidator(new LimiteEscritura(this));
   // The box's own text has already changed when the validator is asked.
   connect(this, &QLineEdit::textChanged, this, [this](const QString& texto) { anterior_ = texto; });
+  connect(this, &QLineEdit::inputRejected, this, [] { Pitar(); });
 }

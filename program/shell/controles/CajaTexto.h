@@ -2,8 +2,8 @@
 // The text box of the windows (the "txt" controls). Its length limit holds
 // for what the user types or pastes only: a text the program writes into it
 // is shown whole, however long. A key or a paste that would take the text past
-// the limit is refused; a box that already holds more than its limit can
-// still be shortened.
+// the limit is refused, with the desktop's beep; a box that already holds more
+// than its limit can still be shortened.
 
 #include <QLineEdit>
 

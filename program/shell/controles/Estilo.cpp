@@ -13,23 +13,22 @@ constexpr uint32_t kVerdeOscuro = 0x004000;
 
 void Estilizar(QWidget* control) {
   const QString nombre = control->objectName().toUpper();
-  const auto color = [](uint32_t bgr) { return QVariant(ColorClasico(bgr)); };
   if (nombre.startsWith(QStringLiteral("CMD"))) {
-    PonerPropiedad(control, "BackColor", color(kGrisClaro));
+    PonerColorFondo(control, ColorClasico(kGrisClaro));
   } else if (nombre.startsWith(QStringLiteral("SHPTIT"))) {
-    PonerPropiedad(control, "BackColor", color(kGris));
-    PonerPropiedad(control, "BorderColor", color(kGris));
+    PonerColorFondo(control, ColorClasico(kGris));
+    PonerColorBorde(control, ColorClasico(kGris));
   } else if (nombre.startsWith(QStringLiteral("SHPMARCO1"))) {
-    PonerPropiedad(control, "BorderColor", color(kGris));
+    PonerColorBorde(control, ColorClasico(kGris));
   } else if (nombre.startsWith(QStringLiteral("SHPMARCO2"))) {
-    PonerPropiedad(control, "BorderColor", color(kVerdeAzulado));
+    PonerColorBorde(control, ColorClasico(kVerdeAzulado));
   } else if (nombre.startsWith(QStringLiteral("LBLTIT"))) {
-    PonerPropiedad(control, "ForeColor", color(kVerdeOscuro));
+    PonerColorTexto(control, ColorClasico(kVerdeOscuro));
   } else if (nombre.startsWith(QStringLiteral("LBL"))) {
-    PonerPropiedad(control, "BackColor", color(kGrisClaro));
-    PonerPropiedad(control, "ForeColor", color(kVerdeOscuro));
+    PonerColorFondo(control, ColorClasico(kGrisClaro));
+    PonerColorTexto(control, ColorClasico(kVerdeOscuro));
   } else if (nombre.startsWith(QStringLiteral("CNU"))) {
-    PonerPropiedad(control, "Appearance", 0);
+    PonerApariencia(control, 0);
   }
 }
 

@@ -8,9 +8,6 @@
 
 class Forma : public QWidget {
   Q_OBJECT
-  Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
-  Q_PROPERTY(QColor BorderColor READ BorderColor WRITE setBorderColor)
-  Q_PROPERTY(int BackStyle READ BackStyle WRITE setBackStyle)
 
  public:
   explicit Forma(QWidget* padre = nullptr);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "library/data/General.h"
+#include "library/data/Cifras.h"
 #include "program/resources/TablaCadenas.h"
 
 namespace {

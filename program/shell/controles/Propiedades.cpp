@@ -2,22 +2,27 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QWidget>
 
 #include "library/data/Fallo.h"
+#include "program/shell/controles/CajaNum.h"
+#include "program/shell/controles/Forma.h"
 #include "program/shell/fallos/Relanzar.h"
 
 namespace {
-
-bool Declarada(const QWidget* control, const char* nombre) {
-  return control->metaObject()->indexOfProperty(nombre) >= 0;
-}
 
 void Colorear(QWidget* control, QPalette::ColorRole papel, const QColor& color) {
   QPalette paleta = control->palette();
   paleta.setColor(papel, color);
   control->setPalette(paleta);
+}
+
+// The control as a `T`; fault 438 naming `propiedad` when it is none (or null).
+template <class T>
+T* Como(QWidget* control, const char* propiedad) {
+  auto* tipado = qobject_cast<T*>(control);
+  if (!tipado) LanzarFalloPropiedad(control, propiedad);
+  return tipado;
 }
 
 }  // namespace
@@ -33,29 +38,35 @@ void LanzarFalloPropiedad(const QWidget* control, const char* nombre) {
           .arg(control ? control->objectName() : QString(), QString::fromLatin1(nombre)));
 }
 
-void PonerPropiedad(QWidget* control, const char* nombre, const QVariant& valor) {
-  if (!control) LanzarFalloPropiedad(control, nombre);
-  if (Declarada(control, nombre)) {
-    control->setProperty(nombre, valor);
-    return;
-  }
-  const QByteArray propiedad(nombre);
-  const bool boton = qobject_cast<QAbstractButton*>(control) != nullptr;
-  const bool caja = qobject_cast<QLineEdit*>(control) != nullptr;
-  if (propiedad == "BackColor") {
-    if (boton) {
-      Colorear(control, QPalette::Button, valor.value<QColor>());
-    } else {
-      Colorear(control, caja ? QPalette::Base : QPalette::Window, valor.value<QColor>());
-      control->setAutoFillBackground(true);
-    }
-  } else if (propiedad == "ForeColor") {
-    Colorear(control,
-             boton  ? QPalette::ButtonText
-             : caja ? QPalette::Text
-                    : QPalette::WindowText,
-             valor.value<QColor>());
+void PonerColorFondo(QWidget* control, const QColor& color) {
+  if (!control) LanzarFalloPropiedad(control, "BackColor");
+  if (auto* forma = qobject_cast<Forma*>(control)) {
+    forma->setBackColor(color);
+  } else if (qobject_cast<QAbstractButton*>(control)) {
+    Colorear(control, QPalette::Button, color);
   } else {
-    LanzarFalloPropiedad(control, nombre);
+    Colorear(control, qobject_cast<QLineEdit*>(control) ? QPalette::Base : QPalette::Window, color);
+    control->setAutoFillBackground(true);
   }
+}
+
+void PonerColorTexto(QWidget* control, const QColor& color) {
+  if (!control) LanzarFalloPropiedad(control, "ForeColor");
+  Colorear(control,
+           qobject_cast<QAbstractButton*>(control) ? QPalette::ButtonText
+           : qobject_cast<QLineEdit*>(control)     ? QPalette::Text
+                                                   : QPalette::WindowText,
+           color);
+}
+
+void PonerColorBorde(QWidget* control, const QColor& color) {
+  Como<Forma>(control, "BorderColor")->setBorderColor(color);
+}
+
+void PonerApariencia(QWidget* control, int apariencia) {
+  Como<CajaNum>(control, "Appearance")->setAppearance(apariencia);
+}
+
+void PonerNegrita(QWidget* control, bool negrita) {
+  Como<CajaNum>(control, "FontBold")->setFontBold(negrita);
 }

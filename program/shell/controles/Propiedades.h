@@ -1,11 +1,11 @@
 #pragma once
-// Setting a control's property by its classic name ("BackColor", "ForeColor",
-// "BorderColor", "Appearance", "FontBold", ...): a property the widget declares
-// is set as declared; the colours of a plain Qt widget go to its palette. A
-// control that has no such property is fault 438.
+// The classic look of a control, set by typed calls: background, text and
+// border colour, flat or sunken appearance, bold text. A shape (Forma) and a
+// number box (CajaNum) keep what they have of it as their own; the colours of
+// a plain Qt widget go to its palette. A control that has no such setting is
+// fault 438.
 
 #include <QColor>
-#include <QVariant>
 
 #include <cstdint>
 
@@ -16,6 +16,16 @@ inline constexpr long FalloPropiedad = 438;  // object doesn't support this prop
 // A classic colour value 0x00BBGGRR.
 QColor ColorClasico(uint32_t bgr);
 
-void PonerPropiedad(QWidget* control, const char* nombre, const QVariant& valor);
+// A shape's fill; a button's face; a text box's field; any other widget's
+// background, filled.
+void PonerColorFondo(QWidget* control, const QColor& color);
+// The text of a button, a text box or any other widget.
+void PonerColorTexto(QWidget* control, const QColor& color);
+// A shape's border.
+void PonerColorBorde(QWidget* control, const QColor& color);
+// A number box: 0 flat, 1 sunken.
+void PonerApariencia(QWidget* control, int apariencia);
+// A number box's bold text.
+void PonerNegrita(QWidget* control, bool negrita);
 
 [[noreturn]] void LanzarFalloPropiedad(const QWidget* control, const char* nombre);

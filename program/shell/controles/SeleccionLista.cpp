@@ -1,6 +1,7 @@
 #include "program/shell/controles/SeleccionLista.h"
 
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 
 #include "library/data/Fallo.h"
 #include "program/shell/fallos/Relanzar.h"
@@ -12,38 +13,40 @@ constexpr long FalloIndiceLista = 35600;
 // The first column the user sees. The record lists keep the key in a column
 // 0 twips wide; a current cell there has no width, and the view then moves
 // the selection from it onto the wrong row when the arrow keys move it.
-int PrimeraColumnaVisible(const QTreeWidget* lista) {
-  for (int c = 0; c < lista->columnCount(); ++c)
+int PrimeraColumnaVisible(const QTreeView* lista) {
+  for (int c = 0; c < lista->model()->columnCount(); ++c)
     if (!lista->isColumnHidden(c) && lista->columnWidth(c) > 0) return c;
   return 0;
 }
 
-void Seleccionar(QTreeWidget* lista, int fila, bool siempreALaVista) {
-  QTreeWidgetItem* elemento = lista->topLevelItem(fila);
+void Seleccionar(QTreeView* lista, int fila, bool siempreALaVista) {
+  const QModelIndex indice = lista->model()->index(fila, PrimeraColumnaVisible(lista));
   const bool aLaVista = siempreALaVista || lista->isVisible();
   // The view would otherwise scroll to its current entry on its own, also
   // later when a hidden list is shown.
   const bool desplazamiento = lista->hasAutoScroll();
   lista->setAutoScroll(false);
-  lista->setCurrentItem(elemento, PrimeraColumnaVisible(lista));
+  lista->selectionModel()->setCurrentIndex(
+      indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   lista->setAutoScroll(desplazamiento);
-  elemento->setSelected(true);
-  if (aLaVista) lista->scrollToItem(elemento);
+  if (aLaVista) lista->scrollTo(indice);
 }
+
+int Cantidad(const QTreeView* lista) { return lista->model()->rowCount(); }
 
 }  // namespace
 
-void SeleccionarPrimero(QTreeWidget* lista) {
-  if (lista->topLevelItemCount() > 0) Seleccionar(lista, 0, true);
+void SeleccionarPrimero(QTreeView* lista) {
+  if (Cantidad(lista) > 0) Seleccionar(lista, 0, true);
 }
 
-void SeleccionarUltimo(QTreeWidget* lista) {
-  const int cantidad = lista->topLevelItemCount();
+void SeleccionarUltimo(QTreeView* lista) {
+  const int cantidad = Cantidad(lista);
   if (cantidad > 0) Seleccionar(lista, cantidad - 1, false);
 }
 
-void SeleccionarElemento(QTreeWidget* lista, int32_t indice) {
-  const int cantidad = lista->topLevelItemCount();
+void SeleccionarElemento(QTreeView* lista, int32_t indice) {
+  const int cantidad = Cantidad(lista);
   if (cantidad == 0) return;
   if (indice < 1 || indice > cantidad)
     throw Kendrum::Fallo(FalloIndiceLista, kOrigenVertalo,

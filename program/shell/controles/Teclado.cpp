@@ -4,12 +4,13 @@
 #include <QLineEdit>
 
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/Pitido.h"
 #include "program/shell/controles/Propiedades.h"
 #include "tressa/cMiscelaneos.h"
 
 namespace {
 
-// Drops every key whose character SoloNumeros drops. Tab, Enter, Escape and
+// Drops, with a beep, every key whose character SoloNumeros drops. Tab, Enter, Escape and
 // Delete carry a character too, but they type none: they pass, and so do the
 // box's Ctrl commands.
 class FiltroDigitos : public QObject {
@@ -30,7 +31,9 @@ class FiltroDigitos : public QObject {
       return false;
     int16_t codigo = static_cast<int16_t>(texto[0].unicode());
     SoloNumeros(codigo);
-    return codigo == 0;
+    if (codigo != 0) return false;
+    Pitar();
+    return true;
   }
 };
 

@@ -15,7 +15,8 @@ int16_t ValidarCaracter(int16_t& KeyAscii);
 void SoloNumeros(int16_t& KeyAscii);
 
 // From now on the box takes, of the characters typed into it, only the
-// digits and Backspace (SoloNumeros on each key); keys that type nothing
+// digits and Backspace (SoloNumeros on each key), and beeps at any other
+// character; keys that type nothing
 // (arrows, Delete, Tab) and the box's Ctrl commands (Ctrl+A selects all)
 // are not touched.
 void AceptarSoloDigitos(QWidget* caja);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "program/shell/controles/Pitido.h"
 #include "program/shell/controles/Teclado.h"
 
 TeclasVentana::TeclasVentana(QWidget* ventana) : QObject(ventana), ventana_(ventana) {
@@ -42,7 +43,10 @@ void TeclasVentana::Atender(QWidget* control, QKeyEvent* tecla) {
     int16_t codigo = static_cast<int16_t>(c.unicode());
     if (const int16_t queda = ValidarCaracter(codigo)) texto += QChar(static_cast<char16_t>(queda));
   }
-  if (texto.isEmpty()) return;
+  if (texto.isEmpty()) {
+    Pitar();
+    return;
+  }
   if (texto != QStringLiteral("\r")) {
     Entregar(control, QKeyEvent(QEvent::KeyPress, tecla->key(), tecla->modifiers(), texto,
                                 tecla->isAutoRepeat(), static_cast<quint16>(tecla->count())));

@@ -2,8 +2,8 @@
 // The key handling of a window that sees every key before its controls do
 // (the declarant window, the records window, and the editors inserted in
 // them). Each typed character goes through the key filter ValidarCaracter,
-// which drops it or hands back the character the control gets instead
-// (letters become capitals). Enter then moves the focus on to the next field,
+// which drops it (with the desktop's beep) or hands back the character the
+// control gets instead (letters become capitals). Enter then moves the focus on to the next field,
 // as Tab does; a control the window names takes Enter as its own command
 // instead (a code box opens its list), and a button takes it as a click. Keys
 // that type nothing (arrows, Delete, function keys, Esc), the boxes' Ctrl

@@ -18,6 +18,13 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/Puntero.h"
 
+namespace {
+
+// "Modelo 718", the title of the program's own messages.
+constexpr int kTituloPrograma = 102;
+
+}  // namespace
+
 frmBarraDeProgreso_718::frmBarraDeProgreso_718(QWidget* propietario)
     : QWidget(propietario, Qt::Dialog) {
   setObjectName(QStringLiteral("frmBarraDeProgreso_718"));
@@ -88,8 +95,9 @@ void frmBarraDeProgreso_718::Descargar() {
 }
 
 void frmBarraDeProgreso_718::showEvent(QShowEvent* evento) {
-  // Each showing starts as a fresh load: the caption in the current
-  // language, an empty bar.
+  // Each showing starts as a fresh load: the program's title and the
+  // caption in the current language, an empty bar.
+  setWindowTitle(Texto(kTituloPrograma));
   cmdCancelar_->setText(Texto(107));
   bpgGeneral_->setRange(0, qMax(ProgresoMaximo, 0));
   bpgGeneral_->setValue(0);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QtMath>
@@ -40,6 +41,14 @@ const int kMargenTitulo = 6;
 QPointer<frmMsgBox_718>& Instancia() {
   static QPointer<frmMsgBox_718> instancia;
   return instancia;
+}
+
+// The warning sign of the desktop's message boxes, at their size.
+QPixmap SignoAdvertencia(const QWidget* caja) {
+  const QStyle* estilo = caja->style();
+  const int lado = estilo->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, caja);
+  return estilo->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, caja)
+      .pixmap(QSize(lado, lado), caja->devicePixelRatio());
 }
 
 }  // namespace
@@ -94,7 +103,10 @@ void frmMsgBox_718::Preparar(const QString& mensaje, const QString& titulo, int3
   txtMensaje_->setPlainText(mensaje);
   lblTitulo_->setText(titulo);
   setWindowTitle(titulo);
-  imgMsgBox_->setPixmap(ilsMDI32(tipo == kMensajePregunta ? 3 : 2));
+  // A failure bears the sign the desktop's warnings bear (the backup's, the
+  // date's), so that it is not taken for a mere notice.
+  imgMsgBox_->setPixmap(tipo == kMensajeFallo ? SignoAdvertencia(this)
+                                              : ilsMDI32(tipo == kMensajePregunta ? 3 : 2));
   if (tipo != kMensajePregunta) cmdCancelar_->hide();
   if (tipo == kMensajeNota) {
     cmdAceptar_->hide();
@@ -184,7 +196,8 @@ void frmMsgBox_718::reject() {
 
 int32_t MostrarMensaje(const QString& mensaje, const QString& titulo, int32_t tipo) {
   PunteroNormal();
-  if (tipo != kMensajeAviso && tipo != kMensajePregunta && tipo != kMensajeNota)
+  if (tipo != kMensajeAviso && tipo != kMensajePregunta && tipo != kMensajeNota &&
+      tipo != kMensajeFallo)
     return RespuestaMensaje;
   CerrarMensaje();
   auto* ventana = new frmMsgBox_718(VentanaPropietaria());

@@ -1,6 +1,7 @@
 #pragma once
-// The program's own message box: a notice (kind 0), a question (kind 1) or a
-// note shown while some work runs (kind 2). The answer lands in
+// The program's own message box: a notice (kind 0), a question (kind 1), a
+// note shown while some work runs (kind 2) or a failure the user has to mend
+// (kind 3, a notice under the warning sign of the desktop's message boxes). The answer lands in
 // RespuestaMensaje: 0 Aceptar, 1 Cancelar. The box bears its title in the
 // window's title bar too, and grows to show its title and its whole text
 // (up to the screen's height, beyond which the text scrolls).
@@ -19,9 +20,10 @@ class QPushButton;
 inline constexpr int32_t kMensajeAviso = 0;
 inline constexpr int32_t kMensajePregunta = 1;
 inline constexpr int32_t kMensajeNota = 2;
+inline constexpr int32_t kMensajeFallo = 3;
 
 // Shows `mensaje` under the title `titulo` as the kind says and returns
-// RespuestaMensaje: after the user's answer for kinds 0 and 1, at once for
+// RespuestaMensaje: after the user's answer for kinds 0, 1 and 3, at once for
 // kind 2 (the caller closes that note with CerrarMensaje). Any other kind
 // shows nothing.
 int32_t MostrarMensaje(const QString& mensaje, const QString& titulo, int32_t tipo);

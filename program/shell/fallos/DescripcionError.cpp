@@ -3,12 +3,13 @@
 #include <array>
 
 #include "program/resources/TablaCadenas.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/arranque/DeclaracionActual.h"
+#include "program/shell/ventanas/Enganche.h"
 
 namespace {
 
 // String-table id of the message of each code, in code order.
-constexpr std::array<int, 130> IdMensaje = {
+constexpr std::array<int, 131> IdMensaje = {
     167, 175, 152, 173, 155, 157, 158, 174, 182, 180,  // 0-9
     161, 209, 220, 162, 412, 183, 178, 224, 227, 168,  // 10-19
     154, 156, 216, 241, 242, 252, 253, 179, 153, 243,  // 20-29
@@ -22,6 +23,7 @@ constexpr std::array<int, 130> IdMensaje = {
     455, 456, 457, 458, 459, 460, 461, 462, 468, 469,  // 100-109
     479, 480, 481, 482, 483, 484, 485, 486, 487, 488,  // 110-119
     489, 490, 491, 492, 493, 494, 495, 496, 498, 499,  // 120-129
+    727,                                               // 130
 };
 
 }  // namespace
@@ -43,6 +45,4 @@ QString DescripcionError(const qint16& CodigoValidacion) {
       CodigoValidacion == CodigoDeclaranteRepetido ? NIFDeclaranteActual() : QString());
 }
 
-QString NIFDeclaranteActual() {
-  return LeerPropiedad(RegistroModelos::Obtener(QStringLiteral("objDeclarante")), "NIF").toString();
-}
+QString NIFDeclaranteActual() { return Enganche<DeclaracionActual>::Actual().NIFDeclarante(); }

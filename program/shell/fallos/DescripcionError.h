@@ -12,7 +12,7 @@ inline constexpr int EjercicioMaximo = 2017;
 inline constexpr qint16 CodigoDeclaranteRepetido = 8;      // followed by the tax number
 inline constexpr qint16 CodigoEjercicioFueraDeRango = 10;  // followed by the year range
 
-// The message of a validation fault code (0 to 129) in the language of
+// The message of a validation fault code (0 to 130) in the language of
 // baseIdioma, the language offset (0 Spanish, 10000 Basque); empty text for
 // any other code. Code 8 ends with a blank and NIFDeclarante, the tax number
 // of the current declarant; code 10 with " 2009 - 2017".
@@ -23,5 +23,5 @@ QString DescripcionError(const qint16& CodigoValidacion, qint32 baseIdioma,
 // current declarant.
 QString DescripcionError(const qint16& CodigoValidacion);
 
-// The NIF of the current declarant, read by name from "objDeclarante".
+// The NIF of the current declarant (DeclaracionActual).
 QString NIFDeclaranteActual();

@@ -45,6 +45,17 @@ void InformarFalloBase(const QString& formulario, const QString& evento,
   MostrarMensaje(TextoFalloBase(fallo, BaseIdioma), Texto(102), kMensajeAviso);
 }
 
+bool EsFilaEliminada(const Kendrum::Fallo& fallo) {
+  return fallo.Numero() == Kendrum::FalloDeclaracionNoExiste;
+}
+
+void InformarFilaEliminada(const QString& formulario, const QString& evento,
+                           const Kendrum::Fallo& fallo, bool guardaba) {
+  PunteroNormal();
+  frmGestErrores_718::ErrorADisco(formulario, evento, fallo.Descripcion());
+  MostrarMensaje(TextoFilaEliminada(fallo, BaseIdioma, guardaba), Texto(102), kMensajeAviso);
+}
+
 bool EsFalloUsuario(const Kendrum::Fallo& fallo) {
   return EsFalloEscritura(fallo) || EsFalloImpresion(fallo);
 }
@@ -53,5 +64,5 @@ void InformarFalloUsuario(const Kendrum::Fallo& fallo) {
   PunteroNormal();
   MostrarMensaje(fallo.Descripcion(),
                  EsFalloEscritura(fallo) ? TituloFalloEscritura() : TituloFalloImpresion(),
-                 kMensajeAviso);
+                 kMensajeFallo);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 #include "library/data/Fallo.h"
 #include "program/shell/fallos/Relanzar.h"
@@ -74,4 +75,32 @@ void AtenderEvento(const QString& formulario, const QString& evento, F&& cuerpo)
     descripcion = FalloInterno(e).Descripcion();
   }
   InformarFallo(formulario, evento, descripcion);
+}
+
+// A fault of a return, declarant or record that another copy of the program
+// deleted while a window still showed it (Kendrum::FalloDeclaracionNoExiste).
+bool EsFilaEliminada(const Kendrum::Fallo& fallo);
+
+// Tells the user which one it was, in the interface language (with
+// `guardaba`, also that nothing was saved); the fault's detail goes to the
+// fault log.
+void InformarFilaEliminada(const QString& formulario, const QString& evento,
+                           const Kendrum::Fallo& fallo, bool guardaba);
+
+// AtenderEvento for a handler that acts on what another copy of the program
+// may have deleted: such a fault (EsFilaEliminada) goes to `alEliminada`,
+// which tells the user (InformarFilaEliminada) and leaves the window in a
+// sound place, itself under AtenderEvento; every other fault goes as usual.
+template <class F, class G>
+void AtenderEvento(const QString& formulario, const QString& evento, F&& cuerpo, G&& alEliminada) {
+  std::optional<Kendrum::Fallo> eliminada;
+  AtenderEvento(formulario, evento, [&] {
+    try {
+      cuerpo();
+    } catch (const Kendrum::Fallo& f) {
+      if (!EsFilaEliminada(f)) throw;
+      eliminada = f;
+    }
+  });
+  if (eliminada) AtenderEvento(formulario, evento, [&] { alEliminada(*eliminada); });
 }

@@ -2,16 +2,19 @@
 
 #include <QDir>
 
+#include "library/data/TablasUsuario.h"
+#include "program/resources/TablaCadenas.h"
+
 namespace {
 
-struct Texto {
+struct TextoBase {
   long numero;
   const char* castellano;
   const char* euskera;
 };
 
 // %1 is the file, %2 the missing table.
-constexpr Texto kTextos[] = {
+constexpr TextoBase kTextos[] = {
     {Kendrum::FalloBaseOcupada,
      "La base de datos %1 está ocupada: otra copia del programa la está usando. Espere a que "
      "termine, o ciérrela, y vuelva a intentarlo.",
@@ -25,8 +28,8 @@ constexpr Texto kTextos[] = {
     {Kendrum::FalloDiscoLleno,
      "No queda espacio en el disco de la base de datos %1. No se ha guardado nada: libere "
      "espacio y vuelva a intentarlo.",
-     "Ez dago lekurik %1 datu-basearen diskoan. Ez da ezer gorde: egin lekua eta saiatu "
-     "berriro."},
+     "Ez dago lekurik %1 datu-basearen diskoan. Ez da ezer gorde: askatu lekua diskoan eta "
+     "saiatu berriro."},
     {Kendrum::FalloDisco,
      "No se puede leer o escribir la base de datos %1 por un error del disco. No se ha "
      "guardado nada.",
@@ -37,17 +40,31 @@ constexpr Texto kTextos[] = {
     {Kendrum::FalloTablaNoEncontrada,
      "A la base de datos %1 le falta la tabla %2. Restaure una copia de seguridad.",
      "%1 datu-baseari %2 taula falta zaio. Leheneratu segurtasun kopia bat."},
-    {Kendrum::FalloDeclaracionNoExiste,
-     "La declaración ya no existe en la base de datos %1: la ha eliminado otra copia del "
-     "programa. No se ha guardado nada.",
-     "Aitorpena jada ez dago %1 datu-basean: programaren beste kopia batek deuseztatu du. Ez "
-     "da ezer gorde."},
 };
+
+// "The return (declarant, record) no longer exists in database %1: another
+// copy of the program deleted it." and "Nothing was saved."
+constexpr int kDeclaracionEliminada = 850;
+constexpr int kDeclaranteEliminado = 851;
+constexpr int kDeclaradoEliminado = 852;
+constexpr int kNadaGuardado = 853;
 
 }  // namespace
 
+QString TextoFilaEliminada(const Kendrum::Fallo& fallo, int32_t baseIdioma, bool guardaba) {
+  const int id = fallo.Tabla() == Kendrum::kTablaDeclarante   ? kDeclaranteEliminado
+                 : fallo.Tabla() == Kendrum::kTablaDeclarados ? kDeclaradoEliminado
+                                                              : kDeclaracionEliminada;
+  QString texto =
+      TablaCadenas::Texto(baseIdioma + id).arg(QDir::toNativeSeparators(fallo.BaseDatos()));
+  if (guardaba) texto += u' ' + TablaCadenas::Texto(baseIdioma + kNadaGuardado);
+  return texto;
+}
+
 QString TextoFalloBase(const Kendrum::Fallo& fallo, int32_t baseIdioma) {
-  for (const Texto& t : kTextos) {
+  if (fallo.Numero() == Kendrum::FalloDeclaracionNoExiste)
+    return TextoFilaEliminada(fallo, baseIdioma, true);
+  for (const TextoBase& t : kTextos) {
     if (t.numero != fallo.Numero()) continue;
     const QString texto = QString::fromUtf8(baseIdioma == 0 ? t.castellano : t.euskera);
     const QString archivo = QDir::toNativeSeparators(fallo.BaseDatos());

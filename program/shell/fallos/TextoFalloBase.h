@@ -11,5 +11,11 @@
 
 // The text of `fallo` in the language of `baseIdioma` (0 Spanish, 10000
 // Basque), naming its file (and the missing table); empty text for any fault
-// that is not one of a database file.
+// that is not one of a database file. A row deleted meanwhile is told as by
+// TextoFilaEliminada, nothing saved.
 QString TextoFalloBase(const Kendrum::Fallo& fallo, int32_t baseIdioma);
+
+// The return, declarant or record (as the fault's table says) that another
+// copy of the program deleted, in the database the fault names; with
+// `guardaba`, also that nothing was saved.
+QString TextoFilaEliminada(const Kendrum::Fallo& fallo, int32_t baseIdioma, bool guardaba);

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <exception>
+#include <utility>
 
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
@@ -16,9 +16,9 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/Puntero.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/principal/cGeneral.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
 
 frmContenedorLista_718::frmContenedorLista_718(QWidget* propietario)
     : QDialog(propietario, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -71,9 +71,11 @@ QString frmContenedorLista_718::ListValue(const QString& strValue) const {
 void frmContenedorLista_718::Mostrar(QObject* propietario, const QPoint& sitio,
                                      const QString& clave, const QString& columna,
                                      int16_t anchoColumna, int16_t anchoLista, int16_t altoLista,
-                                     const QString& actual) {
+                                     const QString& actual, Eleccion alElegir, Apertura apertura) {
   frmContenedorLista_718* lista = Instancia();
   lista->frmFormulario = propietario;
+  lista->AlElegir = std::move(alElegir);
+  lista->apertura_ = apertura;
   lista->move(sitio);
   lista->InicializarLista(clave);
   lista->RedimensionarLista(columna, anchoColumna, anchoLista, altoLista, actual);
@@ -125,21 +127,31 @@ int frmContenedorLista_718::AltoListaCorta() const {
 
 void frmContenedorLista_718::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
-  for (int i = 0; i < lsvLista_->topLevelItemCount(); ++i) {
-    if (CodigoElemento(lsvLista_->topLevelItem(i)) == strRegAct_) {
-      SeleccionarElemento(lsvLista_, i + 1);
-      break;
-    }
-  }
+  if (const int fila = FilaInicial(); fila >= 0) SeleccionarElemento(lsvLista_, fila + 1);
   lsvLista_->setFocus();
 }
 
+int frmContenedorLista_718::FilaInicial() const {
+  const bool sinVacia = apertura_ == Apertura::SinVacia;
+  const int filas = lsvLista_->topLevelItemCount();
+  for (int i = 0; i < filas; ++i) {
+    const QString codigo = CodigoElemento(lsvLista_->topLevelItem(i));
+    if (codigo == strRegAct_ && !(sinVacia && codigo.isEmpty())) return i;
+  }
+  if (sinVacia)
+    for (int i = 0; i < filas; ++i)
+      if (!CodigoElemento(lsvLista_->topLevelItem(i)).isEmpty()) return i;
+  return -1;
+}
+
 void frmContenedorLista_718::Elegir() {
-  // The owner's faults, or an owner without SelValorLista, do not keep the
-  // list open: the choice is over either way.
-  try {
-    LlamarPorNombre(frmFormulario.data(), "SelValorLista", lsvLista_);
-  } catch (const std::exception&) {
+  // The owner answers its own faults. One that escapes it all the same is
+  // told here, never lost, and the list closes either way: the choice is
+  // over.
+  if (frmFormulario && AlElegir) {
+    const Eleccion eleccion = AlElegir;
+    AtenderEvento(objectName(), objectName() + QStringLiteral(".SelValorLista"),
+                  [this, &eleccion] { eleccion(lsvLista_); });
   }
   close();
 }

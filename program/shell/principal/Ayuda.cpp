@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -37,6 +38,9 @@ QWidget* CrearVentana(QWidget* propietario) {
   QObject::connect(visor, &QTextBrowser::forwardAvailable, adelante, &QAction::setEnabled);
   QObject::connect(visor, &QTextBrowser::sourceChanged, ventana,
                    [ventana, visor] { ventana->setWindowTitle(visor->documentTitle()); });
+  // Esc closes it, as it closes the program's other windows.
+  QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), ventana), &QShortcut::activated,
+                   ventana, &QWidget::close);
   auto* capas = new QVBoxLayout(ventana);
   capas->setContentsMargins(0, 0, 0, 0);
   capas->addWidget(barra);

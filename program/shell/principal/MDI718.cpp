@@ -13,8 +13,10 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/preferencias/frmIdioma_718.h"
+#include "program/shell/principal/FinSesion.h"
 #include "program/shell/principal/IconoPrograma.h"
 #include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/CerrarFormularios.h"
 #include "program/shell/ventanas/TeclasTrabajo.h"
@@ -34,6 +36,7 @@ MDI718::MDI718() : area_(new QMdiArea(this)) {
   setWindowIcon(IconoPrograma());
   resize(1024, 720);
   instancia = this;
+  VigilarFinSesion(this);
   Form_Load();
 }
 
@@ -96,6 +99,12 @@ void MDI718::keyPressEvent(QKeyEvent* evento) {
 }
 
 void MDI718::closeEvent(QCloseEvent* evento) {
+  // Each working window with unsaved changes asks its own question first;
+  // a refusal keeps the program as it stands.
+  if (!cerrando_ && !ConfirmarSalidaTrabajo()) {
+    evento->ignore();
+    return;
+  }
   cerrando_ = true;
   CerrarFormularios(objectName());
   evento->accept();

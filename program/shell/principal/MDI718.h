@@ -1,6 +1,8 @@
 #pragma once
 // The main window: a multiple-document frame whose working windows open in its
-// document area. Closing it closes every other window and ends the program.
+// document area. Closing it (its close box, Salir) first lets every working
+// window with unsaved changes ask its question, then closes every other
+// window and ends the program; the desktop ending the session asks the same.
 
 #include <QMainWindow>
 

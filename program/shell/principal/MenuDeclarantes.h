@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "library/data/Valor.h"
+
 class MenuDeclarantes {
  public:
   static constexpr const char* kNombre = "MenuDeclarantes";
@@ -22,4 +24,7 @@ class MenuDeclarantes {
   // The returns of the recent declarant `clave`, the header editor on the
   // first.
   virtual void AbrirReciente(int32_t clave) = 0;
+  // The four newest declarants (key, tax number, name; rows from 1), newest
+  // first; null when there is none.
+  virtual Kendrum::Valor UltimosDeclarantes() = 0;
 };

@@ -10,11 +10,13 @@
 #include <algorithm>
 
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/TeclasAcceso.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/preferencias/frmPreferencias_718.h"
 #include "program/shell/principal/ListasImagenes.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/principal/cGeneral.h"
 
 namespace {
 
@@ -79,6 +81,13 @@ void CambiarMenus(QWidget* ventana, bool activo, bool salvoAyuda) {
     }
   }
   AjustarTitulosMenus();
+}
+
+// A command met the declarant it opens deleted by another copy of the
+// program: the user is told, and the recent declarants are read again.
+void TrasEliminada(const QString& lugar, const Kendrum::Fallo& fallo) {
+  InformarFilaEliminada(kVentana, lugar, fallo, false);
+  objGeneral().HabilitarMenu();
 }
 
 }  // namespace
@@ -167,8 +176,10 @@ QAction* MenusMDI718::NuevoSeparador(QMenu* menu, const char* nombre) {
 
 void MenusMDI718::AlPulsar(const char* nombre, std::function<void()> clic) {
   const QString lugar = kVentana + u'.' + QString::fromLatin1(nombre) + QStringLiteral("_Click");
-  connect(Elemento(QString::fromLatin1(nombre)), &QAction::triggered, this,
-          [lugar, clic] { AtenderEvento(kVentana, lugar, clic); });
+  connect(Elemento(QString::fromLatin1(nombre)), &QAction::triggered, this, [lugar, clic] {
+    AtenderEvento(kVentana, lugar, clic,
+                  [&lugar](const Kendrum::Fallo& f) { TrasEliminada(lugar, f); });
+  });
 }
 
 void MenusMDI718::CrearBarra() {
@@ -184,10 +195,14 @@ void MenusMDI718::CrearBarra() {
     boton->setObjectName(QStringLiteral("tlbMDI_") + clave);
     boton->setData(clave);
     connect(boton, &QAction::triggered, this, [this, clave] {
-      AtenderEvento(kVentana, QStringLiteral("MDI718.tlbMDI_ButtonClick"), [this, clave] {
-        const auto clic = clicsBarra_.find(clave);
-        if (clic != clicsBarra_.end()) clic->second();
-      });
+      const QString lugar = QStringLiteral("MDI718.tlbMDI_ButtonClick");
+      AtenderEvento(
+          kVentana, lugar,
+          [this, clave] {
+            const auto clic = clicsBarra_.find(clave);
+            if (clic != clicsBarra_.end()) clic->second();
+          },
+          [&lugar](const Kendrum::Fallo& f) { TrasEliminada(lugar, f); });
     });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,11 +13,12 @@
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/cGeneral.h"
+#include "program/shell/ventanas/VentanaMDI.h"
 
 namespace {
 
 struct VentanaTrabajo {
-  const QObject* ventana;
+  QWidget* ventana;
   BloqueoPrincipal bloqueo;
 };
 
@@ -27,7 +29,7 @@ std::vector<VentanaTrabajo>& Registradas() {
   return ventanas;
 }
 
-std::vector<VentanaTrabajo>::iterator Buscar(const QObject* ventana) {
+std::vector<VentanaTrabajo>::iterator Buscar(const QWidget* ventana) {
   auto& ventanas = Registradas();
   return std::find_if(ventanas.begin(), ventanas.end(),
                       [ventana](const VentanaTrabajo& v) { return v.ventana == ventana; });
@@ -83,6 +85,22 @@ void CerrarVentanaTrabajo(QWidget* ventana) {
 }
 
 bool HayVentanasTrabajo() { return !Registradas().empty(); }
+
+bool ConfirmarSalidaTrabajo() {
+  // A question's own event loop may open or close windows meanwhile.
+  QList<QPointer<VentanaMDI>> ventanas;
+  for (const VentanaTrabajo& v : Registradas())
+    if (auto* mdi = qobject_cast<VentanaMDI*>(v.ventana)) ventanas.append(mdi);
+  for (const QPointer<VentanaMDI>& ventana : ventanas) {
+    if (!ventana) continue;
+    bool sale = false;
+    const QString nombre = ventana->objectName();
+    AtenderEvento(nombre, nombre + QStringLiteral(".Form_QueryUnload"),
+                  [&ventana, &sale] { sale = ventana->ConfirmarSalida(); });
+    if (!sale) return false;
+  }
+  return true;
+}
 
 bool AplicarBloqueoTrabajo() {
   if (Registradas().empty()) {

@@ -30,6 +30,14 @@ void CerrarVentanaTrabajo(QWidget* ventana);
 // True while a working window is registered.
 bool HayVentanasTrabajo();
 
+// Before the program ends: asks each registered working window, in the order
+// they opened, whether it may go (VentanaMDI::ConfirmarSalida, which asks the
+// user about the window's unsaved changes, and throws them away when the
+// user says so). False as soon as one refuses, or fails (the fault goes to
+// the error window): the program then stays, the refusing window with its
+// changes.
+bool ConfirmarSalidaTrabajo();
+
 // Applies the lock of the registered windows to the main window's commands;
 // false, changing nothing, when none is registered: the caller recomputes the
 // state then, and a recompute still waiting is dropped.

@@ -27,10 +27,17 @@ class cGeneral {
   void setIDI(const QString& vData);
 
   // Reads the stored language and assigns it to IDI, so it is also written
-  // back and BaseIdioma follows it.
+  // back and BaseIdioma follows it. A stored value that cannot be read as
+  // text is taken as "C" and left as stored (AsumirIdioma).
   void LeerIdioma();
   // Stores the language code in the user database.
-  void ModificarIdioma(const QString& sIdioma);
+  static void ModificarIdioma(const QString& sIdioma);
+  // Keeps the code and sets BaseIdioma and Qt's own texts from it, without
+  // storing it.
+  void AsumirIdioma(const QString& codigo);
+  // The stored language as read through the library on the calling thread:
+  // "C", with `legible` false, when it cannot be read as text.
+  static QString IdiomaGuardado(bool& legible);
 
   // The main window's menu state (cGeneral_Menu.cpp): recomputes which commands
   // are on and the recent-declarant items. While a working window is open

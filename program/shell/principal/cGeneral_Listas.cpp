@@ -8,12 +8,13 @@
 #include "library/data/Registro.h"
 #include "library/data/cDatosGenerales.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/DeclaracionActual.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/listas/ConsultasListas.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/principal/cGeneral.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/Enganche.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ std::unique_ptr<Kendrum::cDatosGenerales> DatosGenerales() {
 
 // The month of the current return, for the lists valid by month.
 QString MesDeclaracionActual() {
-  const QObject* declaracion = RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones"));
-  return MesDeclaracion(LeerPropiedad(declaracion, "Ejercicio").toInt(),
-                        static_cast<int16_t>(LeerPropiedad(declaracion, "Periodo").toInt()));
+  const DeclaracionActual& declaracion = Enganche<DeclaracionActual>::Actual();
+  return MesDeclaracion(declaracion.Ejercicio(), declaracion.Periodo());
 }
 
 }  // namespace

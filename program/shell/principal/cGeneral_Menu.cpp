@@ -10,21 +10,13 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/principal/MenuDeclarantes.h"
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/VentanasTrabajo.h"
 #include "program/shell/principal/cGeneral.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/Enganche.h"
 
 namespace {
-
-// The four newest declarants (key, tax number, name; rows from 1), null when
-// there is none, as the declarant model reads and keeps them.
-Kendrum::Valor UltimosDeclarantes() {
-  QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
-  LlamarPorNombre(declarante, "ObtenerUltimosDeclarantes");
-  return LeerPropiedad(declarante, "vBufferUltimos").value<Kendrum::Valor>();
-}
 
 // A menu caption shows "&" as a mnemonic unless it is doubled.
 QString TextoMenu(const QString& texto) {
@@ -57,7 +49,7 @@ void cGeneral::HabilitarMenu() {
 }
 
 void cGeneral::RecalcularMenu() {
-  const Kendrum::Valor ultimos = UltimosDeclarantes();
+  const Kendrum::Valor ultimos = Enganche<MenuDeclarantes>::Actual().UltimosDeclarantes();
   HabilitarMenusYBotones();
   MDI718* principal = MDI718::Instancia();
   if (!principal) return;

@@ -78,7 +78,7 @@ frmAbout_718::frmAbout_718(QWidget* propietario) : QDialog(propietario) {
   connect(this, &QDialog::finished, [] { PunteroNormal(); });
 
   // Load: the title's colour, then the captions.
-  PonerPropiedad(lblTitulo_, "ForeColor", ColorClasico(kVerdeOscuro));
+  PonerColorTexto(lblTitulo_, ColorClasico(kVerdeOscuro));
   AñadirCaptions();
 }
 

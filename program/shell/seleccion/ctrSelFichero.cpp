@@ -1,6 +1,5 @@
 #include "program/shell/seleccion/ctrSelFichero.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,10 +11,10 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Forma.h"
+#include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
 #include "program/shell/seleccion/cSelFichero.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
 
 namespace {
 
@@ -31,10 +30,12 @@ ctrSelFichero::ctrSelFichero(QWidget* contenedor) : QWidget(contenedor) {
   shpMarcoExplorador_->setObjectName(QStringLiteral("shpMarcoExplorador"));
   shpMarcoExplorador_->setBorderColor(QColor(0x80, 0x80, 0x80));
   shpMarcoExplorador_->setGeometry(rect());
-  // A read-only box, so that a long path can be scrolled through, never cut.
+  // A box that only shows, so that a long path can be scrolled through, never
+  // cut; it takes no focus and looks like no box to type in: the path
+  // changes through the button.
   lblRuta_ = new QLineEdit(this);
   lblRuta_->setObjectName(QStringLiteral("lblRuta"));
-  lblRuta_->setReadOnly(true);
+  MostrarSoloLectura(lblRuta_);
   lblRuta_->setGeometry(Pixeles(60), Pixeles(60), width() - Pixeles(kAnchoBoton + 180),
                         height() - Pixeles(120));
   cmdExplorar_ = new QPushButton(QStringLiteral("..."), this);
@@ -51,12 +52,6 @@ ctrSelFichero::ctrSelFichero(QWidget* contenedor) : QWidget(contenedor) {
 }
 
 QString ctrSelFichero::RutaFichero() const { return lblRuta_->text(); }
-
-QWidget* ctrSelFichero::Anfitrion(const QString& nombre) const {
-  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-    if (w->objectName() == nombre) return w;
-  return nullptr;
-}
 
 void ctrSelFichero::cmdExplorar_Click() {
   try {
@@ -81,10 +76,7 @@ void ctrSelFichero::cmdExplorar_Click() {
       elegida = cdbExplorador.selectedFiles().constFirst();
     }
     lblRuta_->setText(elegida);
-    if (QWidget* anfitrion = Anfitrion(QStringLiteral("frmValidacionFichero_718"))) {
-      QCoreApplication::processEvents();
-      LlamarPorNombre(anfitrion, "HabilitarDVD");
-    }
+    emit RutaElegida(elegida);
   } catch (const Kendrum::Fallo& f) {
     QMessageBox::critical(this, QString(), f.Descripcion());
   }

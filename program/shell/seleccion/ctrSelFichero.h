@@ -2,7 +2,8 @@
 // The file-choice control: the path offered or chosen, and a button that
 // opens the file dialog. The file-choice window and the import and
 // validation windows add it as their child "ctrSelFichero"; it starts from
-// objSelFichero().RutaPorDefecto.
+// objSelFichero().RutaPorDefecto, and tells its window of every file chosen
+// with the button (RutaElegida).
 
 #include <QWidget>
 
@@ -19,11 +20,12 @@ class ctrSelFichero : public QWidget {
   // The path shown.
   QString RutaFichero() const;
 
+ signals:
+  // The user chose `ruta` in the file dialog; it is shown already.
+  void RutaElegida(const QString& ruta);
+
  private:
   void cmdExplorar_Click();
-  // The window named `nombre` that holds this control, however deep; else
-  // nullptr.
-  QWidget* Anfitrion(const QString& nombre) const;
 
   Forma* shpMarcoExplorador_ = nullptr;
   QLineEdit* lblRuta_ = nullptr;

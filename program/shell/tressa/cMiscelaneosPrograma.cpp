@@ -4,13 +4,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "program/shell/tressa/TextoIdioma.h"
+
 namespace Tressa {
 
 namespace {
-
-QString Texto(int32_t idioma, const char* castellano, const char* euskera) {
-  return QString::fromUtf8(idioma == 0 ? castellano : euskera);
-}
 
 void Mostrar(QWidget* propietario, int32_t idioma, QMessageBox::Icon icono, const QString& texto) {
   QMessageBox caja(icono, Texto(idioma, "Asistencia on-line", "On-line laguntza"), texto,

@@ -21,6 +21,7 @@
 #include "library/data/cConexionDAO.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
 #include "program/shell/fallos/FallosEscritura.h"
+#include "program/shell/tressa/TextoIdioma.h"
 
 namespace Tressa {
 
@@ -28,10 +29,6 @@ namespace {
 
 // The table that marks a file as a copy made here, holding the schema tag.
 const QString kTablaSello = QStringLiteral("tCopiaSeguridad");
-
-QString Texto(int32_t idioma, const char* castellano, const char* euskera) {
-  return QString::fromUtf8(idioma == 0 ? castellano : euskera);
-}
 
 // Why the engine failed, in the interface language: its own words are
 // English and name no file.

@@ -41,6 +41,8 @@ QWidget* Nuevo(const Control& fila, QWidget* padre) {
       return new Forma(padre);
     case Tipo::Lista:
       return new QTreeWidget(padre);
+    case Tipo::Vista:
+      return new QTreeView(padre);
     case Tipo::Marco:
       return new QGroupBox(padre);
   }

@@ -27,6 +27,7 @@ enum class Tipo {
   Selector,  // BotonLista, the picker of a code field
   Forma,     // Forma, a frame or filled rectangle
   Lista,     // QTreeWidget, a list in report view
+  Vista,     // QTreeView in report view over a model the window gives it: a long list
   Marco,     // QGroupBox holding later rows; its caption is its title
 };
 

@@ -36,9 +36,15 @@ VentanaMDI::VentanaMDI(QWidget* padre) : QWidget(padre) {
   // Enter and Esc as in every window; Esc without a Cancelar or Cerrar on
   // show does what the close box does.
   new TeclasTrabajo(this, [this] {
-    AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_QueryUnload"),
-                  [this] { CerrarConMarco(); });
+    const QString evento = objectName() + QStringLiteral(".Form_QueryUnload");
+    AtenderEvento(
+        objectName(), evento, [this] { CerrarConMarco(); },
+        [this, evento](const Kendrum::Fallo& f) { FilaEliminada(evento, f); });
   });
+}
+
+void VentanaMDI::FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) {
+  InformarFilaEliminada(objectName(), evento, fallo, false);
 }
 
 void VentanaMDI::Descargar() { Salir(QString()); }
@@ -57,8 +63,14 @@ void VentanaMDI::Salir(const QString& siguiente) {
         else
           close();
         if (siguiente.isEmpty()) return;
-        AtenderEvento(objectName(), objectName() + QStringLiteral(".Cambiar"),
-                      [&siguiente] { MostrarVentana(siguiente); });
+        // The next window may not open (its declarant gone meanwhile): the
+        // user is told, and stays in the main window.
+        const QString evento = objectName() + QStringLiteral(".Cambiar");
+        AtenderEvento(
+            objectName(), evento, [&siguiente] { MostrarVentana(siguiente); },
+            [this, &evento](const Kendrum::Fallo& f) {
+              InformarFilaEliminada(objectName(), evento, f, false);
+            });
       },
       Qt::QueuedConnection);
 }
@@ -74,8 +86,10 @@ void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
           [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
             if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive) &&
                 !descargando_) {
-              AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_Activate"),
-                            [this] { Form_Activate(); });
+              const QString evento = objectName() + QStringLiteral(".Form_Activate");
+              AtenderEvento(
+                  objectName(), evento, [this] { Form_Activate(); },
+                  [this, evento](const Kendrum::Fallo& f) { FilaEliminada(evento, f); });
               EnfocarPrimero();
             }
           });
@@ -95,7 +109,8 @@ void VentanaMDI::EnfocarPrimero(bool siempre) {
 }
 
 void VentanaMDI::closeEvent(QCloseEvent* evento) {
-  // The main window closing takes every window with it, asking nothing.
+  // The main window closing takes every window with it, asking nothing more:
+  // each working window was asked first (ConfirmarSalida).
   const MDI718* principal = MDI718::Instancia();
   if (cerrando_ || (principal && principal->Cerrando())) {
     evento->accept();
@@ -103,8 +118,10 @@ void VentanaMDI::closeEvent(QCloseEvent* evento) {
     return;
   }
   evento->ignore();
-  AtenderEvento(objectName(), objectName() + QStringLiteral(".Form_QueryUnload"),
-                [this] { CerrarConMarco(); });
+  const QString lugar = objectName() + QStringLiteral(".Form_QueryUnload");
+  AtenderEvento(
+      objectName(), lugar, [this] { CerrarConMarco(); },
+      [this, lugar](const Kendrum::Fallo& f) { FilaEliminada(lugar, f); });
 }
 
 QWidget* MostrarVentana(const QString& nombre) {

@@ -12,6 +12,9 @@
 #include <QWidget>
 
 class QMdiSubWindow;
+namespace Kendrum {
+class Fallo;
+}
 
 class VentanaMDI : public QWidget {
   Q_OBJECT
@@ -27,6 +30,14 @@ class VentanaMDI : public QWidget {
   // name again opens a fresh window.
   bool Descargando() const { return descargando_; }
 
+  // The program is about to end (Salir, the main window's close box, the
+  // desktop's session ending): true when this window may go. A window
+  // holding unsaved changes asks its own question first, the one its close
+  // box or Cancelar asks: refusing keeps the program, the window and the
+  // changes; accepting throws the changes away as its Cancelar does, so
+  // that nothing asks again. By default a window holds nothing to lose.
+  virtual bool ConfirmarSalida() { return true; }
+
  protected:
   // The close box of the window's frame. The window stays open unless this
   // unloads it; by default it does.
@@ -35,6 +46,12 @@ class VentanaMDI : public QWidget {
   virtual void Form_Activate() {}
   // A fault leaving either of the two goes to the error window, under the
   // window's name and "<name>.Form_QueryUnload" or "<name>.Form_Activate".
+
+  // A handler of the window (`evento`) met a return, declarant or record
+  // that another copy of the program deleted (EsFilaEliminada). The window
+  // tells the user (InformarFilaEliminada) and goes back to a sound place;
+  // by default it only tells, nothing saved said of nothing.
+  virtual void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo);
 
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "library/data/Cifras.h"
+#include "library/data/Comillas.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
+#include "library/data/FechasPeriodos.h"
+#include "library/data/PaisesUE.h"
 
 using namespace Kendrum;
 using namespace Kendrum::General;

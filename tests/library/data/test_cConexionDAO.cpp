@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "library/data/Comillas.h"
 #include "library/data/Fallo.h"
-#include "library/data/General.h"
 #include "library/data/Registro.h"
+#include "library/data/ResultadosConsulta.h"
 #include "library/data/Sentencia.h"
 #include "library/data/cConexionDAO.h"
 

@@ -71,7 +71,17 @@ class Fixture : public ::testing::Test {
         .toInt();
   }
 
+  // A declarant with that key, unless there is one: returns are stored only
+  // for a declarant that exists.
+  void Declarante(int csde) {
+    Ejecutar(QStringLiteral("INSERT OR IGNORE INTO TDeclarante (CSDE, dni_cifd, nombred) "
+                            "VALUES (?, '', '')"),
+             {csde});
+  }
+
+  // A return of declarant `csde`, who is stored too.
   int Declaracion(int csde, int ejercicio = 2015, int pernum = 1) {
+    Declarante(csde);
     return static_cast<int>(Ejecutar(
         QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, PERDAD, SECDECI, "
                        "COMP, SUST, DANT) VALUES (?, ?, ?, '1', 1, '', '', 0)"),

@@ -1,3 +1,8 @@
+#include <QStringList>
+
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
@@ -40,6 +45,36 @@ class DuplicarTest : public PruebaDeclaraciones::Fixture {
                        .toString();
   }
 
+  // The records of the return in the order of their keys, each as its name and
+  // the tag its own data carries ('-' for none), and the own-data rows of each
+  // table: equal for a copy that gave every record its own own data.
+  QString Etiquetas(int csci) {
+    QString texto;
+    for (const char* tabla : {"tdpfe", "tdpfr", "tdpbi", "tdpdoi"})
+      texto += QString::number(Contar(tabla, csci)) + "#";
+    return texto +
+           Consultar(QStringLiteral("SELECT group_concat(o.NOMBRE || '=' || coalesce(e.IIA, r.IIA, "
+                                    "b.IDE, u.DESBIEN, '-'), '|') FROM "
+                                    "(SELECT * FROM tOperadores WHERE CSCI = ? ORDER BY CSDO) o "
+                                    "LEFT JOIN tdpfe e ON e.CSDO = o.CSDO AND e.CSCI = o.CSCI "
+                                    "LEFT JOIN tdpfr r ON r.CSDO = o.CSDO AND r.CSCI = o.CSCI "
+                                    "LEFT JOIN tdpbi b ON b.CSDO = o.CSDO AND b.CSCI = o.CSCI "
+                                    "LEFT JOIN tdpdoi u ON u.CSDO = o.CSDO AND u.CSCI = o.CSCI"),
+                     {csci})
+               .toString();
+  }
+
+  // The first entry of Etiquetas where `a` and `b` differ, both shown; empty
+  // when they are equal.
+  static std::string PrimeraDiferencia(const QString& a, const QString& b) {
+    const QStringList x = a.split(u'|');
+    const QStringList y = b.split(u'|');
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i)
+      if (x.value(i) != y.value(i))
+        return QStringLiteral("entry %1: %2 / %3").arg(i).arg(x.value(i), y.value(i)).toStdString();
+    return {};
+  }
+
   Prueba::MensajesGrabados mensajes;
 };
 
@@ -65,6 +100,68 @@ TEST_F(DuplicarTest, CopiesEveryRecordWithItsOwnDataIncludingThoseWithout) {
   EXPECT_EQ(Contenido(nueva), antes);
   EXPECT_EQ(Contenido(origen), antes) << "the source return is not changed";
   EXPECT_TRUE(mensajes.textos.empty());
+}
+
+// Tens of thousands of records, some with consecutive keys, one deleted, then
+// interleaved with another return's, every one with own data of its own:
+// each copy must carry the own data of the record it copies, in every run of
+// keys.
+TEST_F(DuplicarTest, EachCopyCarriesTheOwnDataOfItsOwnRecordWhateverTheKeys) {
+  const int origen = Declaracion(7);
+  const int otra = Declaracion(8);
+  constexpr int kRegistros = 45000;
+  constexpr int kSeguidos = 20000;
+  Ejecutar(QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+               "INSERT INTO tOperadores (CSCI, NIF, NOMBRE, CNIPR, CDTL, CDO, BIMP) "
+               "SELECT CASE WHEN i >= ? AND i % 3 = 0 THEN ? ELSE ? END, '12345678Z', "
+               "'N' || i, 0, substr('EFRSIJXU', 1 + i % 8, 1), 'A', i FROM n"),
+           {kRegistros, kSeguidos, otra, origen});
+  const QString deLibros = QStringLiteral(" FROM tOperadores WHERE CDTL IN (%1)");
+  Ejecutar(QStringLiteral("INSERT INTO tdpfe (CSCI, CSDO, IIA) SELECT CSCI, CSDO, NOMBRE") +
+           deLibros.arg(QStringLiteral("'E', 'F'")));
+  Ejecutar(QStringLiteral("INSERT INTO tdpfr (CSCI, CSDO, IIA) SELECT CSCI, CSDO, NOMBRE") +
+           deLibros.arg(QStringLiteral("'R', 'S'")));
+  Ejecutar(QStringLiteral("INSERT INTO tdpbi (CSCI, CSDO, IDE) SELECT CSCI, CSDO, NOMBRE") +
+           deLibros.arg(QStringLiteral("'I', 'J'")));
+  Ejecutar(QStringLiteral("INSERT INTO tdpdoi (CSCI, CSDO, DESBIEN) SELECT CSCI, CSDO, NOMBRE") +
+           deLibros.arg(QStringLiteral("'U'")));
+  // A hole in the run of consecutive keys, as a deleted record leaves it.
+  Ejecutar(QStringLiteral("DELETE FROM tdpfe WHERE IIA = 'N17000'"));
+  Ejecutar(QStringLiteral("DELETE FROM tOperadores WHERE NOMBRE = 'N17000'"));
+  const QString antes = Etiquetas(origen);
+  ASSERT_TRUE(antes.contains(QStringLiteral("|N44999=N44999")));
+  ASSERT_TRUE(antes.contains(QStringLiteral("|N6=-|"))) << "a book without own data";
+
+  const int32_t nueva = Duplicar(origen);
+  EXPECT_EQ(PrimeraDiferencia(Etiquetas(nueva), antes), "");
+  const int copiados = Contar("tOperadores", nueva);
+  EXPECT_EQ(copiados, Contar("tOperadores", origen));
+  EXPECT_EQ(Consultar("SELECT max(CSDO) - min(CSDO) + 1 FROM tOperadores WHERE CSCI = ?", {nueva})
+                .toInt(),
+            copiados)
+      << "the copies take consecutive keys";
+  EXPECT_EQ(PrimeraDiferencia(Etiquetas(origen), antes), "") << "the source return is not changed";
+  EXPECT_TRUE(mensajes.textos.empty());
+}
+
+// Own-data rows that are not the record's own (in the table of another book,
+// or under another return) stay behind.
+TEST_F(DuplicarTest, OnlyTheOwnDataOfTheRecordsBookAndReturnIsCopied) {
+  const int origen = Declaracion(7);
+  const int otra = Declaracion(8);
+  const int emitida = InsertarDeclarado(origen, {.cdtl = "E"});
+  DatosPropios(origen, emitida, "E");
+  DatosPropios(origen, emitida, "R");
+  DatosPropios(otra, InsertarDeclarado(origen, {.cdtl = "U"}), "U");
+
+  const int32_t nueva = Duplicar(origen);
+  EXPECT_EQ(Contar("tOperadores", nueva), 2);
+  EXPECT_EQ(Contar("tdpfe", nueva), 1);
+  EXPECT_EQ(Contar("tdpfr", nueva), 0);
+  EXPECT_EQ(Contar("tdpdoi", nueva), 0);
+  EXPECT_EQ(Consultar("SELECT CSDO FROM tdpfe WHERE CSCI = ?", {nueva}),
+            Consultar("SELECT min(CSDO) FROM tOperadores WHERE CSCI = ?", {nueva}));
 }
 
 TEST_F(DuplicarTest, EmptyReturnGivesAnEmptyCopy) {

@@ -1,6 +1,6 @@
 // The record list of a return read row by row through
 // Kendrum.cDeclarado::LeerDeclarados, as the record list of the program reads
-// it: the same rows as ObtenerDeclarados, in key order, with the count first.
+// it: the same rows as ObtenerDeclarados, in key order.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,13 +62,12 @@ class LectorTablaDeclaradosTest : public ::testing::Test {
   Prueba::BasesPrueba bases;
 };
 
-TEST_F(LectorTablaDeclaradosTest, CountsThenGivesTheReturnsRowsInKeyOrder) {
+TEST_F(LectorTablaDeclaradosTest, GivesTheReturnsRowsInKeyOrder) {
   Insertar(9, 1, "00000009Z", "NUEVE", "R", "900");
   Insertar(3, 1, "00000003Z", "TRES", "E", "-12345");
   Insertar(5, 2, "00000005Z", "OTRA", "U", "1");
   Insertar(7, 1, "", "SIN NIF", "I", "0");
   const auto lector = Nuevo()->LeerDeclarados(1);
-  EXPECT_EQ(lector->Cantidad(), 3);
   EXPECT_EQ(Leer(*lector), (std::vector<Fila>{{3, "00000003Z", "TRES", "E", "A", -12345},
                                               {7, "", "SIN NIF", "I", "A", 0},
                                               {9, "00000009Z", "NUEVE", "R", "A", 900}}));
@@ -76,10 +75,9 @@ TEST_F(LectorTablaDeclaradosTest, CountsThenGivesTheReturnsRowsInKeyOrder) {
   EXPECT_FALSE(lector->Siguiente(f)) << "the end stays the end";
 }
 
-TEST_F(LectorTablaDeclaradosTest, AReturnWithoutRecordsCountsNoneAndGivesNoRow) {
+TEST_F(LectorTablaDeclaradosTest, AReturnWithoutRecordsGivesNoRow) {
   Insertar(1, 2, "00000001R", "OTRA", "E", "100");
   const auto lector = Nuevo()->LeerDeclarados(1);
-  EXPECT_EQ(lector->Cantidad(), 0);
   EXPECT_TRUE(Leer(*lector).empty());
 }
 

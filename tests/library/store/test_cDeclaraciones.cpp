@@ -12,6 +12,12 @@ namespace {
 
 class DeclaracionesTest : public PruebaDeclaraciones::Fixture {
  protected:
+  // The declarants the returns belong to.
+  void SetUp() override {
+    Declarante(7);
+    Declarante(8);
+  }
+
   std::unique_ptr<cDeclaraciones> Declaraciones() {
     return Crear<cDeclaraciones>("Kendrum.cDeclaraciones");
   }
@@ -47,7 +53,7 @@ TEST_F(DeclaracionesTest, ListOrdersByYearThenKeyWithTypedValuesAndCounts) {
     for (int k = 0; k <= 8; ++k) EXPECT_EQ(t(k, fila), filas[fila - 1][k]) << fila << "," << k;
 }
 
-TEST_F(DeclaracionesTest, SaveInsertsUpdatesOrLeavesAMissingKey) {
+TEST_F(DeclaracionesTest, SaveInsertsUpdatesOrFaultsOnAMissingKey) {
   const int32_t nueva = Guardar(0, 7, 2015, 1);
   EXPECT_EQ(nueva, Consultar("SELECT max(CSCI) FROM TDeclaraciones").toInt());
   EXPECT_EQ(Guardar(nueva, 7, 2017, 6, 3, Valor("4"), "S", "C"), nueva);
@@ -57,7 +63,14 @@ TEST_F(DeclaracionesTest, SaveInsertsUpdatesOrLeavesAMissingKey) {
                 .toString(),
             "201761"
             "3CS4");
-  EXPECT_EQ(Guardar(nueva + 50, 7, 2018, 1), nueva + 50);
+  // A key without a return is one that another copy of the program deleted.
+  try {
+    Guardar(nueva + 50, 7, 2018, 1);
+    ADD_FAILURE() << "a save of a missing return must fail";
+  } catch (const Fallo& f) {
+    EXPECT_EQ(f.Numero(), FalloDeclaracionNoExiste) << f.what();
+    EXPECT_EQ(f.Tabla(), "TDeclaraciones");
+  }
   EXPECT_EQ(Consultar("SELECT count(*) FROM TDeclaraciones").toInt(), 1);
 }
 

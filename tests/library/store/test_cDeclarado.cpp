@@ -1,5 +1,7 @@
 // The declared-record store through "Kendrum.cDeclarado", as the program and
 // the import use it.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
@@ -129,11 +131,24 @@ TEST_F(DeclaradoTest, ListGivesTheReturnsRecordsInKeyOrder) {
   EXPECT_TRUE(m(6, 1).EsVacio());
 }
 
-TEST_F(DeclaradoTest, ListOfAReturnWithoutRecordsAndLoadOfAnUnknownKeyAreNull) {
+TEST_F(DeclaradoTest, ListOfAReturnWithoutRecordsIsNullAndAnUnknownKeyIsAFault) {
   auto d = Nuevo();
-  EXPECT_TRUE(d->ObtenerDeclarados(99).EsNulo());
-  EXPECT_TRUE(d->CargarDeclarado(99).EsNulo());
+  EXPECT_TRUE(d->ObtenerDeclarados(7).EsNulo());
   EXPECT_TRUE(d->CargarDpfe(99).EsNulo());
+  // Keys without a row are those another copy of the program deleted.
+  const std::pair<const char*, std::function<void()>> casos[] = {
+      {"TDeclaraciones", [&] { d->ObtenerDeclarados(99); }},
+      {"tOperadores", [&] { d->CargarDeclarado(99); }},
+  };
+  for (const auto& [tabla, llamada] : casos) {
+    try {
+      llamada();
+      ADD_FAILURE() << tabla;
+    } catch (const Fallo& f) {
+      EXPECT_EQ(f.Numero(), FalloDeclaracionNoExiste) << f.what();
+      EXPECT_EQ(f.Tabla(), QLatin1String(tabla));
+    }
+  }
 }
 
 TEST_F(DeclaradoTest, EachBookLoadsItsOwnDataInTheLoadOrder) {
@@ -261,7 +276,8 @@ TEST_F(DeclaradoTest, UpdatingARecordThatNoLongerExistsIsAFaultAndWritesNothing)
     Nuevo()->GuardarDeclarado(Valor(cambio), false);
     FAIL() << "an update of a vanished record must fail";
   } catch (const Fallo& f) {
-    EXPECT_EQ(f.Numero(), FalloSinRegistroActual);
+    EXPECT_EQ(f.Numero(), FalloDeclaracionNoExiste) << f.what();
+    EXPECT_EQ(f.Tabla(), "tOperadores");
   }
   for (const char* tabla : {"tOperadores", "tdpfe", "tdpfr"}) EXPECT_EQ(Contar(tabla), "0");
 }

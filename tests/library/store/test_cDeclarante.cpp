@@ -111,7 +111,8 @@ TEST_F(DeclaranteTest, MissingKeyFailsAndKeyBelowOneLoadsBlank) {
     Cargar(999);
     FAIL() << "a missing declarant must be a fault";
   } catch (const Fallo& f) {
-    EXPECT_EQ(f.Numero(), FalloSinRegistroActual);
+    EXPECT_EQ(f.Numero(), FalloDeclaracionNoExiste) << f.what();
+    EXPECT_EQ(f.Tabla(), "TDeclarante");
   }
   const Matriz b = Cargar(0);
   EXPECT_EQ(b(0), Valor(0));

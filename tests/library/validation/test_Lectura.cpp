@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Conversiones.h"
-#include "library/data/General.h"
+#include "library/data/FechasPeriodos.h"
 #include "library/validation/Lectura.h"
 
 using namespace Kendrum;

@@ -77,7 +77,7 @@ void ComprobarErrores(const Matriz& m, const QString& linea) {
   if (m(0, 0).EsVacio()) return;
   for (int k = 0; k <= m.UBound(2); ++k) {
     const int codigo = m(0, k).Entero32();
-    EXPECT_TRUE(codigo >= 0 && codigo <= 129) << codigo << " in " << linea.toStdString();
+    EXPECT_TRUE(codigo >= 0 && codigo <= 130) << codigo << " in " << linea.toStdString();
     EXPECT_TRUE(m(1, k).EsTexto());
   }
 }

@@ -144,6 +144,50 @@ TEST_F(cImportacionTest, LineIsHandedBackCleaned) {
   EXPECT_EQ(Pasar(desconocida, true).linea, QStringLiteral("9 "));
 }
 
+TEST_F(cImportacionTest, ACharacterNotValidInTheFilesEncodingFaultsItsLineAlone) {
+  // U+FFFD is what reading leaves for a byte the file's encoding does not
+  // hold; its position, from 1, is the fault's value.
+  const QChar malo(QChar::ReplacementCharacter);
+  const auto con = [&](const QString& linea, int posicion) {
+    return QString(linea).replace(posicion - 1, 1, malo);
+  };
+  const QString nombre = Linea(Prueba::Emitida()).En(36, "MU\u00D1OZ \u00C1LVAREZ");
+  const QString declaradoMal = Prueba::Emitida().En(18, "00000001A");
+  struct Caso {
+    const char* que;
+    QString linea;
+    bool importar;
+    Entrada entrada;
+    uint8_t resultado;
+    Lista fallos;
+    int guardados;
+  };
+  const Caso casos[] = {
+      {"declared, import", con(nombre, 38), true, {}, 3, {{130, "38"}}, 0},
+      {"declared, validation", con(nombre, 38), false, {-1}, 3, {{130, "38"}}, 0},
+      {"declared with another fault",
+       con(declaradoMal, 40),
+       false,
+       {-1},
+       3,
+       {{23, "00000001A"}, {130, "40"}},
+       0},
+      {"declared before a declarant", con(nombre, 500), false, {}, 3, {{14, " "}, {130, "500"}}, 0},
+      {"declarant, validation", con(Prueba::Declarante(), 20), false, {}, 3, {{130, "20"}}, 0},
+      {"first character", con(nombre, 1), true, {}, 5, {{30, " "}, {130, "1"}}, 0},
+      {"rejected, import", con(nombre, 38), true, {.rechazar = true}, 2, {}, 0},
+      // Letters the record may not hold are only blanked, as ever.
+      {"accents alone, import", nombre, true, {}, 0, {}, 1},
+  };
+  for (const Caso& c : casos) {
+    const Salida s = Pasar(c.linea, c.importar, c.entrada);
+    EXPECT_EQ(s.resultado, c.resultado) << c.que;
+    EXPECT_EQ(s.fallos, c.fallos) << c.que;
+    EXPECT_FALSE(s.linea.contains(malo)) << c.que;
+    EXPECT_EQ(Registros(), c.guardados) << c.que;
+  }
+}
+
 TEST_F(cImportacionTest, GreeceIsHandedBackAsGR) {
   const Linea griega = Prueba::Intracomunitaria().En(76, "EL").En(79, "EL123456789  ");
   const QString gr = Linea(griega).En(76, "GR");

@@ -13,14 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "bench/DeclaracionGrande.h"
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/seleccion/cSelFichero.h"
-#include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/support/program/PrincipalPrueba.h"
 
 class ImprGrabarPrueba : public PrincipalPrueba {
  protected:

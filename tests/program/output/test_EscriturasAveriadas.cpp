@@ -25,11 +25,11 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/seleccion/NombresFichero.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/impresion/ImpresoPrueba.h"
 #include "tests/program/output/impresion/ListadoPrueba.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
@@ -142,8 +142,9 @@ const Escritor kEscritores[] = {
      }},
     {"ConvertidoEstatal", "tmp.txt",
      [](Entorno& e) -> Escritura {
-       const QString elegido = Prueba::EscribirArchivo(
-           QDir(e.fuentes).filePath(QStringLiteral("estatal.txt")), {QString(100 * 500, u'A')});
+       const QString elegido =
+           Prueba::EscribirArchivo(QDir(e.fuentes).filePath(QStringLiteral("estatal.txt")),
+                                   {(u'2' + QString(499, u'A')).repeated(100)});
        return [elegido](const QString& carpeta) {
          cImportacion estado;
          PrepararFicheroImportacion(elegido, estado, carpeta);

@@ -21,7 +21,7 @@
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
-#include "tests/program/shell/TextosCortados.h"
+#include "tests/support/program/TextosCortados.h"
 
 namespace {
 

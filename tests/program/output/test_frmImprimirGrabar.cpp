@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -20,14 +21,15 @@
 #include "program/shell/seleccion/RutasPorDefecto.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
-#include "tests/program/output/PdfPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/ImpresionPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PdfPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -168,6 +170,50 @@ TEST_F(ImprimirGrabar, ACopyPutsTodaysDateInTheLanguagesOrderOverWhatWasTyped) {
     Casilla("chkInteresado")->click();
     EXPECT_EQ(Caja("txtFechaPresentacion")->text(), FechaVacia());
     EXPECT_FALSE(Caja("txtFechaPresentacion")->isEnabled());
+  }
+}
+
+// Today's date comes written in: a click into it, anywhere, and typing
+// replace it, in either language.
+TEST_F(ImprimirGrabar, AClickAndTypingReplaceTodaysPresentationDate) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    IdiomaPrueba enIdioma(idioma);
+    AbrirDialogo(1);
+    Prueba::Activar(dialogo_.get());
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    QLineEdit* fecha = Caja("txtFechaPresentacion");
+    const QString escrita =
+        idioma == kCastellano ? QStringLiteral("01/02/2015") : QStringLiteral("2015/02/01");
+    QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(fecha->width() / 2, fecha->height() / 2));
+    QTest::keyClicks(fecha, escrita);
+    EXPECT_EQ(fecha->text(), escrita);
+  }
+}
+
+// The print dialog offers the form's PDF file named in the interface
+// language.
+TEST_F(ImprimirGrabar, TheFormsPdfIsNamedInTheInterfaceLanguage) {
+  Prueba::ImpresoraPredeterminada ninguna;
+  const struct {
+    int32_t base;
+    const char* nombre;
+  } casos[] = {{kCastellano, "Modelo718.pdf"}, {kEuskera, "718eredua.pdf"}};
+  for (const auto& c : casos) {
+    IdiomaPrueba idioma(c.base);
+    Preparar(2, 2);
+    dialogo_ = std::make_unique<frmImprimirGrabar_718>();
+    dialogo_->show();
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    Prueba::OfertaImpresion oferta;
+    Prueba::ResponderDialogoImpresion(&oferta, {});
+    Boton("cmdAceptar")->click();
+    EXPECT_TRUE(oferta.vista);
+    EXPECT_EQ(QFileInfo(oferta.archivo).fileName(), QString::fromLatin1(c.nombre));
+    dialogo_.reset();
   }
 }
 

@@ -17,10 +17,10 @@
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/listas/ElementosLista.h"
-#include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
+#include "tests/support/program/TecleoRegistros.h"
 
 class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
  protected:

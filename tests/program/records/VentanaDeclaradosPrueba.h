@@ -21,7 +21,6 @@
 #include "program/records/ctrListaDeclarados.h"
 #include "program/records/frmDeclarados_718.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/ventanas/LlamadaPorNombre.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/records/RegistrosPrueba.h"
@@ -37,7 +36,7 @@ class EditorSuplente : public QWidget {
     guardar->setObjectName(QStringLiteral("cmdGuardar"));
     connect(guardar, &QPushButton::clicked, this, [this] {
       objDeclarado().CSDO = claveGuardada;
-      LlamarPorNombre(parentWidget()->parentWidget(), "InsertarControl", int32_t{1});
+      qobject_cast<frmDeclarados_718*>(parentWidget()->parentWidget())->InsertarControl(1);
       // Still here after asking to be replaced.
       setProperty("guardado", true);
     });

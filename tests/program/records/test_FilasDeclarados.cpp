@@ -1,9 +1,11 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "program/records/FilasDeclarados.h"
+#include "program/records/MemoriaGrande.h"
 
 namespace {
 
@@ -41,6 +43,25 @@ TEST(FilasDeclarados, RowsOverManyBlocksKeepTheirTexts) {
               "NOMBRE " + std::to_string(i) + std::string(80, 'X'));
     EXPECT_EQ(filas.Utf8(fila, FilasDeclarados::kOperacion), "A");
   }
+}
+
+TEST(FilasDeclarados, RoomReservedForManyRowsInLargePagesKeepsThem) {
+  // Some 3.6 MB of rows, reserved at once in large pages, and grown past it.
+  FilasDeclarados filas;
+  const int n = 150'000;
+  filas.Reservar(n);
+  for (int i = 0; i < n + 1000; ++i)
+    filas.Anadir(i, {std::to_string(i), "NOMBRE", "E", "A"}, i / 100.0);
+  ASSERT_EQ(filas.size(), static_cast<size_t>(n + 1000));
+  for (int i = 0; i < n + 1000; i += 1009) {
+    const auto fila = static_cast<size_t>(i);
+    EXPECT_EQ(filas.Clave(fila), i);
+    EXPECT_EQ(filas.Importe(fila), i / 100.0);
+    EXPECT_EQ(filas.Utf8(fila, FilasDeclarados::kNif), std::to_string(i));
+  }
+  void* bloque = ReservarGrande(1);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(bloque) % kPaginaGrande, 0u);
+  LiberarGrande(bloque);
 }
 
 TEST(FilasDeclarados, ATextPastItsRoomKeepsItsFirstWholeCharacters) {

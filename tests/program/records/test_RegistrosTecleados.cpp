@@ -19,10 +19,10 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
-#include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Regional.h"
+#include "tests/support/program/TecleoRegistros.h"
 
 namespace {
 

@@ -320,6 +320,7 @@ TEST_F(DeclaradoPrueba, LoadingAKeyThatIsGoneFailsAndChangesNothing) {
 
 TEST_F(DeclaradoPrueba, ListAndDeleteGoThroughTheStore) {
   Declarados(3);
+  bases_.CrearDeclaraciones({2});  // a return without records
   cDeclarado& d = objDeclarado();
   d.ObtenerDeclarados(kDeclaracion);
   ASSERT_TRUE(d.BufferDeclarados.EsMatriz());

@@ -118,10 +118,15 @@ TEST_F(DatosFactura, AKeyNotValidForThePeriodShowsNoDescription) {
   EXPECT_TRUE(EnEditor<QPlainTextEdit>("txtDesOpe")->toPlainText().isEmpty());
 }
 
-TEST_F(DatosFactura, TabFromTheTabsLeadsToTheBookPicker) {
+// Tab from the tabs leads to the tab's first control, the book's code box,
+// and on to its picker.
+TEST_F(DatosFactura, TabFromTheTabsLeadsToTheBookThenItsPicker) {
   AbrirEditor();
   Pestanas()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Pestanas(), Qt::Key_Tab);
+  Procesar();
+  EXPECT_EQ(QApplication::focusWidget(), EnEditor("txtCDTL"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   Procesar();
   EXPECT_EQ(QApplication::focusWidget(), EnEditor("picLibro"));
 }

@@ -4,15 +4,21 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "library/data/Fallo.h"
 #include "program/records/ctrDpdoi.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/Pitido.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
 #include "tests/support/Plazos.h"
+#include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -209,6 +215,146 @@ TEST_F(EditorDeclarado, AMissingOwnDataEditorIsAFaultAndTheBookStays) {
   EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Facturas enviadas "));
 }
 
+// Ctrl+Tab and Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to
+// the previous one, round, from any box of the editor; the keyboard lands in
+// the first control of the tab shown.
+TEST_F(EditorDeclarado, TheKeysOfTabbedDialogsSwitchTheTabs) {
+  AbrirEditor(3, Clave(3));  // book U: two tabs
+  ASSERT_EQ(Pestanas()->count(), 2);
+  struct Caso {
+    const char* que;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    int desde;
+    const char* caja;
+    int hacia;
+    const char* foco;
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Qt::KeyboardModifiers ctrlMayus = Qt::ControlModifier | Qt::ShiftModifier;
+  const Caso casos[] = {
+      {"Ctrl+Tab", Qt::Key_Tab, ctrl, 0, "txtNombre", 1, "txtTOI"},
+      {"Ctrl+Tab round", Qt::Key_Tab, ctrl, 1, "txtDESBIEN", 0, "txtCDTL"},
+      {"Ctrl+Shift+Tab", Qt::Key_Backtab, ctrlMayus, 0, "txtIDFac", 1, "txtTOI"},
+      {"Ctrl+Shift+Tab as Tab", Qt::Key_Tab, ctrlMayus, 1, "txtNIF", 0, "txtCDTL"},
+      {"Ctrl+PgDn", Qt::Key_PageDown, ctrl, 0, "cnuBaseImp", 1, "txtTOI"},
+      {"Ctrl+PgUp", Qt::Key_PageUp, ctrl, 1, "txtPOI", 0, "txtCDTL"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Pestanas()->setCurrentIndex(c.desde);
+    Procesar();
+    EnEditor(c.caja)->setFocus();
+    Procesar();
+    ASSERT_EQ(Prueba::Foco(), EnEditor(c.caja));
+    QTest::keyClick(Prueba::Foco(), c.tecla, c.modificadores);
+    Procesar();
+    EXPECT_EQ(Pestanas()->currentIndex(), c.hacia);
+    EXPECT_EQ(Prueba::Foco(), EnEditor(c.foco));
+  }
+}
+
+// Tab reaches every code box, right before its picker, in the order the
+// boxes stand.
+TEST_F(EditorDeclarado, EveryCodeBoxIsATabStopRightBeforeItsPicker) {
+  AbrirEditor(3, Clave(3));
+  EnEditor("txtNIF")->setFocus();
+  QStringList camino;
+  for (int i = 0; i < 60 && (i == 0 || Prueba::Foco() != EnEditor("txtNIF")); ++i) {
+    camino << Prueba::Foco()->objectName();
+    QTest::keyClick(Prueba::Foco(), Qt::Key_Tab);
+    Procesar();
+  }
+  const char* orden[] = {"txtNIF",   "txtNifRepLegal", "txtPais",       "picPais", "txtNombre",
+                         "txtClave", "picClave",       "txtNoIDFiscal", "txtCDTL", "picLibro",
+                         "txtCDO",   "picOpe",         "txtFechaExp"};
+  qsizetype anterior = -1;
+  for (const char* nombre : orden) {
+    const qsizetype donde = camino.indexOf(QString::fromLatin1(nombre));
+    EXPECT_GT(donde, anterior) << nombre << ": " << camino.join(u' ').toStdString();
+    anterior = donde;
+  }
+  for (const auto& [caja, picker] : {std::pair{"txtPais", "picPais"},
+                                     {"txtClave", "picClave"},
+                                     {"txtCDTL", "picLibro"},
+                                     {"txtCDO", "picOpe"}})
+    EXPECT_EQ(camino.indexOf(QString::fromLatin1(picker)),
+              camino.indexOf(QString::fromLatin1(caja)) + 1)
+        << caja;
+}
+
+// A code typed into a code box is taken on leaving it as if chosen from its
+// list, the book's own-data tab following; a text that is no code gives the
+// box back its code, with a beep.
+TEST_F(EditorDeclarado, ACodeTypedIntoACodeBoxIsTakenAsIfChosenFromItsList) {
+  struct Caso {
+    const char* caja;
+    const char* tecleado;
+    const char* muestra;
+    std::function<QString(const cDeclarado&)> guardado;
+    const char* descripcion;
+    bool tomado;
+  };
+  const auto pais = [](const cDeclarado& d) { return d.PAIS; };
+  const Caso casos[] = {
+      {"txtPais", "de", "DE", pais, "txtDesPais", true},
+      {"txtClave", "2", "2", [](const cDeclarado& d) { return QString::number(d.CNIPR); },
+       "txtDesClave", true},
+      {"txtCDTL", "u", "U", [](const cDeclarado& d) { return d.CDTL; }, "txtDesLibro", true},
+      {"txtPais", "QQ", "", pais, "txtDesPais", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.caja << " " << c.tecleado);
+    AbrirEditor();
+    objDeclarado().Modificado = false;
+    const int pitidos = PitidosDados();
+    Escribir(c.caja, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(EnEditor<QLineEdit>(c.caja)->text(), QString::fromLatin1(c.muestra));
+    EXPECT_EQ(c.guardado(objDeclarado()), QString::fromLatin1(c.muestra));
+    QWidget* descripcion = EnEditor(c.descripcion);
+    const QString descrita = qobject_cast<QLineEdit*>(descripcion)
+                                 ? qobject_cast<QLineEdit*>(descripcion)->text()
+                                 : qobject_cast<QPlainTextEdit*>(descripcion)->toPlainText();
+    EXPECT_EQ(!descrita.isEmpty(), c.tomado);
+    EXPECT_EQ(objDeclarado().Modificado, c.tomado);
+    EXPECT_EQ(PitidosDados() - pitidos, c.tomado ? 0 : 1);
+    if (QString::fromLatin1(c.caja) == u"txtCDTL") {
+      ASSERT_EQ(Pestanas()->count(), 2);
+      EXPECT_TRUE(qobject_cast<ctrDpdoi*>(DatosPropios()));
+    }
+    delete ventana_.data();
+  }
+}
+
+// A click into an empty date box, anywhere, types the date from its start,
+// in either language's order.
+TEST_F(EditorDeclarado, AClickIntoAnEmptyDateBoxTypesTheDateFromItsStart) {
+  const struct {
+    int32_t base;
+    const char* tecleado;
+    const char* muestra;
+  } casos[] = {{kCastellano, "16032014", "16/03/2014"}, {kEuskera, "20140316", "2014/03/16"}};
+  // A date refused would be told in a message box.
+  Prueba::VigilarModales();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.base);
+    IdiomaPrueba idioma(c.base);
+    AbrirEditor();
+    auto* fecha = EnEditor<CajaFecha>("txtFechaExp");
+    fecha->setText(QString());
+    EnEditor("txtNIF")->setFocus();
+    Procesar();
+    QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(fecha->width() / 2, fecha->height() / 2));
+    Prueba::Teclear(fecha, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(fecha->Text(), QString::fromLatin1(c.muestra));
+    EnEditor("cmdGuardar")->setFocus();
+    Procesar();
+    EXPECT_EQ(objDeclarado().FDE, 20140316);
+    delete ventana_.data();
+  }
+}
+
 TEST_F(EditorDeclarado, TypedIdentityIsTakenOnLeavingTheBox) {
   AbrirEditor();
   Escribir("txtNIF", QStringLiteral("12345678Z"));
@@ -324,6 +470,43 @@ TEST_F(EditorDeclarado, AnInvestmentGoodsRecordTypedAndSavedOpensWithTheSameValu
   EXPECT_EQ(Pestanas()->tabText(1), QStringLiteral("Bienes de inversión"));
   EXPECT_EQ(EnEditor<QLineEdit>("txtPAD")->text(), QStringLiteral("80"));
   EXPECT_EQ(EnEditor<CajaFecha>("txtFIU")->Text(), QStringLiteral("01/02/2014"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDBIEN")->text(), QStringLiteral("MAQUINA 1"));
+  EXPECT_EQ(EnEditor<QLineEdit>("txtIDE")->text(), QStringLiteral("ENTREGA 1"));
+}
+
+// Text put into boxes without a key (the context menu's paste, drag and
+// drop) is saved, also on the own-data tab once the user has gone back to
+// the invoice tab.
+TEST_F(EditorDeclarado, PastedAndDroppedTextIsSavedOnEitherTab) {
+  AbrirEditor();
+  Escribir("txtNIF", QStringLiteral("12345678Z"));
+  Prueba::Pegar(EnEditor<QLineEdit>("txtNombre"), QStringLiteral("EMPRESA PEGADA"));
+  ElegirLibro("I");
+  Escribir("txtFechaExp", QStringLiteral("15012014"));
+  Escribir("cnuBaseImp", QStringLiteral("1000"));
+  Escribir("txtIDFac", QStringLiteral("F-7"));
+  QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(1).center());
+  Procesar();
+  ASSERT_TRUE(DatosPropios()->isVisible());
+  Escribir("txtPAD", QStringLiteral("80"));
+  Escribir("txtFIU", QStringLiteral("01022014"));
+  Prueba::Soltar(EnEditor<QLineEdit>("txtIDBIEN"), QStringLiteral("MAQUINA 1"));
+  Prueba::Pegar(EnEditor<QLineEdit>("txtIDE"), QStringLiteral("ENTREGA 1"));
+  QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(0).center());
+  Procesar();
+  ASSERT_FALSE(DatosPropios()->isVisible());
+  Prueba::VigilarModales();
+  QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+  Procesar();
+  ASSERT_TRUE(Lista()) << "saved without faults";
+  EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE NOMBRE = 'EMPRESA "
+                                  "PEGADA' AND IDFACTURA = 'F-7'")),
+            1);
+  objDeclarado().InicializarDeclarado();
+  SeleccionarElemento(Tabla(), 1);
+  Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+  Procesar();
+  ASSERT_TRUE(Editor());
   EXPECT_EQ(EnEditor<QLineEdit>("txtIDBIEN")->text(), QStringLiteral("MAQUINA 1"));
   EXPECT_EQ(EnEditor<QLineEdit>("txtIDE")->text(), QStringLiteral("ENTREGA 1"));
 }

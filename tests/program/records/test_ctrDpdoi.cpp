@@ -10,6 +10,7 @@
 #include "program/records/ctrDpdoi.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/BotonLista.h"
+#include "program/shell/controles/Pitido.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/listas/ElementosLista.h"
@@ -116,17 +117,17 @@ TEST_F(DpdoiTest, EmptyFieldsAndAZeroTermShowEmptyBoxes) {
   EXPECT_EQ(Ofod(), QString());
 }
 
-TEST_F(DpdoiTest, CodeAndDescriptionBoxesTakeNoTabStopAndTheMemberStateComesLast) {
+// Tab follows the panel from top to bottom, each code box right before its
+// picker; the descriptions only show.
+TEST_F(DpdoiTest, TabGoesTopToBottomEachCodeBoxBeforeItsPicker) {
   Crear();
   for (const char* caja : {"txtDesTOI", "txtDesCD", "txtDesCEM"}) {
     EXPECT_TRUE(Prueba::SoloMuestra(Caja(caja)));
     EXPECT_EQ(Caja(caja)->focusPolicy(), Qt::NoFocus) << caja;
   }
-  for (const char* caja : {"txtTOI", "txtCD", "txtCEM"})
-    EXPECT_FALSE(Caja(caja)->focusPolicy() & Qt::TabFocus) << caja;
-  const char* orden[] = {"picTOI", "picCD", "txtPDE",  "txtDESBIEN", "txtDOI",
-                         "txtPOI", "txtCP", "txtOFOD", "picCEM",     "picTOI"};
-  Entrar("picTOI");
+  const char* orden[] = {"txtTOI",     "picTOI", "txtCD",  "picCD", "txtCEM",  "picCEM", "txtPDE",
+                         "txtDESBIEN", "txtDOI", "txtPOI", "txtCP", "txtOFOD", "txtTOI"};
+  Entrar("txtTOI");
   for (const char* siguiente : orden) {
     EXPECT_EQ(Prueba::Foco(), Caja<QWidget>(siguiente)) << siguiente;
     Salir();
@@ -298,16 +299,95 @@ TEST_F(DpdoiTest, EnterOnAPickerOpensItsList) {
   EXPECT_EQ(Caja("txtDesCEM")->text(), QStringLiteral("FRANCIA"));
 }
 
-TEST_F(DpdoiTest, TextTypedIntoACodeBoxIsNotStored) {
-  Llenar(objDpdoi());
-  Crear();
-  Entrar("txtCEM");
-  Caja("txtCEM")->selectAll();
-  Prueba::Teclear(Caja("txtCEM"), QStringLiteral("DE"));
-  Salir();
-  Entrar("txtPDE");
-  EXPECT_EQ(objDpdoi().CEM, QStringLiteral("FR"));
-  EXPECT_FALSE(objDeclarado().Modificado);
+// A code typed into a code box is taken on leaving it as if chosen from its
+// list; a text that is no code of the list gives the box back its code, with
+// a beep.
+TEST_F(DpdoiTest, ACodeTypedIntoACodeBoxIsTakenAsIfChosenFromItsList) {
+  struct Caso {
+    const char* caja;
+    const char* tecleado;
+    std::function<QString(const cDpdoi&)> campo;
+    const char* guardado;
+    std::function<QString()> descrito;
+    bool modificado;
+    int pitidos;
+  };
+  const auto toi = [](const cDpdoi& d) { return d.TOI; };
+  const auto cd = [](const cDpdoi& d) { return d.CD; };
+  const auto cem = [](const cDpdoi& d) { return d.CEM; };
+  const Caso casos[] = {
+      {"txtCEM", "DE", cem, "DE", [] { return QStringLiteral("ALEMANIA"); }, true, 0},
+      {"txtTOI", "b", toi, "B", [] { return Mayusculas(238); }, true, 0},
+      {"txtCD", "", cd, "", [] { return QString(); }, true, 0},
+      {"txtCD", "X", cd, "R", [] { return Mayusculas(240); }, false, 1},
+      {"txtCEM", "", cem, "FR", [] { return QStringLiteral("FRANCIA"); }, false, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.caja << " " << c.tecleado);
+    Llenar(objDpdoi());
+    objDeclarado().Modificado = false;
+    Crear();
+    Entrar(c.caja);
+    EXPECT_EQ(Caja(c.caja)->selectedText(), Caja(c.caja)->text());
+    const int pitidos = PitidosDados();
+    if (*c.tecleado)
+      Prueba::Teclear(Caja(c.caja), QString::fromLatin1(c.tecleado));
+    else
+      Prueba::Pulsar(Caja(c.caja), Qt::Key_Delete);
+    Salir();
+    EXPECT_EQ(c.campo(objDpdoi()), QString::fromLatin1(c.guardado));
+    EXPECT_EQ(Caja(c.caja)->text(), QString::fromLatin1(c.guardado));
+    const QString descripcion =
+        QString(c.caja).replace(QStringLiteral("txt"), QStringLiteral("txtDes"));
+    EXPECT_EQ(Caja(descripcion.toLatin1().constData())->text(), c.descrito());
+    EXPECT_EQ(objDeclarado().Modificado, c.modificado);
+    EXPECT_EQ(PitidosDados() - pitidos, c.pitidos);
+  }
+}
+
+// The lists of the type of operation and of the declared party's key begin
+// with an empty entry, which clears the field: opened on a field still
+// empty they start on their first code, so that Enter chooses it at once.
+TEST_F(DpdoiTest, TheTypeAndKeyListsOfAnEmptyFieldOpenOnTheirFirstCode) {
+  const std::pair<const char*, const char*> casos[] = {{"picTOI", "A"}, {"picCD", "D"}};
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    for (const auto& [picker, primero] : casos) {
+      SCOPED_TRACE(testing::Message() << base << " " << picker);
+      objDpdoi().Inicializar();
+      Crear();
+      QString actual;
+      bool seleccionada = false;
+      Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [&](QWidget* w) {
+        QTreeWidget* lista = static_cast<frmContenedorLista_718*>(w)->lsvLista();
+        if (lista->currentItem()) {
+          actual = CodigoElemento(lista->currentItem());
+          seleccionada = lista->currentItem()->isSelected();
+        }
+        Prueba::PulsarEnter(lista);
+      });
+      Caja<BotonLista>(picker)->click();
+      Procesar();
+      EXPECT_EQ(actual, QString::fromLatin1(primero));
+      EXPECT_TRUE(seleccionada);
+      const QString campo = QString::fromLatin1(picker).mid(3);
+      EXPECT_EQ(campo == u"TOI" ? objDpdoi().TOI : objDpdoi().CD, QString::fromLatin1(primero));
+    }
+  }
+}
+
+// The longest type of operation shows whole beside its code, in either
+// language.
+TEST_F(DpdoiTest, EveryTypeOfOperationShowsWhole) {
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    for (const char* tipo : {"A", "B"}) {
+      objDpdoi().TOI = QString::fromLatin1(tipo);
+      Crear();
+      EXPECT_FALSE(Caja("txtDesTOI")->text().isEmpty());
+      EXPECT_TRUE(Prueba::CabeEnCaja(Caja("txtDesTOI"))) << base;
+    }
+  }
 }
 
 TEST_F(DpdoiTest, TheCaptionsFitInBothLanguages) {

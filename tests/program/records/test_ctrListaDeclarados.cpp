@@ -8,6 +8,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
+#include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Regional.h"
 #include "tests/support/program/Teclas.h"
@@ -178,6 +179,49 @@ TEST_F(ListaDeclarados, CancelledFillKeepsTheRowsLoaded) {
   EXPECT_EQ(objListaDeclaraciones().NoDeclarados, 300);
   EXPECT_FALSE(BarraDeProgreso().isVisible());
   EXPECT_EQ(ClaveActual(), Clave(300));
+}
+
+// The loading note bears the program's title, as its messages do, in the
+// interface language, above the words of the work.
+TEST_F(ListaDeclarados, TheLoadingNoteBearsTheProgramsTitle) {
+  Declarados(1000);
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    QString titulo;
+    QString rotulo;
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (!BarraDeProgreso().isVisible()) return;
+      titulo = BarraDeProgreso().windowTitle();
+      rotulo = BarraDeProgreso().findChild<QLabel*>(QStringLiteral("lblTitulo"))->text();
+    });
+    vigia.start();
+    Abrir();
+    vigia.stop();
+    EXPECT_EQ(titulo, TablaCadenas::Texto(base + 102));
+    EXPECT_EQ(rotulo, TablaCadenas::Texto(base + 418));
+    delete ventana_.data();
+  }
+}
+
+// The count the returns window knew stands for the rows about to be read;
+// another copy of the program may have added records since.
+TEST_F(ListaDeclarados, MoreRowsThanTheCountKnownKeepTheProgressOpenToTheEnd) {
+  Declarados(1000);
+  objListaDeclaraciones().NoDeclarados = 150;
+  bool abiertaMasAlla = false;
+  QTimer vigia;
+  vigia.setInterval(0);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (ProgresoActual >= 800) abiertaMasAlla = abiertaMasAlla || BarraDeProgreso().isVisible();
+  });
+  vigia.start();
+  Abrir();
+  EXPECT_TRUE(abiertaMasAlla) << "the progress window closed before the end";
+  EXPECT_EQ(Tabla()->model()->rowCount(), 1000);
+  EXPECT_EQ(objListaDeclaraciones().NoDeclarados, 1000);
+  EXPECT_FALSE(BarraDeProgreso().isVisible());
 }
 
 TEST_F(ListaDeclarados, EnterMovesToTheNextField) {

@@ -31,9 +31,9 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
-#include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 class RecorridoPrueba : public PrincipalPrueba {

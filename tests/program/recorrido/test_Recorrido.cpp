@@ -10,12 +10,12 @@
 #include "program/output/ejecucion/ArchivosEjecucion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
-#include "tests/program/output/ArchivosPrueba.h"
-#include "tests/program/output/PdfPrueba.h"
-#include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/recorrido/RecorridoPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/PdfPrueba.h"
+#include "tests/support/program/TecleoRegistros.h"
 
 namespace {
 
@@ -406,9 +406,9 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     Procesar();
     ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
     QWidget* v = Activa();
-    auto* lista = v->findChild<QTreeWidget*>();
-    ASSERT_EQ(lista->topLevelItemCount(), 1);
-    lista->setCurrentItem(lista->topLevelItem(0));
+    auto* lista = Hijo<QTreeView>(v, QStringLiteral("lsvDeclarantes"));
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    lista->setCurrentIndex(lista->model()->index(0, 2));
     Capturar(QStringLiteral("borrar-declarante"));
     Contestar("cmdAceptar");
     Pulsar(v, "cmdAceptar");

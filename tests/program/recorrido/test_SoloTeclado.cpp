@@ -13,10 +13,10 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
-#include "tests/program/output/ArchivosPrueba.h"
-#include "tests/program/records/TecleoRegistros.h"
 #include "tests/program/recorrido/RecorridoPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
+#include "tests/support/program/TecleoRegistros.h"
 
 namespace {
 

@@ -1,36 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "library/data/Fallo.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/DeclaracionActual.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/principal/MenuDeclarantes.h"
 #include "program/shell/principal/cGeneral.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/shell/ventanas/Enganche.h"
 #include "tests/program/returns/ModelosPrueba.h"
 
 namespace {
 
 using ModelosTest = ModelosPrueba;
 
-TEST_F(ModelosTest, TheShellReachesTheSharedInstancesByName) {
-  EXPECT_EQ(RegistroModelos::Obtener(QStringLiteral("objDeclarante")), &objDeclarante());
-  EXPECT_EQ(RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones")),
-            &objListaDeclaraciones());
+TEST_F(ModelosTest, TheShellReadsTheCurrentReturnAndDeclarantThroughItsHook) {
+  objListaDeclaraciones().Ejercicio = 2015;
+  objListaDeclaraciones().Periodo = 6;
   objDeclarante().NIF = QStringLiteral("12345678Z");
-  EXPECT_EQ(LeerPropiedad(&objDeclarante(), "NIF").toString(), QStringLiteral("12345678Z"));
-  try {
-    RegistroModelos::Obtener(QStringLiteral("objNoExiste"));
-    FAIL() << "no fault";
-  } catch (const Kendrum::Fallo& f) {
-    EXPECT_EQ(f.Numero(), Kendrum::FalloCrearObjeto);
-  }
-  try {
-    LeerPropiedad(&objDeclarante(), "NoExiste");
-    FAIL() << "no fault";
-  } catch (const Kendrum::Fallo& f) {
-    EXPECT_EQ(f.Numero(), 438);
-  }
+  const DeclaracionActual& actual = Enganche<DeclaracionActual>::Actual();
+  EXPECT_EQ(actual.Ejercicio(), 2015);
+  EXPECT_EQ(actual.Periodo(), 6);
+  EXPECT_EQ(actual.NIFDeclarante(), QStringLiteral("12345678Z"));
+  objDeclarante().NIF = QStringLiteral("B12345674");
+  EXPECT_EQ(actual.NIFDeclarante(), QStringLiteral("B12345674"));
 }
 
 TEST_F(ModelosTest, TheMenuStateReadsTheRecentDeclarantsThroughTheDeclarantModel) {
@@ -40,6 +33,7 @@ TEST_F(ModelosTest, TheMenuStateReadsTheRecentDeclarantsThroughTheDeclarantModel
   const Kendrum::Matriz& filas = objDeclarante().vBufferUltimos.matriz();
   ASSERT_EQ(filas.UBound(2), 2);
   EXPECT_EQ(filas(0, 1).Entero32(), ultimo);
+  EXPECT_EQ(Enganche<MenuDeclarantes>::Actual().UltimosDeclarantes().matriz().UBound(2), 2);
 }
 
 }  // namespace

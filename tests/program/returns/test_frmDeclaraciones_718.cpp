@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include "program/resources/TablaCadenas.h"
 #include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/NombresPeriodo.h"
+#include "program/shell/controles/Pitido.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/EdicionSinTeclas.h"
+#include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 
@@ -90,6 +94,61 @@ TEST_F(VentanaDeclaracionesTest, Year2018IsRefusedWithCode10AndTheWindowStaysInN
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 1);
 }
 
+// The year and the sequence of a new return come proposed: a click into
+// them, anywhere, and typing replace them, in either language; a key the
+// full year box refuses beeps.
+TEST_F(VentanaDeclaracionesTest, AClickAndTypingReplaceTheProposedYearAndSequence) {
+  Declaracion(csde_, 2014, 1, "1", 1);
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(base);
+    IdiomaPrueba idioma(base);
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdCrear");
+    auto* anio = Hijo<QLineEdit>(v, QStringLiteral("txtNueEje"));
+    auto* secuencia = Hijo<QLineEdit>(v, QStringLiteral("txtSECDECI"));
+    ASSERT_EQ(anio->text(), QStringLiteral("2014"));
+    ASSERT_EQ(secuencia->text(), QStringLiteral("1"));
+    Hijo<QWidget>(v, QStringLiteral("cmdCancelar"))->setFocus();
+    QTest::mouseClick(anio, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(anio->width() / 2, anio->height() / 2));
+    QTest::keyClicks(anio, QStringLiteral("2015"));
+    EXPECT_EQ(anio->text(), QStringLiteral("2015"));
+    const int pitidos = PitidosDados();
+    QTest::keyClicks(anio, QStringLiteral("6"));
+    EXPECT_EQ(anio->text(), QStringLiteral("2015"));
+    EXPECT_EQ(PitidosDados(), pitidos + 1) << "the full box refuses the key with a beep";
+    QTest::mouseClick(secuencia, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(secuencia->width() / 2, secuencia->height() / 2));
+    QTest::keyClicks(secuencia, QStringLiteral("4"));
+    EXPECT_EQ(secuencia->text(), QStringLiteral("4"));
+    Pulsar(v, "cmdAceptar");
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones WHERE EJERCICIO = 2015 "
+                                    "AND PERNUM = 2 AND SECDECI = 4")),
+              1);
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones WHERE EJERCICIO = 2015"));
+    delete v;
+  }
+}
+
+// The list's headings and the detail captions of the IGIC books read as
+// written, one blank between words, in either language.
+TEST_F(VentanaDeclaracionesTest, TheListHeadingsAndIgicCaptionsHaveNoDoubledBlank) {
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    QWidget* v = Abrir();
+    for (const char* etiqueta : {"lblID", "lblEjercicio", "lblPeriodo", "lblTipo", "lblCodInt",
+                                 "lblDeclarados", "lblDetExpI", "lblDetBieInvI", "lblDetRecI"}) {
+      const QString texto = Hijo<QLabel>(v, QString::fromLatin1(etiqueta))->text();
+      EXPECT_FALSE(texto.contains(QStringLiteral("  ")))
+          << etiqueta << " \"" << texto.toStdString();
+    }
+    EXPECT_EQ(Hijo<QLabel>(v, QStringLiteral("lblTipo"))->text().trimmed(),
+              base == kCastellano ? QStringLiteral("Tipo de declaraci\u00F3n")
+                                  : TablaCadenas::Texto(base + 449));
+    delete v;
+  }
+}
+
 TEST_F(VentanaDeclaracionesTest, EditSavesTheChangedSequenceAndSelectsTheReturn) {
   Declaracion(csde_, 2014, 1, "1", 1);
   const int32_t segunda = Declaracion(csde_, 2014, 2, "1", 1);
@@ -126,6 +185,30 @@ TEST_F(VentanaDeclaracionesTest, AcceptWithoutChangesSavesNothing) {
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 1);
   EXPECT_EQ(objListaDeclaraciones().CodDecla, clave);
+}
+
+// Tab through the header of a return being edited changes nothing; a year
+// pasted through the box's context menu, no key pressed, is what Aceptar
+// stores.
+TEST_F(VentanaDeclaracionesTest, TabThroughAHeaderMarksNothingAndAPastedYearIsStored) {
+  const int32_t clave = Declaracion(csde_, 2014, 3, "1", 1);
+  QWidget* v = Abrir();
+  Pulsar(v, "cmdAbrirD");
+  auto* ejercicio = Hijo<QLineEdit>(v, QStringLiteral("txtNueEje"));
+  ejercicio->setFocus();
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(Prueba::Foco(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_NE(Prueba::Foco(), ejercicio);
+  EXPECT_FALSE(objListaDeclaraciones().Modificado);
+
+  Prueba::Pegar(ejercicio, QStringLiteral("2013"));
+  Pulsar(v, "cmdAceptar");
+  EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
+  EXPECT_EQ(
+      Contar(QStringLiteral("SELECT EJERCICIO FROM TDeclaraciones WHERE CSCI = %1").arg(clave)),
+      2013);
 }
 
 TEST_F(VentanaDeclaracionesTest, CopyTakesTheRecordsAndChecksTheTypedHeader) {

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
+#include "program/output/ModelosImpresion.h"
+#include "program/output/cImprGrabar.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/cImportacion.h"
-#include "program/output/soporte/ModelosImpresion.h"
-#include "program/output/soporte/cImprGrabar.h"
 #include "program/shell/controles/NombresPeriodo.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
 

@@ -14,8 +14,8 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -149,9 +149,9 @@ TEST_F(DeclaracionesPrincipalTest, ReachedThroughTheDeclarantListCerrarOrTheClos
     Pulsar("mnuAbrDec");
     Procesar();
     ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
-    auto* lista = Activa()->findChild<QTreeWidget*>();
+    auto* lista = Hijo<QTreeView>(Activa(), QStringLiteral("lsvDeclarantes"));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                      lista->visualItemRect(lista->topLevelItem(0)).center());
+                      lista->visualRect(lista->model()->index(0, 2)).center());
     QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
     Procesar();
     ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));

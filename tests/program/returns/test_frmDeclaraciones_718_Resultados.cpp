@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,13 +16,13 @@
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/ventanas/Enganche.h"
-#include "tests/program/output/ArchivosPrueba.h"
-#include "tests/program/output/PdfPrueba.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/ImpresionPrueba.h"
+#include "tests/support/program/PdfPrueba.h"
 #include "tests/support/program/Regional.h"
 
 namespace {
@@ -77,6 +78,36 @@ class PanelesDeclaracionTest : public VentanaDeclaracionesTest {
     QCoreApplication::processEvents();
   }
 };
+
+// Leaving "de" copies its value into "a"; a click into "a", anywhere, and
+// typing replace that copy, in either language.
+TEST_F(PanelesDeclaracionTest, AClickIntoACopiedRangeBoxAndTypingReplaceIt) {
+  const int32_t csci = Declaracion(csde_, 2014, 1, "1", 10);
+  Registros(csci, "E", 10, 100);
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(base);
+    IdiomaPrueba idioma(base);
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdDetalles");
+    auto* de = Hijo<CajaNum>(v, QStringLiteral("cnuDetDeExp"));
+    auto* a = Hijo<CajaNum>(v, QStringLiteral("cnuDetAExp"));
+    const auto clic = [](QWidget* caja) {
+      QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(caja->width() / 2, caja->height() / 2));
+    };
+    clic(de);
+    QTest::keyClicks(de, QStringLiteral("1"));
+    clic(a);
+    EXPECT_EQ(a->selectedText(), QStringLiteral("1")) << "the copy of \"de\"";
+    QTest::keyClicks(a, QStringLiteral("5"));
+    EXPECT_EQ(a->text(), QStringLiteral("5"));
+    Hijo<QWidget>(v, QStringLiteral("cmdCerrarDet"))->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->text(), QStringLiteral("5"));
+    EXPECT_EQ(de->text(), QStringLiteral("1"));
+    delete v;
+  }
+}
 
 TEST_F(PanelesDeclaracionTest, ResultsShowTwoDecimalsAndBlankZeros) {
   Prueba::Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
@@ -381,10 +412,11 @@ class ImpresionSinImpresoraTest : public PanelesDeclaracionTest {
     for (const char* nif : {"22222222J", "33333333P", "44444444A"}) Emitida(csci, nif);
     return Abrir();
   }
-  // Answers the program's next message box, keeping its text.
+  // Answers the program's next message box, keeping its text and its sign.
   void ResponderMensaje(const char* boton = "cmdAceptar") {
     Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this, boton](QWidget* w) {
       mensaje_ = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+      signo_ = Hijo<QLabel>(w, QStringLiteral("imgMsgBox"))->pixmap().toImage();
       Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
     });
   }
@@ -395,6 +427,7 @@ class ImpresionSinImpresoraTest : public PanelesDeclaracionTest {
   Prueba::ImpresoraPredeterminada sinImpresora_;
   Prueba::Regional espanol_{QLocale(QLocale::Spanish, QLocale::Spain)};
   QString mensaje_;
+  QImage signo_;
 };
 
 TEST_F(ImpresionSinImpresoraTest, ResultsPrintToThePdfChosenInTheDialogInBothLanguages) {
@@ -415,7 +448,10 @@ TEST_F(ImpresionSinImpresoraTest, ResultsPrintToThePdfChosenInTheDialogInBothLan
                                     : QStringLiteral("Inprimatu fitxategira (PDF)"));
     EXPECT_EQ(QString(oferta.boton).remove(u'&'),
               base == kCastellano ? QStringLiteral("Imprimir") : QStringLiteral("Inprimatu"));
-    EXPECT_EQ(QFileInfo(oferta.archivo).fileName(), QStringLiteral("Resultados.pdf"));
+    // The file offered is named in the interface language too.
+    EXPECT_EQ(QFileInfo(oferta.archivo).fileName(), base == kCastellano
+                                                        ? QStringLiteral("Resultados.pdf")
+                                                        : QStringLiteral("Emaitzak.pdf"));
     const QStringList paginas = Prueba::PaginasPdf(pdf);
     ASSERT_EQ(paginas.size(), 1);
     for (const QString& texto : {QStringLiteral("11111111H"), QStringLiteral("EMPRESA"),
@@ -454,6 +490,8 @@ TEST_F(ImpresionSinImpresoraTest, AFullFolderIsToldAndKeepsTheEarlierPdfWhole) {
     ResponderMensaje();
     carpeta.Con([&] { Pulsar(v, "cmdImpResultados"); });
     EXPECT_EQ(mensaje_, Prueba::MensajeEscrituraEsperado(pdf, carpeta.Motivo(), base, true));
+    // A failed write bears the warning sign, as the backup's failure does.
+    EXPECT_EQ(signo_, QMessageBox(QMessageBox::Warning, {}, {}).iconPixmap().toImage());
     EXPECT_EQ(carpeta.Estado(), antes);
     v->close();
     delete v;
@@ -479,6 +517,27 @@ TEST_F(ImpresionSinImpresoraTest, APrinterThatCannotPrintOffersTheDialogAndItsPd
   EXPECT_EQ(oferta.impresora, OpcionPdf());
   ASSERT_EQ(Prueba::PaginasPdf(pdf).size(), 1);
   EXPECT_TRUE(Prueba::PaginasPdf(pdf)[0].contains(QStringLiteral("300,00")));
+}
+
+// The detail listing offers a PDF file named in the interface language.
+TEST_F(ImpresionSinImpresoraTest, TheDetailListingsPdfIsNamedInTheInterfaceLanguage) {
+  const struct {
+    int32_t base;
+    const char* nombre;
+  } casos[] = {{kCastellano, "Detalles.pdf"}, {kEuskera, "Xehetasunak.pdf"}};
+  for (const auto& c : casos) {
+    IdiomaPrueba idioma(c.base);
+    QWidget* v = AbrirConFacturas();
+    Pulsar(v, "cmdDetalles");
+    Rango(v, "cnuDetAExp", QStringLiteral("1"));
+    Prueba::OfertaImpresion oferta;
+    Prueba::ResponderDialogoImpresion(&oferta, {});
+    Pulsar(v, "cmdImprimirDet");
+    EXPECT_TRUE(oferta.vista);
+    EXPECT_EQ(QFileInfo(oferta.archivo).fileName(), QString::fromLatin1(c.nombre));
+    v->close();
+    delete v;
+  }
 }
 
 TEST_F(ImpresionSinImpresoraTest, TheDetailListingPrintsTheRangesTypedToThePdfChosen) {

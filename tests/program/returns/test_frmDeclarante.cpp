@@ -14,6 +14,9 @@
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/returns/VentanasPrueba.h"
+#include "tests/support/program/EdicionSinTeclas.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Preguntas.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -310,6 +313,73 @@ TEST_F(DeclaranteVentanaTest, AKeyStillHeldWhenAceptarIsClickedIsStored) {
   Boton("cmdAceptar")->click();
   Procesar();
   EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante WHERE nombred = 'ACME'")), 1);
+}
+
+// Text put into a box without a key (the context menu's paste, drag and
+// drop, undo) is what Aceptar stores.
+TEST_F(DeclaranteVentanaTest, WhatTheBoxesShowWhenAceptarIsPressedIsStoredHoweverItGotThere) {
+  Prueba::VigilarModales();
+  cDeclarante& d = objDeclarante();
+  d.CODDEC = Declarante(QStringLiteral("12345678Z"), QStringLiteral("EMPRESA"));
+  d.Modo = cDeclarante::kAbierto;
+  d.InicializaDatos();
+  Abrir(false);
+  Prueba::Pegar(Caja("txtNombre"), QStringLiteral("pegada sl"));
+  Prueba::Soltar(Caja("txtViaPub"), QStringLiteral("PLAZA "));
+  Prueba::Pegar(Caja("txtMunici"), QStringLiteral("DONOSTIA"));
+  Prueba::Pegar(Caja("txtMunici"), QStringLiteral("IRUN"));
+  Prueba::MenuContextual(Caja("txtMunici"), Prueba::Menu::kDeshacer);
+  Prueba::Soltar(Caja("txtNumero"), QStringLiteral("12"));
+  EXPECT_EQ(Caja("txtNombre")->text(), QStringLiteral("pegada sl"));
+  EXPECT_EQ(Caja("txtViaPub")->text(), QStringLiteral("PLAZA MAYOR"));
+  EXPECT_EQ(Caja("txtMunici")->text(), QStringLiteral("DONOSTIA"));
+  QTest::mouseClick(Boton("cmdAceptar"), Qt::LeftButton);
+  Procesar();
+  EXPECT_FALSE(ventana_);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante WHERE nombred = 'PEGADA SL' "
+                                  "AND domiciliod = 'PLAZA MAYOR' AND municipiod = 'DONOSTIA' "
+                                  "AND numerod = 12")),
+            1);
+}
+
+// The stored postcode 1001 shows as 01001: Tab through every box of an
+// untouched declarant changes nothing, and Cancelar leaves without asking;
+// a box really changed asks, in the interface language.
+TEST_F(DeclaranteVentanaTest, TabThroughAnUntouchedDeclarantMarksNothingAndAChangeAlwaysAsks) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    IdiomaPrueba enIdioma(idioma);
+    cDeclarante& d = objDeclarante();
+    d.CODDEC = Declarante(QStringLiteral("1234567%1L").arg(idioma / 10000));
+    d.Modo = cDeclarante::kAbierto;
+    d.Telefono = QStringLiteral("0");
+    d.InicializaDatos();
+    Abrir(false);
+    ASSERT_EQ(Caja("txtCPost")->text(), QStringLiteral("01001"));
+    Prueba::Preguntas preguntas;
+    Caja("txtNIF")->setFocus();
+    Procesar();
+    for (int i = 0; i < 20 && Prueba::Foco() != Boton("cmdAceptar"); ++i) Tabular();
+    ASSERT_EQ(Prueba::Foco(), Boton("cmdAceptar"));
+    EXPECT_FALSE(d.Modificado);
+    QTest::mouseClick(Boton("cmdCancelar"), Qt::LeftButton);
+    Procesar();
+    EXPECT_TRUE(preguntas.Textos().isEmpty()) << preguntas.Textos().join(u'|').toStdString();
+    EXPECT_FALSE(ventana_);
+
+    d.Modo = cDeclarante::kAbierto;
+    d.InicializaDatos();
+    Abrir(false);
+    Escribir("txtCPost", QStringLiteral("01002"));
+    Tabular();
+    QTest::mouseClick(Boton("cmdCancelar"), Qt::LeftButton);
+    Procesar();
+    ASSERT_EQ(preguntas.Textos().size(), 1);
+    EXPECT_EQ(preguntas.Textos()[0], Texto(207));
+    EXPECT_EQ(preguntas.Titulos()[0], Texto(208));
+    ASSERT_TRUE(ventana_) << "the answer Cancelar keeps the window";
+    EXPECT_EQ(Caja("txtCPost")->text(), QStringLiteral("01002"));
+    delete ventana_.data();
+  }
 }
 
 }  // namespace

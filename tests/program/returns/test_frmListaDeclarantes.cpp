@@ -2,7 +2,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,14 @@ class ListaDeclarantesTest : public VentanasPrueba {
 
   void TearDown() override { delete ventana_.data(); }
 
-  QTreeWidget* Lista() const {
-    return Prueba::Hijo<QTreeWidget>(ventana_, QStringLiteral("lsvDeclarantes"));
+  QTreeView* Lista() const {
+    return Prueba::Hijo<QTreeView>(ventana_, QStringLiteral("lsvDeclarantes"));
   }
+  int Filas() const { return Lista()->model()->rowCount(); }
+  QModelIndex Celda(int fila, int columna) const { return Lista()->model()->index(fila, columna); }
+  QString Texto(int fila, int columna) const { return Celda(fila, columna).data().toString(); }
+  // Makes a row the current and selected one, as a click on it does.
+  void Elegir(int fila) const { Lista()->setCurrentIndex(Celda(fila, 2)); }
   QLabel* Etiqueta(const char* nombre) const {
     return Prueba::Hijo<QLabel>(ventana_, QLatin1String(nombre));
   }
@@ -38,13 +43,14 @@ class ListaDeclarantesTest : public VentanasPrueba {
   // The column `columna` of every row, top to bottom.
   QStringList Columna(int columna) const {
     QStringList textos;
-    for (int i = 0; i < Lista()->topLevelItemCount(); ++i)
-      textos << Lista()->topLevelItem(i)->text(columna);
+    for (int i = 0; i < Filas(); ++i) textos << Texto(i, columna);
     return textos;
   }
   QString Seleccionado() const {
-    const QTreeWidgetItem* actual = Lista()->currentItem();
-    return actual && actual->isSelected() ? actual->text(2) : QString();
+    const QModelIndex actual = Lista()->currentIndex();
+    return actual.isValid() && Lista()->selectionModel()->isSelected(actual)
+               ? Texto(actual.row(), 2)
+               : QString();
   }
   // `cuantos` declarants with tax numbers 00000001A... and names counting
   // down, so that the two orders differ.
@@ -74,8 +80,8 @@ TEST_F(ListaDeclarantesTest, CaptionsAndPictureFollowTheMode) {
     EXPECT_EQ(Boton("cmdCancelar")->text(), TablaCadenas::Texto(107));
     EXPECT_EQ(Etiqueta("imgDeclarantes")->pixmap().toImage(), ilsMDI32(c.imagen).toImage())
         << c.modo;
-    EXPECT_EQ(Lista()->headerItem()->text(2), TablaCadenas::Texto(187));
-    EXPECT_EQ(Lista()->headerItem()->text(3), TablaCadenas::Texto(189));
+    EXPECT_EQ(Lista()->model()->headerData(2, Qt::Horizontal), TablaCadenas::Texto(187));
+    EXPECT_EQ(Lista()->model()->headerData(3, Qt::Horizontal), TablaCadenas::Texto(189));
     delete ventana_.data();
   }
 }
@@ -86,8 +92,8 @@ TEST_F(ListaDeclarantesTest, RowsCarryTheKeyThePictureAndSortByTheTwoHeadings) {
   Declarante(QStringLiteral("C0000003"), QStringLiteral("BETA"));
   Abrir(0);
   EXPECT_EQ(Columna(2), (QStringList{"A0000001", "B0000002", "C0000003"}));
-  EXPECT_EQ(Lista()->topLevelItem(1)->text(0), QStringLiteral("%1").arg(b, 4, 10, QChar(u'0')));
-  EXPECT_EQ(Lista()->topLevelItem(1)->icon(1).pixmap(16).toImage(),
+  EXPECT_EQ(Texto(1, 0), QStringLiteral("%1").arg(b, 4, 10, QChar(u'0')));
+  EXPECT_EQ(Celda(1, 1).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(),
             ilsMDI16(12).pixmap(16).toImage());
   EXPECT_EQ(Seleccionado(), QStringLiteral("A0000001"));
   EXPECT_EQ(objDeclarante().Modo, cDeclarante::kNinguno);
@@ -114,11 +120,11 @@ TEST_F(ListaDeclarantesTest, AboveNineRowsTheListWidensAndMovesLeftOnceAndComesB
   EXPECT_GT(Etiqueta("lblNombre")->width(), nombre.width());
 
   // Deleting the last row leaves nine: the designed layout is back.
-  Lista()->setCurrentItem(Lista()->topLevelItem(9));
+  Elegir(9);
   Responder(true);
   Boton("cmdAceptar")->click();
   Procesar();
-  EXPECT_EQ(Lista()->topLevelItemCount(), 9);
+  EXPECT_EQ(Filas(), 9);
   EXPECT_EQ(Lista()->geometry(), lista);
   EXPECT_EQ(Etiqueta("lblNombre")->geometry(), nombre);
 }
@@ -128,7 +134,7 @@ TEST_F(ListaDeclarantesTest, DeletingAsksWithBothBlanksAndRefreshesTheList) {
   const int32_t segundo = Declarante(QStringLiteral("B12345674"), QStringLiteral("OTRA"));
   Declaracion(segundo, 2015, 1, "1", 1);
   Abrir(1);
-  Lista()->setCurrentItem(Lista()->topLevelItem(1));
+  Elegir(1);
   EXPECT_EQ(Seleccionado(), QStringLiteral("B12345674"));
 
   Responder(false);
@@ -138,7 +144,7 @@ TEST_F(ListaDeclarantesTest, DeletingAsksWithBothBlanksAndRefreshesTheList) {
                         TablaCadenas::Texto(222));
   EXPECT_TRUE(texto_.contains(QStringLiteral(":  B12345674 - OTRA  con")));
   EXPECT_EQ(titulo_, TablaCadenas::Texto(223));
-  EXPECT_EQ(Lista()->topLevelItemCount(), 2);
+  EXPECT_EQ(Filas(), 2);
 
   Responder(true);
   Boton("cmdAceptar")->click();
@@ -162,7 +168,7 @@ TEST_F(ListaDeclarantesTest, TheCurrentDeclarantIsPreselectedAndItsKeyCleared) {
 
 TEST_F(ListaDeclarantesTest, WithNoDeclarantAcceptIsOffAndCancelCloses) {
   Abrir(0);
-  EXPECT_EQ(Lista()->topLevelItemCount(), 0);
+  EXPECT_EQ(Filas(), 0);
   EXPECT_FALSE(Boton("cmdAceptar")->isEnabled());
   Prueba::PulsarEnter(Lista());
   Boton("cmdCancelar")->click();
@@ -174,7 +180,7 @@ TEST_F(ListaDeclarantesTest, OpeningLoadsTheDeclarantAndHandsOverToTheReturnsWin
   Declarante(QStringLiteral("A0000001"));
   const int32_t segundo = Declarante(QStringLiteral("B0000002"), QStringLiteral("ACME"));
   Abrir(0);
-  Lista()->setCurrentItem(Lista()->topLevelItem(1));
+  Elegir(1);
   Prueba::PulsarEnter(Lista());
   Procesar();
   EXPECT_FALSE(ventana_);

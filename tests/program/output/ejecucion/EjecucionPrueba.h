@@ -10,9 +10,9 @@
 
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/shell/arranque/Globales.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 
 class EjecucionPrueba : public ::testing::Test {
  protected:

@@ -35,9 +35,9 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/Modales.h"
 
 namespace Prueba {

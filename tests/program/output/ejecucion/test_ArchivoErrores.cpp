@@ -6,7 +6,7 @@
 #include "library/data/Fallo.h"
 #include "program/output/ejecucion/ArchivoErrores.h"
 #include "program/resources/TablaCadenas.h"
-#include "tests/program/output/ArchivosPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST(ArchivoErrores, WritesOneLinePerFaultByteForByte) {
                    "\"Ya existe un declarante con el NIF 12345678Z\"\r\n"));
 }
 
-TEST(ArchivoErrores, AConvertedFileExplainsTmpOnceAheadOfTheFaults) {
+TEST(ArchivoErrores, AConvertedFileExplainsItsNumberingOnceAheadOfTheFaults) {
   for (int32_t idioma : {kCastellano, kEuskera}) {
     SCOPED_TRACE(idioma);
     QTemporaryDir carpeta;

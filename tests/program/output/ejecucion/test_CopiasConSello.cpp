@@ -7,8 +7,8 @@
 #include "program/output/ejecucion/CopiasConSello.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/TotalesCalculados.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 
 namespace {
 

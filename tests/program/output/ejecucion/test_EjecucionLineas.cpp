@@ -113,7 +113,7 @@ TEST_F(EjecucionLineasPrueba, TheReturnIsUnchangedUntilTheRunEnds) {
   EXPECT_EQ(Guardados(), 2);
 }
 
-TEST_F(EjecucionLineasPrueba, AConvertedFileExplainsTmpAheadOfItsFaults) {
+TEST_F(EjecucionLineasPrueba, AConvertedFileExplainsItsNumberingAheadOfItsFaults) {
   estado_.Estatal = true;
   Ejecutar(ModoEjecucion::Importar, Archivo({Prueba::Declarante(), Linea('9')}));
   EXPECT_TRUE(Errores().startsWith(" \r\n" + TablaCadenas::Texto(401).toLatin1() + "\r\n"));

@@ -14,8 +14,8 @@
 #include "program/output/ejecucion/CopiasConSello.h"
 #include "program/output/ejecucion/TotalesCalculados.h"
 #include "program/output/ejecucion/cImportacion.h"
-#include "tests/program/output/ArchivosPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -81,7 +81,7 @@ TEST_F(FallosEnIdioma, ACopyOntoItsOwnSourceIsRefused) {
   Esperar([&] { CopiarFicheroConSelloParaDVD(fuente, false, fuente, carpeta_.path()); },
           QStringLiteral("El fichero '%1' no puede ser el destino de su propia copia.")
               .arg(Nativa("LR14.txt")),
-          QStringLiteral("'%1' fitxategia ezin da bere kopiaren helmuga izan.")
+          QStringLiteral("'%1' fitxategia ezin da bere buruaren kopiaren helmuga izan.")
               .arg(Nativa("LR14.txt")));
 }
 

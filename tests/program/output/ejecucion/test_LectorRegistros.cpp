@@ -2,20 +2,25 @@
 // byte-order mark) or in Windows-1252, empty, or in the state layout. The
 // same records read the same whatever the encoding, and everything written
 // stays Windows-1252.
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "library/data/Fallo.h"
 #include "program/output/ejecucion/CopiasConSello.h"
 #include "program/output/ejecucion/EjecucionLineas.h"
 #include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/shell/controles/Windows1252.h"
 #include "tests/program/output/ejecucion/EjecucionPrueba.h"
+#include "tests/program/output/ejecucion/FicherosRaros.h"
 
 namespace {
 
@@ -197,6 +202,129 @@ TEST_F(LectorRegistrosPrueba, StampedCopiesOfAUtf8FileAreWindows1252AsOfItsTwin)
     else
       EXPECT_EQ(copia, primera);
   }
+}
+
+using Prueba::EscribirBytes;
+
+TEST_F(LectorRegistrosPrueba, AMarkedUtf8FileIsUtf8AndABadByteSpoilsOnlyItsCharacter) {
+  const QString ruta = EscribirBytes(Ruta("LR14.txt"), Prueba::Utf8ConByteMalo());
+  EXPECT_EQ(CodificacionFichero(ruta), CodificacionRegistros::Utf8);
+  LectorRegistros lector(ruta);
+  QStringList lineas;
+  while (!lector.Fin()) lineas << lector.Linea();
+  ASSERT_EQ(lineas.size(), 21);
+  EXPECT_EQ(lineas[0], QString(Prueba::Declarante().En(138, "000000020")));
+  for (int i = 0; i < lineas.size(); ++i) {
+    EXPECT_EQ(lineas[i].size(), 500) << i;
+    EXPECT_EQ(lineas[i].contains(QChar(QChar::ReplacementCharacter)), i == 15) << i;
+  }
+  EXPECT_TRUE(lineas[15].startsWith(QString(Prueba::Emitida()).left(35) + "MUÑOZ Á\uFFFDVAREZ"));
+  // Its first line is a record, not the start of the state layout.
+  EXPECT_EQ(PrepararFicheroImportacion(ruta, estado_, carpeta_.path()), ruta);
+  EXPECT_FALSE(estado_.Estatal);
+}
+
+TEST_F(LectorRegistrosPrueba, ABadByteFaultsItsLineAloneInEitherRun) {
+  const QString ruta = EscribirBytes(Ruta("LR14.txt"), Prueba::Utf8ConByteMalo());
+  const QByteArray fallo = Prueba::FalloByteMalo();
+  EjecucionLineas importacion(ModoEjecucion::Importar, estado_, carpeta_.path(),
+                              QStringLiteral("12345678Z"));
+  EXPECT_EQ(importacion.Ejecutar(ruta), FinEjecucion::Completa);
+  EXPECT_EQ(importacion.recuento(),
+            (Recuento{.lineas = 20, .registros = 20, .correctos = 19, .erroneos = 1}));
+  EXPECT_EQ(Guardados(), 19);
+  EXPECT_EQ(Errores(), fallo);
+  const QStringList filas = Filas();
+  ASSERT_FALSE(filas.isEmpty());
+  EXPECT_TRUE(filas.constFirst().contains(QStringLiteral("MUÑOZ")));
+
+  EjecucionLineas validacion(ModoEjecucion::Validar, estado_, carpeta_.path(),
+                             QStringLiteral("12345678Z"));
+  EXPECT_EQ(validacion.Ejecutar(ruta), FinEjecucion::Completa);
+  EXPECT_EQ(validacion.recuento(),
+            (Recuento{.lineas = 21, .registros = 21, .correctos = 20, .erroneos = 1}));
+  EXPECT_EQ(Errores(), fallo);
+}
+
+TEST_F(LectorRegistrosPrueba, LinesAcrossBlocksAndALongFirstLineReadWhole) {
+  // More than the blocks the file is read in, every line end kind, a first
+  // line of 3,000 records run together and a last line without line end.
+  QByteArray bytes;
+  QList<QByteArray> esperadas;
+  const QByteArray larga = QByteArray(500, 'A').repeated(3000);
+  bytes += larga + "\n";
+  esperadas << larga;
+  for (int i = 0; i < 6000; ++i) {
+    const QByteArray linea = QByteArray::number(i).rightJustified(500, i % 3 ? ' ' : '2');
+    bytes += linea + (i % 2 ? "\r\n" : "\n");
+    esperadas << linea;
+  }
+  bytes += "\r\n2 ultima";
+  esperadas << ""
+            << "2 ultima";
+  LectorRegistros lector(EscribirBytes(Ruta("LR14.txt"), bytes));
+  QList<QByteArray> leidas;
+  while (!lector.Fin()) leidas << lector.BytesLinea();
+  EXPECT_EQ(leidas, esperadas);
+}
+
+TEST_F(LectorRegistrosPrueba, AFileThatIsNotTextIsRefusedBeforeAnythingIsWritten) {
+  // A disk image chosen by mistake: NUL bytes, with no line end.
+  const QString ruta = EscribirBytes(Ruta("imagen.img"), Prueba::BytesNulos());
+  const QString mensaje = MensajeFicheroNoTexto(ruta);
+  EXPECT_TRUE(mensaje.contains(QDir::toNativeSeparators(ruta))) << mensaje.toStdString();
+  const auto refusa = [&](const std::function<void()>& paso) {
+    try {
+      paso();
+      ADD_FAILURE() << "not refused";
+    } catch (const Kendrum::Fallo& f) {
+      EXPECT_EQ(f.Descripcion(), mensaje);
+    }
+  };
+  refusa([&] { PrepararFicheroImportacion(ruta, estado_, carpeta_.path()); });
+  for (const ModoEjecucion modo : {ModoEjecucion::Importar, ModoEjecucion::Validar}) {
+    EjecucionLineas ejecucion(modo, estado_, carpeta_.path(), QStringLiteral("12345678Z"));
+    refusa([&] { ejecucion.Ejecutar(ruta); });
+  }
+  EXPECT_EQ(QDir(carpeta_.path()).entryList(QDir::Files), QStringList{"imagen.img"});
+  EXPECT_EQ(Guardados(), 0);
+}
+
+TEST(FicheroTexto, IsJudgedByTheFilesBeginningAlone) {
+  QTemporaryDir carpeta;
+  const QByteArray registro = QByteArray("2718") + QByteArray(496, ' ');
+  const struct {
+    const char* que;
+    QByteArray bytes;
+    bool texto;
+  } casos[] = {
+      {"records", (registro + "\r\n").repeated(40), true},
+      {"NUL bytes", QByteArray(100'000, '\0'), false},
+      {"one NUL among records", (registro + "\r\n").repeated(3) + '\0' + registro, false},
+      {"a mark and NUL bytes", kMarcaUtf8 + QByteArray(10, '\0'), false},
+      {"UTF-16",
+       QByteArray("1\x00"
+                  "7\x00"
+                  "1\x00"
+                  "8\x00",
+                  8),
+       false},
+      {"no line end, no record", QByteArray(20'000, 'A'), false},
+      {"no line end, blanks", QByteArray(20'000, ' '), false},
+      {"the state layout", registro.repeated(40), true},
+      {"the state layout with a mark", kMarcaUtf8 + registro.repeated(40), true},
+      {"a short line without end", QByteArray(1000, 'A'), true},
+      {"an empty file", QByteArray(), true},
+      {"NUL bytes after the first block", (registro + "\n").repeated(200) + QByteArray(10, '\0'),
+       true},
+  };
+  int n = 0;
+  for (const auto& c : casos) {
+    const QString ruta = carpeta.filePath(QStringLiteral("f%1.txt").arg(++n));
+    EscribirBytes(ruta, c.bytes);
+    EXPECT_EQ(FicheroTexto(ruta), c.texto) << c.que;
+  }
+  EXPECT_TRUE(FicheroTexto(carpeta.filePath(QStringLiteral("no-existe.txt"))));
 }
 
 TEST(FicheroVacio, NothingButBlanksLineEndsAndAByteOrderMarkIsEmpty) {

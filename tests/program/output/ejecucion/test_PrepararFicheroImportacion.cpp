@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/shell/fallos/FallosEscritura.h"
-#include "tests/program/output/ArchivosPrueba.h"
+#include "tests/support/program/ArchivosPrueba.h"
 
 namespace {
 
@@ -123,6 +124,50 @@ TEST(PrepararFicheroImportacion, AFolderThatCannotBeWrittenIsNamed) {
     EXPECT_TRUE(f.Descripcion().contains(QDir::toNativeSeparators(sinCarpeta))) << f.what();
   }
   EXPECT_FALSE(estado.Estatal);
+}
+
+TEST(CarpetaConversion, KeepsTheConvertedCopyInTheSystemsTemporaryFolderForOneRun) {
+  QTemporaryDir carpeta;
+  const QString elegido = Prueba::EscribirArchivo(carpeta.filePath("a.txt"), {Repetir('A', 1000)});
+  cImportacion estado;
+  QString tmp;
+  {
+    const CarpetaConversion conversion(carpeta.path());
+    EXPECT_TRUE(conversion.Ruta().startsWith(QDir::tempPath() + u'/'))
+        << conversion.Ruta().toStdString();
+    tmp = PrepararFicheroImportacion(elegido, estado, conversion.Ruta());
+    EXPECT_EQ(tmp, QDir(conversion.Ruta()).filePath("tmp.txt"));
+    // No larger than the file it converts, but for the line ends of the
+    // records cut.
+    EXPECT_EQ(QFileInfo(tmp).size(), QFileInfo(elegido).size() + 2);
+  }
+  EXPECT_FALSE(QFileInfo::exists(tmp));
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(tmp).path()));
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"a.txt"});
+}
+
+TEST(CarpetaConversion, WithoutASystemTemporaryFolderTheCopyGoesBesideTheErrorFileAndGoesToo) {
+  QTemporaryDir carpeta;
+  const QString elegido = Prueba::EscribirArchivo(carpeta.filePath("a.txt"), {Repetir('A', 1000)});
+  const bool habia = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray antes = qgetenv("TMPDIR");
+  // A system folder that is missing, or a file where no folder can be made.
+  for (const QString& sistema : {carpeta.filePath("no/existe"), elegido}) {
+    SCOPED_TRACE(sistema.toStdString());
+    qputenv("TMPDIR", QFile::encodeName(sistema));
+    {
+      const CarpetaConversion conversion(carpeta.path());
+      EXPECT_EQ(conversion.Ruta(), carpeta.path());
+      cImportacion estado;
+      EXPECT_EQ(PrepararFicheroImportacion(elegido, estado, conversion.Ruta()),
+                carpeta.filePath("tmp.txt"));
+    }
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"a.txt"});
+  }
+  if (habia)
+    qputenv("TMPDIR", antes);
+  else
+    qunsetenv("TMPDIR");
 }
 
 struct CasoCuenta {

@@ -1,4 +1,5 @@
 #include <QProgressBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,12 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/seleccion/ctrSelFichero.h"
 #include "tests/program/output/EscritorioPrueba.h"
+#include "tests/program/output/ejecucion/FicherosRaros.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
-#include "tests/program/shell/DanarBase.h"
+#include "tests/support/program/DanarBase.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -46,6 +49,29 @@ TEST_F(ImportWindow, ShowsTheReturnItImportsInto) {
   EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
   EXPECT_EQ(qobject_cast<ctrSelFichero*>(objGeneral().ctlSelFichero)->RutaFichero(),
             objSelFichero().RutaPorDefecto);
+}
+
+// The path of the file only shows, as the window's other display-only boxes
+// do: it takes no focus and no typing, and the window opens with the
+// keyboard on its first command, the file choice, in either language.
+TEST_F(ImportWindow, ThePathOnlyShowsAndTheKeyboardStartsOnTheFileChoice) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    IdiomaPrueba enIdioma(idioma);
+    Abrir({Prueba::Declarante(), Emitida(1)});
+    Prueba::Activar(ventana_);
+    auto* ruta = Prueba::Hijo<QLineEdit>(ventana_, QStringLiteral("lblRuta"));
+    EXPECT_TRUE(Prueba::SoloMuestra(ruta));
+    EXPECT_EQ(ruta->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(ruta->palette().color(QPalette::Base), QColor(Qt::white))
+        << "no white field to type in";
+    EXPECT_FALSE(ruta->hasSelectedText());
+    EXPECT_EQ(Prueba::Foco(), Prueba::Hijo<QWidget>(ventana_, QStringLiteral("cmdExplorar")));
+    QTest::mouseClick(ruta, Qt::LeftButton);
+    QTest::keyClicks(Prueba::Foco(), QStringLiteral("x"));
+    EXPECT_EQ(ruta->text(), objSelFichero().RutaPorDefecto);
+    delete ventana_.data();
+  }
 }
 
 TEST_F(ImportWindow, ImportsTheCorrectRecordsAndWritesTheFaultsOfTheOthers) {
@@ -107,7 +133,7 @@ TEST_F(ImportWindow, SpeaksBasqueAndPrefixesItsFaultLinesSo) {
   EXPECT_EQ(Texto("cmdImportar"), "Itxi");
 }
 
-TEST_F(ImportWindow, AStateLayoutFileIsCutAndItsFaultsExplainTmp) {
+TEST_F(ImportWindow, AStateLayoutFileIsCutAndItsFaultsExplainTheirNumbering) {
   Abrir({Prueba::Declarante().Texto() + Emitida(1) + Linea('9')});
   Importar();
   EXPECT_TRUE(objImportacion().Estatal);
@@ -132,6 +158,54 @@ TEST_F(ImportWindow, AnEmptyFileIsToldAndTheWindowStays) {
   EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
   EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
   EXPECT_EQ(Texto("cmdImportar"), "Importar");
+}
+
+TEST_F(ImportWindow, AStateLayoutFileLeavesNoConvertedCopyBehind) {
+  const QStringList antes = QDir(CarpetaArchivosPrograma()).entryList(QDir::Files);
+  Abrir({Prueba::Declarante().Texto() + Emitida(1) + Emitida(2)});
+  Importar();
+  EXPECT_TRUE(objImportacion().Estatal);
+  EXPECT_EQ(Guardados(), 2);
+  EXPECT_EQ(Prueba::Convertidos(QDir::tempPath()), QStringList());
+  QStringList despues = QDir(CarpetaArchivosPrograma()).entryList(QDir::Files);
+  despues.removeOne(ArchivoErrores::kNombre);
+  EXPECT_EQ(despues, antes);
+}
+
+TEST_F(ImportWindow, AFileThatIsNotTextIsRefusedAtOnceInEitherLanguage) {
+  const QString programa = CarpetaArchivosPrograma();
+  const QStringList antes = QDir(programa).entryList(QDir::Files);
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    IdiomaPrueba enIdioma(idioma);
+    Abrir({});
+    const QString ruta = objSelFichero().RutaPorDefecto;
+    Prueba::EscribirBytes(ruta, Prueba::BytesNulos());
+    const QString rotulo = Texto("cmdImportar");
+    AceptarMensaje();
+    Importar();
+    EXPECT_EQ(mensaje_, TablaCadenas::Texto(idioma + 728).arg(QDir::toNativeSeparators(ruta)));
+    EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(idioma + 337));
+    Esperar();
+    EXPECT_FALSE(Cerrada());
+    EXPECT_EQ(Texto("cmdImportar"), rotulo) << "the window waits for another file";
+    EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(Guardados(), 0);
+    delete ventana_.data();
+  }
+  // Neither a converted copy nor an error file.
+  EXPECT_EQ(QDir(programa).entryList(QDir::Files), antes);
+  EXPECT_EQ(Prueba::Convertidos(QDir::tempPath()), QStringList());
+}
+
+TEST_F(ImportWindow, AByteThatIsNotUtf8InAMarkedUtf8FileFaultsItsRecordAlone) {
+  Abrir({});
+  Prueba::EscribirBytes(objSelFichero().RutaPorDefecto, Prueba::Utf8ConByteMalo());
+  Importar();
+  EXPECT_FALSE(objImportacion().Estatal);
+  EXPECT_EQ(Contadores(), (std::vector<int>{20, 20, 19, 0, 1}));
+  EXPECT_EQ(Guardados(), 19);
+  EXPECT_EQ(Errores(), Prueba::FalloByteMalo());
 }
 
 TEST_F(ImportWindow, AMissingFileIsToldAndTheWindowStays) {

@@ -9,6 +9,7 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/seleccion/ctrSelFichero.h"
 #include "tests/program/output/EscritorioPrueba.h"
+#include "tests/program/output/ejecucion/FicherosRaros.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/IdiomaPrueba.h"
@@ -98,8 +99,9 @@ TEST_F(ValidationWindow, TabFollowsTheWindowFromTopToBottom) {
     while (!(paso->focusPolicy() & Qt::TabFocus) || !paso->isVisibleTo(ventana_) ||
            !paso->isEnabled());
   }
+  // The path boxes only show: Tab passes them by.
   EXPECT_EQ(orden, (QStringList{"cmdExplorar", "chkTelematica", "cmdRuta", "cmdValidar",
-                                "cmdCerrar", "lblRuta"}));
+                                "cmdCerrar", "cmdExplorar"}));
 }
 
 TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
@@ -296,6 +298,54 @@ TEST_F(ValidationWindow, AnEmptyFileIsToldInEitherLanguageAndNothingRuns) {
     EXPECT_EQ(Texto("cmdValidar"), caption) << "the window waits for another file";
     delete ventana_.data();
   }
+}
+
+TEST_F(ValidationWindow, AFileThatIsNotTextIsRefusedAtOnceInEitherLanguage) {
+  const QString programa = CarpetaArchivosPrograma();
+  const QStringList antes = QDir(programa).entryList(QDir::Files);
+  const QString ruta = carpeta_.filePath(QStringLiteral("imagen.img"));
+  Prueba::EscribirBytes(ruta, Prueba::BytesNulos());
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    // Chosen when the window opens: the file is not converted.
+    objSelFichero().RutaPorDefecto = ruta;
+    ventana_ = MostrarVentana(QStringLiteral("frmValidacionFichero_718"));
+    EXPECT_EQ(Prueba::Convertidos(QDir::tempPath()), QStringList());
+    const QString rotulo = Texto("cmdValidar");
+    AceptarMensaje();
+    Validar();
+    EXPECT_EQ(mensaje_, TablaCadenas::Texto(base + 728).arg(QDir::toNativeSeparators(ruta)));
+    EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(base + 337));
+    EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(Texto("cmdValidar"), rotulo) << "the window waits for another file";
+    delete ventana_.data();
+  }
+  EXPECT_EQ(QDir(programa).entryList(QDir::Files), antes);
+  EXPECT_EQ(Prueba::Convertidos(QDir::tempPath()), QStringList());
+}
+
+TEST_F(ValidationWindow, AByteThatIsNotUtf8InAMarkedUtf8FileFaultsItsRecordAlone) {
+  Abrir({});
+  Prueba::EscribirBytes(objSelFichero().RutaPorDefecto, Prueba::Utf8ConByteMalo());
+  Validar();
+  EXPECT_EQ(Contadores(), (std::vector<int>{21, 21, 20, 0, 1}));
+  EXPECT_EQ(Errores(), Prueba::FalloByteMalo());
+  EXPECT_TRUE(Boton("cmdEditarErrores")->isEnabled());
+}
+
+TEST_F(ValidationWindow, AStateLayoutFileIsCopiedFromItsConversionWhichGoesWithTheRun) {
+  Prueba::EscritorioPrueba escritorio;
+  Abrir({Fichero(2).join(QString())});
+  EXPECT_EQ(Prueba::Convertidos(CarpetaArchivosPrograma()), QStringList());
+  ASSERT_EQ(Prueba::Convertidos(QDir::tempPath()).size(), 1) << "converted when chosen";
+  Destino("chkTelematica", carpeta_.filePath(QStringLiteral("ENVIO.txt")));
+  AceptarMensaje();
+  Validar();
+  EXPECT_TRUE(objImportacion().Estatal);
+  EXPECT_EQ(Contadores(), (std::vector<int>{3, 3, 3, 0, 0}));
+  const QByteArray parte = Prueba::LeerBytes(carpeta_.filePath(QStringLiteral("ENVIO_00.txt")));
+  EXPECT_EQ(parte.count("\r\n"), 3);
+  EXPECT_EQ(Prueba::Convertidos(QDir::tempPath()), QStringList());
 }
 
 TEST_F(ValidationWindow, AStampedCopyIntoAFullFolderIsToldAndLeavesTheFolderAsItWas) {

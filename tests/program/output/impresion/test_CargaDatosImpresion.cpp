@@ -1,3 +1,5 @@
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
@@ -82,12 +84,14 @@ TEST_F(CargaDatosTest, ListingHeaderOfTheSameReturn) {
   EXPECT_TRUE(c.Momento.isValid());
 }
 
-TEST_F(CargaDatosTest, AReturnOfAnotherDeclarantIsNoCurrentRow) {
+TEST_F(CargaDatosTest, AReturnTheDeclarantNoLongerHasIsTheDeletedReturnFault) {
   try {
     CargarDatosImpreso(csde, csci + 1000, QString());
     FAIL() << "the declarant has no such return";
   } catch (const Kendrum::Fallo& f) {
-    EXPECT_EQ(f.Numero(), Kendrum::FalloSinRegistroActual);
+    EXPECT_EQ(f.Numero(), Kendrum::FalloDeclaracionNoExiste);
+    EXPECT_EQ(f.Tabla(), QStringLiteral("TDeclaraciones"));
+    EXPECT_EQ(f.BaseDatos(), QFileInfo(RutaMdbMod).absoluteFilePath());
     EXPECT_TRUE(f.Descripcion().startsWith(QStringLiteral("Imprimir.CargarDatosImpreso")))
         << f.Descripcion().toStdString();
   }

@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
-#include "program/output/impresion/CargaDatosImpresion.h"
+#include "program/output/impresion/LineasEnFlujo.h"
 #include "program/output/impresion/ListadoDetalles.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/FallosEscritura.h"
-#include "tests/library/store/DeclaracionesPrueba.h"
-#include "tests/program/output/impresion/ListadoPrueba.h"
-#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/program/output/impresion/ListadoBasePrueba.h"
 
 using namespace Prueba;
 
@@ -22,31 +19,7 @@ QByteArray Leer(const QString& ruta) {
   return f.readAll();
 }
 
-// The databases of the fixture as the program's own, for one test.
-class RutasPrueba {
- public:
-  RutasPrueba(const QString& mod, const QString& lec) : mod_(RutaMdbMod), lec_(RutaMdbLec) {
-    RutaMdbMod = mod;
-    RutaMdbLec = lec;
-  }
-  ~RutasPrueba() {
-    RutaMdbMod = mod_;
-    RutaMdbLec = lec_;
-  }
-
- private:
-  QString mod_;
-  QString lec_;
-};
-
-class GrabarDetallesTest : public PruebaDeclaraciones::Fixture {
- protected:
-  QString Ruta() const { return bases.Ruta(QStringLiteral("Detalles.txt")); }
-
-  IdiomaPrueba idioma_{kCastellano};
-  RutasPrueba rutas_{bases.mod(), bases.lec()};
-  CabeceraListado cabecera_ = CabeceraDePrueba();
-};
+using GrabarDetallesTest = ListadoDeBase;
 
 // Two issued invoices (the second without issue date) and one received
 // invoice with deductible tax, read from the store in the file form.
@@ -66,7 +39,8 @@ TEST_F(GrabarDetallesTest, SmallReturnMatchesByteForByte) {
   DatosPropios(csci, recibida, "R");
   const Kendrum::Valor peticion = Peticion({{"exp", 0, 1, "2"}, {"rec", 0, 0, "1"}});
 
-  GrabarDetalles(Ruta(), cabecera_, peticion, LineasDetalle(csci, peticion, true));
+  LineasEnFlujo lineas(csci, peticion, true);
+  GrabarDetalles(Ruta(), cabecera_, peticion, lineas);
 
   const QByteArray cabecera2 =
       // tax number 32, name (28 characters of it) 68, year 25, period 30, sequence 20
@@ -118,6 +92,23 @@ TEST_F(GrabarDetallesTest, SmallReturnMatchesByteForByte) {
     if (linea.startsWith("0 ")) {
       EXPECT_EQ(linea.size(), 184 + 1) << linea.constData();
     }
+}
+
+// A received invoice whose own data is missing has no deductible amount: it
+// lists as zero, and the listing goes on.
+TEST_F(GrabarDetallesTest, AReceivedInvoiceWithoutOwnDataListsAZeroDeductibleAmount) {
+  const int csci = Declaracion(1, 2013, 6);
+  DatosPropios(csci, InsertarDeclarado(csci, {.cdtl = "R", .bimp = 5000}), "R");
+  InsertarDeclarado(csci, {.cdtl = "R", .bimp = 7000});
+  const Kendrum::Valor peticion = Peticion({{"rec", 0, 1, "2"}});
+  LineasEnFlujo lineas(csci, peticion, true);
+  GrabarDetalles(Ruta(), cabecera_, peticion, lineas);
+  const QByteArray escrito = Leer(Ruta());
+  EXPECT_TRUE(
+      escrito.contains(" 0000000000000000000007000   0000000000000000000000000   "
+                       "0000000000000000000000000   0000000000000000000000000\r\n"));
+  EXPECT_TRUE(escrito.contains("Total registros: 2      "));
+  EXPECT_TRUE(escrito.contains("   0000000000000000000000900\r\n\r\n"));
 }
 
 TEST_F(GrabarDetallesTest, EmptyRequestWritesAnEmptyFileOverTheOldOne) {

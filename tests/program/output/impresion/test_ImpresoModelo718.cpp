@@ -62,7 +62,7 @@ const Caso kCasos[] = {
     {"EMPRESA DE PRUEBA SL", Lugar::Centrado, 38, 165, 46, 7, true, false},
     {"12", Lugar::Centrado, 80.24, 95.24, 54.9, 7, true, false},
     {"944000000", Lugar::Centrado, 155.24, 190.24, 54.9, 7, true, false},
-    {"1001", Lugar::Centrado, 78, 94, 64, 7, true, false},
+    {"01001", Lugar::Centrado, 78, 94, 64, 7, true, false},
     {"ARABA/\u00C1LAVA", Lugar::Centrado, 110, 178, 64, 7, true, false},
     {"complementaria'.", Lugar::Izquierda, 5, 0, 106, 8, false, false},
     {"Ordezko aitorpena", Lugar::Izquierda, 5, 0, 125, 8, false, true},
@@ -155,6 +155,30 @@ TEST_F(ImpresoTest, LabelsPairBasqueAndSpanishOnOneLine) {
     const QString sinBlancos = eus->texto + u'/' + cas->texto.mid(3);
     EXPECT_NEAR(eus->x + l.dispositivo.Ancho(sinBlancos, recta) / 2, (p.a + p.b) / 2, kTolerancia);
     EXPECT_NEAR(l.dispositivo.Arriba(*eus), p.y, kTolerancia);
+  }
+}
+
+// The postcode prints with its five digits, the province's two first, on
+// the form of either language; a declarant without one leaves the cell
+// empty.
+TEST_F(ImpresoTest, ThePostcodePrintsWithItsFiveDigits) {
+  const struct {
+    int32_t numero;
+    const char* impreso;
+  } casos[] = {{1005, "01005"}, {1001, "01001"}, {9400, "09400"}, {20018, "20018"}, {0, ""}};
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    for (const auto& c : casos) {
+      SCOPED_TRACE(testing::Message() << base << " " << c.numero);
+      DatosImpreso d = DatosDePrueba();
+      d.CPost = c.numero;
+      Lienzo l;
+      PintarDeclaracion(l.hoja, d, QStringLiteral("BORRADOR"), QStringLiteral("ZIRRIBORRO"));
+      QStringList enCelda;
+      for (const Prueba::TextoGrabado& t : l.dispositivo.Textos())
+        if (t.x > 78 && t.x < 94 && std::abs(l.dispositivo.Arriba(t) - 64) < 1) enCelda << t.texto;
+      EXPECT_EQ(enCelda.join(u'|'), QString::fromLatin1(c.impreso));
+    }
   }
 }
 

@@ -11,9 +11,9 @@
 #include "program/output/impresion/ImpresoModelo718.h"
 #include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/fallos/FallosEscritura.h"
-#include "tests/program/output/PdfPrueba.h"
 #include "tests/program/output/impresion/ImpresoPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/PdfPrueba.h"
 #include "tests/support/program/Regional.h"
 
 namespace {
@@ -72,6 +72,8 @@ TEST_F(ImpresoPdfTest, EachCopyIsOnePageWithItsTitleFixedTextsAndSpanishTotals) 
       EXPECT_TRUE(p.contains(QString::fromUtf8(fijo))) << fijo;
     EXPECT_TRUE(p.contains(QStringLiteral("1.234.567,89")));
     EXPECT_TRUE(p.contains(QStringLiteral("-0,50")));
+    // Araba's postcode with its leading zero.
+    EXPECT_TRUE(p.contains(QStringLiteral("01001"))) << p.toStdString();
   }
 }
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "program/output/impresion/ListadoDetalles.h"
-#include "tests/program/output/PdfPrueba.h"
 #include "tests/program/output/impresion/ListadoPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/PdfPrueba.h"
 #include "tests/support/program/Regional.h"
 
 using namespace Prueba;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlDatabase>
@@ -13,17 +14,23 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
 #include "library/data/cConexionDAO.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/actualizacion/ActualizacionOnline.h"
+#include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/MDI718.h"
+#include "program/shell/principal/cGeneral.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
 #include "tests/support/program/TiemposInicioPrueba.h"
 
 namespace {
@@ -380,6 +387,105 @@ TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
     principal->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(MDI718::Instancia(), nullptr);
+  }
+}
+
+// The first value of a query run directly on a database file.
+QString Consultar(const QString& base, const QString& sql) {
+  QString valor;
+  {
+    QSqlDatabase conexion =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("consulta"));
+    conexion.setDatabaseName(base);
+    EXPECT_TRUE(conexion.open());
+    QSqlQuery consulta(conexion);
+    EXPECT_TRUE(consulta.exec(sql) && consulta.next()) << sql.toStdString();
+    valor = consulta.value(0).toString();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("consulta"));
+  return valor;
+}
+
+// Closes the main window start-up left on screen.
+void CerrarPrincipal() {
+  if (MDI718* principal = MDI718::Instancia()) principal->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Arrancar, APreferenceThatCannotBeConvertedIsTakenAsItsDefaultAndLeftAsStored) {
+  const struct {
+    const char* nombre;
+    bool referencia;         // in the reference database's TGENERAL
+    const char* asignacion;  // over Idioma 'E' and ActOnline 0
+    int32_t idioma;          // the interface language once started
+    bool conDireccion;       // the update address was read
+  } casos[] = {
+      {"ActOnline 70000", false, "ActOnline = 70000", kEuskera, true},
+      {"ActOnline 1e20", false, "ActOnline = 1e20", kEuskera, true},
+      {"ActOnline 1e300", false, "ActOnline = 1e300", kEuskera, true},
+      {"ActOnline text", false, "ActOnline = 'abc'", kEuskera, true},
+      {"ActOnline blob", false, "ActOnline = x'00ff10'", kEuskera, true},
+      {"ActOnline null", false, "ActOnline = NULL", kEuskera, true},
+      {"Idioma null", false, "Idioma = NULL", kCastellano, true},
+      {"URLAct null", true, "URLAct = NULL", kEuskera, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Instalacion instalacion;
+    const QString mod = instalacion.Tablas() + QStringLiteral("718Mod.mdb");
+    const QString lec = instalacion.Tablas() + QStringLiteral("718Lec.mdb");
+    GuardarIdioma(mod, QStringLiteral("E"));
+    const QString base = caso.referencia ? lec : mod;
+    Ejecutar(base, QStringLiteral("UPDATE %1 SET %2")
+                       .arg(caso.referencia ? "TGENERAL" : "tGeneral")
+                       .arg(QString::fromLatin1(caso.asignacion)));
+    const QString fila =
+        caso.referencia ? QStringLiteral("SELECT quote(URLAct) FROM TGENERAL")
+                        : QStringLiteral("SELECT quote(Idioma) || quote(ActOnline) FROM tGeneral");
+    const QString guardado = Consultar(base, fila);
+    IdiomaPrueba enCastellano(kCastellano);
+    const Prueba::TiemposInicioPrueba tiempos;
+    CajaDeMensaje caja;
+    ASSERT_EQ(Arrancar(instalacion.lugares()), 0) << caja.texto().toStdString();
+    ASSERT_NE(MDI718::Instancia(), nullptr);
+    EXPECT_TRUE(MDI718::Instancia()->isVisible());
+    EXPECT_EQ(objActOnline().ActOnline, 0);
+    EXPECT_EQ(BaseIdioma, caso.idioma);
+    EXPECT_EQ(objGeneral().IDI(),
+              caso.idioma == kEuskera ? QStringLiteral("E") : QStringLiteral("C"));
+    EXPECT_EQ(objActOnline().FalloURLAct.has_value(), !caso.conDireccion);
+    EXPECT_EQ(objActOnline().URLAct.isEmpty(), !caso.conDireccion);
+    CerrarPrincipal();
+    EXPECT_EQ(Consultar(base, fila), guardado) << "the default was stored";
+  }
+}
+
+TEST(Arrancar, WithoutAReadableUpdateAddressTheCheckAtStartNamesTheReferenceDatabase) {
+  for (const auto& [codigo, idioma, texto] :
+       {std::tuple{"C", kCastellano, "La base de datos %1 está dañada."},
+        std::tuple{"E", kEuskera, "%1 datu-basea hondatuta dago."}}) {
+    SCOPED_TRACE(codigo);
+    Instalacion instalacion;
+    const QString lec = instalacion.Tablas() + QStringLiteral("718Lec.mdb");
+    Ejecutar(instalacion.Tablas() + QStringLiteral("718Mod.mdb"),
+             QStringLiteral("UPDATE tGeneral SET Idioma = ?, ActOnline = 1"),
+             {QString::fromLatin1(codigo)});
+    Ejecutar(lec, QStringLiteral("UPDATE TGENERAL SET URLAct = NULL"));
+    RegistroDeArranque registro(instalacion);
+    IdiomaPrueba enCastellano(kCastellano);
+    const Prueba::TiemposInicioPrueba tiempos;
+    QString mostrado;
+    Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&mostrado](QWidget* v) {
+      mostrado = Prueba::Hijo<QPlainTextEdit>(v, QStringLiteral("txtMensaje"))->toPlainText();
+      Prueba::Hijo<QPushButton>(v, QStringLiteral("cmdAceptar"))->click();
+    });
+    ASSERT_EQ(Arrancar(instalacion.lugares()), 0);
+    EXPECT_TRUE(mostrado.startsWith(QString::fromUtf8(texto).arg(lec))) << mostrado.toStdString();
+    EXPECT_EQ(BaseIdioma, idioma);
+    EXPECT_EQ(objActOnline().SitAct, kVersionNoDescargada);
+    ASSERT_NE(MDI718::Instancia(), nullptr);
+    EXPECT_TRUE(registro.Texto().contains("URLAct")) << registro.Texto().toStdString();
+    CerrarPrincipal();
   }
 }
 

@@ -19,9 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/program/shell/DanarBase.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/Plazos.h"
+#include "tests/support/program/DanarBase.h"
 
 namespace {
 

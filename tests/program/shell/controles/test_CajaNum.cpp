@@ -1,12 +1,17 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QValidator>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "library/data/Fallo.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Propiedades.h"
+#include "program/shell/controles/TextoControl.h"
 
 namespace {
 
@@ -26,19 +31,31 @@ class CajaNumPrueba : public ::testing::Test {
   QLocale anterior_;
 };
 
-TEST_F(CajaNumPrueba, PropertiesSetByName) {
+// The look the windows give a number box, and its text written as any box's.
+TEST_F(CajaNumPrueba, BoldFlatOrSunkenAndTheTextAsAnyBoxs) {
   CajaNum caja;
-  PonerPropiedad(&caja, "Enabled", false);
-  PonerPropiedad(&caja, "FontBold", true);
-  PonerPropiedad(&caja, "Appearance", 0);
-  EXPECT_FALSE(caja.isEnabled());
+  PonerNegrita(&caja, true);
+  PonerApariencia(&caja, 0);
   EXPECT_TRUE(caja.font().bold());
   EXPECT_FALSE(caja.hasFrame());
-  PonerPropiedad(&caja, "Appearance", 1);
+  PonerApariencia(&caja, 1);
   EXPECT_TRUE(caja.hasFrame());
-  PonerPropiedad(&caja, "Text", QStringLiteral("12,50"));
-  EXPECT_EQ(caja.text(), QStringLiteral("12,50"));
+  PonerNegrita(&caja, false);
+  EXPECT_FALSE(caja.font().bold());
+  caja.setProperty("Text", QStringLiteral("12,50"));
+  EXPECT_EQ(TextoCaja(&caja), QStringLiteral("12,50"));
   EXPECT_DOUBLE_EQ(caja.Value(), 12.5);
+  // A box of another kind has no such look.
+  QLineEdit otra;
+  for (const auto& poner : {std::function<void()>([&] { PonerNegrita(&otra, true); }),
+                            std::function<void()>([&] { PonerApariencia(&otra, 0); })}) {
+    try {
+      poner();
+      ADD_FAILURE() << "no fault";
+    } catch (const Kendrum::Fallo& f) {
+      EXPECT_EQ(f.Numero(), FalloPropiedad);
+    }
+  }
 }
 
 TEST_F(CajaNumPrueba, TheValueIsShownInTheDisplayFormatAndZeroAsAnEmptyBox) {

@@ -15,7 +15,7 @@ TEST(MostrarSoloLectura, NoTypingNoFocusNoWhiteField) {
   QWidget ventana;
   auto* caja = new QLineEdit(QStringLiteral("2014"), &ventana);
   auto* gris = new QLineEdit(&ventana);
-  PonerPropiedad(gris, "BackColor", ColorClasico(0xE0E0E0));
+  PonerColorFondo(gris, ColorClasico(0xE0E0E0));
   for (QLineEdit* c : {caja, gris}) MostrarSoloLectura(c);
   EXPECT_TRUE(caja->isReadOnly());
   EXPECT_EQ(caja->focusPolicy(), Qt::NoFocus);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
@@ -66,6 +68,14 @@ bool Admitido(const QString& texto) {
       QStringLiteral("ANSI E"),
       QStringLiteral("Cicero (CC)"),
       QStringLiteral("Didot (DD)"),
+      QStringLiteral("Ledger / ANSI B"),
+      QStringLiteral("Statement"),
+      QStringLiteral("Quarto"),
+      QStringLiteral("Arch A"),
+      QStringLiteral("Arch B"),
+      QStringLiteral("Arch C"),
+      QStringLiteral("Arch D"),
+      QStringLiteral("Arch E"),
       // Spanish words written as in English.
       QStringLiteral("Color"),
       QStringLiteral("Legal"),
@@ -186,6 +196,48 @@ TEST_P(DialogosQtEnIdioma, PrintDialogWithItsOptionsAndProperties) {
   ASSERT_NE(propiedades, nullptr);
   ASSERT_TRUE(propiedades->isEnabled());
   SinInglesModal([&] { propiedades->click(); }, "the printer's properties");
+}
+
+// Alt and the access key of the print button print: no other control of the
+// dialog takes that key.
+TEST_P(DialogosQtEnIdioma, TheAccessKeyOfThePrintButtonPrints) {
+  QPrinter impresora;
+  impresora.setOutputFileName(carpeta_.filePath(QStringLiteral("salida.pdf")));
+  QPrintDialog dialogo(&impresora);
+  QAbstractButton* imprimir = nullptr;
+  for (const QDialogButtonBox* botones : dialogo.findChildren<QDialogButtonBox*>())
+    for (QAbstractButton* boton : botones->buttons())
+      if (botones->buttonRole(boton) == QDialogButtonBox::AcceptRole) imprimir = boton;
+  ASSERT_NE(imprimir, nullptr);
+  const QString texto = imprimir->text();
+  const qsizetype marca = texto.indexOf(u'&');
+  ASSERT_GE(marca, 0) << texto.toStdString();
+  const char letra = texto.at(marca + 1).toLower().toLatin1();
+  bool impreso = false;
+  QObject::connect(&dialogo, &QDialog::accepted, [&impreso] { impreso = true; });
+  dialogo.show();
+  dialogo.activateWindow();
+  QApplication::setActiveWindow(&dialogo);
+  QApplication::processEvents();
+  // No other control the dialog shows answers to the same key.
+  QStringList mismaTecla;
+  for (QWidget* w : dialogo.findChildren<QWidget*>()) {
+    if (w == imprimir || !w->isVisible()) continue;
+    QString rotulo;
+    if (auto* boton = qobject_cast<QAbstractButton*>(w)) rotulo = boton->text();
+    if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && etiqueta->buddy())
+      rotulo = etiqueta->text();
+    const qsizetype suya = rotulo.indexOf(u'&');
+    if (suya >= 0 && suya + 1 < rotulo.size() && rotulo.at(suya + 1).toLower() == QChar(letra))
+      mismaTecla << rotulo;
+  }
+  EXPECT_TRUE(mismaTecla.isEmpty())
+      << texto.toStdString() << " and " << mismaTecla.join(u',').toStdString();
+  QTest::keyClick(&dialogo, letra, Qt::AltModifier);
+  // An access key clicks its button as the mouse does, after a moment.
+  const QDeadlineTimer limite(2000);
+  while (!impreso && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(impreso) << "Alt+" << letra << " in " << GetParam().nombre;
 }
 
 TEST_P(DialogosQtEnIdioma, PageSetupAndPrintPreview) {

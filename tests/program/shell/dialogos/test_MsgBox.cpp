@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -129,6 +130,22 @@ TEST(MsgBox, NoteReturnsAtOnceWithTheLastAnswerAndStaysUntilClosed) {
     EXPECT_FALSE(nota->isVisible());
     EXPECT_EQ(RespuestaMensaje, anterior);
   }
+}
+
+// A failure the user has to mend (a file not written) is a notice under the
+// warning sign of the desktop's message boxes.
+TEST(MsgBox, AFailureBearsTheWarningSign) {
+  RespuestaMensaje = 1;
+  bool visto = false;
+  Prueba::CuandoAparezca(kVentana, [&](QWidget* v) {
+    visto = true;
+    EXPECT_EQ(Prueba::Hijo<QLabel>(v, QStringLiteral("imgMsgBox"))->pixmap().toImage(),
+              QMessageBox(QMessageBox::Warning, {}, {}).iconPixmap().toImage());
+    EXPECT_FALSE(Boton(v, "cmdCancelar")->isVisible());
+    Boton(v, "cmdAceptar")->click();
+  });
+  EXPECT_EQ(MostrarMensaje(QStringLiteral("x"), QStringLiteral("y"), kMensajeFallo), 0);
+  EXPECT_TRUE(visto);
 }
 
 TEST(MsgBox, OtherKindsShowNothing) {

@@ -4,7 +4,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/fallos/DescripcionError.h"
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "tests/support/program/DeclaracionActualPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -19,7 +19,7 @@ QString Mensaje(qint16 codigo, qint32 idioma, const QString& nif = QString()) {
 TEST(DescripcionError, EveryCodeHasItsOwnMessageInBothLanguages) {
   for (qint32 idioma : {Castellano, Euskera}) {
     std::set<QString> vistos;
-    for (qint16 codigo = 0; codigo <= 129; ++codigo) {
+    for (qint16 codigo = 0; codigo <= 130; ++codigo) {
       const QString texto = Mensaje(codigo, idioma, QStringLiteral("X"));
       EXPECT_FALSE(texto.isEmpty()) << idioma << " " << codigo;
       EXPECT_TRUE(vistos.insert(texto).second) << "repeated: " << idioma << " " << codigo;
@@ -57,9 +57,15 @@ TEST(DescripcionError, CodesGiveTheirStringTableText) {
        "Si la clave de operación no es ni Z ni numérica no se deben rellenar los datos de pago"},
       {129, Castellano,
        "Si la clave de operación no es ni Z ni numérica no se deben rellenar los datos de cobro"},
+      {130, Castellano,
+       "La línea tiene un carácter que no es válido en la codificación del fichero: el valor es su "
+       "posición en la línea"},
       {0, Euskera, "IFZa okerra da edo ez du kontrol digiturik"},
       {67, Euskera, "erregistroaren luzerak 500 izan behar du"},
       {123, Euskera, "Marka balioak \"S\" edo zuriunea izan behar du"},
+      {130, Euskera,
+       "Lerroak fitxategiaren kodeketan baliozkoa ez den karaktere bat du: balioa karaktere horrek "
+       "lerroan duen posizioa da"},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(Mensaje(caso.codigo, caso.idioma), QString::fromUtf8(caso.texto))
@@ -98,9 +104,9 @@ TEST(DescripcionError, OnlyCodes8And10CarryAnAddition) {
   EXPECT_FALSE(Mensaje(11, Castellano).contains(u"2009"));
 }
 
-TEST(DescripcionError, CodesOutside0To129GiveEmptyText) {
+TEST(DescripcionError, CodesOutside0To130GiveEmptyText) {
   for (qint32 idioma : {Castellano, Euskera}) {
-    for (qint16 codigo : {qint16(-1), qint16(130), qint16(131), qint16(-32768), qint16(32767)})
+    for (qint16 codigo : {qint16(-1), qint16(131), qint16(132), qint16(-32768), qint16(32767)})
       EXPECT_TRUE(Mensaje(codigo, idioma, QStringLiteral("12345678Z")).isEmpty()) << codigo;
   }
 }
@@ -115,9 +121,8 @@ TEST(DescripcionError, LanguageFollowsTheOffsetOfEachCall) {
 }
 
 TEST(DescripcionError, WithoutATaxNumberCode8NamesTheCurrentDeclarants) {
-  QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
-  const QVariant antes = LeerPropiedad(declarante, "NIF");
-  EscribirPropiedad(declarante, "NIF", QStringLiteral("B12345674"));
+  DeclaracionActualPrueba actual;
+  actual.nif = QStringLiteral("B12345674");
   {
     IdiomaPrueba idioma(kCastellano);
     EXPECT_EQ(DescripcionError(8), QStringLiteral("Ya existe un declarante con el NIF B12345674"));
@@ -127,7 +132,6 @@ TEST(DescripcionError, WithoutATaxNumberCode8NamesTheCurrentDeclarants) {
     IdiomaPrueba idioma(kEuskera);
     EXPECT_EQ(DescripcionError(8), Mensaje(8, Euskera, QStringLiteral("B12345674")));
   }
-  EscribirPropiedad(declarante, "NIF", antes);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/fallos/TextoFalloBase.h"
-#include "tests/program/shell/DanarBase.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/DanarBase.h"
 #include "tests/support/program/Modales.h"
 
 namespace {
@@ -161,7 +161,7 @@ const Caso kCasos[] = {
      "INSERT INTO tGeneral"},
     {"damaged file at the check", [](Prueba::BasesPrueba& b) { Prueba::DanarBase(b.mod()); },
      [](Prueba::BasesPrueba& b) { cConexionDAO::ComprobarBase(b.mod(), Kendrum::TablasUsuario()); },
-     Kendrum::FalloBaseDatos, "", "quick_check"},
+     Kendrum::FalloBaseDatos, "", "estructura"},
     {"damaged file at a query", [](Prueba::BasesPrueba& b) { Prueba::DanarBase(b.mod()); },
      [](Prueba::BasesPrueba& b) {
        auto rs = Abierta(b.mod()).openRecordset(QStringLiteral("SELECT NIF FROM tOperadores"));

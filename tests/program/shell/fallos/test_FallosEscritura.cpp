@@ -17,6 +17,7 @@
 #include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/fallos/TextoFalloBase.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
@@ -92,10 +93,26 @@ TEST(FallosEscritura, TheMessageNamesTheFileTheReasonWhatToDoAndTheEarlierFile) 
                            "intentarlo.")
                 .arg(nueva));
   EXPECT_EQ(MensajeFalloEscritura(nueva, QFileDevice::ResourceError, ENOSPC, kEuskera),
-            QStringLiteral("Ezin izan da %1 fitxategia grabatu.\nEz dago lekurik diskoan: egin "
+            QStringLiteral("Ezin izan da %1 fitxategia grabatu.\nEz dago lekurik diskoan: askatu "
                            "lekua, edo aukeratu beste disko bateko karpeta bat, eta saiatu "
                            "berriro.")
                 .arg(nueva));
+}
+
+// Every Basque text of a full disk says to free space as the glossary has it
+// ("lekua askatu"), never the colloquial "egin lekua": a file's, the
+// database's, and any text of the string table.
+TEST(FallosEscritura, BasqueFullDiskTextsSayToFreeSpace) {
+  const QString archivo = MensajeFalloEscritura(QStringLiteral("/tmp/LR15.txt"),
+                                                QFileDevice::ResourceError, ENOSPC, kEuskera);
+  const QString base = TextoFalloBase(
+      Kendrum::Fallo(Kendrum::FalloDiscoLleno, QStringLiteral("Kendrum"), {}), kEuskera);
+  for (const QString& texto : {archivo, base})
+    EXPECT_TRUE(texto.contains(QStringLiteral("askatu lekua"))) << texto.toStdString();
+  QStringList textos{archivo, base};
+  for (int id = kEuskera; id < 2 * kEuskera; ++id) textos << TablaCadenas::Texto(id);
+  for (const QString& texto : textos)
+    EXPECT_FALSE(texto.contains(QStringLiteral("egin lekua"))) << texto.toStdString();
 }
 
 // The temporary folder of the program, where the fault log goes, for the

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -11,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include "library/data/Fallo.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/TextoControl.h"
+#include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
 #include "tests/support/BasesPrueba.h"
@@ -22,19 +26,17 @@
 
 namespace {
 
-// An owner of the list: any object with SelValorLista taking the list view.
+// An owner of the list: it notes every choice handed to it.
 class Propietario : public QWidget {
-  Q_OBJECT
  public:
   QStringList elegidos;
-  Q_INVOKABLE void SelValorLista(QTreeWidget* lsvLista) {
+  void SelValorLista(QTreeWidget* lsvLista) {
     elegidos << Tag(lsvLista).toUpper() + u':' + CodigoElemento(lsvLista->currentItem()) + u'=' +
                     lsvLista->currentItem()->text(0);
   }
-};
-
-class SinMiembro : public QWidget {
-  Q_OBJECT
+  frmContenedorLista_718::Eleccion Eleccion() {
+    return [this](QTreeWidget* lista) { SelValorLista(lista); };
+  }
 };
 
 class ContenedorListaTest : public ::testing::Test {
@@ -43,10 +45,15 @@ class ContenedorListaTest : public ::testing::Test {
 
   // Opens the shared list for `propietario` on `clave` with the current code
   // and runs `accion` on it once it shows.
-  void Mostrar(QObject* propietario, const char* clave, const char* actual,
+  void Mostrar(Propietario* propietario, const char* clave, const char* actual,
                std::function<void(frmContenedorLista_718*)> accion) {
+    Mostrar(propietario, propietario->Eleccion(), clave, actual, std::move(accion));
+  }
+  void Mostrar(QObject* propietario, frmContenedorLista_718::Eleccion eleccion, const char* clave,
+               const char* actual, std::function<void(frmContenedorLista_718*)> accion) {
     frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
     lista->frmFormulario = propietario;
+    lista->AlElegir = std::move(eleccion);
     lista->InicializarLista(QLatin1String(clave));
     lista->RedimensionarLista(QLatin1String(clave), 2000, 250, 1500, QLatin1String(actual));
     Prueba::CuandoAparezca(QStringLiteral("frmContenedorLista_718"), [accion](QWidget* w) {
@@ -175,10 +182,56 @@ TEST_F(ContenedorListaTest, EveryEntryShowsWhole) {
   }
 }
 
-TEST_F(ContenedorListaTest, AnOwnerWithoutTheMemberStillClosesTheList) {
-  SinMiembro propietario;
-  Mostrar(&propietario, "TIPO", "",
-          [](frmContenedorLista_718* lista) { Tecla(lista->lsvLista(), Qt::Key_Return); });
+// An owner's fault goes to the owner's own fault handler, as its other
+// events' faults do, and the list closes all the same. One that escapes its
+// owner is told too, in the list's name: none is lost.
+TEST_F(ContenedorListaTest, AnOwnersFaultIsToldThroughItsHandlerAndTheListStillCloses) {
+  const auto falla = [] { throw Kendrum::Fallo(5, kOrigenVertalo, QStringLiteral("roto")); };
+  struct Caso {
+    frmContenedorLista_718::Eleccion eleccion;
+    const char* ventana;
+    const char* lugar;
+  };
+  const Caso casos[] = {
+      {[&](QTreeWidget*) {
+         AtenderEvento(QStringLiteral("ctrPrueba"), QStringLiteral("ctrPrueba.SelValorLista"),
+                       falla);
+       },
+       "ctrPrueba", "ctrPrueba.SelValorLista"},
+      {[&](QTreeWidget*) { falla(); }, "frmContenedorLista_718",
+       "frmContenedorLista_718.SelValorLista"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ventana);
+    QWidget propietario;
+    QStringList dicho;
+    Mostrar(&propietario, c.eleccion, "TIPO", "", [&](frmContenedorLista_718* lista) {
+      Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&](QWidget* v) {
+        for (const char* caja : {"txtError_0", "txtError_1"})
+          dicho << Prueba::Hijo<QLineEdit>(v, QLatin1String(caja))->text();
+        dicho << Prueba::Hijo<QPlainTextEdit>(v, QStringLiteral("txtError_3"))->toPlainText();
+        v->close();
+      });
+      Tecla(lista->lsvLista(), Qt::Key_Return);
+    });
+    ASSERT_EQ(dicho.size(), 3);
+    EXPECT_EQ(dicho[0], QLatin1String(c.ventana));
+    EXPECT_EQ(dicho[1], QLatin1String(c.lugar));
+    EXPECT_TRUE(dicho[2].contains(QStringLiteral("roto"))) << dicho[2].toStdString();
+  }
+}
+
+// A choice made once its owner is gone reaches nobody.
+TEST_F(ContenedorListaTest, AChoiceAfterItsOwnerIsGoneReachesNobody) {
+  bool llamado = false;
+  auto* propietario = new QWidget;
+  Mostrar(
+      propietario, [&](QTreeWidget*) { llamado = true; }, "TIPO", "",
+      [&](frmContenedorLista_718* lista) {
+        delete propietario;
+        Tecla(lista->lsvLista(), Qt::Key_Return);
+      });
+  EXPECT_FALSE(llamado);
 }
 
 TEST_F(ContenedorListaTest, ListValueFindsACodeExactlyWithoutShowingTheList) {
@@ -213,6 +266,7 @@ TEST_F(ContenedorListaTest, AShortListShowsEveryRowWithoutScrolling) {
       Propietario propietario;
       frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
       lista->frmFormulario = &propietario;
+      lista->AlElegir = propietario.Eleccion();
       lista->InicializarLista(QLatin1String(c.clave));
       lista->RedimensionarLista(QLatin1String(c.clave), c.ancho, 250, c.alto, QString());
       int filas = 0;
@@ -239,5 +293,3 @@ TEST_F(ContenedorListaTest, AShortListShowsEveryRowWithoutScrolling) {
 }
 
 }  // namespace
-
-#include "test_frmContenedorLista.moc"

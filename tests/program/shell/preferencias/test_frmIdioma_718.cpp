@@ -10,8 +10,8 @@
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/preferencias/frmIdioma_718.h"
-#include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PrincipalPrueba.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/principal/Ayuda.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -49,6 +52,25 @@ TEST(Ayuda, OpensAtIndiceInSpanishAndSarreraInBasque) {
     EXPECT_EQ(visor->window()->windowTitle(), QString::fromUtf8(c.titulo));
   }
   VisorAyuda()->window()->close();
+}
+
+// Esc closes the help window, wherever the keyboard is in it, in either
+// language.
+TEST(Ayuda, EscClosesTheWindow) {
+  for (const QString& tema : {kTemaAyuda, kTemaLaguntza}) {
+    SCOPED_TRACE(tema.toStdString());
+    // A window closed before is gone first: the next opening makes a new one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MostrarAyuda(tema, nullptr);
+    ASSERT_NE(VisorAyuda(), nullptr);
+    const QPointer<QWidget> ventana = VisorAyuda()->window();
+    Prueba::Activar(ventana);
+    VisorAyuda()->setFocus();
+    QTest::keyClick(VisorAyuda(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!ventana || !ventana->isVisible());
+    EXPECT_EQ(VisorAyuda(), nullptr);
+  }
 }
 
 TEST(Ayuda, MissingPageIsNamedInTheWindow) {

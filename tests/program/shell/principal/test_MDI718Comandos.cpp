@@ -23,8 +23,8 @@
 #include "program/shell/controles/Twips.h"
 #include "program/shell/principal/Ayuda.h"
 #include "program/shell/tressa/cSaveAsRestore.h"
-#include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {

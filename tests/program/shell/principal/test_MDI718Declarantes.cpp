@@ -1,19 +1,21 @@
 // The main window's declarant commands: new, open and delete, from the menu
 // and from the toolbar. The windows they open are reached by name only, as
-// the shell reaches them.
+// the shell reaches them; the models they set are read where they live.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
-#include "program/shell/ventanas/RegistroModelos.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
-#include "tests/program/shell/PrincipalPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -27,13 +29,8 @@ class DeclarantesPrincipalTest : public PrincipalPrueba {
     RegistroVentanas::Registrar(QStringLiteral("frmDeclaraciones_718"),
                                 [](QWidget* padre) -> QWidget* { return new QWidget(padre); });
     // The declarant model starts with nothing open.
-    QObject* declarante = RegistroModelos::Obtener(QStringLiteral("objDeclarante"));
-    EscribirPropiedad(declarante, "CODDEC", 0);
-    EscribirPropiedad(declarante, "Modo", 2);
-  }
-
-  QVariant Propiedad(const char* modelo, const char* nombre) const {
-    return LeerPropiedad(RegistroModelos::Obtener(QLatin1String(modelo)), nombre);
+    objDeclarante().CODDEC = 0;
+    objDeclarante().Modo = cDeclarante::kNinguno;
   }
 };
 
@@ -85,16 +82,17 @@ TEST_F(DeclarantesPrincipalTest, TheToolbarButtonsRunTheThreeCommands) {
   Botones()[1]->trigger();
   Procesar();
   EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
-  EXPECT_EQ(Propiedad("objDeclarante", "AbrirBorrar").toInt(), 0);
-  EXPECT_EQ(Propiedad("objListaDeclaraciones", "Procedencia").toInt(), 1);
+  EXPECT_EQ(objDeclarante().AbrirBorrar, 0);
+  EXPECT_EQ(objListaDeclaraciones().Procedencia, 1);
   Activa()->close();
   Procesar();
 
   Botones()[2]->trigger();
   Procesar();
   EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
-  EXPECT_EQ(Propiedad("objDeclarante", "AbrirBorrar").toInt(), 1);
-  EXPECT_EQ(Activa()->findChild<QTreeWidget*>()->topLevelItemCount(), 2);
+  EXPECT_EQ(objDeclarante().AbrirBorrar, 1);
+  EXPECT_EQ(
+      Prueba::Hijo<QTreeView>(Activa(), QStringLiteral("lsvDeclarantes"))->model()->rowCount(), 2);
   Activa()->close();
   Procesar();
   EXPECT_TRUE(Elemento("mnuAbrDec")->isEnabled());
@@ -112,11 +110,11 @@ TEST_F(DeclarantesPrincipalTest, OpenWithOneDeclarantGoesStraightToItsReturns) {
   Pulsar("mnuAbrDec");
   Procesar();
   EXPECT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
-  EXPECT_NE(Propiedad("objDeclarante", "CODDEC").toInt(), 0);
-  EXPECT_EQ(Propiedad("objDeclarante", "Modo").toInt(), 1);
-  EXPECT_EQ(Propiedad("objDeclarante", "nombre").toString(), QStringLiteral("ACME"));
-  EXPECT_EQ(Propiedad("objListaDeclaraciones", "Modo").toInt(), 3);
-  EXPECT_EQ(Propiedad("objListaDeclaraciones", "Procedencia").toInt(), 0);
+  EXPECT_NE(objDeclarante().CODDEC, 0);
+  EXPECT_EQ(objDeclarante().Modo, 1);
+  EXPECT_EQ(objDeclarante().nombre, QStringLiteral("ACME"));
+  EXPECT_EQ(objListaDeclaraciones().Modo, 3);
+  EXPECT_EQ(objListaDeclaraciones().Procedencia, 0);
 }
 
 TEST_F(DeclarantesPrincipalTest, OpenWithTwoDeclarantsShowsTheListInOpeningMode) {
@@ -126,7 +124,7 @@ TEST_F(DeclarantesPrincipalTest, OpenWithTwoDeclarantsShowsTheListInOpeningMode)
   Pulsar("mnuAbrDec");
   Procesar();
   EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
-  EXPECT_EQ(Propiedad("objDeclarante", "AbrirBorrar").toInt(), 0);
+  EXPECT_EQ(objDeclarante().AbrirBorrar, 0);
   EXPECT_FALSE(Elemento("mnuAbrDec")->isEnabled());
 }
 

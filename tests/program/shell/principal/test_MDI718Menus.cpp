@@ -12,7 +12,7 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/principal/MenusMDI718.h"
-#include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/support/program/PrincipalPrueba.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "program/shell/principal/MenusMDI718.h"
 #include "program/shell/principal/VentanasTrabajo.h"
-#include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/support/program/PrincipalPrueba.h"
 
 namespace {
 

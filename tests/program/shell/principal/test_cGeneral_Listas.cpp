@@ -11,8 +11,8 @@
 #include "program/shell/listas/ConsultasListas.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/principal/cGeneral.h"
-#include "program/shell/ventanas/RegistroModelos.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/program/DeclaracionActualPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -33,13 +33,13 @@ class ListasTest : public ::testing::Test {
     return filas;
   }
 
-  // The current return's year and period, set by name as the shell sees them.
-  static void Declaracion(int32_t ejercicio, int16_t periodo) {
-    QObject* declaracion = RegistroModelos::Obtener(QStringLiteral("objListaDeclaraciones"));
-    EscribirPropiedad(declaracion, "Ejercicio", ejercicio);
-    EscribirPropiedad(declaracion, "Periodo", QVariant::fromValue(periodo));
+  // The current return's year and period, as the shell sees them.
+  void Declaracion(int32_t ejercicio, int16_t periodo) {
+    actual_.ejercicio = ejercicio;
+    actual_.periodo = periodo;
   }
 
+  DeclaracionActualPrueba actual_;
   Prueba::BasesPrueba bases_;
   IdiomaPrueba idioma_{kCastellano};
 };

@@ -11,7 +11,6 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
-#include "tests/program/shell/seleccion/AnfitrionPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 
@@ -125,22 +124,22 @@ TEST_F(SeleccionFichero, BrowsingShowsTheFileChosenAndCancellingTheDialogChanges
   EXPECT_EQ(objSelFichero().RutaPorDefecto, elegido);
 }
 
-TEST_F(SeleccionFichero, OnlyTheFileValidationWindowHearsOfEachChoice) {
+TEST_F(SeleccionFichero, EveryFileChosenIsSignalledAndACancelledDialogIsNot) {
   QTemporaryDir dir;
-  for (const char* nombre : {"frmValidacionFichero_718", "frmImpDeclarados_718"}) {
-    Prueba::AnfitrionPrueba anfitrion(nombre);
-    auto* marco = new QWidget(&anfitrion);
-    auto* control = new ctrSelFichero(marco);
-    anfitrion.show();
-    for (int vez = 1; vez <= 2; ++vez) {
-      ContestarDialogo(dir.filePath(QStringLiteral("LR17_%1.txt").arg(vez)));
-      Hijo<QPushButton>(control, QStringLiteral("cmdExplorar"))->click();
-    }
-    EXPECT_EQ(control->RutaFichero(), dir.filePath(QStringLiteral("LR17_2.txt")));
-    EXPECT_EQ(anfitrion.llamadas,
-              QString::fromLatin1(nombre) == QStringLiteral("frmValidacionFichero_718") ? 2 : 0)
-        << nombre;
+  QWidget ventana;
+  auto* control = new ctrSelFichero(&ventana);
+  QStringList oidas;
+  QObject::connect(control, &ctrSelFichero::RutaElegida,
+                   [&](const QString& ruta) { oidas << ruta; });
+  ventana.show();
+  for (const QString& ruta : {dir.filePath(QStringLiteral("LR17_1.txt")), QString(),
+                              dir.filePath(QStringLiteral("LR17_2.txt"))}) {
+    ContestarDialogo(ruta);
+    Hijo<QPushButton>(control, QStringLiteral("cmdExplorar"))->click();
   }
+  EXPECT_EQ(control->RutaFichero(), dir.filePath(QStringLiteral("LR17_2.txt")));
+  EXPECT_EQ(oidas, (QStringList{dir.filePath(QStringLiteral("LR17_1.txt")),
+                                dir.filePath(QStringLiteral("LR17_2.txt"))}));
 }
 
 }  // namespace

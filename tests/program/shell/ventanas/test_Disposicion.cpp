@@ -21,7 +21,7 @@ namespace {
 using Disposicion::Control;
 using Disposicion::Tipo;
 
-// A small window written as data: a frame holding a list, boxes of every
+// A small window written as data: a frame holding two lists, boxes of every
 // kind with their labels, a picker and two buttons.
 constexpr Control kEjemplo[] = {
     {"shpTitulo", Tipo::Forma, 0, 0, 6000, 400},
@@ -33,7 +33,8 @@ constexpr Control kEjemplo[] = {
     {"cnuImporte", Tipo::Numero, 3000, 705, 1500, 315},
     {"txtFecha", Tipo::Fecha, 4600, 705, 1300, 315},
     {"fraLista", Tipo::Marco, 120, 1200, 5760, 2400, 190},
-    {"lsvLista", Tipo::Lista, 60, 300, 5640, 2040, 0, 0, "fraLista"},
+    {"lsvLista", Tipo::Lista, 60, 300, 5640, 1000, 0, 0, "fraLista"},
+    {"lsvGrande", Tipo::Vista, 60, 1340, 5640, 1000, 0, 0, "fraLista"},
     {"cmdAceptar", Tipo::Boton, 3000, 3720, 1350, 420, 106},
     {"cmdCancelar", Tipo::Boton, 4500, 3720, 1350, 420, 107},
 };
@@ -57,6 +58,8 @@ bool EsDeSuTipo(const QWidget* w, Tipo tipo) {
       return qobject_cast<const Forma*>(w);
     case Tipo::Lista:
       return qobject_cast<const QTreeWidget*>(w);
+    case Tipo::Vista:
+      return qobject_cast<const QTreeView*>(w) && !qobject_cast<const QTreeWidget*>(w);
     case Tipo::Marco:
       return qobject_cast<const QGroupBox*>(w);
   }
@@ -119,7 +122,7 @@ TEST(Disposicion, TheTabKeyFollowsTheTableThroughTheControlsThatTakeTheFocus) {
     auto* w = ventana.findChild<QWidget*>(QString::fromLatin1(c.nombre));
     if (w->focusPolicy() & Qt::TabFocus) esperado << w->objectName();
   }
-  ASSERT_EQ(esperado.size(), 8);
+  ASSERT_EQ(esperado.size(), 9);
   QStringList recorrido;
   QWidget* w = ventana.findChild<QWidget*>(esperado.first());
   for (int i = 0; i < esperado.size(); ++i) {

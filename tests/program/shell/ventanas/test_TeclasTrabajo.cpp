@@ -12,13 +12,12 @@
 
 #include "program/shell/controles/CajaTexto.h"
 #include "program/shell/controles/Teclado.h"
-#include "program/shell/controles/TeclasPendientes.h"
 #include "program/shell/controles/TeclasVentana.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/TeclasTrabajo.h"
 #include "program/shell/ventanas/VentanaMDI.h"
-#include "tests/program/shell/PrincipalPrueba.h"
+#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -166,30 +165,6 @@ TEST(TeclasTrabajo, AnAltKeyNoAccessKeyTookTypesNothing) {
     QTest::keyClick(v.caja, Qt::Key_7);
     EXPECT_EQ(v.caja->text(), QStringLiteral("7"));
   }
-}
-
-TEST(TeclasPendientes, AKeyIsPendingFromItsPressToItsRelease) {
-  TeclasPendientes teclas;
-  const auto evento = [](QEvent::Type tipo, int tecla, bool repetida = false) {
-    return QKeyEvent(tipo, tecla, Qt::NoModifier, QString(), repetida);
-  };
-  EXPECT_FALSE(teclas.HayPendientes());
-  const QKeyEvent baja4 = evento(QEvent::KeyPress, Qt::Key_4);
-  teclas.Anotar(&baja4);
-  const QKeyEvent bajaTab = evento(QEvent::KeyPress, Qt::Key_Tab);
-  teclas.Anotar(&bajaTab);
-  const QKeyEvent subeTab = evento(QEvent::KeyRelease, Qt::Key_Tab);
-  teclas.Anotar(&subeTab);
-  EXPECT_TRUE(teclas.HayPendientes()) << "4 is still held";
-  const QKeyEvent repetida = evento(QEvent::KeyRelease, Qt::Key_4, true);
-  teclas.Anotar(&repetida);
-  EXPECT_TRUE(teclas.HayPendientes()) << "a repeat is no release";
-  const QKeyEvent sube4 = evento(QEvent::KeyRelease, Qt::Key_4);
-  teclas.Anotar(&sube4);
-  EXPECT_FALSE(teclas.HayPendientes());
-  teclas.Anotar(&baja4);
-  teclas.Olvidar();
-  EXPECT_FALSE(teclas.HayPendientes());
 }
 
 // Buttons made before the boxes still come after them in the Tab order.

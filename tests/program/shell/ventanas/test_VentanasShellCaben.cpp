@@ -21,10 +21,10 @@
 #include "program/shell/preferencias/frmPreferencias_718.h"
 #include "program/shell/principal/frmAbout_718.h"
 #include "program/shell/seleccion/frmSelFichero_718.h"
-#include "tests/program/shell/TextosCortados.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/TextosCortados.h"
 
 namespace {
 

@@ -1,0 +1,68 @@
+#include "program/records/CajaCodigo.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <utility>
+
+#include "program/records/FocoCajas.h"
+#include "program/shell/controles/Pitido.h"
+#include "program/shell/listas/ElementosLista.h"
+#include "program/shell/listas/frmContenedorLista_718.h"
+
+namespace {
+
+// The entry of `lista` whose code is `codigo` as typed: letters in either
+// case, and a number with or without leading zeros.
+QTreeWidgetItem* Entrada(QTreeWidget* lista, const QString& codigo) {
+  bool numero = false;
+  const int valor = codigo.toInt(&numero);
+  for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* entrada = lista->topLevelItem(i);
+    const QString suyo = CodigoElemento(entrada);
+    if (suyo.compare(codigo, Qt::CaseInsensitive) == 0) return entrada;
+    bool suyoNumero = false;
+    if (numero && suyo.toInt(&suyoNumero) == valor && suyoNumero) return entrada;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+CajaCodigo::CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeWidget*)> elegir)
+    : QObject(caja), caja_(caja), lista_(std::move(lista)), elegir_(std::move(elegir)) {
+  caja_->setFocusPolicy(Qt::StrongFocus);
+  caja_->installEventFilter(this);
+}
+
+bool CajaCodigo::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto != caja_) return false;
+  if (evento->type() == QEvent::FocusIn) {
+    mostrado_ = caja_->text();
+    SeleccionarAlEntrar(caja_);
+  } else if (SaleDeLaCaja(evento) && QApplication::focusWidget()) {
+    // The focus went on to another control; a box that loses it with no
+    // control taking it is going with its editor.
+    Tomar();
+  }
+  return false;
+}
+
+void CajaCodigo::Tomar() {
+  const QString escrito = caja_->text().trimmed();
+  if (escrito == mostrado_.trimmed()) return;
+  // The owner finds the box as it was, and shows the code chosen itself.
+  caja_->setText(mostrado_);
+  frmContenedorLista_718 consulta;
+  consulta.InicializarLista(lista_);
+  QTreeWidgetItem* entrada = Entrada(consulta.lsvLista(), escrito);
+  if (!entrada) {
+    Pitar();
+    return;
+  }
+  consulta.lsvLista()->setCurrentItem(entrada);
+  mostrado_ = CodigoElemento(entrada);
+  elegir_(consulta.lsvLista());
+}

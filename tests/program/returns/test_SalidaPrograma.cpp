@@ -1,0 +1,273 @@
+// Ending the program (the toolbar's Salir, the main window's close box, the
+// desktop ending the session) while a working window holds unsaved changes:
+// the window asks its own question, in the interface language; refusing
+// keeps the program, the window and the typing. (The menu's Salir is off
+// while a working window is open.)
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "program/resources/TablaCadenas.h"
+#include "program/returns/Modelos.h"
+#include "program/returns/cDeclarante.h"
+#include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/principal/FinSesion.h"
+#include "program/shell/principal/VentanasTrabajo.h"
+#include "tests/support/program/EdicionSinTeclas.h"
+#include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
+#include "tests/support/program/Preguntas.h"
+#include "tests/support/program/PrincipalPrueba.h"
+#include "tests/support/program/Teclas.h"
+
+namespace {
+
+using Prueba::Hijo;
+
+// How the user ends the program while a working window is open.
+enum class Salida { kBarra, kCierre };
+
+class SalidaProgramaTest : public PrincipalPrueba {
+ protected:
+  void SetUp() override {
+    PrincipalPrueba::SetUp();
+    Prueba::VigilarModales();
+    cDeclarante& d = objDeclarante();
+    d.Modo = cDeclarante::kNinguno;
+    d.InicializaDatos();
+    objListaDeclaraciones().Procedencia = 0;
+    bases_.EjecutarMod(
+        QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, "
+                       "letrad, escalerad, pisod, manod, codpostald, municipiod, telefonod, "
+                       "nombrepd, telefonopd, nrep) VALUES ('11111111H', 'EMPRESA', 'CL', "
+                       "'MAYOR', 0, '', '', '', '', 1001, 'GASTEIZ', '', '', '', '')"));
+    const int clave =
+        bases_.ConsultarMod(QStringLiteral("SELECT max(CSDE) FROM TDeclarante")).toInt();
+    bases_.EjecutarMod(
+        QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, PERDAD, "
+                       "SECDECI, COMP, SUST, DANT) VALUES (%1, 2014, 1, '1', 1, "
+                       "'', '', 0)")
+            .arg(clave));
+  }
+
+  void Abrir(int32_t idioma) {
+    PrincipalPrueba::Abrir(idioma == kEuskera ? "E" : "C");
+    Prueba::Activar(ventana_.get());
+  }
+
+  void Salir(Salida como) {
+    switch (como) {
+      case Salida::kBarra:
+        Pulsar("tlbMDI_Salir");
+        break;
+      case Salida::kCierre:
+        ventana_->close();
+        break;
+    }
+    Procesar();
+  }
+
+  // The program is still running: its main window is on screen with
+  // `nombre` the working window on top.
+  void SigueAbierto(const char* nombre) {
+    EXPECT_TRUE(ventana_->isVisible());
+    EXPECT_FALSE(ventana_->Cerrando());
+    EXPECT_EQ(NombreActiva(), QLatin1String(nombre));
+  }
+
+  QLineEdit* Caja(const char* nombre) const {
+    return Activa() ? Activa()->findChild<QLineEdit*>(QLatin1String(nombre)) : nullptr;
+  }
+
+  // The declarant window with the open declarant, as the returns window's
+  // Editar declarante opens it.
+  void AbrirDeclarante() {
+    Pulsar("mnuD1");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdDeclarante")), Qt::LeftButton);
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarante_718"));
+  }
+
+  // Types `texto` over the whole text of the box.
+  void Escribir(const char* caja, const QString& texto) {
+    QLineEdit* destino = Caja(caja);
+    ASSERT_NE(destino, nullptr) << caja;
+    destino->setFocus();
+    destino->selectAll();
+    Prueba::Teclear(destino, texto);
+    Procesar();
+  }
+};
+
+TEST_F(SalidaProgramaTest, UnsavedTypingInTheDeclarantWindowIsAskedAboutByEveryWayOut) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    Abrir(idioma);
+    AbrirDeclarante();
+    Escribir("txtNombre", QStringLiteral("TECLEADO"));
+    Prueba::Preguntas preguntas;
+    for (const Salida como : {Salida::kBarra, Salida::kCierre}) {
+      Salir(como);
+      SigueAbierto("frmDeclarante_718");
+      EXPECT_EQ(Caja("txtNombre")->text(), QStringLiteral("TECLEADO"));
+      EXPECT_EQ(objDeclarante().nombre, QStringLiteral("TECLEADO"));
+    }
+    ASSERT_EQ(preguntas.Textos().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(preguntas.Textos()[i], Texto(207));
+      EXPECT_EQ(preguntas.Titulos()[i], Texto(208));
+    }
+    // Answered with Aceptar, the program ends and nothing is stored.
+    preguntas.Aceptar(true);
+    Salir(Salida::kBarra);
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_EQ(preguntas.Textos().size(), 3);
+    EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT nombred FROM TDeclarante")),
+              QStringLiteral("EMPRESA"));
+    ventana_.reset();
+  }
+}
+
+TEST_F(SalidaProgramaTest, APastedButUntypedChangeIsAskedAboutToo) {
+  Abrir(kCastellano);
+  AbrirDeclarante();
+  // No key, no leaving of the box: a paste through the box's context menu.
+  Prueba::Pegar(Caja("txtMunici"), QStringLiteral("DONOSTIA"));
+  Prueba::Preguntas preguntas;
+  Salir(Salida::kCierre);
+  SigueAbierto("frmDeclarante_718");
+  EXPECT_EQ(preguntas.Textos(), QStringList{Texto(207)});
+}
+
+TEST_F(SalidaProgramaTest, AnUntouchedWindowLetsTheProgramEndAtOnce) {
+  Abrir(kCastellano);
+  AbrirDeclarante();
+  Caja("txtCPost")->setFocus();
+  Prueba::Pulsar(Caja("txtCPost"), Qt::Key_Tab, QStringLiteral("\t"));
+  Prueba::Preguntas preguntas;
+  Salir(Salida::kBarra);
+  EXPECT_FALSE(ventana_->isVisible());
+  EXPECT_TRUE(preguntas.Textos().isEmpty());
+}
+
+TEST_F(SalidaProgramaTest, AReturnHeaderBeingTypedAsksItsOwnQuestion) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    Abrir(idioma);
+    Pulsar("mnuD1");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    // A new return, its proposed header untouched: nothing to lose.
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdCrear")), Qt::LeftButton);
+    Procesar();
+    Prueba::Preguntas preguntas;
+    ASSERT_TRUE(ConfirmarSalidaTrabajo());
+    EXPECT_TRUE(preguntas.Textos().isEmpty());
+
+    Escribir("txtNueEje", QStringLiteral("2013"));
+    for (const Salida como : {Salida::kBarra, Salida::kCierre}) {
+      Salir(como);
+      SigueAbierto("frmDeclaraciones_718");
+      EXPECT_EQ(Caja("txtNueEje")->text(), QStringLiteral("2013"));
+    }
+    // The window's own close box asks the same.
+    qobject_cast<QMdiSubWindow*>(Activa()->parentWidget())->close();
+    Procesar();
+    SigueAbierto("frmDeclaraciones_718");
+    ASSERT_EQ(preguntas.Textos().size(), 3);
+    for (const QString& texto : preguntas.Textos()) EXPECT_EQ(texto, Texto(839));
+    EXPECT_FALSE(Texto(839).isEmpty());
+
+    preguntas.Aceptar(true);
+    Salir(Salida::kCierre);
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM TDeclaraciones")).toInt(),
+              1);
+    ventana_.reset();
+  }
+}
+
+TEST_F(SalidaProgramaTest, AChangedRecordAsksTheRecordEditorsQuestion) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    Abrir(idioma);
+    Pulsar("mnuD1");
+    Procesar();
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdEditarDeclarados")),
+                      Qt::LeftButton);
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdCrearDeclarado")),
+                      Qt::LeftButton);
+    Procesar();
+    Escribir("txtNombre", QStringLiteral("OPERADOR"));
+    Prueba::Preguntas preguntas;
+    Salir(Salida::kCierre);
+    SigueAbierto("frmDeclarados_718");
+    EXPECT_EQ(Caja("txtNombre")->text(), QStringLiteral("OPERADOR"));
+    // The records window's close box asks before it leaves the record.
+    qobject_cast<QMdiSubWindow*>(Activa()->parentWidget())->close();
+    Procesar();
+    SigueAbierto("frmDeclarados_718");
+    ASSERT_EQ(preguntas.Textos().size(), 2);
+    for (const QString& texto : preguntas.Textos()) EXPECT_EQ(texto, Texto(760));
+
+    preguntas.Aceptar(true);
+    Salir(Salida::kBarra);
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM tOperadores")).toInt(), 0);
+    ventana_.reset();
+  }
+}
+
+// The session manager as the end-of-session handler sees it.
+struct Sesion {
+  bool interaccion = true;
+  bool soltada = false;
+  bool cancelada = false;
+  bool allowsInteraction() const { return interaccion; }
+  void release() { soltada = true; }
+  void cancel() { cancelada = true; }
+};
+
+TEST_F(SalidaProgramaTest, TheDesktopEndingTheSessionAsksAndARefusalCancelsIt) {
+  Abrir(kEuskera);
+  AbrirDeclarante();
+  Escribir("txtNombre", QStringLiteral("TECLEADO"));
+  Prueba::Preguntas preguntas;
+  Sesion sesion;
+  AtenderFinSesion(sesion, ConfirmarSalidaTrabajo);
+  EXPECT_TRUE(sesion.cancelada);
+  EXPECT_TRUE(sesion.soltada);
+  EXPECT_EQ(preguntas.Textos(), QStringList{Texto(207)});
+  SigueAbierto("frmDeclarante_718");
+
+  // Without leave to ask, nothing is asked and nothing cancelled.
+  Sesion muda{false};
+  AtenderFinSesion(muda, ConfirmarSalidaTrabajo);
+  EXPECT_FALSE(muda.cancelada);
+  EXPECT_EQ(preguntas.Textos().size(), 1);
+
+  preguntas.Aceptar(true);
+  Sesion otra;
+  AtenderFinSesion(otra, ConfirmarSalidaTrabajo);
+  EXPECT_FALSE(otra.cancelada);
+  EXPECT_EQ(preguntas.Textos().size(), 2);
+  // The changes were thrown away: the program's end that follows asks
+  // nothing more.
+  Salir(Salida::kCierre);
+  EXPECT_FALSE(ventana_->isVisible());
+  EXPECT_EQ(preguntas.Textos().size(), 2);
+}
+
+}  // namespace
