@@ -74,7 +74,7 @@ void Crear(QWidget* ventana, std::span<const Control> tabla) {
 void PonerRotulos(QWidget* ventana, std::span<const Control> tabla) {
   for (const Control& fila : tabla) {
     if (fila.rotulo == 0) continue;
-    QWidget* control = ventana->findChild<QWidget*>(QString::fromLatin1(fila.nombre));
+    auto* control = ventana->findChild<QWidget*>(QString::fromLatin1(fila.nombre));
     const QString& texto = Texto(fila.rotulo);
     if (auto* etiqueta = qobject_cast<QLabel*>(control))
       etiqueta->setText(texto);
