@@ -101,7 +101,7 @@ __attribute__((target_clones("avx2", "default"))) qsizetype PrimerBloqueNoAscii(
 QString LimpiarCaracteresRegistro(const QString& linea, const QString& reemplazo) {
   const QChar sustituto = reemplazo.isEmpty() ? QChar(u' ') : reemplazo.front();
   const qsizetype n = linea.size();
-  const char16_t* origen = reinterpret_cast<const char16_t*>(linea.constData());
+  const auto* origen = reinterpret_cast<const char16_t*>(linea.constData());
 
   // Find the first character to replace a block of plain ASCII at a time:
   // most lines hold none, and then the line is returned without a copy.

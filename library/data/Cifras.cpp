@@ -31,7 +31,7 @@ Valor CB(Valor& valor) {
 }
 
 QString FormatearCeros(double valor, int16_t longitud, const QString& relleno) {
-  const QString numero = TextoNumero(RedondeoBancario(valor));
+  QString numero = TextoNumero(RedondeoBancario(valor));
   const QChar pad = relleno.isEmpty() ? QChar(u'0') : relleno[0];
   if (pad != u'0') return numero;  // callers only pad with zeros
   const bool negativo = numero.startsWith(u'-');

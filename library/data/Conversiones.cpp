@@ -59,7 +59,7 @@ std::optional<double> LeerNumero(const QString& texto) {
   const QString t = Recortar(texto);
   if (t.isEmpty()) return std::nullopt;
   int i = 0;
-  const int n = t.size();
+  const qsizetype n = t.size();
   if (t[i] == u'+' || t[i] == u'-') ++i;
   int digitos = 0;
   while (i < n && t[i].isDigit() && t[i].unicode() < 128) {

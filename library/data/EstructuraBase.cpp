@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <sqlite3.h>
+#include <utility>
 #include <vector>
 
 #include "library/data/FalloSqlite.h"
@@ -35,7 +36,7 @@ struct Raiz {
 // The file as the engine has it open: reads go through its own handle.
 class Archivo {
  public:
-  Archivo(sqlite3* base, const QString& ruta) : ruta_(ruta) {
+  Archivo(sqlite3* base, QString ruta) : ruta_(std::move(ruta)) {
     sqlite3_file_control(base, "main", SQLITE_FCNTL_FILE_POINTER, &archivo_);
   }
 
@@ -169,7 +170,7 @@ QString DefectoPagina(const uint8_t* d, uint32_t numero, Arbol arbol, const Medi
     return hijo >= 2 && hijo <= m.paginas && !libres[hijo];
   };
   for (uint32_t i = 0; i < celdas; ++i) {
-    const uint32_t celda = U16(d + punteros + 2 * i);
+    const uint32_t celda = U16(d + punteros + 2 * size_t{i});
     if (celda < primera || celda > ultima)
       return QStringLiteral("su celda %1 está fuera de la página").arg(i);
     if (interior && !hijoValido(U32(d + celda)))
@@ -203,10 +204,10 @@ QString DefectoLibres(const Archivo& archivo, const uint8_t* cabecera, const Med
     if (hojas > m.utiles / 4 - 2)
       return QStringLiteral("la página libre %1 dice listar %2 páginas").arg(tronco).arg(hojas);
     for (uint32_t i = 0; i < hojas; ++i)
-      if (!marcar(U32(pagina.data() + 8 + 4 * i)))
+      if (!marcar(U32(pagina.data() + 8 + 4 * size_t{i})))
         return QStringLiteral("la página libre %1 señala la página %2")
             .arg(tronco)
-            .arg(U32(pagina.data() + 8 + 4 * i));
+            .arg(U32(pagina.data() + 8 + 4 * size_t{i}));
   }
   if (vistas != total)
     return QStringLiteral("la lista de páginas libres tiene %1 páginas y la cabecera dice %2")

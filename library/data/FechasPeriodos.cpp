@@ -1,5 +1,7 @@
 #include "library/data/FechasPeriodos.h"
 
+#include <cmath>
+
 #include "library/data/Cifras.h"
 #include "library/data/Conversiones.h"
 #include "library/data/Fallo.h"
@@ -28,9 +30,8 @@ bool ValidarFecha(const QString& fecha, bool) {
         ultimo = 30;
         break;
       case 2:
-        ultimo = (static_cast<long long>(*anio) % 4 == 0 && *anio == static_cast<long long>(*anio))
-                     ? 29
-                     : 28;
+        // A leap year is a whole one that 4 divides.
+        ultimo = (std::fmod(*anio, 4) == 0 && *anio == std::trunc(*anio)) ? 29 : 28;
         break;
       default:
         ultimo = 31;

@@ -22,7 +22,7 @@ Tablas& LasTablas() {
 bool Registro::Registrar(const QString& nombre, Fabrica fabrica) {
   ++LasTablas().cambios;
   LasTablas().porNombre.insert(nombre, fabrica);
-  LasTablas().sinMayusculas.insert(nombre.toLower(), std::move(fabrica));
+  LasTablas().sinMayusculas.emplace(nombre.toLower(), std::move(fabrica));
   return true;
 }
 

@@ -34,10 +34,8 @@ class Registro {
   template <class T>
   static std::unique_ptr<T> Crear(const QString& nombre) {
     std::unique_ptr<Objeto> o = Crear(nombre);
-    T* t = dynamic_cast<T*>(o.get());
-    if (!t) LanzarFallo(FalloTipo, nombre);
-    o.release();
-    return std::unique_ptr<T>(t);
+    if (!dynamic_cast<T*>(o.get())) LanzarFallo(FalloTipo, nombre);
+    return std::unique_ptr<T>(dynamic_cast<T*>(o.release()));
   }
 
   static bool Existe(const QString& nombre);

@@ -231,7 +231,7 @@ void Sentencia::TextoColumna(int k, QString& destino) const {
         return;
       }
       destino.resize(bytes);
-      char16_t* d = reinterpret_cast<char16_t*>(destino.data());
+      auto* d = reinterpret_cast<char16_t*>(destino.data());
       for (int i = 0; i < bytes; ++i) d[i] = static_cast<unsigned char>(datos[i]);
       return;
     }

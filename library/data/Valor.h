@@ -132,7 +132,7 @@ class Matriz {
     if (dimensiones_ != 2 || i < inferior_[0] || i > superior_[0] || j < inferior_[1] ||
         j > superior_[1])
       FueraDeLimites();
-    const size_t filas = static_cast<size_t>(superior_[0] - inferior_[0] + 1);
+    const auto filas = static_cast<size_t>(int64_t{superior_[0]} - inferior_[0] + 1);
     return static_cast<size_t>(i - inferior_[0]) + static_cast<size_t>(j - inferior_[1]) * filas;
   }
   [[noreturn]] static void FueraDeLimites();

@@ -45,7 +45,7 @@ QString cTLecMDB::ObtenerMC() const {
 
 QString cTLecMDB::RecogerRutaURL() const {
   auto rs = ConexionGlobal().openRecordset(QStringLiteral("SELECT * FROM TGENERAL"));
-  const QString ruta = rs->ValorCampo(0).Texto();  // no row: fault 3021
+  QString ruta = rs->ValorCampo(0).Texto();  // no row: fault 3021
   rs->Close();
   return ruta;
 }

@@ -31,7 +31,7 @@ void NumeroExtranjero(LineaDeclarado& l, QStringView nifdpr) {
   // digits and "01" read as one number (a text with a sign inside reads as 0).
   const int64_t fecha =
       l.ejercicio >= 0 && l.periodo >= 0 && l.periodo < 100
-          ? int64_t{l.ejercicio} * 10000 + l.periodo * 100 + 1
+          ? int64_t{l.ejercicio} * 10000 + int64_t{l.periodo} * 100 + 1
           : (QString::number(l.ejercicio) +
              General::FormatearCeros(l.periodo, 2, QStringLiteral("0")) + QStringLiteral("01"))
                 .toLongLong();

@@ -73,8 +73,8 @@ enum class Caso : uint8_t {
 struct LineaDeclarado {
   // The walk over `registro`; when the record came as a table, `campos` is
   // that table, which the import preparation writes into as well.
-  LineaDeclarado(RegistroPartido& registro, Matriz* campos, const QString& mdblec,
-                 int32_t ejercicio, int16_t periodo, int16_t modo);
+  LineaDeclarado(RegistroPartido& registro, Matriz* campos, const QString& baseLec,
+                 int32_t ejercicioDestino, int16_t periodoDestino, int16_t modoLinea);
 
   const QString& mdblec;    // reference database
   const int32_t ejercicio;  // exercise of the target return

@@ -159,12 +159,12 @@ Matriz Recorrer(LineaDeclarado& l, int32_t longitud, const QString& linea, int u
 
 }  // namespace
 
-LineaDeclarado::LineaDeclarado(RegistroPartido& registro, Matriz* campos, const QString& mdblec,
-                               int32_t ejercicio, int16_t periodo, int16_t modo)
-    : mdblec(mdblec),
-      ejercicio(ejercicio),
-      periodo(periodo),
-      modo(modo),
+LineaDeclarado::LineaDeclarado(RegistroPartido& registro, Matriz* campos, const QString& baseLec,
+                               int32_t ejercicioDestino, int16_t periodoDestino, int16_t modoLinea)
+    : mdblec(baseLec),
+      ejercicio(ejercicioDestino),
+      periodo(periodoDestino),
+      modo(modoLinea),
       registro_(registro),
       campos_(campos),
       claveCaja_(Almacen::EsClaveCobroPago(registro.Texto(Elemento::CDO))) {}

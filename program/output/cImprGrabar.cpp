@@ -103,7 +103,8 @@ bool cImprGrabar::GrabarDeclaracionesParaEnvioFicheroTelematico() {
   const auto confirmarPartes = [&base](int32_t ficheros) {
     if (!PreguntarNumeroFicheros(ficheros)) return false;
     QStringList partes;
-    for (int16_t k = 1; k <= ficheros; ++k) partes << NombreFicheroNumerado(base, k);
+    for (int32_t k = 1; k <= ficheros; ++k)
+      partes << NombreFicheroNumerado(base, static_cast<int16_t>(k));
     return ConfirmarSobrescritura(partes);
   };
   const SeguimientoEscritura seguimiento{.alEmpezarFichero =

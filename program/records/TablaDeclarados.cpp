@@ -23,7 +23,8 @@ bool AnadirClaveOrden(std::string_view utf8, std::string& claves) {
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii) {
     // Most texts: nothing to decompose, and capitals are plain ones.
-    for (const char c : utf8) claves.push_back(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (const char c : utf8)
+      claves.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
     return true;
   }
   const QString texto = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))

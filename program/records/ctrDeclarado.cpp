@@ -160,11 +160,14 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
        -1},
   };
-  for (const auto& [teclas, paso] : teclasPestana) {
+  for (const auto& [teclas, pasoTeclas] : teclasPestana) {
     for (const QKeySequence& secuencia : teclas) {
       auto* atajo = new QShortcut(secuencia, this);
       atajo->setContext(Qt::WidgetWithChildrenShortcut);
-      connect(atajo, &QShortcut::activated, this, [this, paso] { CambiarPestana(paso); });
+      // An init-capture, since not every compiler that reads this code
+      // (clang-tidy's) captures a structured binding by name.
+      connect(atajo, &QShortcut::activated, this,
+              [this, paso = pasoTeclas] { CambiarPestana(paso); });
     }
   }
   connect(SSTab1_, &QTabBar::currentChanged, this, [this](int actual) {

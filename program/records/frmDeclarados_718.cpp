@@ -120,10 +120,10 @@ void frmDeclarados_718::InsertarControl(int tipo) {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        const int32_t tipo = pendiente_;
+        const int32_t ultimo = pendiente_;
         pendiente_ = 0;
         AtenderEvento(objectName(), objectName() + QStringLiteral(".InsertarControl"),
-                      [this, tipo] { Insertar(tipo); });
+                      [this, ultimo] { Insertar(ultimo); });
       },
       Qt::QueuedConnection);
 }

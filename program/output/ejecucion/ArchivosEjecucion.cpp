@@ -23,10 +23,12 @@ constexpr int kTextoNoLegible = 723;
 }  // namespace
 
 QString CarpetaArchivosPrograma() {
-  const QString programa = CarpetaPrograma();
+  QString programa = CarpetaPrograma();
   if (QFileInfo(programa).isWritable()) return programa;
-  const QString datos = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  QDir().mkpath(datos);
+  QString datos = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  // A folder that cannot be made is still the one to name: the first write
+  // there fails with its own message.
+  static_cast<void>(QDir().mkpath(datos));
   return datos;
 }
 

@@ -161,7 +161,8 @@ QString RehacerCabeceraParte(const QString& declarante, int16_t parte,
     cabecera += TextoCampo(r, kPeriodo);
   }
   using T = TotalesCalculados;
-  cabecera += Digitos(totales.Dato(parte, T::Registros, T::Calculado), kRegistros.longitud);
+  cabecera += Digitos(totales.Dato(parte, T::Registros, T::Calculado),
+                      static_cast<int16_t>(kRegistros.longitud));
   for (auto campo : {T::Bases, T::Cuotas, T::Facturas})
     cabecera += ImporteCabecera(totales.Dato(parte, campo, T::Calculado));
   // The rest as it stands, up to the stamp.

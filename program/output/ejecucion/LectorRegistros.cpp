@@ -19,7 +19,7 @@ constexpr qsizetype kBloque = 1 << 20;
 // for NUL bytes, and four records, even of four-byte characters, for a line
 // end.
 constexpr qsizetype kPrimerBloque = 1 << 16;
-constexpr qsizetype kTramoRegistros = 4 * (4 * 500 + 2);
+constexpr qsizetype kTramoRegistros = qsizetype{4} * (4 * 500 + 2);
 constexpr long kFalloFormatoFichero = 321;  // bad file format
 constexpr long kFalloAccesoRuta = 75;       // path/file access error
 constexpr int kTextoNoLegible = 723;

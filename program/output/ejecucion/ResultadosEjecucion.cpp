@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "program/output/ejecucion/EjecucionLineas.h"
 #include "program/resources/TablaCadenas.h"
@@ -99,8 +100,8 @@ bool ResultadosEjecucion::HayFallos() const {
   return filas_[3].numero->text().toInt() > 0 || filas_[4].numero->text().toInt() > 0;
 }
 
-ProgresoEjecucion::ProgresoEjecucion(QWidget* ventana, const QString& titulo)
-    : ventana_(ventana), titulo_(titulo) {}
+ProgresoEjecucion::ProgresoEjecucion(QWidget* ventana, QString titulo)
+    : ventana_(ventana), titulo_(std::move(titulo)) {}
 
 ProgresoEjecucion::~ProgresoEjecucion() {
   BarraDeProgreso().Descargar();

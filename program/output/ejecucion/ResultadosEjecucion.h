@@ -44,7 +44,7 @@ class ResultadosEjecucion {
 // click on a Cancel button counts), closed when the run ends whichever way.
 class ProgresoEjecucion {
  public:
-  ProgresoEjecucion(QWidget* ventana, const QString& titulo);
+  ProgresoEjecucion(QWidget* ventana, QString titulo);
   ~ProgresoEjecucion();
   ProgresoEjecucion(const ProgresoEjecucion&) = delete;
   ProgresoEjecucion& operator=(const ProgresoEjecucion&) = delete;

@@ -26,5 +26,5 @@ class TotalesCalculados {
  private:
   static int Posicion(int parte, Campo campo, Columna columna);
 
-  std::array<double, (kUltimaParte + 1) * 4 * 2> celdas_{};
+  std::array<double, std::size_t{kUltimaParte + 1} * 4 * 2> celdas_{};
 };

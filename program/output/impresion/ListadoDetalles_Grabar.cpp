@@ -19,7 +19,7 @@ using namespace TextosListado;
 namespace {
 
 constexpr int kDigitosImporte = 25;
-constexpr qsizetype kBloque = 64 * 1024;  // bytes gathered before each write
+constexpr qsizetype kBloque = qsizetype{64} * 1024;  // bytes gathered before each write
 const QString kFormatoCuenta = QStringLiteral("#,###,###,###,###");
 
 // `texto` padded on the right with blanks to `ancho`, or cut to it.

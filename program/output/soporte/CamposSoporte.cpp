@@ -68,7 +68,7 @@ void EscribirNumero(char* destino, int64_t valor, int ancho, char relleno) {
 QString FormatoNumero(double valor, int16_t ancho, QChar relleno) {
   const double redondeado = std::round(valor);
   if (std::fabs(redondeado) < kLimite64) {
-    const int64_t entero = static_cast<int64_t>(redondeado);
+    const auto entero = static_cast<int64_t>(redondeado);
     QString texto(LongitudNumero(entero, ancho), Qt::Uninitialized);
     EscribirNumero(texto.data(), entero, ancho, relleno);
     return texto;

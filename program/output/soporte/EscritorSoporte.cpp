@@ -25,8 +25,8 @@ using Kendrum::LectorDeclaradosFichero;
 namespace {
 
 constexpr int32_t kLineasPorAviso = 1000;
-constexpr qsizetype kBloque = 64 * 1024;  // bytes gathered before each write
-constexpr int32_t kMaximoFicheros = 99;   // the part takes two digits of the sequence
+constexpr qsizetype kBloque = qsizetype{64} * 1024;  // bytes gathered before each write
+constexpr int32_t kMaximoFicheros = 99;              // the part takes two digits of the sequence
 
 // The file could not be opened, written or put in place: the reason is the
 // system's error number of the call that just failed.

@@ -43,7 +43,7 @@ class cActOnline {
   // not answer must not hold start-up for long, and the answer is a few
   // lines, so anything much larger is no version file.
   int32_t PlazoDescargaMs = 8000;
-  int64_t TamanoMaximo = 64 * 1024;
+  int64_t TamanoMaximo = int64_t{64} * 1024;
   // The pause, window events going on, before each check asks the service.
   int32_t EsperaPreviaMs = 1000;
 

@@ -26,7 +26,7 @@ class ValidadorCaja : public QValidator {
       resto.remove(0, menos.size());
     }
     resto.remove(grupo);
-    const int posicionPunto = resto.indexOf(punto);
+    const qsizetype posicionPunto = resto.indexOf(punto);
     const QString entera = posicionPunto < 0 ? resto : resto.left(posicionPunto);
     const QString decimal = posicionPunto < 0 ? QString() : resto.mid(posicionPunto + punto.size());
     if (posicionPunto >= 0 && caja_->Decimales() == 0) return Invalid;

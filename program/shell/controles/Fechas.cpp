@@ -26,9 +26,8 @@ double Val(const QString& texto) {
   for (const QChar c : texto) {
     if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
     const QChar anterior = numero.isEmpty() ? QChar() : numero.back();
-    if (c >= u'0' && c <= u'9') {
-      numero += c;
-    } else if ((c == u'+' || c == u'-') && (numero.isEmpty() || anterior == u'E')) {
+    if ((c >= u'0' && c <= u'9') ||
+        ((c == u'+' || c == u'-') && (numero.isEmpty() || anterior == u'E'))) {
       numero += c;
     } else if (c == u'.' && !punto && !exponente) {
       punto = true;

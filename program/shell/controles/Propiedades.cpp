@@ -28,7 +28,8 @@ T* Como(QWidget* control, const char* propiedad) {
 }  // namespace
 
 QColor ColorClasico(uint32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 void LanzarFalloPropiedad(const QWidget* control, const char* nombre) {

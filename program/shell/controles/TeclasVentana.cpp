@@ -40,7 +40,7 @@ bool TeclasVentana::eventFilter(QObject* objeto, QEvent* evento) {
 void TeclasVentana::Atender(QWidget* control, QKeyEvent* tecla) {
   QString texto;
   for (const QChar c : tecla->text()) {
-    int16_t codigo = static_cast<int16_t>(c.unicode());
+    auto codigo = static_cast<int16_t>(c.unicode());
     if (const int16_t queda = ValidarCaracter(codigo)) texto += QChar(static_cast<char16_t>(queda));
   }
   if (texto.isEmpty()) {

@@ -32,7 +32,7 @@ QString TextoDeLinea(const QWidget* caja) { return static_cast<const QLineEdit*>
 }  // namespace
 
 QWidget* Caja(const QWidget* editor, const char* nombre) {
-  QWidget* caja = editor->findChild<QWidget*>(QLatin1String(nombre));
+  auto* caja = editor->findChild<QWidget*>(QLatin1String(nombre));
   if (!caja)
     throw Kendrum::Fallo(kFalloSinCaja, kOrigenVertalo,
                          QStringLiteral("El control '%1' no tiene la caja '%2'")

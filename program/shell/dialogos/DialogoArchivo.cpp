@@ -38,7 +38,7 @@ class ColumnasEnIdioma : public QIdentityProxyModel {
         formatoFecha_(FormatoFechaHora(idioma)) {}
 
   QVariant data(const QModelIndex& indice, int rol) const override {
-    const QVariant deQt = QIdentityProxyModel::data(indice, rol);
+    QVariant deQt = QIdentityProxyModel::data(indice, rol);
     const auto* archivos = qobject_cast<const QFileSystemModel*>(sourceModel());
     // An empty cell is one Qt has not read yet, or one that has nothing to say.
     if (rol != Qt::DisplayRole || !archivos || deQt.toString().isEmpty()) return deQt;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -47,7 +48,13 @@ frmBarraDeProgreso_718::frmBarraDeProgreso_718(QWidget* propietario)
   capas->addWidget(bpgGeneral_);
   capas->addWidget(cmdCancelar_, 0, Qt::AlignHCenter);
   AplicarEstilo(this);
-  desdeDibujo_.start();
+  PonerReloj({});
+}
+
+void frmBarraDeProgreso_718::PonerReloj(std::function<int64_t()> reloj) {
+  if (!reloj) reloj = [] { return QDeadlineTimer::current().deadline(); };
+  reloj_ = std::move(reloj);
+  dibujadoEn_ = reloj_();
 }
 
 void frmBarraDeProgreso_718::setTitulo(const QString& titulo) { lblTitulo_->setText(titulo); }
@@ -71,9 +78,11 @@ void frmBarraDeProgreso_718::ActivarProgreso(bool& cancelado) {
   const int32_t paso = ProgresoActual - anterior_;
   anterior_ = ProgresoActual;
   const bool seVe = qAbs(ProgresoActual - bpgGeneral_->value()) >= ProgresoMaximo / 200;
-  if (seVe && (paso >= ProgresoMaximo / 50 || desdeDibujo_.hasExpired(50))) {
+  constexpr int64_t kEntreDibujosMs = 50;
+  const int64_t ahora = reloj_();
+  if (seVe && (paso >= ProgresoMaximo / 50 || ahora - dibujadoEn_ > kEntreDibujosMs)) {
     bpgGeneral_->setValue(ProgresoActual);
-    desdeDibujo_.start();
+    dibujadoEn_ = ahora;
   }
 }
 
@@ -92,7 +101,7 @@ void frmBarraDeProgreso_718::showEvent(QShowEvent* evento) {
   cmdCancelar_->setText(Texto(107));
   bpgGeneral_->setRange(0, qMax(ProgresoMaximo, 0));
   bpgGeneral_->setValue(0);
-  desdeDibujo_.start();
+  dibujadoEn_ = reloj_();
   QWidget::showEvent(evento);
 }
 

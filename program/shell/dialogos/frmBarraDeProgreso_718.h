@@ -4,10 +4,10 @@
 // step, stopping as soon as it answers true (the user cancelled). The window
 // closes itself when the steps reach the maximum or on cancel.
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -36,6 +36,10 @@ class frmBarraDeProgreso_718 : public QWidget {
   // Unload: the window hidden, the cancel mark cleared, ProgresoActual 0.
   void Descargar();
 
+  // The clock of the repaint throttle, in milliseconds from any origin; an
+  // empty one puts back the steady clock it starts with.
+  void PonerReloj(std::function<int64_t()> reloj);
+
  protected:
   void showEvent(QShowEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
@@ -45,8 +49,9 @@ class frmBarraDeProgreso_718 : public QWidget {
   QProgressBar* bpgGeneral_ = nullptr;
   QPushButton* cmdCancelar_ = nullptr;
   bool cancelar_ = false;
-  QElapsedTimer desdeDibujo_;  // since the bar last moved
-  int32_t anterior_ = 0;       // ProgresoActual at the last step
+  std::function<int64_t()> reloj_;
+  int64_t dibujadoEn_ = 0;  // the clock when the bar last moved
+  int32_t anterior_ = 0;    // ProgresoActual at the last step
 };
 
 // The program's one progress window, created on first use.

@@ -28,10 +28,10 @@ constexpr std::array<int, 131> IdMensaje = {
 
 }  // namespace
 
-QString DescripcionError(const qint16& CodigoValidacion, qint32 BaseIdioma,
+QString DescripcionError(const qint16& CodigoValidacion, qint32 baseIdioma,
                          const QString& NIFDeclarante) {
   if (CodigoValidacion < 0 || CodigoValidacion >= qint16(IdMensaje.size())) return QString();
-  QString texto = TablaCadenas::Texto(BaseIdioma + IdMensaje[CodigoValidacion]);
+  QString texto = TablaCadenas::Texto(baseIdioma + IdMensaje[CodigoValidacion]);
   if (CodigoValidacion == CodigoDeclaranteRepetido)
     texto += u' ' + NIFDeclarante;
   else if (CodigoValidacion == CodigoEjercicioFueraDeRango)

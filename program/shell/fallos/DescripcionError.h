@@ -13,10 +13,10 @@ inline constexpr qint16 CodigoDeclaranteRepetido = 8;      // followed by the ta
 inline constexpr qint16 CodigoEjercicioFueraDeRango = 10;  // followed by the year range
 
 // The message of a validation fault code (0 to 130) in the language of
-// BaseIdioma, the language offset (0 Spanish, 10000 Basque); empty text for
+// baseIdioma, the language offset (0 Spanish, 10000 Basque); empty text for
 // any other code. Code 8 ends with a blank and NIFDeclarante, the tax number
 // of the current declarant; code 10 with " 2009 - 2017".
-QString DescripcionError(const qint16& CodigoValidacion, qint32 BaseIdioma,
+QString DescripcionError(const qint16& CodigoValidacion, qint32 baseIdioma,
                          const QString& NIFDeclarante);
 
 // The same in the current language, code 8 naming the tax number of the

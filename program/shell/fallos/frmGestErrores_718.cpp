@@ -164,7 +164,7 @@ QString frmGestErrores_718::ErrorADisco(const QString& formulario, const QString
   return ConLugarYSalto(QStringLiteral("frmGestErrores_718T.ErrorADisco"), [&] {
     const QDateTime ahora = QDateTime::currentDateTime();
     const QString carpeta = pathTemporal();
-    const QString ruta = carpeta + NombreRegistroError(ahora);
+    QString ruta = carpeta + NombreRegistroError(ahora);
     // Without a temporary folder there is no place for the log; the bare name
     // is still shown, and nothing lands in the working folder.
     if (carpeta.isEmpty()) return ruta;

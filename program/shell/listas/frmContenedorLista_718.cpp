@@ -175,6 +175,17 @@ void frmContenedorLista_718::keyPressEvent(QKeyEvent* evento) {
 }
 
 bool frmContenedorLista_718::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == lsvLista_ && evento->type() == QEvent::ShortcutOverride) {
+    // Enter and Esc are the list's own, even in the moment after it shows
+    // and before the window system has made it the active window, when the
+    // window beneath still holds the focus: claimed here, no shortcut of
+    // that window takes them.
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape) {
+      evento->accept();
+      return true;
+    }
+  }
   if (objeto == lsvLista_ && evento->type() == QEvent::KeyPress)
     return Tecla(static_cast<QKeyEvent*>(evento)->key());
   return QDialog::eventFilter(objeto, evento);

@@ -31,8 +31,8 @@ QString cGeneral::IdiomaGuardado(bool& legible) {
       Kendrum::Registro::Crear<Kendrum::cDatosGenerales>(QStringLiteral("Kendrum.cDatosGenerales"));
   datos->mdbmod = RutaMdbMod;
   std::optional<Kendrum::Fallo> ilegible;
-  const QString idioma = LeerPreferencia<QString>([&] { return datos->ObtenerIdioma(); },
-                                                  QStringLiteral("C"), ilegible);
+  auto idioma = LeerPreferencia<QString>([&] { return datos->ObtenerIdioma(); },
+                                         QStringLiteral("C"), ilegible);
   legible = !ilegible;
   return idioma;
 }

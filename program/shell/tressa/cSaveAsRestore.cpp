@@ -235,7 +235,7 @@ QStringList FiltrosDialogo(const QString& filtro) {
   QStringList filtros;
   for (int i = 0; i + 1 < partes.size(); i += 2) {
     QString descripcion = partes[i];
-    const int parentesis = descripcion.indexOf(u'(');
+    const qsizetype parentesis = descripcion.indexOf(u'(');
     if (parentesis >= 0) descripcion = descripcion.left(parentesis);
     QStringList patrones;
     for (const QString& patron : partes[i + 1].split(u';'))

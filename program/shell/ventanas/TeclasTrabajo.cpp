@@ -18,7 +18,12 @@ TeclasTrabajo::TeclasTrabajo(QWidget* ventana, std::function<void()> escape)
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), ventana);
   esc->setObjectName(QStringLiteral("atajoEscape"));
   esc->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(esc, &QShortcut::activated, this, [this] { Escape(); });
+  connect(esc, &QShortcut::activated, this, [this] {
+    // While a modal window stands above this one (shown, but not yet the
+    // active window), Esc was meant for that window: this one stays as it is.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == ventana_->window()) Escape();
+  });
   // A filter on the application sees the keys of controls added later (the
   // editors the records window inserts).
   qApp->installEventFilter(this);

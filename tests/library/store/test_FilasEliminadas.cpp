@@ -258,6 +258,6 @@ TEST_P(FilasEliminadas, IsFault3167NamingTheDatabaseAndTableAndStoresNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FilasEliminadas, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 }  // namespace

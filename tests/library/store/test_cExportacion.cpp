@@ -193,10 +193,10 @@ TEST_F(ExportacionTest, ReaderClosedByAnotherMemberIsAFault) {
 TEST_F(ExportacionTest, NifReaderGivesTheNifColumnOfTheSameRows) {
   Ejecutar("UPDATE tOperadores SET NIF = 'B\u00b4Z' WHERE CSDO = 20");
   Ejecutar("UPDATE tOperadores SET NIF = NULL WHERE CSDO = 40");
-  auto filas = Exportacion()->LeerDeclaradosParaFichero(csci);
+  auto registros = Exportacion()->LeerDeclaradosParaFichero(csci);
   std::vector<QString> esperados;
   std::vector<QString> fila;
-  while (filas->Siguiente(fila)) esperados.push_back(fila[ColumnasFichero::kNIF]);
+  while (registros->Siguiente(fila)) esperados.push_back(fila[ColumnasFichero::kNIF]);
   std::vector<QString> leidos;
   QString nif;
   auto nifs = Exportacion()->LeerNifsDeclarados(csci);

@@ -399,13 +399,13 @@ TEST_F(ValidarDeclaradoTest, CashCriterion) {
 }
 
 TEST_F(ValidarDeclaradoTest, ImportPreparesRecordsWithoutCashData) {
-  struct Caso {
+  struct CasoSinCobro {
     const char* que;
     QString linea;
     int16_t modo;
     int primero;  // first element of the group; 0 when it is left alone
   };
-  const Caso casos[] = {
+  const CasoSinCobro casos[] = {
       {"issued 2013, import", Prueba::Emitida("2013"), kModoImportar, 33},
       {"issued 2014 blank group, import",
        Prueba::Emitida().En(100, "Z").En(445, "        ").En(453, k13Blancos), kModoImportar, 33},
@@ -415,7 +415,7 @@ TEST_F(ValidarDeclaradoTest, ImportPreparesRecordsWithoutCashData) {
       {"issued 2014 with data, import", Prueba::Emitida(), kModoImportar, 0},
       {"issued 2011, import: no preparation", Prueba::Emitida("2011"), kModoImportar, 0},
   };
-  for (const Caso& c : casos) {
+  for (const CasoSinCobro& c : casos) {
     Matriz campos = DesglosarRegistroDeclarado(c.linea, false);
     const Matriz antes = campos;
     const Matriz errores = ValidarDeclarado(campos, 500, bases_.lec(), 2014, 1, c.linea, c.modo);

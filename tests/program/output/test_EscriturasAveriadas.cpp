@@ -226,10 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kEscritores))),
                        ::testing::Values(Averia::Llena, Averia::SoloLectura, Averia::Inexistente),
                        ::testing::Values(kCastellano, kEuskera)),
-    [](const ::testing::TestParamInfo<Caso>& info) {
-      return std::string(kEscritores[std::get<0>(info.param)].nombre) + "_" +
-             Prueba::NombreAveria(std::get<1>(info.param)) +
-             (std::get<2>(info.param) == kCastellano ? "_Castellano" : "_Euskera");
+    [](const ::testing::TestParamInfo<Caso>& prueba) {
+      return std::string(kEscritores[std::get<0>(prueba.param)].nombre) + "_" +
+             Prueba::NombreAveria(std::get<1>(prueba.param)) +
+             (std::get<2>(prueba.param) == kCastellano ? "_Castellano" : "_Euskera");
     });
 
 // A PDF over an earlier one of its name: replaced whole once it is complete,

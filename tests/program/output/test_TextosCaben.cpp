@@ -134,6 +134,6 @@ TEST_P(TextosCaben, InTheRecordsWindowsHeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, TextosCaben, ::testing::ValuesIn(kIdiomas),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 }  // namespace

@@ -308,8 +308,8 @@ TEST_P(RegistrosTecleados, TypedSavedReopenedAndInTheSubmissionRows) {
 INSTANTIATE_TEST_SUITE_P(EachBook, RegistrosTecleados,
                          ::testing::Values(Emitidas({}), Recibidas({}), Recibidas(PagadaPorCaja()),
                                            Bienes({}), Intracomunitarias({})),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                           return info.param.nombre;
+                         [](const ::testing::TestParamInfo<Caso>& prueba) {
+                           return prueba.param.nombre;
                          });
 
 // The four books one after another in one window, as the user's journey

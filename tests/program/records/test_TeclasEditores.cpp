@@ -94,8 +94,8 @@ TEST_P(TeclaSoltadaTrasTab, IsKeptInTheModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaEditor, TeclaSoltadaTrasTab, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                           return std::string(info.param.nombre);
+                         [](const ::testing::TestParamInfo<Caso>& prueba) {
+                           return std::string(prueba.param.nombre);
                          });
 
 TEST_F(TeclasEditores, AKeyReleasedOnOneTabLeavesTheOtherTabsModelAlone) {

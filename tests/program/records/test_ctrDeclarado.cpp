@@ -17,6 +17,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
+#include "tests/support/Plazos.h"
 #include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
@@ -622,7 +623,8 @@ TEST_F(EditorDeclarado, AccessKeysPressGuardarAndCancelarAndTypeNothing) {
     nombre->setFocus();
     QTest::keyClick(nombre, static_cast<Qt::Key>(TeclaDeAcceso(guardar).unicode()),
                     Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&faltas] { return faltas; }, 3000)) << "Guardar was pressed";
+    EXPECT_TRUE(QTest::qWaitFor([&faltas] { return faltas; }, Prueba::Plazo(3000)))
+        << "Guardar was pressed";
     EXPECT_EQ(nombre->text(), QStringLiteral("OTRO")) << "nothing typed";
 
     delete ventana_.data();
@@ -633,7 +635,8 @@ TEST_F(EditorDeclarado, AccessKeysPressGuardarAndCancelarAndTypeNothing) {
     auto* nif = EnEditor<QLineEdit>("txtNIF");
     nif->setFocus();
     QTest::keyClick(nif, static_cast<Qt::Key>(TeclaDeAcceso(cancelar).unicode()), Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&editor] { return !editor; }, 3000)) << "Cancelar was pressed";
+    EXPECT_TRUE(QTest::qWaitFor([&editor] { return !editor; }, Prueba::Plazo(3000)))
+        << "Cancelar was pressed";
     delete ventana_.data();
   }
 }

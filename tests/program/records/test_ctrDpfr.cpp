@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoClave{2013, "Z", false, true}, CasoClave{2013, "5", false, true},
                       CasoClave{2014, "", false, true}, CasoClave{2014, "A", false, false},
                       CasoClave{2014, "Z", true, true}, CasoClave{2014, "5", true, true}),
-    [](const ::testing::TestParamInfo<CasoClave>& info) {
-      const std::string clave = info.param.clave;
-      return "Ejercicio" + std::to_string(info.param.ejercicio) + "Clave" +
+    [](const ::testing::TestParamInfo<CasoClave>& prueba) {
+      const std::string clave = prueba.param.clave;
+      return "Ejercicio" + std::to_string(prueba.param.ejercicio) + "Clave" +
              (clave.empty() ? std::string("Vacia") : clave);
     });
 

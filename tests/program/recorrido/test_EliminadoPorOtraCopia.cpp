@@ -594,9 +594,9 @@ TEST_P(EliminadoPorOtraCopia, IsToldByNameStoresNothingAndLeavesASoundPlace) {
 INSTANTIATE_TEST_SUITE_P(Casos, EliminadoPorOtraCopia,
                          ::testing::Combine(::testing::ValuesIn(kCasos),
                                             ::testing::ValuesIn(kIdiomas)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).nombre) +
-                                  std::get<1>(info.param).nombre;
+                         [](const auto& prueba) {
+                           return std::string(std::get<0>(prueba.param).nombre) +
+                                  std::get<1>(prueba.param).nombre;
                          });
 
 }  // namespace

@@ -414,7 +414,7 @@ class Recorrido : public RecorridoPrueba, public ::testing::WithParamInterface<I
     Pulsar(v, "cmdAceptar");
     EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante")), 0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones")), 0);
-    if (QWidget* lista = Activa()) lista->close();
+    if (QWidget* ventanaLista = Activa()) ventanaLista->close();
     Procesar();
   }
 
@@ -547,6 +547,6 @@ TEST_P(Recorrido, AYearOf100000Records) {
 INSTANTIATE_TEST_SUITE_P(EnCadaIdioma, Recorrido,
                          ::testing::Values(Idioma{"Castellano", "cmdCastellano", "C", 0},
                                            Idioma{"Euskera", "cmdEuskara", "C", 10000}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 }  // namespace

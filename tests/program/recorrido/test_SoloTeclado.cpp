@@ -296,6 +296,6 @@ TEST_P(SoloTeclado, AValidation) {
 INSTANTIATE_TEST_SUITE_P(EnCadaIdioma, SoloTeclado,
                          ::testing::Values(Idioma{"Castellano", "C", 0},
                                            Idioma{"Euskera", "E", 10000}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 }  // namespace

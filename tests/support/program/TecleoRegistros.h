@@ -33,6 +33,7 @@
 #include "program/records/TablaDeclarados.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/listas/ElementosLista.h"
+#include "tests/support/Plazos.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Teclas.h"
 
@@ -366,7 +367,7 @@ inline int32_t Guardar(QWidget* ventana) {
       // whether it did is checked below.
       static_cast<void>(QTest::qWaitFor(
           [ventana] { return ventana->findChild<QTableView*>(QStringLiteral("lsvDeclarados")); },
-          3000));
+          Prueba::Plazo(3000)));
       Procesar();
     }
   } else {

@@ -115,9 +115,9 @@ inline QStringList Cortados(const QWidget* raiz) {
       opcion.initFrom(grupo);
       opcion.text = grupo->title();
       opcion.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect etiqueta = grupo->style()->subControlRect(QStyle::CC_GroupBox, &opcion,
-                                                            QStyle::SC_GroupBoxLabel, grupo);
-      const int cabe = qMin(etiqueta.right(), grupo->rect().right()) - etiqueta.left() + 1;
+      const QRect titulo = grupo->style()->subControlRect(QStyle::CC_GroupBox, &opcion,
+                                                          QStyle::SC_GroupBoxLabel, grupo);
+      const int cabe = qMin(titulo.right(), grupo->rect().right()) - titulo.left() + 1;
       if (Ancho(medidas, visto) > cabe) nota(w, visto, Ancho(medidas, visto), cabe);
     } else if (const auto* cabecera = qobject_cast<const QHeaderView*>(w)) {
       if (!cabecera->model() || cabecera->orientation() != Qt::Horizontal) continue;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "program/output/ejecucion/ArchivoErrores.h"
@@ -40,19 +42,25 @@
 
 namespace Prueba {
 
-// Presses the progress window's Cancelar during a run and, from then on,
-// counts the steps of its bar until the window hides: a run that obeys
-// Cancelar finishes the step it is in and takes no other.
+// Presses the progress window's Cancelar during a run, as a user who watches
+// its bar does: at the first step that shows line `linea` or a later one.
+// `alPulsar` runs just before, to read the windows as the user then sees
+// them. From then on the steps of the bar are counted until the window
+// hides: a run that obeys Cancelar finishes the step it is in and takes no
+// other.
 class CancelarEnCurso : public QObject {
  public:
-  void Cancelar() {
+  void CancelarEnLinea(int linea, std::function<void()> alPulsar) {
     frmBarraDeProgreso_718& barra = BarraDeProgreso();
-    connect(barra.bpgGeneral(), &QProgressBar::valueChanged, this, [this] {
-      if (!oculta) ++pasos;
-    });
-    barra.installEventFilter(this);
-    Hijo<QPushButton>(&barra, QStringLiteral("cmdCancelar"))->click();
+    connect(barra.bpgGeneral(), &QProgressBar::valueChanged, this,
+            [this, linea, alPulsar = std::move(alPulsar)](int valor) {
+              if (pulsado || valor < linea) return;
+              pulsado = true;
+              if (alPulsar) alPulsar();
+              Cancelar();
+            });
   }
+  bool pulsado = false;
   int pasos = 0;
   bool oculta = false;
 
@@ -60,6 +68,16 @@ class CancelarEnCurso : public QObject {
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() == QEvent::Hide) oculta = true;
     return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  void Cancelar() {
+    frmBarraDeProgreso_718& barra = BarraDeProgreso();
+    connect(barra.bpgGeneral(), &QProgressBar::valueChanged, this, [this] {
+      if (!oculta) ++pasos;
+    });
+    barra.installEventFilter(this);
+    Hijo<QPushButton>(&barra, QStringLiteral("cmdCancelar"))->click();
   }
 };
 

@@ -225,21 +225,17 @@ TEST_F(ImportWindow, CancelMidRunIsAnsweredAtTheNextStepAndKeepsWhatWasImported)
   QStringList lineas{Prueba::Declarante()};
   for (int i = 1; i <= 60000; ++i) lineas << Emitida(i);
   Abrir(lineas);
-  // The user presses Cancel as soon as the run has moved the bar, however
-  // fast it runs; the run reads the click at its next step.
+  // The user presses Cancel once the bar has passed line 1,000, and the run
+  // stops at its next step.
   Prueba::CancelarEnCurso cancelar;
   int barraAlCancelar = 0, lineasAlCancelar = 0;
-  QObject guia;
-  QObject::connect(BarraDeProgreso().bpgGeneral(), &QProgressBar::valueChanged, &guia,
-                   [&](int valor) {
-                     if (valor <= 0) return;
-                     QObject::disconnect(BarraDeProgreso().bpgGeneral(), nullptr, &guia, nullptr);
-                     barraAlCancelar = valor;
-                     lineasAlCancelar = Texto("labelNoTotal").toInt();
-                     cancelar.Cancelar();
-                   });
+  cancelar.CancelarEnLinea(1000, [&] {
+    barraAlCancelar = BarraDeProgreso().bpgGeneral()->value();
+    lineasAlCancelar = Texto("labelNoTotal").toInt();
+  });
   Importar();
-  EXPECT_GT(barraAlCancelar, 0);
+  ASSERT_TRUE(cancelar.pulsado) << "the run ended before its bar reached line 1,000";
+  EXPECT_GE(barraAlCancelar, 1000);
   EXPECT_GT(lineasAlCancelar, 0);
   EXPECT_TRUE(cancelar.oculta);
   EXPECT_LE(cancelar.pasos, 1);
@@ -285,11 +281,18 @@ TEST_F(ImportWindow, ADeclarantThatCannotBeReadAgainIsToldAndTheWindowStillLeave
   Abrir({});
   // A column left empty by another program: the declarant no longer loads.
   bases_.EjecutarMod(QStringLiteral("UPDATE TDeclarante SET viad = NULL"));
+  // The error window comes up modal while the returns window, shown as the
+  // import window leaves, takes the activation (a window of its own here,
+  // with no main window around it): it is answered as the modal one.
   bool avisado = false;
-  Prueba::CuandoAparezca(QStringLiteral("frmGestErrores_718"), [&avisado](QWidget* w) {
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&avisado] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal->objectName() != u"frmGestErrores_718") return;
     avisado = true;
-    w->close();
+    modal->close();
   });
+  vigia.start(10);
   Boton("cmdCerrar")->click();
   Esperar();
   EXPECT_TRUE(avisado);

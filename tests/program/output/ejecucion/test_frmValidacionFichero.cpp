@@ -2,8 +2,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -124,20 +122,14 @@ TEST_F(ValidationWindow, TheCDDVDOptionIsOfferedFromAFileOf23998Lines) {
 
 TEST_F(ValidationWindow, CancelMidRunStopsAtTheNextStepWithoutVerdict) {
   Abrir(Fichero(99999));
-  // Pressed as soon as the run has moved the bar, however fast it runs; the
+  // Pressed once the bar has passed line 1,000, however fast the run is; the
   // run reads the click at its next step.
   Prueba::CancelarEnCurso cancelar;
   int lineasAlCancelar = 0;
-  QObject guia;
-  QObject::connect(BarraDeProgreso().bpgGeneral(), &QProgressBar::valueChanged, &guia,
-                   [&](int valor) {
-                     if (valor <= 0) return;
-                     QObject::disconnect(BarraDeProgreso().bpgGeneral(), nullptr, &guia, nullptr);
-                     lineasAlCancelar = Texto("labelNoTotal").toInt();
-                     cancelar.Cancelar();
-                   });
+  cancelar.CancelarEnLinea(1000, [&] { lineasAlCancelar = Texto("labelNoTotal").toInt(); });
   Validar();
-  EXPECT_GT(lineasAlCancelar, 0) << "pressed during the run";
+  ASSERT_TRUE(cancelar.pulsado) << "the run ended before its bar reached line 1,000";
+  EXPECT_GE(lineasAlCancelar, 1000) << "the window's count is the bar's";
   EXPECT_TRUE(cancelar.oculta);
   EXPECT_LE(cancelar.pasos, 1);
   const std::vector<int> contadores = Contadores();

@@ -14,6 +14,7 @@
 #include "program/shell/preferencias/frmPreferencias_718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/shell/actualizacion/ActualizacionPrueba.h"
+#include "tests/support/Plazos.h"
 #include "tests/support/program/TiemposInicioPrueba.h"
 
 namespace {
@@ -94,7 +95,8 @@ TEST_F(ActualizacionPrueba, AServerThatDoesNotAnswerInTimeShowsTheNoConnectionWi
   EXPECT_EQ(servidor_.peticiones.size(), 1);
   EXPECT_FALSE(QFileInfo::exists(RutaVersionIni()));
   // The program gave up: the connection the server held open was closed by it.
-  for (QDeadlineTimer guarda(5000); servidor_.abandonadas == 0 && !guarda.hasExpired();)
+  for (QDeadlineTimer guarda(Prueba::Plazo(5000));
+       servidor_.abandonadas == 0 && !guarda.hasExpired();)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_EQ(servidor_.abandonadas, 1);
 }

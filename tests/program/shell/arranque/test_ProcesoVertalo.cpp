@@ -1,4 +1,5 @@
 // The built program run as a process, from a copy of its folder.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,9 +20,22 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/Plazos.h"
 #include "tests/support/program/DanarBase.h"
 
 namespace {
+
+// The number of `bytes` bytes at `desde` in `datos`, big-endian (the order
+// of the remote-desktop messages) or little-endian; the bytes missing from a
+// short answer count as 0.
+quint32 Numero(const QByteArray& datos, qsizetype desde, int bytes, bool bigEndian = true) {
+  quint32 valor = 0;
+  for (int k = 0; k < bytes; ++k) {
+    const qsizetype i = desde + (bigEndian ? k : bytes - 1 - k);
+    valor = (valor << 8) | (i < datos.size() ? static_cast<uchar>(datos.at(i)) : 0u);
+  }
+  return valor;
+}
 
 // A copy of the program in its own folder, with the databases named in its
 // Tablas folder, and its own home and temporary folders.
@@ -102,18 +116,16 @@ class EscritorioRemoto {
     const QByteArray cabecera = Leer(4);
     if (cabecera.size() != 4 || cabecera[0] != 0) return -1;
     qint64 color = -1;
-    for (int n = qFromBigEndian<quint16>(cabecera.constData() + 2); n > 0; --n) {
+    for (int n = Numero(cabecera, 2, 2); n > 0; --n) {
       const QByteArray r = Leer(12);
-      if (r.size() != 12 || qFromBigEndian<qint32>(r.constData() + 8) != 0) return -1;
-      const QRect rectangulo(
-          qFromBigEndian<quint16>(r.constData()), qFromBigEndian<quint16>(r.constData() + 2),
-          qFromBigEndian<quint16>(r.constData() + 4), qFromBigEndian<quint16>(r.constData() + 6));
+      if (r.size() != 12 || Numero(r, 8, 4) != 0) return -1;
+      const QRect rectangulo(int(Numero(r, 0, 2)), int(Numero(r, 2, 2)), int(Numero(r, 4, 2)),
+                             int(Numero(r, 6, 2)));
       const QByteArray pixeles = Leer(qint64(rectangulo.width()) * rectangulo.height() * 4);
       if (!rectangulo.contains(punto)) continue;
       const QPoint p = punto - rectangulo.topLeft();
-      color = qFromLittleEndian<quint32>(pixeles.constData() +
-                                         (qint64(p.y()) * rectangulo.width() + p.x()) * 4) &
-              0xFFFFFF;
+      color =
+          Numero(pixeles, (qint64(p.y()) * rectangulo.width() + p.x()) * 4, 4, false) & 0xFFFFFF;
     }
     return color;
   }
@@ -122,7 +134,7 @@ class EscritorioRemoto {
   QByteArray Leer(qint64 cantidad) {
     QByteArray datos;
     while (datos.size() < cantidad &&
-           (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(2000)))
+           (socket_.bytesAvailable() > 0 || socket_.waitForReadyRead(Prueba::Plazo(2000))))
       datos += socket_.read(cantidad - datos.size());
     return datos;
   }
@@ -130,13 +142,12 @@ class EscritorioRemoto {
   bool Saludar() {
     if (!Leer(12).startsWith("RFB ")) return false;
     socket_.write("RFB 003.003\n");
-    if (qFromBigEndian<quint32>(Leer(4).constData()) != 1) return false;  // no authentication
-    socket_.write(QByteArray(1, 1));                                      // shared session
+    if (Numero(Leer(4), 0, 4) != 1) return false;  // no authentication
+    socket_.write(QByteArray(1, 1));               // shared session
     const QByteArray inicio = Leer(24);
     if (inicio.size() != 24) return false;
-    tamano_ = QSize(qFromBigEndian<quint16>(inicio.constData()),
-                    qFromBigEndian<quint16>(inicio.constData() + 2));
-    Leer(qFromBigEndian<quint32>(inicio.constData() + 20));  // the desktop's name
+    tamano_ = QSize(int(Numero(inicio, 0, 2)), int(Numero(inicio, 2, 2)));
+    Leer(Numero(inicio, 20, 4));  // the desktop's name
     // Pixels of 32 bits, little-endian, true colour of 8 bits of red, green
     // and blue (at 16, 8 and 0); and the raw encoding alone.
     const char formato[20] = {0, 0,          0, 0,          32, 24, 0, 1, 0, char(0xFF),
@@ -162,15 +173,16 @@ constexpr quint32 kTeclaIntro = 0xff0d;
 // Starts the copy on the "vnc" platform and, since the start-up message waits
 // for its button, presses Enter once its error stream holds `marca`, until the
 // program has ended; answers the error stream. A program still running after
-// twenty seconds is killed and the test fails.
+// twenty seconds (scaled by Plazo) is killed and the test fails.
 QString FallarArranque(const CopiaPrograma& copia, QProcess& proceso, const char* marca) {
   const quint16 puerto = PuertoLibre();
   copia.Iniciar(proceso, QStringLiteral("vnc:port=%1").arg(puerto));
-  EXPECT_TRUE(proceso.waitForStarted(5000));
+  EXPECT_TRUE(proceso.waitForStarted(Prueba::Plazo(5000)));
   EscritorioRemoto teclado;
-  EXPECT_TRUE(teclado.Conectar(puerto, 10000));
+  EXPECT_TRUE(teclado.Conectar(puerto, Prueba::Plazo(10000)));
   QByteArray errores;
-  for (int intento = 0; intento < 40 && proceso.state() != QProcess::NotRunning; ++intento) {
+  for (const QDeadlineTimer limite(Prueba::Plazo(20000));
+       !limite.hasExpired() && proceso.state() != QProcess::NotRunning;) {
     proceso.waitForReadyRead(250);
     errores += proceso.readAllStandardError();
     if (errores.contains(marca)) teclado.Pulsar(kTeclaIntro);
@@ -284,8 +296,8 @@ TEST(ProcesoVertalo, TwoCopiesStartedTogetherBothReachTheirMainWindow) {
   // The splash stays three seconds: both are still in it when their screens
   // are first read.
   for (EnPantalla& c : copias) {
-    ASSERT_TRUE(c.proceso.waitForStarted(5000));
-    ASSERT_TRUE(c.pantalla.Conectar(c.puerto, 10000));
+    ASSERT_TRUE(c.proceso.waitForStarted(Prueba::Plazo(5000)));
+    ASSERT_TRUE(c.pantalla.Conectar(c.puerto, Prueba::Plazo(10000)));
     c.borde = QPoint(2, c.pantalla.tamano().height() / 2);
     c.antes = c.pantalla.Pixel(c.borde);
     ASSERT_GE(c.antes, 0);
@@ -294,7 +306,7 @@ TEST(ProcesoVertalo, TwoCopiesStartedTogetherBothReachTheirMainWindow) {
   // neither the splash nor a dialog (both in the middle) reaches.
   QElapsedTimer reloj;
   reloj.start();
-  while (reloj.elapsed() < 20000 && !(copias[0].principal && copias[1].principal)) {
+  while (reloj.elapsed() < Prueba::Plazo(20000) && !(copias[0].principal && copias[1].principal)) {
     for (EnPantalla& c : copias) {
       const qint64 ahora = c.pantalla.Pixel(c.borde);
       c.principal = c.principal || (ahora >= 0 && ahora != c.antes);

@@ -1,6 +1,5 @@
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 
 #include <functional>
 #include <vector>
@@ -73,20 +72,31 @@ TEST(BarraDeProgreso, NextOperationStartsFromAnEmptyBar) {
 
 TEST(BarraDeProgreso, ManySmallStepsMoveTheBarInLargerOnesAndItCatchesUp) {
   frmBarraDeProgreso_718& barra = BarraDeProgreso();
+  // The bar's own clock, moved by hand; the steady one comes back at the end.
+  int64_t ahora = 1000;
+  barra.PonerReloj([&ahora] { return ahora; });
+  struct RelojDeVuelta {
+    frmBarraDeProgreso_718& barra;
+    ~RelojDeVuelta() { barra.PonerReloj({}); }
+  } vuelta{barra};
   ProgresoMaximo = 100'000;
   barra.show();
-  // Steps of a thousandth: the bar may stand behind, never ahead.
+  // Steps of a thousandth, one a millisecond: for 50 ms the bar stands still.
   for (int i = 1; i <= 50; ++i) {
+    ++ahora;
     EXPECT_FALSE(AvanzarProgreso(100));
-    EXPECT_LE(barra.bpgGeneral()->value(), ProgresoActual);
+    EXPECT_EQ(barra.bpgGeneral()->value(), 0) << i;
   }
-  // A while later, the next small step shows where the work is.
-  QThread::msleep(60);
+  // Past 50 ms, the next small step shows where the work is.
+  ++ahora;
   EXPECT_FALSE(AvanzarProgreso(100));
   EXPECT_EQ(barra.bpgGeneral()->value(), 5'100);
-  // A large step shows at once.
+  // A step under 1/50 waits for the next 50 ms again; a large one shows at once.
+  ahora += 50;
+  EXPECT_FALSE(AvanzarProgreso(1'000));
+  EXPECT_EQ(barra.bpgGeneral()->value(), 5'100);
   EXPECT_FALSE(AvanzarProgreso(10'000));
-  EXPECT_EQ(barra.bpgGeneral()->value(), 15'100);
+  EXPECT_EQ(barra.bpgGeneral()->value(), 16'100);
   barra.close();
   EXPECT_EQ(ProgresoActual, 0);
 }

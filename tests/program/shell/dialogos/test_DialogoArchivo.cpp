@@ -22,6 +22,7 @@
 
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
+#include "tests/support/Plazos.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -29,9 +30,10 @@ namespace {
 const QString kCopia =
     QStringLiteral("copia-de-seguridad-del-declarante-con-un-nombre-bastante-largo.mdb");
 
-// Processes events until `hecho` holds, for at most five seconds.
+// Processes events until `hecho` holds, for at most five seconds (scaled by
+// Plazo).
 bool Esperar(const std::function<bool()>& hecho) {
-  const QDeadlineTimer limite(5000);
+  const QDeadlineTimer limite(Prueba::Plazo(5000));
   while (!hecho() && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return hecho();
 }

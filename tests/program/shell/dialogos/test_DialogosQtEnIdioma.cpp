@@ -37,6 +37,7 @@
 
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
+#include "tests/support/Plazos.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
@@ -153,7 +154,7 @@ class DialogosQtEnIdioma : public ::testing::TestWithParam<Idioma> {
   void SinInglesModal(const std::function<void()>& abrir, const char* cual) {
     bool visto = false;
     QTimer::singleShot(0, [&] {
-      const QDeadlineTimer limite(5000);
+      const QDeadlineTimer limite(Prueba::Plazo(5000));
       QWidget* modal = nullptr;
       while (!(modal = QApplication::activeModalWidget()) && !limite.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -271,6 +272,6 @@ TEST_P(DialogosQtEnIdioma, TextBoxContextMenus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogosQtEnIdioma, ::testing::ValuesIn(kIdiomas),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
 }  // namespace

@@ -258,8 +258,8 @@ TEST_P(FallosBase, NumberedNamedInBothLanguagesLoggedAndNothingChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FallosBase, ::testing::ValuesIn(kCasos),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                           QString nombre = QString::fromLatin1(info.param.nombre);
+                         [](const ::testing::TestParamInfo<Caso>& prueba) {
+                           QString nombre = QString::fromLatin1(prueba.param.nombre);
                            nombre.replace(QRegularExpression(QStringLiteral("[^A-Za-z]")),
                                           QString());
                            return nombre.toStdString();

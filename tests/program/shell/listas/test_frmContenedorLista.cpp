@@ -4,8 +4,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -102,6 +106,37 @@ TEST_F(ContenedorListaTest, EscapeClosesWithoutCallingTheOwner) {
   Mostrar(&propietario, "TIPO", "S",
           [&](frmContenedorLista_718* lista) { Tecla(lista->lsvLista(), Qt::Key_Escape); });
   EXPECT_TRUE(propietario.elegidos.isEmpty());
+}
+
+// Enter and Esc pressed at once, while the window beneath still holds the
+// keyboard (the window system has not yet made the list the active window),
+// are the list's: a shortcut of that window for the same key takes neither.
+TEST_F(ContenedorListaTest, EnterAndEscPressedAtOnceAreTheListsBeforeItIsActive) {
+  for (const Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(tecla);
+    Propietario propietario;
+    auto* boton = new QPushButton(&propietario);
+    int atajos = 0;
+    auto* atajo = new QShortcut(QKeySequence(tecla), &propietario);
+    atajo->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(atajo, &QShortcut::activated, [&atajos] { ++atajos; });
+    Prueba::Activar(&propietario);
+    boton->setFocus();
+    frmContenedorLista_718* lista = frmContenedorLista_718::Instancia();
+    lista->frmFormulario = &propietario;
+    lista->AlElegir = propietario.Eleccion();
+    lista->InicializarLista(QStringLiteral("TIPO"));
+    lista->RedimensionarLista(QStringLiteral("TIPO"), 2000, 250, 1500, QStringLiteral("S"));
+    const QPointer<frmContenedorLista_718> vigilada(lista);
+    lista->setWindowModality(Qt::ApplicationModal);
+    lista->show();
+    ASSERT_EQ(QApplication::focusWidget(), boton) << "the list is not the active window yet";
+    QTest::keyClick(lista->lsvLista(), tecla);
+    EXPECT_EQ(atajos, 0);
+    EXPECT_TRUE(!vigilada || !vigilada->isVisible());
+    EXPECT_EQ(propietario.elegidos.size(), tecla == Qt::Key_Return ? 1 : 0);
+    QApplication::processEvents();
+  }
 }
 
 TEST_F(ContenedorListaTest, AQuarterIsPreselectedAndACodeWithALeadingZeroIsNot) {

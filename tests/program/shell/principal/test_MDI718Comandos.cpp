@@ -55,9 +55,9 @@ void ElegirArchivo(const char* nombre, const QString& propuesto, const QString& 
     }
     // Typed as the user does: the folder, then the name in the name box.
     dialogo->setDirectory(QFileInfo(ruta).absolutePath());
-    auto* nombre = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(nombre, nullptr);
-    nombre->setText(QFileInfo(ruta).fileName());
+    auto* caja = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(caja, nullptr);
+    caja->setText(QFileInfo(ruta).fileName());
     static_cast<QDialog*>(dialogo)->accept();
   });
 }

@@ -179,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(CadaCarpeta, CopiaDiscoLleno,
                          ::testing::Combine(::testing::Values(Averia::Llena, Averia::SoloLectura,
                                                               Averia::Inexistente),
                                             ::testing::Values(kCastellano, kEuskera)),
-                         [](const ::testing::TestParamInfo<Caso>& info) {
-                           return std::string(Prueba::NombreAveria(std::get<0>(info.param))) +
-                                  (std::get<1>(info.param) == kCastellano ? "_Castellano"
-                                                                          : "_Euskera");
+                         [](const ::testing::TestParamInfo<Caso>& prueba) {
+                           return std::string(Prueba::NombreAveria(std::get<0>(prueba.param))) +
+                                  (std::get<1>(prueba.param) == kCastellano ? "_Castellano"
+                                                                            : "_Euskera");
                          });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // typing over a selection in a box with a typing limit, and Alt keys that no
 // access key took.
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +101,24 @@ TEST(TeclasTrabajo, EscDoesWhatCancelarOrCerrarDoes) {
       EXPECT_EQ(v.cierres, c.cierres);
     }
   }
+}
+
+// A modal window just shown, which the window system has not yet made the
+// active window: an Esc that still reaches the window beneath leaves it be.
+TEST(TeclasTrabajo, EscBeneathAModalWindowPressesNothing) {
+  VentanaTeclas v({"cmdAceptar", "cmdCancelar"}, false, false);
+  Prueba::Activar(&v);
+  v.caja->setFocus();
+  QDialog encima;
+  encima.setModal(true);
+  encima.show();
+  ASSERT_EQ(QApplication::focusWidget(), v.caja) << "the modal window is not active yet";
+  QTest::keyClick(v.caja, Qt::Key_Escape);
+  EXPECT_TRUE(v.pulsados.isEmpty()) << v.pulsados.join(u' ').toStdString();
+  EXPECT_EQ(v.cierres, 0);
+  encima.close();
+  QTest::keyClick(v.caja, Qt::Key_Escape);
+  EXPECT_EQ(v.pulsados, QStringList{QStringLiteral("cmdCancelar")}) << "without it, Esc cancels";
 }
 
 TEST(TeclasTrabajo, BotonDeSalidaSkipsDisabledAndHiddenButtons) {
