@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -176,10 +177,11 @@ QAction* MenusMDI718::NuevoSeparador(QMenu* menu, const char* nombre) {
 
 void MenusMDI718::AlPulsar(const char* nombre, std::function<void()> clic) {
   const QString lugar = kVentana + u'.' + QString::fromLatin1(nombre) + QStringLiteral("_Click");
-  connect(Elemento(QString::fromLatin1(nombre)), &QAction::triggered, this, [lugar, clic] {
-    AtenderEvento(kVentana, lugar, clic,
-                  [&lugar](const Kendrum::Fallo& f) { TrasEliminada(lugar, f); });
-  });
+  connect(Elemento(QString::fromLatin1(nombre)), &QAction::triggered, this,
+          [lugar, clic = std::move(clic)] {
+            AtenderEvento(kVentana, lugar, clic,
+                          [&lugar](const Kendrum::Fallo& f) { TrasEliminada(lugar, f); });
+          });
 }
 
 void MenusMDI718::CrearBarra() {
@@ -227,8 +229,7 @@ void MenusMDI718::AñadirCaptions() {
   titulos = ConTeclasDeAcceso(titulos);
   for (qsizetype i = 0; i < menus.size(); ++i) menus[i]->setText(titulos[i]);
   for (const Boton& b : kBotones) {
-    QAction* boton =
-        tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
+    auto* boton = tlbMDI_->findChild<QAction*>(QStringLiteral("tlbMDI_") + QLatin1String(b.clave));
     if (boton) boton->setToolTip(QString(Texto(b.id)).remove(u'&'));
   }
 }
