@@ -39,8 +39,10 @@ if [[ -z "$tidy" ]]; then
 fi
 
 # One clang-tidy per file, `trabajos` at a time; each prints its findings
-# whole, and any finding makes that run, and so this script, fail.
+# whole, and any finding makes that run, and so this script, fail. The count
+# of warnings each run met in the system headers (and left out) is dropped.
 echo "clang-tidy over ${#archivos[@]} files, $trabajos at a time"
 printf '%s\0' "${archivos[@]}" |
-  xargs -0 -n 1 -P "$trabajos" "$tidy" -p "$construccion" --quiet
+  xargs -0 -n 1 -P "$trabajos" "$tidy" -p "$construccion" --quiet 2>&1 |
+  { grep -Ev '^[0-9]+ warnings? generated\.$' || true; }
 echo "clang-tidy: no findings"

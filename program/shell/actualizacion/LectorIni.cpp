@@ -19,7 +19,7 @@ QString SinComillas(const QString& valor) {
 }  // namespace
 
 QString LeerIni(const QString& seccion, const QString& clave, const QString& archivo) {
-  const QString porDefecto = QStringLiteral(" ");
+  QString porDefecto = QStringLiteral(" ");
   QFile fichero(archivo);
   if (!fichero.open(QIODevice::ReadOnly)) return porDefecto;
   const QString texto = DeWindows1252(fichero.readAll());

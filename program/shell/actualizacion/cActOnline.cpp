@@ -21,8 +21,7 @@ QString cActOnline::URLActGuardada(std::optional<Kendrum::Fallo>& fallo) {
   auto datos = DatosGenerales();
   datos->mdblec = RutaMdbLec;
   std::optional<Kendrum::Fallo> ilegible;
-  const QString url =
-      LeerPreferencia<QString>([&] { return datos->ObtenerURLAct(); }, {}, ilegible);
+  auto url = LeerPreferencia<QString>([&] { return datos->ObtenerURLAct(); }, {}, ilegible);
   fallo.reset();
   // Reference data comes with the program: an address that is not text
   // has no default, its file is damaged.

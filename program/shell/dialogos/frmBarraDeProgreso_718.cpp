@@ -111,7 +111,7 @@ void frmBarraDeProgreso_718::closeEvent(QCloseEvent* evento) {
 }
 
 frmBarraDeProgreso_718& BarraDeProgreso() {
-  static frmBarraDeProgreso_718* instancia = new frmBarraDeProgreso_718(nullptr);
+  static auto* instancia = new frmBarraDeProgreso_718(nullptr);
   return *instancia;
 }
 

@@ -23,7 +23,7 @@ namespace {
 // 0 when there is none.
 int BlancoDesde(const QString& t, int desde) {
   if (desde > t.size()) return 0;
-  return t.indexOf(u' ', desde - 1) + 1;
+  return static_cast<int>(t.indexOf(u' ', desde - 1) + 1);  // within the text's length
 }
 
 // A tree view asks its delegate for a row's height without the column's

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
@@ -177,10 +178,11 @@ QAction* MenusMDI718::NuevoSeparador(QMenu* menu, const char* nombre) {
 
 void MenusMDI718::AlPulsar(const char* nombre, std::function<void()> clic) {
   const QString lugar = kVentana + u'.' + QString::fromLatin1(nombre) + QStringLiteral("_Click");
-  connect(Elemento(QString::fromLatin1(nombre)), &QAction::triggered, this, [lugar, clic] {
-    AtenderEvento(kVentana, lugar, clic,
-                  [&lugar](const Kendrum::Fallo& f) { TrasEliminada(lugar, f); });
-  });
+  connect(Elemento(QString::fromLatin1(nombre)), &QAction::triggered, this,
+          [lugar, clic = std::move(clic)] {
+            AtenderEvento(kVentana, lugar, clic,
+                          [&lugar](const Kendrum::Fallo& f) { TrasEliminada(lugar, f); });
+          });
 }
 
 void MenusMDI718::CrearBarra() {

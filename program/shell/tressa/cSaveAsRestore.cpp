@@ -343,7 +343,9 @@ QString ElegirArchivo(QWidget* propietario, int32_t idioma, bool guardar, const 
 void cSaveAsRestore::CrearBackup() {
   const QString origen = Unir(RutaOrigen, ArchivoOrigen);
   const QString carpeta = Carpeta(RutaDestino);
-  QDir().mkpath(carpeta);
+  // The dialog opens in the backup folder when it can be made; the user may
+  // choose another either way.
+  static_cast<void>(QDir().mkpath(carpeta));
   const QString destino = ElegirArchivo(Parent, Idioma, true, carpeta, ArchivoDestino, Filtro);
   if (destino.isEmpty()) return;
   if (!QFileInfo(origen).isFile()) {

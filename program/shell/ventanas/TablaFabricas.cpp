@@ -6,7 +6,7 @@
 #include "program/shell/fallos/Relanzar.h"
 
 void TablaFabricas::Registrar(const QString& nombre, Fabrica fabrica) {
-  fabricas_.insert(nombre.toLower(), std::move(fabrica));
+  fabricas_.emplace(nombre.toLower(), std::move(fabrica));
 }
 
 bool TablaFabricas::Existe(const QString& nombre) const {
