@@ -70,8 +70,11 @@ class VentanaDeclaradosPrueba : public RegistrosPrueba {
   }
   void TearDown() override {
     delete ventana_.data();
+    // The windows the program opened by name: the returns window, and a
+    // records window a test opened again after deleting its first one.
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == u"frmDeclaraciones_718") delete w;
+      if (w->objectName() == u"frmDeclaraciones_718" || w->objectName() == u"frmDeclarados_718")
+        delete w;
     // The program's own records window again.
     RegistroVentanas::Registrar(QStringLiteral("frmDeclarados_718"),
                                 [](QWidget* p) -> QWidget* { return new frmDeclarados_718(p); });
