@@ -22,7 +22,7 @@ const QString kListaComunes = QStringLiteral(
 // size, so that a handful of statement texts serve every group.
 int Trozo(size_t quedan) {
   int n = 1;
-  while (n * 2 <= LoteDeclarados::kRegistrosPorGrupo && static_cast<size_t>(n * 2) <= quedan)
+  while (n * 2 <= LoteDeclarados::kRegistrosPorGrupo && static_cast<size_t>(n) * 2 <= quedan)
     n *= 2;
   return n;
 }
@@ -123,7 +123,8 @@ void LoteDeclarados::GuardarFilas(size_t desde, size_t hasta, int64_t& primera) 
     for (size_t f = i; f < i + static_cast<size_t>(n); ++f) {
       s->EnlazarEntero(k++, filas_[f].csci);
       for (int c = 0; c < kColumnasComunes; ++c)
-        Enlazar(*s, k++, valores_[static_cast<size_t>(filas_[f].primerValor + c)]);
+        Enlazar(*s, k++,
+                valores_[static_cast<size_t>(filas_[f].primerValor) + static_cast<size_t>(c)]);
     }
     s->Paso();
     s->Reiniciar();
@@ -148,7 +149,9 @@ void LoteDeclarados::GuardarFilas(size_t desde, size_t hasta, int64_t& primera) 
         s->EnlazarEntero(k++, fila.csci);
         s->EnlazarEntero(k++, primera + static_cast<int64_t>(deTabla[j] - desde));
         for (int c = 0; c < datos; ++c)
-          Enlazar(*s, k++, valores_[static_cast<size_t>(fila.primerValor + kColumnasComunes + c)]);
+          Enlazar(*s, k++,
+                  valores_[static_cast<size_t>(fila.primerValor) + kColumnasComunes +
+                           static_cast<size_t>(c)]);
       }
       s->Paso();
       s->Reiniciar();

@@ -216,7 +216,7 @@ void MenusMDI718::AñadirCaptions() {
     const QString& texto = Texto(r.id);
     // A menu of the menu bar takes the caption as its title, an item as its
     // text.
-    if (QMenu* menu = ventana_->findChild<QMenu*>(nombre))
+    if (auto* menu = ventana_->findChild<QMenu*>(nombre))
       menu->setTitle(texto);
     else
       Elemento(nombre)->setText(texto);

@@ -75,7 +75,7 @@ void Crear(QWidget* ventana, std::span<const Control> tabla) {
 void PonerRotulos(QWidget* ventana, std::span<const Control> tabla) {
   for (const Control& fila : tabla) {
     if (fila.rotulo == 0) continue;
-    QWidget* control = Hijo<QWidget>(ventana, fila.nombre);
+    auto* control = Hijo<QWidget>(ventana, fila.nombre);
     const QString& texto = Texto(fila.rotulo);
     if (auto* etiqueta = qobject_cast<QLabel*>(control))
       etiqueta->setText(texto);
