@@ -342,6 +342,35 @@ TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas)
   EXPECT_EQ(MDI718::Instancia(), nullptr);
 }
 
+// The reference database is not in the program's backup: a damaged one is
+// told with what mends it, in the stored language.
+TEST(Arrancar, ADamagedReferenceDatabaseEndsStartUpSayingItComesWithTheProgram) {
+  for (const auto& [idioma, texto] :
+       {std::pair{"C",
+                  "3049 - La base de datos %1 está dañada. Esta base de datos viene con el "
+                  "programa: instale de nuevo el programa o copie el fichero 718Lec.mdb de otra "
+                  "instalación que funcione."},
+        std::pair{"E",
+                  "3049 - %1 datu-basea hondatuta dago. Datu-base hau programarekin batera "
+                  "dator: instalatu berriro programa, edo kopiatu 718Lec.mdb fitxategia ondo "
+                  "dabilen beste instalazio batetik."}}) {
+    SCOPED_TRACE(idioma);
+    Instalacion instalacion;
+    GuardarIdioma(instalacion.Tablas() + QStringLiteral("718Mod.mdb"), QString::fromLatin1(idioma));
+    const QString ruta = instalacion.Tablas() + QStringLiteral("718Lec.mdb");
+    QFile danada(ruta);
+    ASSERT_TRUE(danada.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    danada.write(QByteArray(8192, 'x'));
+    danada.close();
+    RegistroDeArranque registro(instalacion);
+    IdiomaPrueba enCastellano(kCastellano);
+    CajaDeMensaje caja;
+    EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+    EXPECT_EQ(caja.texto(), QString::fromUtf8(texto).arg(ruta));
+    EXPECT_EQ(MDI718::Instancia(), nullptr);
+  }
+}
+
 TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {
   const struct {
     const char* guardado;

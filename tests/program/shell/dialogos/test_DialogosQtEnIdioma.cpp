@@ -43,6 +43,7 @@
 
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
+#include "tests/support/BasesPrueba.h"
 #include "tests/support/Plazos.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
@@ -365,7 +366,8 @@ TEST(TeclasDeAccesoQt, EveryAccessKeyOfOurCataloguesIsChecked) {
         vistos.insert(QLatin1String(textos.contexto) + u'|' + QString::fromUtf8(fuente));
   int conTecla = 0;
   for (const char* catalogo : {"qtbase_eu.ts", "qtbase_es_complemento.ts"}) {
-    QFile archivo(QStringLiteral(M718_SOURCE_DIR "/program/resources/") + QLatin1String(catalogo));
+    QFile archivo(
+        Prueba::ArchivoFuente(QStringLiteral("program/resources/") + QLatin1String(catalogo)));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << catalogo;
     QXmlStreamReader xml(&archivo);
     QString contexto;
