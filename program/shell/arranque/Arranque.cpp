@@ -180,6 +180,9 @@ int Arrancar(const Lugares& lugares) {
     delete principal;
     const QString texto = TextoArranque(f);
     qCritical("%s", qUtf8Printable(texto));
+    // The fault may be told in the stored language (IdiomaSiSePuede): the
+    // box's own button follows it.
+    InstalarTextosQt(BaseIdioma);
     QMessageBox::critical(nullptr, Texto(102), texto);
     return 1;
   }
