@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileDevice>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <functional>
@@ -28,20 +27,6 @@ namespace {
 
 using Prueba::Signo;
 
-// The fault log of the database faults goes to a temporary folder of the
-// case's own.
-class CarpetaTemporal {
- public:
-  CarpetaTemporal() : anterior_(qgetenv("TMPDIR")) { qputenv("TMPDIR", dir_.path().toUtf8()); }
-  ~CarpetaTemporal() { qputenv("TMPDIR", anterior_); }
-  CarpetaTemporal(const CarpetaTemporal&) = delete;
-  CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
-
- private:
-  QTemporaryDir dir_;
-  QByteArray anterior_;
-};
-
 // A window's event that meets `fallo`.
 void Evento(const Kendrum::Fallo& fallo) {
   AtenderEvento(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.cmdGuardar_Click"),
@@ -60,49 +45,40 @@ Kendrum::Fallo DeBase(long numero, const QString& ruta, const QString& tabla = {
       .ConBaseDatos(ruta, tabla);
 }
 
+// A window's event meets a fault of the user database (or of the reference
+// database, `lectura`).
+Caso EnBase(const char* que, long numero, const QString& tabla = {}, bool lectura = false) {
+  return {que,
+          [=](const Prueba::BasesPrueba& b) {
+            Evento(DeBase(numero, lectura ? b.lec() : b.mod(), tabla));
+          },
+          Signo::Advertencia};
+}
+
+// A window that showed a row of `tabla` learns that another copy deleted it
+// (`guardaba`: at a save).
+Caso Eliminada(const char* que, const QString& tabla, bool guardaba) {
+  return {que,
+          [=](const Prueba::BasesPrueba& b) {
+            InformarFilaEliminada(QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.Evento"),
+                                  DeBase(Kendrum::FalloDeclaracionNoExiste, b.mod(), tabla),
+                                  guardaba);
+          },
+          Signo::Advertencia};
+}
+
 const Caso kCasos[] = {
-    {"a busy database",
-     [](const Prueba::BasesPrueba& b) { Evento(DeBase(Kendrum::FalloBaseOcupada, b.mod())); },
-     Signo::Advertencia},
-    {"a read-only database",
-     [](const Prueba::BasesPrueba& b) { Evento(DeBase(Kendrum::FalloBaseSoloLectura, b.mod())); },
-     Signo::Advertencia},
-    {"a full disk",
-     [](const Prueba::BasesPrueba& b) { Evento(DeBase(Kendrum::FalloDiscoLleno, b.mod())); },
-     Signo::Advertencia},
-    {"a disk error",
-     [](const Prueba::BasesPrueba& b) { Evento(DeBase(Kendrum::FalloDisco, b.mod())); },
-     Signo::Advertencia},
-    {"a damaged user database",
-     [](const Prueba::BasesPrueba& b) { Evento(DeBase(Kendrum::FalloBaseDatos, b.mod())); },
-     Signo::Advertencia},
-    {"a damaged reference database",
-     [](const Prueba::BasesPrueba& b) { Evento(DeBase(Kendrum::FalloBaseDatos, b.lec())); },
-     Signo::Advertencia},
-    {"a missing table",
-     [](const Prueba::BasesPrueba& b) {
-       Evento(DeBase(Kendrum::FalloTablaNoEncontrada, b.mod(), QStringLiteral("tdpfe")));
-     },
-     Signo::Advertencia},
-    {"a return another copy deleted, at a save",
-     [](const Prueba::BasesPrueba& b) {
-       Evento(DeBase(Kendrum::FalloDeclaracionNoExiste, b.mod(), Kendrum::kTablaDeclaraciones));
-     },
-     Signo::Advertencia},
-    {"a declarant another copy deleted, while shown",
-     [](const Prueba::BasesPrueba& b) {
-       InformarFilaEliminada(
-           QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.Form_Activate"),
-           DeBase(Kendrum::FalloDeclaracionNoExiste, b.mod(), Kendrum::kTablaDeclarante), false);
-     },
-     Signo::Advertencia},
-    {"a record another copy deleted, at a save",
-     [](const Prueba::BasesPrueba& b) {
-       InformarFilaEliminada(
-           QStringLiteral("frmPrueba"), QStringLiteral("frmPrueba.cmdGuardar_Click"),
-           DeBase(Kendrum::FalloDeclaracionNoExiste, b.mod(), Kendrum::kTablaDeclarados), true);
-     },
-     Signo::Advertencia},
+    EnBase("a busy database", Kendrum::FalloBaseOcupada),
+    EnBase("a read-only database", Kendrum::FalloBaseSoloLectura),
+    EnBase("a full disk", Kendrum::FalloDiscoLleno),
+    EnBase("a disk error", Kendrum::FalloDisco),
+    EnBase("a damaged user database", Kendrum::FalloBaseDatos),
+    EnBase("a damaged reference database", Kendrum::FalloBaseDatos, {}, true),
+    EnBase("a missing table", Kendrum::FalloTablaNoEncontrada, QStringLiteral("tdpfe")),
+    EnBase("a return another copy deleted, met at a save", Kendrum::FalloDeclaracionNoExiste,
+           Kendrum::kTablaDeclaraciones),
+    Eliminada("a declarant another copy deleted, while shown", Kendrum::kTablaDeclarante, false),
+    Eliminada("a record another copy deleted, at a save", Kendrum::kTablaDeclarados, true),
     {"a file not written",
      [](const Prueba::BasesPrueba& b) {
        Evento(
@@ -133,7 +109,6 @@ TEST(SignoMensajes, AFaultOrARefusalBearsTheWarningSignAndWhatWentWellTheInforma
     const Prueba::BasesPrueba bases;
     RutaMdbMod = bases.mod();
     RutaMdbLec = bases.lec();
-    const CarpetaTemporal temporal;
     const Prueba::Preguntas mensajes(true);
     c.mostrar(bases);
     ASSERT_EQ(mensajes.Signos().size(), 1u) << "one message";
