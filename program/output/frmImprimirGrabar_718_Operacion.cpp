@@ -214,5 +214,5 @@ void frmImprimirGrabar_718::InformarFallo(const Kendrum::Fallo& fallo) {
   }
   const QString base = TextoFalloBase(fallo, BaseIdioma);
   MostrarMensaje(Texto(633) + u'\n' + (base.isEmpty() ? fallo.Descripcion() : base), Texto(277),
-                 kMensajeAviso);
+                 kMensajeFallo);
 }

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>Fitxategiaren &amp;izena:</translation>
+        <translation>Fitxategiaren i&amp;zena:</translation>
     </message>
     <message>
         <source>Files of type:</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation>Erakutsi fitxategi &amp;ezkutuak</translation>
+        <translation>Erakutsi fitxategi ez&amp;kutuak</translation>
     </message>
     <message>
         <source>Show </source>

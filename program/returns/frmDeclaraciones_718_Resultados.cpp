@@ -151,7 +151,7 @@ void frmDeclaraciones_718::ConstruirPeticionDetalles() {
 bool frmDeclaraciones_718::HayDetallesPedidos(int idNada) {
   ConstruirPeticionDetalles();
   if (!PeticionDetalles::SinSecciones(vBufferDetalles)) return true;
-  MostrarMensaje(Texto(idNada).arg(Texto(442), Texto(443)), Texto(kTituloDetalles), kMensajeAviso);
+  MostrarMensaje(Texto(idNada).arg(Texto(442), Texto(443)), Texto(kTituloDetalles), kMensajeFallo);
   return false;
 }
 

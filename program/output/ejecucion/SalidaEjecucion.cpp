@@ -21,7 +21,7 @@ QString RutaArchivoErrores() {
 void AbrirArchivoErrores() {
   const QString ruta = RutaArchivoErrores();
   if (QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) return;
-  MostrarMensaje(Texto(837) + u'\n' + QDir::toNativeSeparators(ruta), Texto(298), kMensajeAviso);
+  MostrarMensaje(Texto(837) + u'\n' + QDir::toNativeSeparators(ruta), Texto(298), kMensajeFallo);
 }
 
 void VolverAlDeclarante() {

@@ -116,7 +116,7 @@ void frmImpDeclarados_718::PonerRotulos() {
 void frmImpDeclarados_718::cmdImportar_Click() {
   const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
-    MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    MostrarMensaje(Texto(336), Texto(337), kMensajeFallo);
     return;
   }
   if (Rotula(cmdImportar_, 197)) {
@@ -124,11 +124,11 @@ void frmImpDeclarados_718::cmdImportar_Click() {
     return;
   }
   if (!FicheroTexto(elegida)) {
-    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeAviso);
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeFallo);
     return;
   }
   if (FicheroVacio(elegida)) {
-    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
+    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeFallo);
     return;
   }
   Importar(elegida);
@@ -149,8 +149,7 @@ void frmImpDeclarados_718::Importar(const QString& elegida) {
     MostrarCasillaAviso = false;
     cmdImportar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
-                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309),
-                   EsFalloEscritura(fallo) ? kMensajeFallo : kMensajeAviso);
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeFallo);
     Salir();
     return;
   }

@@ -207,7 +207,7 @@ void frmValidacionFichero_718::cmdValidar_Click() {
     return;
   }
   if ((chkDVD_->isChecked() || chkTelematica_->isChecked()) && lblRuta_->text().isEmpty()) {
-    MostrarMensaje(Texto(338), Texto(339), kMensajeAviso);
+    MostrarMensaje(Texto(338), Texto(339), kMensajeFallo);
     return;
   }
   if (ValidarFichero() && !lblRuta_->text().isEmpty()) CopiarFichero();
@@ -223,15 +223,15 @@ bool frmValidacionFichero_718::ValidarFichero() {
   estado.DescartarTotales();
   const QString elegida = ctrSelFichero_->RutaFichero();
   if (elegida.isEmpty() || !QFileInfo(elegida).isFile()) {
-    MostrarMensaje(Texto(336), Texto(337), kMensajeAviso);
+    MostrarMensaje(Texto(336), Texto(337), kMensajeFallo);
     return false;
   }
   if (!FicheroTexto(elegida)) {
-    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeAviso);
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeFallo);
     return false;
   }
   if (FicheroVacio(elegida)) {
-    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeAviso);
+    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeFallo);
     return false;
   }
   cmdValidar_->setEnabled(false);
@@ -248,14 +248,13 @@ bool frmValidacionFichero_718::ValidarFichero() {
     MostrarCasillaAviso = false;
     cmdValidar_->setEnabled(true);
     MostrarMensaje(MensajeFalloEjecucion(fallo, BaseIdioma),
-                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309),
-                   EsFalloEscritura(fallo) ? kMensajeFallo : kMensajeAviso);
+                   EsFalloEscritura(fallo) ? TituloFalloEscritura() : Texto(309), kMensajeFallo);
     Salir();
     return false;
   }
   if (veredicto == VeredictoValidacion::ConFallos) cmdEditarErrores()->setEnabled(true);
   if (veredicto == VeredictoValidacion::TotalesDistintos)
-    MostrarMensaje(Texto(340), Texto(341), kMensajeAviso);
+    MostrarMensaje(Texto(340), Texto(341), kMensajeFallo);
   MostrarCasillaAviso = false;
   DejarSoloCerrar(cmdValidar_, 318);
   return veredicto == VeredictoValidacion::Valido;
@@ -290,7 +289,7 @@ void frmValidacionFichero_718::CopiarFichero() {
       PresentarFicheros(this, partes, true);
     }
   } catch (const Kendrum::Fallo& fallo) {
-    MostrarMensaje(fallo.Descripcion(), Texto(600), kMensajeAviso);
+    MostrarMensaje(fallo.Descripcion(), Texto(600), kMensajeFallo);
   }
 }
 

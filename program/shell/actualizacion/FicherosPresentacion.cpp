@@ -38,5 +38,7 @@ void PresentarFicheros(QWidget* ventana, const QStringList& rutas, bool contarSi
   const bool abierta = AbrirURLPresentacion(ventana);
   if (abierta && !contarSiempre) return;
   const QString direccion = objSelFichero().RecogerRutaURL().trimmed();
-  MostrarMensaje(TextoFicherosPresentacion(rutas, abierta, direccion), Texto(346), kMensajeAviso);
+  // The files written are news; a page that did not open leaves the user work to do.
+  MostrarMensaje(TextoFicherosPresentacion(rutas, abierta, direccion), Texto(346),
+                 abierta ? kMensajeAviso : kMensajeFallo);
 }

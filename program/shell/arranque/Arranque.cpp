@@ -56,9 +56,10 @@ void ExigirArchivo(const QString& ruta) {
                 QStringLiteral("No se encuentra el archivo '%1'.").arg(ruta));
 }
 
-// The offset of the user's language, for the message about a user database
-// that fails its check, when that can still be read from it; Spanish
-// otherwise.
+// The offset of the user's language, for the message about a fault met
+// before the preferences are applied (a user database that fails its check,
+// a damaged reference database), when it can still be read from the user
+// database; Spanish otherwise.
 int32_t IdiomaSiSePuede() {
   try {
     bool legible = true;
@@ -128,11 +129,11 @@ void MostrarInicio() {
     EnSegundoPlano([&] {
       try {
         ComprobarBaseUsuario();
+        preferencias = LeerPreferenciasInicio();
       } catch (const Fallo&) {
         idiomaDelFallo = IdiomaSiSePuede();
         throw;
       }
-      preferencias = LeerPreferenciasInicio();
     });
   } catch (const Fallo&) {
     if (idiomaDelFallo) BaseIdioma = *idiomaDelFallo;
@@ -179,6 +180,9 @@ int Arrancar(const Lugares& lugares) {
     delete principal;
     const QString texto = TextoArranque(f);
     qCritical("%s", qUtf8Printable(texto));
+    // The fault may be told in the stored language (IdiomaSiSePuede): the
+    // box's own button follows it.
+    InstalarTextosQt(BaseIdioma);
     QMessageBox::critical(nullptr, Texto(102), texto);
     return 1;
   }

@@ -103,7 +103,7 @@ void frmMsgBox_718::Preparar(const QString& mensaje, const QString& titulo, int3
   txtMensaje_->setPlainText(mensaje);
   lblTitulo_->setText(titulo);
   setWindowTitle(titulo);
-  // A failure bears the sign the desktop's warnings bear (the backup's, the
+  // A fault or refusal bears the sign the desktop's warnings bear (the backup's, the
   // date's), so that it is not taken for a mere notice.
   imgMsgBox_->setPixmap(tipo == kMensajeFallo ? SignoAdvertencia(this)
                                               : ilsMDI32(tipo == kMensajePregunta ? 3 : 2));

@@ -1,10 +1,11 @@
 #pragma once
-// The program's own message box: a notice (kind 0), a question (kind 1), a
-// note shown while some work runs (kind 2) or a failure the user has to mend
-// (kind 3, a notice under the warning sign of the desktop's message boxes). The answer lands in
-// RespuestaMensaje: 0 Aceptar, 1 Cancelar. The box bears its title in the
-// window's title bar too, and grows to show its title and its whole text
-// (up to the screen's height, beyond which the text scrolls).
+// The program's own message box: a notice of what went well (kind 0), a
+// question (kind 1), a note shown while some work runs (kind 2) or a fault
+// or refusal (kind 3, a notice under the warning sign of the desktop's
+// message boxes). The answer lands in RespuestaMensaje: 0 Aceptar, 1
+// Cancelar. The box bears its title in the window's title bar too, and grows
+// to show its title and its whole text (up to the screen's height, beyond
+// which the text scrolls).
 
 #include <QDialog>
 #include <QString>

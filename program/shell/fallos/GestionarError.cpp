@@ -42,7 +42,7 @@ void InformarFalloBase(const QString& formulario, const QString& evento,
                        const Kendrum::Fallo& fallo) {
   PunteroNormal();
   frmGestErrores_718::ErrorADisco(formulario, evento, fallo.Descripcion());
-  MostrarMensaje(TextoFalloBase(fallo, BaseIdioma), Texto(102), kMensajeAviso);
+  MostrarMensaje(TextoFalloBase(fallo, BaseIdioma), Texto(102), kMensajeFallo);
 }
 
 bool EsFilaEliminada(const Kendrum::Fallo& fallo) {
@@ -53,7 +53,7 @@ void InformarFilaEliminada(const QString& formulario, const QString& evento,
                            const Kendrum::Fallo& fallo, bool guardaba) {
   PunteroNormal();
   frmGestErrores_718::ErrorADisco(formulario, evento, fallo.Descripcion());
-  MostrarMensaje(TextoFilaEliminada(fallo, BaseIdioma, guardaba), Texto(102), kMensajeAviso);
+  MostrarMensaje(TextoFilaEliminada(fallo, BaseIdioma, guardaba), Texto(102), kMensajeFallo);
 }
 
 bool EsFalloUsuario(const Kendrum::Fallo& fallo) {

@@ -1,6 +1,7 @@
 #include "program/shell/fallos/TextoFalloBase.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "library/data/TablasUsuario.h"
 #include "program/resources/TablaCadenas.h"
@@ -11,7 +12,30 @@ struct TextoBase {
   long numero;
   const char* castellano;
   const char* euskera;
+  // A damaged file: the text goes on to say how to get a sound one back.
+  bool danada = false;
 };
+
+struct Remedio {
+  const char* castellano;
+  const char* euskera;
+};
+
+// The user database comes back from a backup. The program's backup does not
+// hold the reference database, which comes with the program.
+constexpr Remedio kRestaurarCopia = {"Restaure una copia de seguridad.",
+                                     "Leheneratu segurtasun kopia bat."};
+constexpr Remedio kReinstalar = {
+    "Esta base de datos viene con el programa: instale de nuevo el programa o copie el fichero "
+    "718Lec.mdb de otra instalación que funcione.",
+    "Datu-base hau programarekin batera dator: instalatu berriro programa, edo kopiatu 718Lec.mdb "
+    "fitxategia ondo dabilen beste instalazio batetik."};
+
+// The reference database by its file name: the user database and its
+// backups bear other names.
+bool EsBaseReferencia(const QString& ruta) {
+  return QFileInfo(ruta).fileName().compare(QLatin1String("718Lec.mdb"), Qt::CaseInsensitive) == 0;
+}
 
 // %1 is the file, %2 the missing table.
 constexpr TextoBase kTextos[] = {
@@ -35,11 +59,10 @@ constexpr TextoBase kTextos[] = {
      "guardado nada.",
      "Ezin da %1 datu-basea irakurri edo idatzi, diskoaren akats bat dela eta. Ez da ezer "
      "gorde."},
-    {Kendrum::FalloBaseDatos, "La base de datos %1 está dañada. Restaure una copia de seguridad.",
-     "%1 datu-basea hondatuta dago. Leheneratu segurtasun kopia bat."},
-    {Kendrum::FalloTablaNoEncontrada,
-     "A la base de datos %1 le falta la tabla %2. Restaure una copia de seguridad.",
-     "%1 datu-baseari %2 taula falta zaio. Leheneratu segurtasun kopia bat."},
+    {Kendrum::FalloBaseDatos, "La base de datos %1 está dañada.", "%1 datu-basea hondatuta dago.",
+     true},
+    {Kendrum::FalloTablaNoEncontrada, "A la base de datos %1 le falta la tabla %2.",
+     "%1 datu-baseari %2 taula falta zaio.", true},
 };
 
 // "The return (declarant, record) no longer exists in database %1: another
@@ -66,7 +89,11 @@ QString TextoFalloBase(const Kendrum::Fallo& fallo, int32_t baseIdioma) {
     return TextoFilaEliminada(fallo, baseIdioma, true);
   for (const TextoBase& t : kTextos) {
     if (t.numero != fallo.Numero()) continue;
-    const QString texto = QString::fromUtf8(baseIdioma == 0 ? t.castellano : t.euskera);
+    QString texto = QString::fromUtf8(baseIdioma == 0 ? t.castellano : t.euskera);
+    if (t.danada) {
+      const Remedio& remedio = EsBaseReferencia(fallo.BaseDatos()) ? kReinstalar : kRestaurarCopia;
+      texto += u' ' + QString::fromUtf8(baseIdioma == 0 ? remedio.castellano : remedio.euskera);
+    }
     const QString archivo = QDir::toNativeSeparators(fallo.BaseDatos());
     return t.numero == Kendrum::FalloTablaNoEncontrada ? texto.arg(archivo, fallo.Tabla())
                                                        : texto.arg(archivo);

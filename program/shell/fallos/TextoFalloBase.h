@@ -11,7 +11,9 @@
 
 // The text of `fallo` in the language of `baseIdioma` (0 Spanish, 10000
 // Basque), naming its file (and the missing table); empty text for any fault
-// that is not one of a database file. A row deleted meanwhile is told as by
+// that is not one of a database file. A damaged or incomplete file is to be
+// restored from a backup, but for the reference database (718Lec.mdb), which
+// comes with the program. A row deleted meanwhile is told as by
 // TextoFilaEliminada, nothing saved.
 QString TextoFalloBase(const Kendrum::Fallo& fallo, int32_t baseIdioma);
 

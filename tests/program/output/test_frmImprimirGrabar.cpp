@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "library/data/cConexionDAO.h"
 #include "program/output/frmImprimirGrabar_718.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
@@ -24,11 +25,13 @@
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
+#include "tests/support/program/DanarBase.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/ImpresionPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/PdfPrueba.h"
+#include "tests/support/program/Preguntas.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -352,6 +355,23 @@ TEST_F(ImprimirGrabar, AFaultWhilePrintingIsToldOnceAndTheFileIsStillWritten) {
   EXPECT_EQ(objImprGrabar().Impreso, 0) << "no copy was begun";
   EXPECT_EQ(Lineas(Soporte()).size(), 3u);
   EXPECT_TRUE(ventana_->isEnabled());
+}
+
+// Any other fault of the operation, a damaged database here, is told as the
+// operation that could not be completed, under the warning sign.
+TEST_F(ImprimirGrabar, AnyOtherFaultIsToldUnderTheWarningSign) {
+  AbrirDialogo(2);
+  Grabar();
+  // The records are read from the file itself, not from a page held open.
+  Kendrum::cConexionDAO::CerrarTodas();
+  Prueba::DanarBase(bases_.mod());
+  const Prueba::Preguntas mensajes(true);
+  Boton("cmdAceptar")->click();
+  ASSERT_EQ(mensajes.Signos().size(), 1u);
+  EXPECT_TRUE(mensajes.Textos()[0].startsWith(TablaCadenas::Texto(633) + u'\n'))
+      << mensajes.Textos()[0].toStdString();
+  EXPECT_EQ(mensajes.Titulos()[0], TablaCadenas::Texto(277));
+  EXPECT_EQ(mensajes.Signos()[0], Prueba::Signo::Advertencia);
 }
 
 TEST_F(ImprimirGrabar, CancelarShowsTheReturnsWindowAgainAndClearsTheYear) {

@@ -155,6 +155,11 @@ TEST(TablaCadenas, BasqueTextsOtherPartsRelyOn) {
       {10235, "ORDEZKOA"},
       {10236, "OSAGARRIA"},
       {10435, "yyyy-mm-dd"},
+      // The error file's note on the state file's layout: the record and the
+      // character are ordinals, written with their dot.
+      {10405,
+       "Fitxategi estatalaren lehen lerroan, n. erregistroa 500 × (n - 1) + 1. karakterean hasten "
+       "da"},
   };
   for (const auto& caso : casos)
     EXPECT_EQ(TablaCadenas::Texto(caso.id), QString::fromUtf8(caso.texto)) << caso.id;

@@ -587,6 +587,8 @@ TEST_F(ImpresionSinImpresoraTest, WithNoRangeTypedThereIsNothingToSaveOrPrint) {
       EXPECT_EQ(mensaje_,
                 TablaCadenas::Texto(base + c.texto)
                     .arg(TablaCadenas::Texto(base + 442), TablaCadenas::Texto(base + 443)));
+      // A refusal, under the warning sign.
+      EXPECT_EQ(signo_, QMessageBox(QMessageBox::Warning, {}, {}).iconPixmap().toImage());
     }
     EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kDetalles);
     v->close();

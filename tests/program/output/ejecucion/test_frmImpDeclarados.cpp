@@ -2,8 +2,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "library/data/cConexionDAO.h"
 #include "program/output/ejecucion/SalidaEjecucion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
@@ -14,6 +17,7 @@
 #include "tests/support/program/DanarBase.h"
 #include "tests/support/program/Encaje.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Preguntas.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -258,6 +262,56 @@ TEST_F(ImportWindow, ADamagedDatabaseIsToldAsAFailedImportAndTheWindowCloses) {
   Esperar();
   EXPECT_TRUE(Cerrada());
   EXPECT_FALSE(BarraDeProgreso().isVisible());
+}
+
+// A refusal or a fault of the window is told under the warning sign: the
+// information sign is for what went well.
+TEST_F(ImportWindow, ARefusalOrAFaultIsToldUnderTheWarningSign) {
+  const struct {
+    const char* que;
+    std::function<void()> abrir;  // the window as the user meets it
+    const char* boton;
+  } casos[] = {
+      {"the file chosen is gone",
+       [this] {
+         Abrir({Prueba::Declarante(), Emitida(1)});
+         QFile::remove(objSelFichero().RutaPorDefecto);
+       },
+       "cmdImportar"},
+      {"a file that is not text",
+       [this] {
+         objSelFichero().RutaPorDefecto = Prueba::EscribirBytes(
+             carpeta_.filePath(QStringLiteral("imagen.img")), Prueba::BytesNulos());
+         ventana_ = MostrarVentana(QStringLiteral("frmImpDeclarados_718"));
+       },
+       "cmdImportar"},
+      {"an empty file", [this] { Abrir({}); }, "cmdImportar"},
+      {"an error file the desktop cannot open",
+       [this] {
+         Abrir({Prueba::Declarante(), Emitida(1), Defectuosa()});
+         Importar();
+       },
+       "cmdEditarErrores"},
+      // Last: the database stays damaged. The connections the cases before
+      // opened would still read the sound pages they hold.
+      {"a database damaged before the run",
+       [this] {
+         Kendrum::cConexionDAO::CerrarTodas();
+         Abrir({Prueba::Declarante(), Emitida(1)});
+         Prueba::DanarBase(bases_.mod());
+       },
+       "cmdImportar"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.abrir();
+    const Prueba::Preguntas mensajes(true);
+    Boton(c.boton)->click();
+    ASSERT_EQ(mensajes.Signos().size(), 1u);
+    EXPECT_EQ(mensajes.Signos()[0], Prueba::Signo::Advertencia)
+        << mensajes.Textos()[0].toStdString();
+    delete ventana_.data();
+  }
 }
 
 TEST_F(ImportWindow, LeavingMakesTheRunDeclarantCurrentAgainAndOpensTheReturnsWindow) {

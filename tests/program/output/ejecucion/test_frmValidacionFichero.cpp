@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "program/resources/TablaCadenas.h"
@@ -13,6 +15,7 @@
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Preguntas.h"
 
 namespace {
 
@@ -284,6 +287,50 @@ TEST_F(ValidationWindow, AnOptionWithoutDestinationIsToldAndNothingRuns) {
   Casilla("chkTelematica")->click();
   EXPECT_FALSE(Boton("cmdRuta")->isEnabled());
   EXPECT_EQ(Texto("lblRuta"), "");
+}
+
+// A refusal or a fault of the window is told under the warning sign: the
+// information sign is for what went well.
+TEST_F(ValidationWindow, ARefusalOrAFaultIsToldUnderTheWarningSign) {
+  const struct {
+    const char* que;
+    std::function<void()> abrir;  // the window as the user meets it
+  } casos[] = {
+      {"an option ticked without its destination",
+       [this] {
+         Abrir(Fichero(1));
+         Casilla("chkTelematica")->click();
+       }},
+      {"the file chosen is gone",
+       [this] {
+         Abrir(Fichero(1));
+         QFile::remove(objSelFichero().RutaPorDefecto);
+       }},
+      {"a file that is not text",
+       [this] {
+         objSelFichero().RutaPorDefecto = Prueba::EscribirBytes(
+             carpeta_.filePath(QStringLiteral("imagen.img")), Prueba::BytesNulos());
+         ventana_ = MostrarVentana(QStringLiteral("frmValidacionFichero_718"));
+       }},
+      {"an empty file", [this] { Abrir({}); }},
+      {"totals that differ from the records'", [this] { Abrir(Fichero(2, 1)); }},
+      {"a copy onto its own source",
+       [this] {
+         objSelFichero().RutaPorDefecto = Archivo(Fichero(1), QStringLiteral("ENVIO_00.txt"));
+         ventana_ = MostrarVentana(QStringLiteral("frmValidacionFichero_718"));
+         Destino("chkTelematica", carpeta_.filePath(QStringLiteral("ENVIO.txt")));
+       }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.abrir();
+    const Prueba::Preguntas mensajes(true);
+    Validar();
+    ASSERT_EQ(mensajes.Signos().size(), 1u);
+    EXPECT_EQ(mensajes.Signos()[0], Prueba::Signo::Advertencia)
+        << mensajes.Textos()[0].toStdString();
+    delete ventana_.data();
+  }
 }
 
 TEST_F(ValidationWindow, AnEmptyFileIsToldInEitherLanguageAndNothingRuns) {

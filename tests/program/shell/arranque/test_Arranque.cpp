@@ -26,6 +26,7 @@
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/arranque/TextosQt.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/support/BasesPrueba.h"
@@ -340,6 +341,46 @@ TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas)
   ASSERT_TRUE(danada.open(QIODevice::ReadOnly));
   EXPECT_EQ(danada.readAll(), QByteArray("esto no es una base de datos"));
   EXPECT_EQ(MDI718::Instancia(), nullptr);
+}
+
+// The reference database is not in the program's backup: a damaged one is
+// told with what mends it, in the stored language.
+TEST(Arrancar, ADamagedReferenceDatabaseEndsStartUpSayingItComesWithTheProgram) {
+  const struct {
+    const char* idioma;
+    const char* texto;
+    const char* boton;  // Qt's own, in the same language
+  } casos[] = {
+      {"C",
+       "3049 - La base de datos %1 está dañada. Esta base de datos viene con el programa: "
+       "instale de nuevo el programa o copie el fichero 718Lec.mdb de otra instalación que "
+       "funcione.",
+       "Aceptar"},
+      {"E",
+       "3049 - %1 datu-basea hondatuta dago. Datu-base hau programarekin batera dator: instalatu "
+       "berriro programa, edo kopiatu 718Lec.mdb fitxategia ondo dabilen beste instalazio "
+       "batetik.",
+       "Ados"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    Instalacion instalacion;
+    GuardarIdioma(instalacion.Tablas() + QStringLiteral("718Mod.mdb"),
+                  QString::fromLatin1(c.idioma));
+    const QString ruta = instalacion.Tablas() + QStringLiteral("718Lec.mdb");
+    QFile danada(ruta);
+    ASSERT_TRUE(danada.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    danada.write(QByteArray(8192, 'x'));
+    danada.close();
+    RegistroDeArranque registro(instalacion);
+    IdiomaPrueba enCastellano(kCastellano);
+    CajaDeMensaje caja;
+    EXPECT_EQ(Arrancar(instalacion.lugares()), 1);
+    EXPECT_EQ(caja.texto(), QString::fromUtf8(c.texto).arg(ruta));
+    EXPECT_EQ(caja.boton(), QString::fromLatin1(c.boton));
+    EXPECT_EQ(MDI718::Instancia(), nullptr);
+  }
+  InstalarTextosQt(kCastellano);
 }
 
 TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {

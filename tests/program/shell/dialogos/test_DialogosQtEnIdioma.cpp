@@ -1,7 +1,8 @@
 // Qt's own dialogs, as the program opens them, show no text in English in
 // either interface language: every text Qt asks its translation for while
 // a dialog is built and shown is recorded, and none of those sources may be
-// what the user sees.
+// what the user sees. Nor does a translation give one access key to two
+// captions of one window or menu.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,10 +10,13 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -29,14 +33,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
+#include "tests/support/BasesPrueba.h"
 #include "tests/support/Plazos.h"
 #include "tests/support/program/IdiomaPrueba.h"
 
@@ -269,6 +276,118 @@ TEST_P(DialogosQtEnIdioma, TextBoxContextMenus) {
   QPlainTextEdit varias(QStringLiteral("texto"));
   std::unique_ptr<QMenu> menuVarias(varias.createStandardContextMenu());
   SinIngles(menuVarias.get(), "a text area's menu");
+}
+
+// Qt's windows and menus that the program shows, each with the captions of
+// the controls and items that stand in it together, by Qt's context (a
+// caption with an access key, and those a translation might give one).
+// Alt and a key, or the key in a menu, reach one control only when no other
+// caption of the same window or menu takes that key.
+struct TextosDeContexto {
+  const char* contexto;
+  std::vector<const char*> fuentes;
+};
+struct VentanaQt {
+  const char* nombre;
+  std::vector<TextosDeContexto> textos;
+};
+
+const TextosDeContexto kCancelar = {"QPlatformTheme", {"Cancel"}};
+const std::vector<const char*> kMenuTexto = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                             "&Paste", "Delete", "Select All"};
+// The printer part of the print dialog, with and without its options.
+const TextosDeContexto kImpresora = {"QPrintWidget", {"&Name:", "P&roperties", "Output &file:"}};
+
+const VentanaQt kVentanasQt[] = {
+    {"the file dialog, to open or to save (a folder's name typed in the save "
+     "dialog turns Save into Open)",
+     {{"QFileDialog", {"Look in:", "File &name:", "Files of type:", "&Open", "&Save"}}, kCancelar}},
+    {"the file dialog choosing a folder (Qt's own; the program asks for files)",
+     {{"QFileDialog", {"Look in:", "Directory:", "Files of type:", "&Choose"}}, kCancelar}},
+    {"the file list's context menu in the file dialog",
+     {{"QFileDialog", {"&Rename", "&Delete", "Show &hidden files", "&New Folder"}}}},
+    {"a text box's context menu", {{"QLineEdit", kMenuTexto}}},
+    {"a text area's context menu", {{"QWidgetTextControl", kMenuTexto}}},
+    // Read-only: Qt offers the link's address in place of cutting and pasting.
+    {"the help viewer's context menu",
+     {{"QWidgetTextControl", {"&Copy", "Copy &Link Location", "Select All"}}}},
+    {"a message box's buttons (any of them may stand together)",
+     {{"QPlatformTheme",
+       {"OK", "Cancel", "&Yes", "&No", "Yes to &All", "N&o to All", "Open", "Save", "Save All",
+        "Close", "Discard", "Apply", "Reset", "Restore Defaults", "Help", "Abort", "Retry",
+        "Ignore"}},
+      {"QMessageBox", {"Show Details...", "Hide Details..."}}}},
+    {"a working window's menu",
+     {{"QMdiSubWindow",
+       {"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "Stay on &Top", "&Close"}}}},
+    {"the print dialog", {kImpresora, {"QPrintDialog", {"&Print", "&Options >>"}}, kCancelar}},
+    {"the print dialog with its options shown",
+     {kImpresora,
+      {"QPrintDialog", {"&Print", "&Options <<"}},
+      {"QPrintSettingsOutput",
+       {"Copies", "Options", "Print all", "Pages from", "Pages", "Current Page", "Selection",
+        "Page Set:", "Copies:", "Collate", "Reverse", "Color", "Grayscale", "None", "Long side",
+        "Short side"}},
+      kCancelar}},
+};
+
+// The access key a caption gives, as Qt reads it (none for "&&").
+int Tecla(const QString& rotulo) {
+  const QKeySequence tecla = QKeySequence::mnemonic(rotulo);
+  return tecla.isEmpty() ? 0 : static_cast<int>(tecla[0].key());
+}
+
+TEST_P(DialogosQtEnIdioma, NoAccessKeyIsGivenTwiceInOneWindowOrMenu) {
+  for (const VentanaQt& ventana : kVentanasQt) {
+    QMap<int, QStringList> porTecla;
+    for (const TextosDeContexto& textos : ventana.textos)
+      for (const char* fuente : textos.fuentes) {
+        const QString rotulo = QCoreApplication::translate(textos.contexto, fuente);
+        if (const int tecla = Tecla(rotulo))
+          porTecla[tecla] << QStringLiteral("%1 \"%2\" (\"%3\")")
+                                 .arg(QLatin1String(textos.contexto), rotulo,
+                                      QString::fromUtf8(fuente));
+      }
+    for (auto it = porTecla.cbegin(); it != porTecla.cend(); ++it)
+      if (it->size() > 1)
+        ADD_FAILURE() << ventana.nombre << " in " << GetParam().nombre << " gives the access key "
+                      << QKeySequence(it.key()).toString().toStdString() << " to "
+                      << it->join(QStringLiteral(" and ")).toStdString();
+  }
+}
+
+// Every caption of our catalogues of Qt's texts that bears an access key
+// stands in one of the windows above, so that the check above sees it.
+TEST(TeclasDeAccesoQt, EveryAccessKeyOfOurCataloguesIsChecked) {
+  QSet<QString> vistos;
+  for (const VentanaQt& ventana : kVentanasQt)
+    for (const TextosDeContexto& textos : ventana.textos)
+      for (const char* fuente : textos.fuentes)
+        vistos.insert(QLatin1String(textos.contexto) + u'|' + QString::fromUtf8(fuente));
+  int conTecla = 0;
+  for (const char* catalogo : {"qtbase_eu.ts", "qtbase_es_complemento.ts"}) {
+    QFile archivo(
+        Prueba::ArchivoFuente(QStringLiteral("program/resources/") + QLatin1String(catalogo)));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << catalogo;
+    QXmlStreamReader xml(&archivo);
+    QString contexto;
+    QString fuente;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      if (xml.name() == u"name") {
+        contexto = xml.readElementText();
+      } else if (xml.name() == u"source") {
+        fuente = xml.readElementText();
+      } else if (xml.name() == u"translation" && (Tecla(xml.readElementText()) || Tecla(fuente))) {
+        ++conTecla;
+        EXPECT_TRUE(vistos.contains(contexto + u'|' + fuente))
+            << catalogo << ": " << contexto.toStdString() << " \"" << fuente.toStdString()
+            << "\" is in no window of the access-key check";
+      }
+    }
+    EXPECT_FALSE(xml.hasError()) << catalogo << ": " << xml.errorString().toStdString();
+  }
+  EXPECT_GE(conTecla, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idiomas, DialogosQtEnIdioma, ::testing::ValuesIn(kIdiomas),

@@ -265,6 +265,68 @@ INSTANTIATE_TEST_SUITE_P(Casos, FallosBase, ::testing::ValuesIn(kCasos),
                            return nombre.toStdString();
                          });
 
+// A damaged or incomplete database is told with what mends it: the user
+// database comes back from a backup; the reference database, which the
+// program's backup does not hold, comes with the program.
+TEST(FallosBase, ADamagedDatabaseIsToldWithWhatMendsIt) {
+  const char* const kCopia = "Restaure una copia de seguridad.";
+  const char* const kCopiaEu = "Leheneratu segurtasun kopia bat.";
+  const char* const kPrograma =
+      "Esta base de datos viene con el programa: instale de nuevo el programa o copie el fichero "
+      "718Lec.mdb de otra instalación que funcione.";
+  const char* const kProgramaEu =
+      "Datu-base hau programarekin batera dator: instalatu berriro programa, edo kopiatu "
+      "718Lec.mdb fitxategia ondo dabilen beste instalazio batetik.";
+  const struct {
+    const char* que;
+    bool lectura;       // the reference database, else the user database
+    const char* tabla;  // dropped; none: the file is no database
+    const char* castellano;
+    const char* euskera;
+    const char* remedio;
+    const char* remedioEu;
+  } casos[] = {
+      {"a damaged user database", false, nullptr, "La base de datos %1 está dañada.",
+       "%1 datu-basea hondatuta dago.", kCopia, kCopiaEu},
+      {"a user database without a table", false, "tdpfe",
+       "A la base de datos %1 le falta la tabla tdpfe.", "%1 datu-baseari tdpfe taula falta zaio.",
+       kCopia, kCopiaEu},
+      {"a damaged reference database", true, nullptr, "La base de datos %1 está dañada.",
+       "%1 datu-basea hondatuta dago.", kPrograma, kProgramaEu},
+      {"a reference database without a table", true, "TPaises",
+       "A la base de datos %1 le falta la tabla TPaises.",
+       "%1 datu-baseari TPaises taula falta zaio.", kPrograma, kProgramaEu},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    Prueba::BasesPrueba bases;
+    const QString ruta = QFileInfo(c.lectura ? bases.lec() : bases.mod()).absoluteFilePath();
+    if (c.tabla) {
+      OtraCopia(ruta).Ejecutar(QStringLiteral("DROP TABLE %1").arg(QLatin1String(c.tabla)));
+    } else {
+      QFile f(ruta);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+    }
+    std::optional<Fallo> fallo;
+    try {
+      cConexionDAO& conexion = Kendrum::ConexionGlobal();
+      conexion.mdb(c.lectura ? Kendrum::bd718lec : Kendrum::bd718mod);
+      conexion.InicializaBD(ruta);
+      conexion.openRecordset(QStringLiteral("SELECT count(*) FROM %1")
+                                 .arg(QLatin1String(c.tabla ? c.tabla : "sqlite_master")));
+    } catch (const Fallo& f) {
+      fallo = f;
+    }
+    cConexionDAO::CerrarTodas();
+    ASSERT_TRUE(fallo) << "no fault";
+    EXPECT_EQ(TextoFalloBase(*fallo, 0),
+              QString::fromUtf8(c.castellano).arg(ruta) + u' ' + QString::fromUtf8(c.remedio));
+    EXPECT_EQ(TextoFalloBase(*fallo, 10000),
+              QString::fromUtf8(c.euskera).arg(ruta) + u' ' + QString::fromUtf8(c.remedioEu));
+  }
+}
+
 TEST(FallosBase, OtherFaultsHaveNoTextOfTheirOwn) {
   for (const long numero :
        {3075L, 53L, 3343L}) {  // a failed statement, a missing file, a bad format

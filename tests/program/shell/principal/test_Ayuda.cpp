@@ -160,4 +160,29 @@ TEST(Ayuda, ThePrintingPageSaysWhenAndWhereTheFormIsPrinted) {
   }
 }
 
+// The printer options button of the print and save dialog prints as soon as
+// a printer is chosen in it: the page says so, and does not tell the user to
+// choose the printer before pressing Aceptar.
+TEST(Ayuda, ThePrinterOptionsButtonIsSaidToPrintWithoutAceptar) {
+  const struct {
+    const char* pagina;
+    int32_t idioma;
+    const char* antes;  // "beforehand"
+  } casos[] = {
+      {"/Ayuda/imprimir.htm", 0, "antes"},
+      {"/Laguntza/inprimatu.htm", 10000, "aurretik"},
+  };
+  for (const auto& c : casos) {
+    const QString html = Pagina(QString::fromLatin1(c.pagina));
+    const qsizetype boton = html.indexOf(Negrita(c.idioma + 283));
+    ASSERT_GE(boton, 0) << c.pagina;
+    // The sentence that names the button.
+    const qsizetype inicio = html.lastIndexOf(QStringLiteral(". "), boton) + 2;
+    const QString frase = html.mid(inicio, html.indexOf(u'.', boton) + 1 - inicio);
+    EXPECT_TRUE(frase.contains(Negrita(c.idioma + 106))) << frase.toStdString();
+    EXPECT_FALSE(frase.contains(QLatin1String(c.antes), Qt::CaseInsensitive))
+        << frase.toStdString();
+  }
+}
+
 }  // namespace
