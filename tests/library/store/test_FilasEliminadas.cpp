@@ -72,6 +72,11 @@ class PruebaFilas : public PruebaDeclaraciones::Fixture {
                        .toInt());
     return filas;
   }
+  // The rows are those of `antes`, and none lost its return or declarant.
+  void SinCambios(const QString& antes) {
+    EXPECT_EQ(Filas(), antes);
+    EXPECT_EQ(Huerfanas(), 0);
+  }
   // Rows whose return or declarant is gone.
   int Huerfanas() {
     int huerfanas = Consultar(QStringLiteral("SELECT count(*) FROM TDeclaraciones WHERE CSDE NOT "
@@ -128,6 +133,9 @@ class PruebaFilas : public PruebaDeclaraciones::Fixture {
   int csci = 0;
   int csdo = 0;
 };
+
+// Each case of the tables below is named by its `nombre`.
+constexpr auto PorNombre = [](const auto& prueba) { return std::string(prueba.param.nombre); };
 
 // One section of the detail listing: the first record of book E, which the
 // return has.
@@ -194,12 +202,10 @@ TEST_P(FilasEliminadas, IsFault3167NamingTheDatabaseAndTableAndStoresNothing) {
     EXPECT_EQ(f.BaseDatos(), QFileInfo(bases.mod()).absoluteFilePath());
     EXPECT_EQ(f.Tabla(), QLatin1String(caso.tabla));
   }
-  EXPECT_EQ(Filas(), antes);
-  EXPECT_EQ(Huerfanas(), 0);
+  SinCambios(antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FilasEliminadas, ::testing::ValuesIn(kFallidos),
-                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, FilasEliminadas, ::testing::ValuesIn(kFallidos), PorNombre);
 
 // ---------------------------------------------------------------------------
 // Reads and deletes of a key no row has: the answer for a row without data,
@@ -296,12 +302,10 @@ TEST_P(ClavesSinFila, AnswerAsForARowWithoutDataAndDeleteNothing) {
   } catch (const Fallo& f) {
     ADD_FAILURE() << f.what();
   }
-  EXPECT_EQ(Filas(), antes);
-  EXPECT_EQ(Huerfanas(), 0);
+  SinCambios(antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ClavesSinFila, ::testing::ValuesIn(kRespondidos),
-                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ClavesSinFila, ::testing::ValuesIn(kRespondidos), PorNombre);
 
 // ---------------------------------------------------------------------------
 // The existence members, by key.
@@ -337,8 +341,7 @@ TEST_P(ExistenciaFilas, TellWhatIsStillStored) {
   EXPECT_FALSE(Declarados()->ExisteDeclarado(-1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ExistenciaFilas, ::testing::ValuesIn(kExistencias),
-                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ExistenciaFilas, ::testing::ValuesIn(kExistencias), PorNombre);
 
 TEST(ExistenciaSinBase, AnUnreadableDatabaseIsAFaultNamingTheMember) {
   Prueba::BasesPrueba bases;
