@@ -1,5 +1,7 @@
 #include "library/data/Fallo.h"
 
+#include "library/data/TablasUsuario.h"
+
 namespace Kendrum {
 
 Fallo::Fallo(long numero, QString origen, QString descripcion, QString archivoAyuda,
@@ -35,6 +37,16 @@ bool EsFalloDeBase(long numero) {
     default:
       return false;
   }
+}
+
+Fallo FalloFilaEliminada(const QString& origen, const QString& base, const QString& tabla,
+                         int32_t clave) {
+  const QString que = tabla == kTablaDeclarante   ? QStringLiteral("el declarante")
+                      : tabla == kTablaDeclarados ? QStringLiteral("el declarado")
+                                                  : QStringLiteral("la declaración");
+  return Fallo(FalloDeclaracionNoExiste, origen,
+               QStringLiteral("'%1': no existe %2 %3").arg(base, que).arg(clave))
+      .ConBaseDatos(base, tabla);
 }
 
 QString DescripcionClasica(long numero) {

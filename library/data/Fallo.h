@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -78,6 +79,11 @@ class Fallo : public std::exception {
 
 // Source text of the faults the library raises itself.
 inline const QString kOrigenKendrum = QStringLiteral("Kendrum");
+
+// Fault FalloDeclaracionNoExiste from `origen`: row `clave` of `tabla`
+// (TDeclaraciones, TDeclarante or tOperadores) in database `base` is gone.
+Fallo FalloFilaEliminada(const QString& origen, const QString& base, const QString& tabla,
+                         int32_t clave);
 
 // The classic description of a fault number the library raises itself.
 QString DescripcionClasica(long numero);

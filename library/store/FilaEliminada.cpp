@@ -6,31 +6,23 @@
 
 namespace Kendrum {
 
-namespace {
+void LanzarFilaEliminada(const QString& tabla, int32_t clave) {
+  throw FalloFilaEliminada(kOrigenKendrum, ConexionGlobal().RutaSeleccionada(), tabla, clave);
+}
 
-void Exigir(const QString& tabla, const QString& clave, int32_t valor) {
+bool FilaExiste(const QString& tabla, int32_t clave) {
+  const QString columna = tabla == kTablaDeclarante   ? QStringLiteral("CSDE")
+                          : tabla == kTablaDeclarados ? QStringLiteral("CSDO")
+                                                      : QStringLiteral("CSCI");
   auto rs = ConexionGlobal().openRecordset(
-      QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabla, clave), 0, {valor});
+      QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabla, columna), 0, {clave});
   const bool existe = !rs->EsFin();
   rs->Close();
-  if (!existe) LanzarFilaEliminada(tabla, valor);
+  return existe;
 }
 
-}  // namespace
-
-void LanzarFilaEliminada(const QString& tabla, int32_t clave) {
-  cConexionDAO& conexion = ConexionGlobal();
-  const QString que = tabla == kTablaDeclarante   ? QStringLiteral("el declarante")
-                      : tabla == kTablaDeclarados ? QStringLiteral("el declarado")
-                                                  : QStringLiteral("la declaración");
-  throw Fallo(
-      FalloDeclaracionNoExiste, kOrigenKendrum,
-      QStringLiteral("'%1': no existe %2 %3").arg(conexion.RutaSeleccionada(), que).arg(clave))
-      .ConBaseDatos(conexion.RutaSeleccionada(), tabla);
+void ExigirDeclaracion(int32_t csci) {
+  if (!FilaExiste(kTablaDeclaraciones, csci)) LanzarFilaEliminada(kTablaDeclaraciones, csci);
 }
-
-void ExigirDeclaracion(int32_t csci) { Exigir(kTablaDeclaraciones, QStringLiteral("CSCI"), csci); }
-
-void ExigirDeclarante(int32_t csde) { Exigir(kTablaDeclarante, QStringLiteral("CSDE"), csde); }
 
 }  // namespace Kendrum

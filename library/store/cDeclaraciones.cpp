@@ -61,13 +61,7 @@ bool BorrarDeclaracion(int32_t csci) {
 }  // namespace
 
 bool cDeclaraciones::EliminarDeclaracion(int32_t lngDeclaracion) {
-  return EnBase(bd718mod, mdbmod, [&] {
-    cConexionDAO::Transaccion transaccion(ConexionGlobal());
-    ExigirDeclaracion(lngDeclaracion);
-    const bool borrada = BorrarDeclaracion(lngDeclaracion);
-    transaccion.Confirmar();
-    return borrada;
-  });
+  return EnBase(bd718mod, mdbmod, [&] { return BorrarDeclaracion(lngDeclaracion); });
 }
 
 bool cDeclaraciones::BorrarTodas(int32_t lngDeclarante) {
@@ -161,21 +155,24 @@ bool cDeclaraciones::DeclaracionExiste(int32_t lngDeclarante, int32_t lngEjercic
   });
 }
 
+bool cDeclaraciones::ExisteDeclaracion(int32_t lngDeclaracion) {
+  return ConLugar(QStringLiteral("cDeclaraciones.ExisteDeclaracion "), [&] {
+    return EnBase(bd718mod, mdbmod,
+                  [&] { return FilaExiste(kTablaDeclaraciones, lngDeclaracion); });
+  });
+}
+
 Valor cDeclaraciones::ObtenerResumen(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cDeclaraciones.ObtenerResumen "), [&] {
-    return EnBase(bd718mod, mdbmod, [&] {
-      ExigirDeclaracion(lngDeclaracion);
-      return DeLaDeclaracion(lngDeclaracion).ObtenerResumen();
-    });
+    return EnBase(bd718mod, mdbmod,
+                  [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerResumen(); });
   });
 }
 
 Valor cDeclaraciones::ObtenerDetalles(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cDeclaraciones.ObtenerDetalles "), [&] {
-    return EnBase(bd718mod, mdbmod, [&] {
-      ExigirDeclaracion(lngDeclaracion);
-      return DeLaDeclaracion(lngDeclaracion).ObtenerDetalles();
-    });
+    return EnBase(bd718mod, mdbmod,
+                  [&] { return DeLaDeclaracion(lngDeclaracion).ObtenerDetalles(); });
   });
 }
 
@@ -183,7 +180,6 @@ Valor cDeclaraciones::ImprimirDetalles(int32_t lngDeclaracion, const Valor& varB
                                        bool blnFichero) {
   return ConLugar(QStringLiteral("cDeclaraciones.ImprimirDetalles "), [&] {
     return EnBase(bd718mod, mdbmod, [&] {
-      ExigirDeclaracion(lngDeclaracion);
       return DeLaDeclaracion(lngDeclaracion).ImprimirDetalles(varBuffer, blnFichero);
     });
   });
@@ -195,7 +191,6 @@ std::unique_ptr<LectorLineasDetalle> cDeclaraciones::LeerLineasDetalle(int32_t l
                                                                        bool blnFichero) {
   return ConLugar(QStringLiteral("cDeclaraciones.LeerLineasDetalle "), [&] {
     AbrirBase(bd718mod, mdbmod);
-    ExigirDeclaracion(lngDeclaracion);
     return std::make_unique<LectorLineasDetalle>(lngDeclaracion, varBuffer.matriz(), columna,
                                                  blnFichero);
   });
@@ -204,7 +199,6 @@ std::unique_ptr<LectorLineasDetalle> cDeclaraciones::LeerLineasDetalle(int32_t l
 int64_t cDeclaraciones::ContarLineasDetalle(int32_t lngDeclaracion, const Valor& varBuffer) {
   return ConLugar(QStringLiteral("cDeclaraciones.ContarLineasDetalle "), [&] {
     return EnBase(bd718mod, mdbmod, [&] {
-      ExigirDeclaracion(lngDeclaracion);
       const Matriz& peticion = varBuffer.matriz();
       int64_t lineas = 0;
       for (int k = peticion.LBound(2); k <= peticion.UBound(2); ++k)

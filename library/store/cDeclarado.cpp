@@ -157,7 +157,6 @@ Matriz cDeclarado::ValidarDatosDeclarado(const Matriz& buffer, const cTDeclarado
 Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cdeclarado.ObtenerDeclarados "), [&] {
     return EnBase(bd718mod, mdbmod, [&] {
-      ExigirDeclaracion(lngDeclaracion);
       cTDeclarados declarado;
       declarado.datTDeclarados_csci = lngDeclaracion;
       return declarado.ObtenerDeclarados();
@@ -168,7 +167,6 @@ Valor cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
 std::unique_ptr<LectorTablaDeclarados> cDeclarado::LeerDeclarados(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cdeclarado.LeerDeclarados "), [&] {
     AbrirBase(bd718mod, mdbmod);
-    ExigirDeclaracion(lngDeclaracion);
     return std::make_unique<LectorTablaDeclarados>(lngDeclaracion);
   });
 }
@@ -184,10 +182,14 @@ Valor cDeclarado::CargarDeclarado(int32_t lngDeclarado) {
     return EnBase(bd718mod, mdbmod, [&] {
       cTDeclarados declarado;
       declarado.datTDeclarados_csdo = lngDeclarado;
-      Valor fila = declarado.CargarDeclarado();
-      if (fila.EsNulo()) LanzarFilaEliminada(kTablaDeclarados, lngDeclarado);
-      return fila;
+      return declarado.CargarDeclarado();
     });
+  });
+}
+
+bool cDeclarado::ExisteDeclarado(int32_t lngDeclarado) {
+  return ConLugar(QStringLiteral("cdeclarado.ExisteDeclarado "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] { return FilaExiste(kTablaDeclarados, lngDeclarado); });
   });
 }
 
@@ -226,9 +228,8 @@ void cDeclarado::EliminarDeclarado(int32_t lngDeclarado, int32_t lngDeclaracion)
       declarado.datTDeclarados_csdo = lngDeclarado;
       declarado.datTDeclarados_csci = lngDeclaracion;
       cConexionDAO::Transaccion transaccion(ConexionGlobal());
-      ExigirDeclaracion(lngDeclaracion);
       BorrarDatosPropios(lngDeclaracion, lngDeclarado);
-      if (!declarado.EliminarDeclarado()) LanzarFilaEliminada(kTablaDeclarados, lngDeclarado);
+      declarado.EliminarDeclarado();
       transaccion.Confirmar();
     });
   });

@@ -85,7 +85,6 @@ void cDeclarante::EliminarDeclarante(int32_t SecDte, bool bDeclaraciones) {
   ConLugar(QStringLiteral("cDeclarante.EliminarDeclarante "), [&] {
     EnBase(bd718mod, mdbmod, [&] {
       cConexionDAO::Transaccion transaccion(ConexionGlobal());
-      ExigirDeclarante(SecDte);
       if (bDeclaraciones) {
         cDeclaraciones declaraciones;
         declaraciones.mdbmod = mdbmod;
@@ -96,6 +95,12 @@ void cDeclarante::EliminarDeclarante(int32_t SecDte, bool bDeclaraciones) {
       t.Borrar();
       transaccion.Confirmar();
     });
+  });
+}
+
+bool cDeclarante::ExisteDeclarante(int32_t lngCSDE) {
+  return ConLugar(QStringLiteral("cDeclarante.ExisteDeclarante "), [&] {
+    return EnBase(bd718mod, mdbmod, [&] { return FilaExiste(kTablaDeclarante, lngCSDE); });
   });
 }
 

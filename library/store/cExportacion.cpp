@@ -2,7 +2,6 @@
 
 #include "library/data/EnBase.h"
 #include "library/data/Fallo.h"
-#include "library/store/FilaEliminada.h"
 #include "library/store/cTDeclaraciones.h"
 
 namespace Kendrum {
@@ -12,7 +11,6 @@ KENDRUM_REGISTRAR(cExportacion, "Kendrum.cExportacion")
 Valor cExportacion::ObtenerTotalesPorDeclaracion(int32_t lngCodDecl) {
   return ConLugar(QStringLiteral("cExportacion.ObtenerTotalesPorDeclaracion "), [&] {
     return EnBase(bd718mod, mdbmod, [&] {
-      ExigirDeclaracion(lngCodDecl);
       cTDeclaraciones t;
       t.datTDeclaraciones_CodDecla = lngCodDecl;
       return t.ObtenerTotalesPorDeclaracion();
@@ -22,10 +20,8 @@ Valor cExportacion::ObtenerTotalesPorDeclaracion(int32_t lngCodDecl) {
 
 Valor cExportacion::ObtenerDeclaradosParaFichero(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cExportacion.ObtenerDeclaradosParaFichero "), [&] {
-    return EnBase(bd718mod, mdbmod, [&] {
-      ExigirDeclaracion(lngDeclaracion);
-      return Kendrum::ObtenerDeclaradosParaFichero(lngDeclaracion);
-    });
+    return EnBase(bd718mod, mdbmod,
+                  [&] { return Kendrum::ObtenerDeclaradosParaFichero(lngDeclaracion); });
   });
 }
 
@@ -33,7 +29,6 @@ std::unique_ptr<LectorDeclaradosFichero> cExportacion::LeerDeclaradosParaFichero
     int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cExportacion.LeerDeclaradosParaFichero "), [&] {
     AbrirBase(bd718mod, mdbmod);
-    ExigirDeclaracion(lngDeclaracion);
     return std::make_unique<LectorDeclaradosFichero>(lngDeclaracion);
   });
 }
@@ -41,7 +36,6 @@ std::unique_ptr<LectorDeclaradosFichero> cExportacion::LeerDeclaradosParaFichero
 std::unique_ptr<LectorNifsDeclarados> cExportacion::LeerNifsDeclarados(int32_t lngDeclaracion) {
   return ConLugar(QStringLiteral("cExportacion.LeerNifsDeclarados "), [&] {
     AbrirBase(bd718mod, mdbmod);
-    ExigirDeclaracion(lngDeclaracion);
     return std::make_unique<LectorNifsDeclarados>(lngDeclaracion);
   });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What the submission file of a return needs from the store: the three sums
 // for the declarant record and every declared record with its own data.
-// Created by name as "Kendrum.cExportacion". A return another copy of the
-// program deleted meanwhile is fault 3167 (FalloDeclaracionNoExiste).
+// Created by name as "Kendrum.cExportacion". A key no return has (a return
+// another copy of the program deleted meanwhile) answers as a return without
+// records: the program asks cDeclaraciones::ExisteDeclaracion when it needs
+// to know.
 
 #include <QString>
 

@@ -27,7 +27,6 @@ Valor Tipado(const Valor& v, Valor::Tipo tipo) {
 
 Valor cTDeclaraciones::ObtenerDeclaraciones(int32_t lngDeclarante) {
   return ConLugar(QStringLiteral("cTDeclaraciones.ObtenerDeclaraciones "), [&] {
-    ExigirDeclarante(lngDeclarante);
     // The record count of each return comes with it, from the index on CSCI.
     auto rs = ConexionGlobal().openRecordset(
         QStringLiteral("SELECT d.CSCI, d.EJERCICIO, d.COMP, d.SUST, "

@@ -25,8 +25,7 @@ class cTDeclaraciones {
   QString datTDeclaraciones_Complementaria;  // COMP
 
   // The declarant's returns by year, then key, each with its record count
-  // (TablaDeclaraciones); null when none. A declarant that no longer exists
-  // is fault 3167.
+  // (TablaDeclaraciones); null when none, also for a key no declarant has.
   Valor ObtenerDeclaraciones(int32_t lngDeclarante);
   // Key of a return with the declarant, year, period, periodicity and
   // previous-return number of the properties; 0 when none.

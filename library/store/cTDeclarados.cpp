@@ -147,8 +147,8 @@ Valor cTDeclarados::CargarDeclarado() const {
   });
 }
 
-bool cTDeclarados::EliminarDeclarado() const {
-  return ConexionGlobal().execute(kEliminar, 0, {datTDeclarados_csdo}) > 0;
+void cTDeclarados::EliminarDeclarado() const {
+  ConexionGlobal().execute(kEliminar, 0, {datTDeclarados_csdo});
 }
 
 }  // namespace Kendrum

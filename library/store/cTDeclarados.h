@@ -53,9 +53,8 @@ class cTDeclarados {
   Valor ObtenerDeclarados() const;
   // BufferCargarDeclarado of record `csdo`; null when no record has that key.
   Valor CargarDeclarado() const;
-  // Deletes the row of record `csdo` (its own data is the caller's); false
-  // when there was none.
-  bool EliminarDeclarado() const;
+  // Deletes the row of record `csdo` (its own data is the caller's).
+  void EliminarDeclarado() const;
 
   // Inserts a row into return `csci` from the 17 column values NIF to NODEREG
   // in table order, bound as given; answers the new key. A return that no

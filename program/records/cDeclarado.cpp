@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "library/data/Conversiones.h"
+#include "library/data/TablasUsuario.h"
 #include "library/store/BuffersDeclarado.h"
 #include "program/records/AlmacenDeclarados.h"
 #include "program/records/ConversionesCampos.h"
@@ -11,6 +12,7 @@
 #include "program/records/cDpfe.h"
 #include "program/records/cDpfr.h"
 #include "program/records/cdpbi.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
@@ -18,6 +20,16 @@
 #include "program/shell/fallos/MostrarListaErrores.h"
 
 using Kendrum::Valor;
+
+namespace {
+
+// Record `csdo` of return `csci` is gone: with its return, or alone.
+[[noreturn]] void DeclaradoEliminado(int32_t csdo, int32_t csci) {
+  ExigirDeclaracion(csci);
+  LanzarFilaEliminada(Kendrum::kTablaDeclarados, csdo);
+}
+
+}  // namespace
 
 void cDeclarado::InicializarDeclarado() {
   CSCI = 0;
@@ -92,7 +104,10 @@ Valor cDeclarado::GuardarDeclarado() {
 
 void cDeclarado::ObtenerDeclarados(int32_t lngDeclaracion) {
   BufferDeclarados = ConLugarYSalto(QStringLiteral("cDeclarado.ObtenerDeclarados"), [&] {
-    return AlmacenDeclarados()->ObtenerDeclarados(lngDeclaracion);
+    Valor lista = AlmacenDeclarados()->ObtenerDeclarados(lngDeclaracion);
+    // No records: the return may be gone.
+    if (lista.EsNulo()) ExigirDeclaracion(lngDeclaracion);
+    return lista;
   });
 }
 
@@ -105,6 +120,7 @@ std::unique_ptr<Kendrum::LectorTablaDeclarados> cDeclarado::LeerDeclarados(
 void cDeclarado::CargarDeclarado() {
   ConLugarYSalto(QStringLiteral("cDeclarado.CargarDeclarado"), [this] {
     const Valor fila = AlmacenDeclarados()->CargarDeclarado(CSDO);
+    if (fila.EsNulo()) DeclaradoEliminado(CSDO, objListaDeclaraciones().CodDecla);
     const Kendrum::Matriz& f = fila.matriz();
     namespace C = Kendrum::SlotCargar;
     // Read whole before anything changes: a row that does not convert leaves
@@ -141,7 +157,11 @@ void cDeclarado::CargarDeclarado() {
   });
 }
 
-void cDeclarado::EliminarDeclarado() { AlmacenDeclarados()->EliminarDeclarado(CSDO, CSCI); }
+void cDeclarado::EliminarDeclarado() {
+  // A record already gone deletes nothing, which the user is told.
+  if (!AlmacenDeclarados()->ExisteDeclarado(CSDO)) DeclaradoEliminado(CSDO, CSCI);
+  AlmacenDeclarados()->EliminarDeclarado(CSDO, CSCI);
+}
 
 int32_t cDeclarado::CargarDatosPropios() const {
   if (CDTL == u"U") return 3;

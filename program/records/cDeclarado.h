@@ -58,16 +58,21 @@ class cDeclarado {
   Kendrum::Valor GuardarDeclarado();
   // The save form of the record and its own data, for the current return.
   Kendrum::Matriz BufferGuardarDeclarado() const;
-  // The list of the return's records into BufferDeclarados.
+  // The list of the return's records into BufferDeclarados. A return another
+  // copy of the program deleted is fault 3167.
   void ObtenerDeclarados(int32_t lngDeclaracion);
   // The same list row by row, kept nowhere here: the record list reads it
   // straight into its own rows. Read it to the end, or drop it, before the
-  // next operation.
+  // next operation. A return another copy of the program deleted gives no
+  // rows, as one without records: the reader that finds none asks
+  // (ExigirDeclaracion).
   std::unique_ptr<Kendrum::LectorTablaDeclarados> LeerDeclarados(int32_t lngDeclaracion) const;
-  // Loads record CSDO and the own data of its book; a key that no longer
-  // exists is a fault and changes nothing.
+  // Loads record CSDO and the own data of its book; a record that no longer
+  // exists is fault 3167, naming its return when that is gone too, and
+  // changes nothing.
   void CargarDeclarado();
-  // Deletes record CSDO of return CSCI with its own data.
+  // Deletes record CSDO of return CSCI with its own data; one already gone is
+  // fault 3167 in the same way.
   void EliminarDeclarado();
   // The own-data editor of the book: 3 U, 2 I and J, 1 E and F, 0 any other.
   int32_t CargarDatosPropios() const;

@@ -16,6 +16,7 @@
 #include "program/records/TablaDeclarados.h"
 #include "program/records/cDeclarado.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
@@ -269,6 +270,8 @@ void ctrListaDeclarados::RellenarListaDeclarados() {
         tabla_->Vaciar();
         Kendrum::FilaTablaDeclarados primera;
         hayTabla = lector->Siguiente(primera);
+        // No rows: the return may be gone (another copy of the program).
+        if (!hayTabla) ExigirDeclaracion(declaracion.CodDecla);
         if (hayTabla) {
           // The count the returns window knew stands for the rows to read:
           // counting them first would read them twice.

@@ -6,6 +6,7 @@
 #include "library/data/Registro.h"
 #include "library/store/BuffersDeclarado.h"
 #include "library/store/cDeclarante.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -162,6 +163,8 @@ void cDeclarante::CargarDeclarante(int32_t clave, const Valor& buffer) {
 }
 
 void cDeclarante::EliminarDeclarante() {
+  // A declarant already gone deletes nothing, which the user is told.
+  ExigirDeclarante(CODDEC);
   Libreria()->EliminarDeclarante(CODDEC, true);
   CODDEC = 0;
 }

@@ -93,7 +93,9 @@ class cDeclarante : public QObject {
   std::unique_ptr<Kendrum::LectorDeclarantes> LeerDeclarantes() const;
   // Loads the declarant `clave` from the library, or from `buffer` (an 18-slot
   // load buffer) when one is given. The fields change only once it is read.
+  // A declarant that no longer exists is fault 3167 (the library's).
   void CargarDeclarante(int32_t clave, const Kendrum::Valor& buffer = {});
-  // Deletes the declarant CODDEC with all its returns; CODDEC becomes 0.
+  // Deletes the declarant CODDEC with all its returns; CODDEC becomes 0. A
+  // declarant another copy of the program deleted is fault 3167.
   void EliminarDeclarante();
 };

@@ -8,6 +8,7 @@
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cExportacion.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/ReglasDeclaracion.h"
 #include "program/returns/cDeclarante.h"
@@ -32,6 +33,9 @@ std::unique_ptr<Kendrum::cDeclaraciones> Declaraciones() {
   return Libreria<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones");
 }
 
+// Group of ResumenDeclaracion that counts every record of the return.
+constexpr int kGrupoTodos = 4;
+
 // Runs one library call of member `miembro`, its fault raised again with the
 // member's location.
 template <class F>
@@ -44,7 +48,11 @@ auto EnMiembro(const char* miembro, F&& cuerpo) {
 
 void cListaDeclaraciones::RellenarDeclaraciones() {
   BufferDeclaraciones = EnMiembro("RellenarDeclaraciones", [] {
-    return Declaraciones()->ObtenerDeclaraciones(objDeclarante().CODDEC);
+    const int32_t declarante = objDeclarante().CODDEC;
+    Valor lista = Declaraciones()->ObtenerDeclaraciones(declarante);
+    // No returns: the declarant may be gone too.
+    if (lista.EsNulo()) ExigirDeclarante(declarante);
+    return lista;
   });
 }
 
@@ -57,8 +65,11 @@ void cListaDeclaraciones::GuardarDeclaracion() {
 }
 
 void cListaDeclaraciones::EliminarDeclaracion() {
-  const bool borrada = EnMiembro("EliminarDeclaracion",
-                                 [this] { return Declaraciones()->EliminarDeclaracion(CodDecla); });
+  const bool borrada = EnMiembro("EliminarDeclaracion", [this] {
+    // A return already gone deletes nothing, which the user is told.
+    ExigirDeclaracion(CodDecla);
+    return Declaraciones()->EliminarDeclaracion(CodDecla);
+  });
   CodDecla = borrada ? -1 : 0;
 }
 
@@ -129,33 +140,49 @@ void cListaDeclaraciones::SugerenciaNuevaDec(bool limpiar) {
 
 Valor cListaDeclaraciones::ObtenerTotalesPorDeclaracion() {
   return EnMiembro("ObtenerTotalesPorDeclaracion", [this] {
-    return Libreria<Kendrum::cExportacion>("Kendrum.cExportacion")
-        ->ObtenerTotalesPorDeclaracion(CodDecla);
+    Valor totales = Libreria<Kendrum::cExportacion>("Kendrum.cExportacion")
+                        ->ObtenerTotalesPorDeclaracion(CodDecla);
+    SinRegistros(totales.matriz()(0).Texto().isEmpty());
+    return totales;
   });
 }
 
 Valor cListaDeclaraciones::ObtenerDeclaradosPorDeclaracion() {
   const NotaEspera nota;
   return EnMiembro("ObtenerDeclaradosPorDeclaracion", [this] {
-    return Libreria<Kendrum::cExportacion>("Kendrum.cExportacion")
-        ->ObtenerDeclaradosParaFichero(CodDecla);
+    Valor filas = Libreria<Kendrum::cExportacion>("Kendrum.cExportacion")
+                      ->ObtenerDeclaradosParaFichero(CodDecla);
+    SinRegistros(filas.EsNulo());
+    return filas;
   });
 }
 
 void cListaDeclaraciones::ObtenerResumen() {
-  ResumenRtados =
-      EnMiembro("ObtenerResumen", [this] { return Declaraciones()->ObtenerResumen(CodDecla); });
+  ResumenRtados = EnMiembro("ObtenerResumen", [this] {
+    Valor resumen = Declaraciones()->ObtenerResumen(CodDecla);
+    SinRegistros(Kendrum::CDbl(resumen.matriz()(kGrupoTodos, 0)) == 0);
+    return resumen;
+  });
 }
 
 void cListaDeclaraciones::ObtenerDetalles() {
-  ResumenRtados =
-      EnMiembro("ObtenerDetalles", [this] { return Declaraciones()->ObtenerDetalles(CodDecla); });
+  ResumenRtados = EnMiembro("ObtenerDetalles", [this] {
+    Valor detalles = Declaraciones()->ObtenerDetalles(CodDecla);
+    SinRegistros(Kendrum::CDbl(detalles.matriz()(0)) == 0);
+    return detalles;
+  });
 }
 
 void cListaDeclaraciones::ImprimirDetalles(Valor peticion, bool fichero) {
   ResumenRtados = EnMiembro("ImprimirDetalles", [&] {
-    return Declaraciones()->ImprimirDetalles(CodDecla, peticion, fichero);
+    Valor lineas = Declaraciones()->ImprimirDetalles(CodDecla, peticion, fichero);
+    SinRegistros(lineas.matriz()(0, 0).EsVacio());
+    return lineas;
   });
+}
+
+void cListaDeclaraciones::SinRegistros(bool vacia) const {
+  if (vacia) ExigirDeclaracion(CodDecla);
 }
 
 bool cListaDeclaraciones::DeclaracionExiste() {

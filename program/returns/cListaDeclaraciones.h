@@ -5,7 +5,8 @@
 // (Modelos.h); the shell reads it through DeclaracionActual. Every call to the library's return
 // classes goes through it, one object per call; a library fault is raised again with
 // "cListaDeclaraciones.<member>", a line break and its description, and changes nothing in the
-// model.
+// model. A return or declarant it shows that another copy of the program
+// deleted is fault 3167 naming its table (FilasEliminadas.h).
 
 #include <QObject>
 #include <QString>
@@ -91,6 +92,10 @@ class cListaDeclaraciones : public QObject {
   void ImprimirDetalles(Kendrum::Valor peticion, bool fichero);
 
  private:
+  // The library answers for a return that another copy of the program
+  // deleted as for one without records: when an answer is such (`vacia`),
+  // return CodDecla must still be stored, or it is fault 3167.
+  void SinRegistros(bool vacia) const;
   bool DeclaracionExiste();
   // Whether another return of the declarant than CodDecla has this header's
   // year, period, periodicity and sequence.

@@ -1,9 +1,6 @@
 #include "program/output/impresion/CargaDatosImpresion.h"
 
-#include <QFileInfo>
-
 #include "library/data/Conversiones.h"
-#include "library/data/Fallo.h"
 #include "library/data/Registro.h"
 #include "library/data/TablasUsuario.h"
 #include "library/data/cDatosGenerales.h"
@@ -11,6 +8,7 @@
 #include "library/store/cDeclarante.h"
 #include "library/store/cExportacion.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/GestionarError.h"
 
@@ -79,10 +77,7 @@ Declaracion BuscarDeclaracion(int32_t codDec, int32_t codDecla) {
       if (CLng(tabla(kCsci, fila)) == codDecla) return {tabla, fila};
   }
   // Not among the declarant's returns: another copy of the program deleted it.
-  const QString base = QFileInfo(RutaMdbMod).absoluteFilePath();
-  throw Kendrum::Fallo(Kendrum::FalloDeclaracionNoExiste, kOrigenVertalo,
-                       QStringLiteral("'%1': no existe la declaración %2").arg(base).arg(codDecla))
-      .ConBaseDatos(base, Kendrum::kTablaDeclaraciones);
+  LanzarFilaEliminada(Kendrum::kTablaDeclaraciones, codDecla);
 }
 
 int16_t Periodicidad(const Declaracion& d) {
@@ -164,7 +159,11 @@ std::unique_ptr<Kendrum::LectorLineasDetalle> LeerLineasDetalle(int32_t codDecla
 
 int64_t ContarLineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion) {
   return ConLugarYSalto(QStringLiteral("cListaDeclaraciones.ContarLineasDetalle"), [&] {
-    return Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
-        ->ContarLineasDetalle(codDecla, peticion);
+    const int64_t lineas = Crear<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones")
+                               ->ContarLineasDetalle(codDecla, peticion);
+    // No line: the return may be gone (another copy of the program deleted
+    // it), and nothing is listed then.
+    if (lineas == 0) ExigirDeclaracion(codDecla);
+    return lineas;
   });
 }

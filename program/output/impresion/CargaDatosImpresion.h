@@ -14,7 +14,8 @@
 #include "program/output/impresion/ListadoDetalles.h"
 
 // The form of return `codDecla` of declarant `codDec`, with the presentation
-// date as typed. A return the declarant does not have is fault 3021.
+// date as typed. A return the declarant does not have (another copy of the
+// program deleted it) is fault 3167 naming TDeclaraciones.
 DatosImpreso CargarDatosImpreso(int32_t codDec, int32_t codDecla, const QString& fechaPresentacion);
 
 // The page header of the detail listing of the same return, dated now.
@@ -27,5 +28,7 @@ std::unique_ptr<Kendrum::LectorLineasDetalle> LeerLineasDetalle(int32_t codDecla
                                                                 const Kendrum::Valor& peticion,
                                                                 int columna, bool fichero);
 
-// About how many detail lines `peticion` gives for the return `codDecla`.
+// About how many detail lines `peticion` gives for the return `codDecla`; a
+// return that no longer exists is fault 3167 (the listing reads its lines
+// after this count).
 int64_t ContarLineasDetalle(int32_t codDecla, const Kendrum::Valor& peticion);

@@ -14,6 +14,7 @@
 #include "program/output/soporte/CamposSoporte.h"
 #include "program/output/soporte/LineaSoporte.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/Relanzar.h"
@@ -38,7 +39,10 @@ int32_t RegistrosDeclaracion(int32_t codDecla) {
   auto declaraciones =
       Kendrum::Registro::Crear<Kendrum::cDeclaraciones>(QStringLiteral("Kendrum.cDeclaraciones"));
   declaraciones->mdbmod = RutaMdbMod;
-  return Kendrum::CLng(declaraciones->ObtenerDetalles(codDecla).matriz()(0));
+  const int32_t registros = Kendrum::CLng(declaraciones->ObtenerDetalles(codDecla).matriz()(0));
+  // None: the return may be gone (another copy of the program deleted it).
+  if (registros == 0) ExigirDeclaracion(codDecla);
+  return registros;
 }
 
 std::unique_ptr<LectorDeclaradosFichero> Filas(int32_t codDecla) {
@@ -114,9 +118,10 @@ class Fichero {
 };
 
 // GrabarDatosEnFichero: the declarant record, then at most `maximo` rows of
-// `filas`.
+// `filas`, those of return `codDecla`. A file of no rows is kept only while
+// the return is stored.
 void GrabarDatosEnFichero(const QString& ruta, int32_t maximo, DatosFichero fichero,
-                          LectorDeclaradosFichero& filas, const DatosEnvio& envio,
+                          LectorDeclaradosFichero& filas, int32_t codDecla, const DatosEnvio& envio,
                           const SeguimientoEscritura& seguimiento) {
   Fichero f(ruta, seguimiento);
   f.ReservarPrimeraLinea();
@@ -127,6 +132,7 @@ void GrabarDatosEnFichero(const QString& ruta, int32_t maximo, DatosFichero fich
     SumarTotales(fichero.totales, fila);
     ++fichero.registros;
   }
+  if (fichero.registros == 0) ExigirDeclaracion(codDecla);
   f.VolverAPrimeraLinea();
   f.Registro(1, [&](char* registro) { EscribirRegistroDeclarante(registro, envio, fichero); });
   f.Terminar();
@@ -173,8 +179,8 @@ void GrabarDeclaracionesParaEnvioFicheroUnico(const DatosEnvio& envio,
                                               const QString& ruta,
                                               const SeguimientoEscritura& seguimiento) {
   auto filas = Filas(declaracion.CodDecla);
-  GrabarDatosEnFichero(ruta, INT32_MAX, Propios(declaracion, declaracion.SECDECI), *filas, envio,
-                       seguimiento);
+  GrabarDatosEnFichero(ruta, INT32_MAX, Propios(declaracion, declaracion.SECDECI), *filas,
+                       declaracion.CodDecla, envio, seguimiento);
 }
 
 bool GrabarDeclaracionesParaEnvioFicheroTelematico(
@@ -185,7 +191,7 @@ bool GrabarDeclaracionesParaEnvioFicheroTelematico(
   if (partes.size() > 1 && !confirmarPartes(static_cast<int32_t>(partes.size()))) return false;
   auto filas = Filas(declaracion.CodDecla);
   for (const ParteEnvio& parte : partes)
-    GrabarDatosEnFichero(parte.ruta, kRegistrosPorFichero, parte.marcas, *filas, envio,
-                         seguimiento);
+    GrabarDatosEnFichero(parte.ruta, kRegistrosPorFichero, parte.marcas, *filas,
+                         declaracion.CodDecla, envio, seguimiento);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "library/data/cDatosGenerales.h"
 #include "library/store/cExportacion.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/NotaEspera.h"
 
@@ -24,8 +25,14 @@ int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla) {
   exportacion->mdbmod = RutaMdbMod;
   auto nifs = exportacion->LeerNifsDeclarados(codDecla);
   QString nif;
-  while (nifs->Siguiente(nif))
+  bool alguno = false;
+  while (nifs->Siguiente(nif)) {
+    alguno = true;
     if (!valido(nif)) return 453;
+  }
+  // No record: the return may be gone (another copy of the program deleted
+  // it), and nothing is to be sent then.
+  if (!alguno) ExigirDeclaracion(codDecla);
   return 0;
 }
 

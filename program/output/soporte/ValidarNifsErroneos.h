@@ -8,7 +8,8 @@
 #include "program/output/soporte/RegistrosEnvio.h"
 
 // The message id of the first number that fails: 451 the declarant's, 452
-// the legal representative's, 453 a declared record's; 0 when all pass.
+// the legal representative's, 453 a declared record's; 0 when all pass. A
+// return that another copy of the program deleted is fault 3167.
 int32_t PrimerNifErroneo(const DatosEnvio& envio, int32_t codDecla);
 
 // PrimerNifErroneo under the please-wait note, its message then shown in a

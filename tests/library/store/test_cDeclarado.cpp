@@ -1,7 +1,5 @@
 // The declared-record store through "Kendrum.cDeclarado", as the program and
 // the import use it.
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
@@ -131,24 +129,14 @@ TEST_F(DeclaradoTest, ListGivesTheReturnsRecordsInKeyOrder) {
   EXPECT_TRUE(m(6, 1).EsVacio());
 }
 
-TEST_F(DeclaradoTest, ListOfAReturnWithoutRecordsIsNullAndAnUnknownKeyIsAFault) {
+TEST_F(DeclaradoTest, ListOfAReturnWithoutRecordsAndLoadOfAnUnknownKeyAreNull) {
   auto d = Nuevo();
   EXPECT_TRUE(d->ObtenerDeclarados(7).EsNulo());
+  // Keys without a row (those another copy of the program deleted) are no
+  // fault either.
+  EXPECT_TRUE(d->ObtenerDeclarados(99).EsNulo());
+  EXPECT_TRUE(d->CargarDeclarado(99).EsNulo());
   EXPECT_TRUE(d->CargarDpfe(99).EsNulo());
-  // Keys without a row are those another copy of the program deleted.
-  const std::pair<const char*, std::function<void()>> casos[] = {
-      {"TDeclaraciones", [&] { d->ObtenerDeclarados(99); }},
-      {"tOperadores", [&] { d->CargarDeclarado(99); }},
-  };
-  for (const auto& [tabla, llamada] : casos) {
-    try {
-      llamada();
-      ADD_FAILURE() << tabla;
-    } catch (const Fallo& f) {
-      EXPECT_EQ(f.Numero(), FalloDeclaracionNoExiste) << f.what();
-      EXPECT_EQ(f.Tabla(), QLatin1String(tabla));
-    }
-  }
 }
 
 TEST_F(DeclaradoTest, EachBookLoadsItsOwnDataInTheLoadOrder) {

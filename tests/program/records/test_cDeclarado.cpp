@@ -1,5 +1,8 @@
+#include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +319,54 @@ TEST_F(DeclaradoPrueba, LoadingAKeyThatIsGoneFailsAndChangesNothing) {
         << f.Descripcion().toStdString();
   }
   EXPECT_EQ(d.nombre, QStringLiteral("SIGUE"));
+}
+
+// Another copy of the program deleted the record alone, or its return: the
+// load, the delete and the list tell which one is gone (fault 3167 naming
+// its table), where the store answers with no row.
+TEST_F(DeclaradoPrueba, ARecordOrReturnAnotherCopyDeletedIsFault3167NamingItsTable) {
+  struct Caso {
+    const char* nombre;
+    bool conDeclaracion;  // the other copy deletes the return, not the record alone
+    std::function<void(cDeclarado&)> operar;
+    const char* tabla;
+  };
+  const auto cargar = [](cDeclarado& d) { d.CargarDeclarado(); };
+  const auto eliminar = [](cDeclarado& d) { d.EliminarDeclarado(); };
+  const Caso casos[] = {
+      {"load of a record deleted alone", false, cargar, "tOperadores"},
+      {"load of a record of a deleted return", true, cargar, "TDeclaraciones"},
+      {"delete of a record deleted alone", false, eliminar, "tOperadores"},
+      {"delete of a record of a deleted return", true, eliminar, "TDeclaraciones"},
+      {"list of a deleted return", true, [](cDeclarado& d) { d.ObtenerDeclarados(kDeclaracion); },
+       "TDeclaraciones"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM tOperadores"));
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
+    bases_.CrearDeclaraciones({kDeclaracion});
+    Declarados(3);
+    cDeclarado& d = objDeclarado();
+    d.CSDO = Contar(QStringLiteral("SELECT min(CSDO) + 1 FROM tOperadores"));
+    d.CSCI = kDeclaracion;
+    d.nombre = QStringLiteral("SIGUE");
+    bases_.EjecutarMod(caso.conDeclaracion
+                           ? QStringLiteral("DELETE FROM TDeclaraciones")
+                           : QStringLiteral("DELETE FROM tOperadores WHERE CSDO = %1").arg(d.CSDO));
+    if (caso.conDeclaracion) bases_.EjecutarMod(QStringLiteral("DELETE FROM tOperadores"));
+    const int antes = Contar(QStringLiteral("SELECT count(*) FROM tOperadores"));
+    try {
+      caso.operar(d);
+      ADD_FAILURE() << "no fault";
+    } catch (const Kendrum::Fallo& f) {
+      EXPECT_EQ(f.Numero(), Kendrum::FalloDeclaracionNoExiste) << f.what();
+      EXPECT_EQ(f.Tabla(), QLatin1String(caso.tabla));
+      EXPECT_EQ(f.BaseDatos(), QFileInfo(RutaMdbMod).absoluteFilePath());
+    }
+    EXPECT_EQ(d.nombre, QStringLiteral("SIGUE"));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores")), antes);
+  }
 }
 
 TEST_F(DeclaradoPrueba, ListAndDeleteGoThroughTheStore) {

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -126,6 +129,22 @@ TEST_F(ListaDeclarados, DeletingTheLastRecordLeavesAnEmptyListWithoutEditOrDelet
   EXPECT_EQ(Texto("txtDeclarados"), QStringLiteral("0"));
   EXPECT_FALSE(Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->isEnabled());
   EXPECT_FALSE(Lista()->findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->isEnabled());
+}
+
+// The store lists no records for a return another copy of the program
+// deleted, as for one without records: the list tells the user which one is
+// gone and goes back to the returns window.
+TEST_F(ListaDeclarados, TheListOfAReturnAnotherCopyDeletedSaysSoAndGoesBackToTheReturns) {
+  bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
+  QString mensaje;
+  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&mensaje](QWidget* w) {
+    mensaje = Prueba::Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
+    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
+  });
+  Abrir();
+  EXPECT_EQ(mensaje, TablaCadenas::Texto(BaseIdioma + 850)
+                         .arg(QDir::toNativeSeparators(QFileInfo(RutaMdbMod).absoluteFilePath())));
+  EXPECT_EQ(ventana_, nullptr) << "the records window stays";
 }
 
 TEST_F(ListaDeclarados, HeadingsSortByTaxNumberNameAndBook) {

@@ -262,6 +262,23 @@ TEST_F(DeclaranteTest, DeletingTakesItsReturnsAndRecordsAndKeepsTheFields) {
   EXPECT_EQ(Contar(QStringLiteral("SELECT CSDE FROM TDeclaraciones")), queda);
 }
 
+TEST_F(DeclaranteTest, DeletingADeclarantAnotherCopyDeletedIsFault3167AndDeletesNothing) {
+  const int32_t clave = Declarante(QStringLiteral("12345678Z"));
+  Declarante(QStringLiteral("B12345674"));
+  bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclarante WHERE CSDE = %1").arg(clave));
+  cDeclarante& d = objDeclarante();
+  d.CODDEC = clave;
+  try {
+    d.EliminarDeclarante();
+    FAIL() << "no fault";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_EQ(f.Numero(), Kendrum::FalloDeclaracionNoExiste) << f.what();
+    EXPECT_EQ(f.Tabla(), QStringLiteral("TDeclarante"));
+  }
+  EXPECT_EQ(d.CODDEC, clave);
+  EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclarante")), 1);
+}
+
 TEST_F(DeclaranteTest, TheFourNewestDeclarantsNewestFirst) {
   cDeclarante& d = objDeclarante();
   d.ObtenerUltimosDeclarantes();

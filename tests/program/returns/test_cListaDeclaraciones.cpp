@@ -2,6 +2,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,60 @@ TEST_F(DeclaracionesTest, TheRecordsForTheFileComeWithANoteThatCloses) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   for (QWidget* ventana : QApplication::topLevelWidgets())
     EXPECT_FALSE(ventana->objectName() == QStringLiteral("frmMsgBox_718") && ventana->isVisible());
+}
+
+// The library answers for a return or declarant that another copy of the
+// program deleted as for one without records or returns: the model tells
+// them apart, and a deleted one is fault 3167 naming its table. Each case
+// runs once on a return without records of a declarant without other
+// returns (no fault), then again once the other copy deleted both.
+TEST_F(DeclaracionesTest, AReturnOrDeclarantAnotherCopyDeletedIsFault3167NamingItsTable) {
+  using L = cListaDeclaraciones;
+  struct Caso {
+    const char* nombre;
+    std::function<void(L&)> operar;
+    const char* tabla;
+  };
+  const Caso casos[] = {
+      {"totals", [](L& l) { l.ObtenerResumen(); }, "TDeclaraciones"},
+      {"counts", [](L& l) { l.ObtenerDetalles(); }, "TDeclaraciones"},
+      {"detail lines",
+       [](L& l) {
+         Kendrum::Matriz peticion = Kendrum::Matriz::Tabla(0, 3, 0, 0);
+         peticion(0, 0) = Valor("exp");
+         peticion(1, 0) = Valor(int32_t{0});
+         peticion(2, 0) = Valor(int32_t{0});
+         l.ImprimirDetalles(Valor(std::move(peticion)), false);
+       },
+       "TDeclaraciones"},
+      {"file totals", [](L& l) { l.ObtenerTotalesPorDeclaracion(); }, "TDeclaraciones"},
+      {"file rows", [](L& l) { l.ObtenerDeclaradosPorDeclaracion(); }, "TDeclaraciones"},
+      {"delete", [](L& l) { l.EliminarDeclaracion(); }, "TDeclaraciones"},
+      {"list of the declarant's returns", [](L& l) { l.RellenarDeclaraciones(); }, "TDeclarante"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const int32_t declarante = Declarante(QStringLiteral("B12345674"));
+    const int32_t declaracion = Declaracion(declarante, 2015, 3, "2", 1);
+    cListaDeclaraciones& l = objListaDeclaraciones();
+    objDeclarante().CODDEC = declarante;
+    l.CodDecla = declaracion;
+    // The list of a declarant without returns.
+    if (caso.tabla == std::string_view("TDeclarante"))
+      bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
+    EXPECT_NO_THROW(caso.operar(l));
+    l.CodDecla = declaracion;
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclarante WHERE CSDE = %1").arg(declarante));
+    try {
+      caso.operar(l);
+      ADD_FAILURE() << "no fault";
+    } catch (const Kendrum::Fallo& f) {
+      EXPECT_EQ(f.Numero(), Kendrum::FalloDeclaracionNoExiste) << f.what();
+      EXPECT_EQ(f.Tabla(), QLatin1String(caso.tabla));
+    }
+    EXPECT_EQ(l.CodDecla, declaracion);
+  }
 }
 
 TEST_F(DeclaracionesTest, ALibraryFaultIsRaisedWithTheMemberAndChangesNothing) {

@@ -97,4 +97,23 @@ TEST_F(CargaDatosTest, AReturnTheDeclarantNoLongerHasIsTheDeletedReturnFault) {
   }
 }
 
+TEST_F(CargaDatosTest, TheLineCountOfAReturnAnotherCopyDeletedIsTheDeletedReturnFault) {
+  Kendrum::Matriz peticion = Kendrum::Matriz::Tabla(0, 3, 0, 0);
+  peticion(0, 0) = Kendrum::Valor("int");  // a book the return has no record of
+  peticion(1, 0) = Kendrum::Valor(int32_t{0});
+  peticion(2, 0) = Kendrum::Valor(int32_t{9});
+  const Kendrum::Valor sinLineas(std::move(peticion));
+  EXPECT_EQ(ContarLineasDetalle(csci, sinLineas), 0);
+  Ejecutar(QStringLiteral("DELETE FROM tOperadores"));
+  Ejecutar(QStringLiteral("DELETE FROM TDeclaraciones"));
+  try {
+    ContarLineasDetalle(csci, sinLineas);
+    FAIL() << "the return is gone";
+  } catch (const Kendrum::Fallo& f) {
+    EXPECT_EQ(f.Numero(), Kendrum::FalloDeclaracionNoExiste);
+    EXPECT_EQ(f.Tabla(), QStringLiteral("TDeclaraciones"));
+    EXPECT_EQ(f.BaseDatos(), QFileInfo(RutaMdbMod).absoluteFilePath());
+  }
+}
+
 }  // namespace

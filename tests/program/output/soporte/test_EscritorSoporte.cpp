@@ -1,5 +1,7 @@
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,32 @@ TEST_F(EscritorSoporte, AReturnWithoutRecordsWritesTheDeclarantRecordAlone) {
   ASSERT_EQ(lineas.size(), 1u);
   EXPECT_EQ(Campo(lineas[0], 138, 9), "000000000");
   EXPECT_EQ(Campo(lineas[0], 147, 18), " 00000000000000000");
+}
+
+TEST_F(EscritorSoporte, AReturnAnotherCopyDeletedWritesNoFileAndIsFault3167) {
+  const std::pair<const char*, std::function<void(const DeclaracionEnvio&)>> escritores[] = {
+      {"telematic",
+       [this](const DeclaracionEnvio& d) {
+         GrabarDeclaracionesParaEnvioFicheroTelematico(Envio(), d, Ruta("LR15_01.txt"),
+                                                       [](int32_t) { return true; });
+       }},
+      {"CD", [this](const DeclaracionEnvio& d) {
+         GrabarDeclaracionesParaEnvioFicheroUnico(Envio(), d, Ruta("LR15.txt"));
+       }}};
+  for (const auto& [nombre, escribir] : escritores) {
+    SCOPED_TRACE(nombre);
+    const DeclaracionEnvio d = Declaracion(1);
+    for (const char* tabla : {"tdpfe", "tOperadores", "TDeclaraciones"})
+      bases_.EjecutarMod(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+    try {
+      escribir(d);
+      ADD_FAILURE() << "no fault";
+    } catch (const Kendrum::Fallo& f) {
+      EXPECT_EQ(f.Numero(), Kendrum::FalloDeclaracionNoExiste) << f.what();
+      EXPECT_EQ(f.Tabla(), QStringLiteral("TDeclaraciones"));
+    }
+    EXPECT_TRUE(Ficheros().isEmpty()) << Ficheros().join(u' ').toStdString();
+  }
 }
 
 TEST_F(EscritorSoporte, TheCdFileCarriesTheReturnsOwnSequenceAndTotals) {
