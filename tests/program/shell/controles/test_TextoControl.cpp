@@ -47,26 +47,54 @@ TEST(TextoControl, AnyControlCarriesItsTagUntilItIsSetAgain) {
   EXPECT_TRUE(Tag(&otra).isEmpty());
 }
 
+// Each kind of box, written as the program writes it, and what it shows.
+template <class T>
+std::unique_ptr<QWidget> Caja(const std::function<void(T&)>& escribir) {
+  auto caja = std::make_unique<T>();
+  escribir(*caja);
+  return caja;
+}
+
 TEST(TextoControl, EachKindOfBoxGivesTheTextItShows) {
   BaseIdioma = 0;
-  CajaFecha fecha;
-  fecha.PonerIdioma();
-  EXPECT_EQ(TextoCaja(&fecha), QStringLiteral("__/__/____")) << "placeholders included";
-  fecha.setText(QStringLiteral("3101"));
-  EXPECT_EQ(TextoCaja(&fecha), QStringLiteral("31/01/____"));
-  CajaNum numero;
-  numero.setText(QStringLiteral("1.234,50"));
-  EXPECT_EQ(TextoCaja(&numero), QStringLiteral("1.234,50"));
-  CajaTexto texto;
-  texto.setText(QStringLiteral("ACME"));
-  EXPECT_EQ(TextoCaja(&texto), QStringLiteral("ACME"));
-  CajaVariasLineas varias;
-  varias.setPlainText(QStringLiteral("DOS PALABRAS"));
-  EXPECT_EQ(TextoCaja(&varias), QStringLiteral("DOS PALABRAS"));
-  QComboBox lista;
-  lista.setEditable(true);
-  lista.setEditText(QStringLiteral("MARZO"));
-  EXPECT_EQ(TextoCaja(&lista), QStringLiteral("MARZO"));
+  const struct {
+    const char* que;
+    std::function<std::unique_ptr<QWidget>()> crear;
+    const char* texto;
+  } casos[] = {
+      {"an untouched date box, placeholders included",
+       [] { return Caja<CajaFecha>([](CajaFecha& c) { c.PonerIdioma(); }); }, "__/__/____"},
+      {"a date box half typed",
+       [] {
+         return Caja<CajaFecha>([](CajaFecha& c) {
+           c.PonerIdioma();
+           c.setText(QStringLiteral("3101"));
+         });
+       },
+       "31/01/____"},
+      {"a number box",
+       [] { return Caja<CajaNum>([](CajaNum& c) { c.setText(QStringLiteral("1.234,50")); }); },
+       "1.234,50"},
+      {"a text box",
+       [] { return Caja<CajaTexto>([](CajaTexto& c) { c.setText(QStringLiteral("ACME")); }); },
+       "ACME"},
+      {"a multi-line box",
+       [] {
+         return Caja<CajaVariasLineas>(
+             [](CajaVariasLineas& c) { c.setPlainText(QStringLiteral("DOS PALABRAS")); });
+       },
+       "DOS PALABRAS"},
+      {"an editable list",
+       [] {
+         return Caja<QComboBox>([](QComboBox& c) {
+           c.setEditable(true);
+           c.setEditText(QStringLiteral("MARZO"));
+         });
+       },
+       "MARZO"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(TextoCaja(c.crear().get()), QString::fromUtf8(c.texto)) << c.que;
 }
 
 TEST(TextoControl, AControlThatShowsNoTypedTextIsFault438) {
