@@ -30,6 +30,7 @@
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 VERTALO_REGISTRAR_VENTANA(frmImprimirGrabar_718, "frmImprimirGrabar_718")
 
@@ -153,6 +154,7 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
     alPulsar(copia, "chkCopia_Click", &frmImprimirGrabar_718::PresentarBotones);
   alPulsar(cmdOpcImp_, "cmdOpcImp_Click", &frmImprimirGrabar_718::cmdOpcImp_Click);
   alPulsar(cmdAceptar_, "cmdAceptar_Click", &frmImprimirGrabar_718::RealizarOperacion);
+  SalidaConEsc(static_cast<QPushButton*>(hijo("cmdCancelar")));
   connect(static_cast<QPushButton*>(hijo("cmdCancelar")), &QPushButton::clicked, this, [this] {
     AtenderEvento(objectName(), QStringLiteral("frmImprimirGrabar_718.cmdCancelar_Click"),
                   [this] { CerrarVentana(1); });

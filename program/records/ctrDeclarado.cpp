@@ -32,6 +32,7 @@
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/Hijo.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ ctrDeclarado::ctrDeclarado(QWidget* contenedor) : QWidget(contenedor) {
   picClave_ = Hijo<BotonLista>(this, "picClave");
   cmdGuardar_ = Hijo<QPushButton>(this, "cmdGuardar");
   cmdCancelar_ = Hijo<QPushButton>(this, "cmdCancelar");
+  SalidaConEsc(cmdCancelar_);
   auto* icono = new QLabel(this);
   icono->setObjectName(QStringLiteral("imgTitulo"));
   icono->setPixmap(ilsMDI16(10).pixmap(16, 16));

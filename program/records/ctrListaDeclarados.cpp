@@ -26,6 +26,7 @@
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/MenusMDI718.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ ctrListaDeclarados::ctrListaDeclarados(QWidget* contenedor) : QWidget(contenedor
   cmdEditar_ = boton("cmdEditar", 1);
   cmdBorrar_ = boton("cmdBorrar", 2);
   cmdCerrar_ = boton("cmdCerrar", 3);
+  SalidaConEsc(cmdCerrar_);
   connect(cmdCrearDeclarado_, &QPushButton::clicked, this,
           [this] { Atender("cmdCrearDeclarado_Click", [this] { cmdCrearDeclarado_Click(); }); });
   connect(cmdEditar_, &QPushButton::clicked, this,

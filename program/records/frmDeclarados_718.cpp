@@ -150,6 +150,7 @@ void frmDeclarados_718::Insertar(int32_t tipo) {
   fraContenedor_->hide();
   qDeleteAll(anteriores);
   general.ctlDeclarados = nuevo;
+  editor_ = qobject_cast<ctrDeclarado*>(nuevo);
   nuevo->move(0, Pixeles(10));
   fraContenedor_->resize(fraContenedor_->width(), nuevo->height() + Pixeles(10));
   nuevo->show();
@@ -192,9 +193,7 @@ void frmDeclarados_718::descarga(ModoDescarga modo) {
 }
 
 bool frmDeclarados_718::ConfirmarSalida() {
-  if (Descargando()) return true;
-  auto* editor = findChild<ctrDeclarado*>(kCtrDatos);
-  return !editor || editor->ConfirmarSalida();
+  return Descargando() || !editor_ || editor_->ConfirmarSalida();
 }
 
 void frmDeclarados_718::CerrarConMarco() {

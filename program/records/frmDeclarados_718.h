@@ -10,12 +10,15 @@
 // so the swap runs once the running handler has returned: a control is never
 // destroyed beneath itself.
 
+#include <QPointer>
+
 #include <cstdint>
 
 #include "program/records/ModoDescarga.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QFrame;
+class ctrDeclarado;
 
 class frmDeclarados_718 : public VentanaMDI {
   Q_OBJECT
@@ -56,6 +59,8 @@ class frmDeclarados_718 : public VentanaMDI {
   void Insertar(int32_t tipo);
 
   QFrame* fraContenedor_ = nullptr;
+  // The record editor while the container holds it.
+  QPointer<ctrDeclarado> editor_;
   // The swap asked for and not yet made; 0 none.
   int32_t pendiente_ = 0;
 };

@@ -25,6 +25,7 @@
 #include "program/shell/dialogos/frmMsgBox_718.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 VERTALO_REGISTRAR_VENTANA(frmDeclaraciones_718, "frmDeclaraciones_718")
 
@@ -41,6 +42,9 @@ frmDeclaraciones_718::frmDeclaraciones_718(QWidget* padre) : VentanaMDI(padre) {
   setObjectName(kVentana);
   setFixedSize(Pixeles(DisposicionDeclaraciones::kAncho), Pixeles(DisposicionDeclaraciones::kAlto));
   Disposicion::Crear(this, DisposicionDeclaraciones::Controles());
+  // Esc: Cancelar, a panel's own Cerrar, the window's Cerrar.
+  for (const char* salida : {"cmdCancelar", "cmdCerrarRtados", "cmdCerrarDet", "cmdCerrar"})
+    SalidaConEsc(Control<QAbstractButton>(salida));
   // The list's Enter and double click.
   Lista()->installEventFilter(this);
   Lista()->viewport()->installEventFilter(this);

@@ -30,6 +30,7 @@
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 VERTALO_REGISTRAR_VENTANA(frmDeclarante_718, "frmDeclarante_718")
 
@@ -151,6 +152,7 @@ frmDeclarante_718::frmDeclarante_718(QWidget* padre) : VentanaMDI(padre) {
                   kVentana, Lugar("cmdAceptar_Click"), [this] { TerminarEdicion(0); },
                   alEliminada("cmdAceptar_Click"));
             });
+    SalidaConEsc(Hijo<QPushButton>(this, "cmdCancelar"));
     connect(Hijo<QPushButton>(this, "cmdCancelar"), &QPushButton::clicked, this,
             [this, alEliminada] {
               AtenderEvento(

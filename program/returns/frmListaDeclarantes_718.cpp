@@ -25,6 +25,7 @@
 #include "program/shell/ventanas/Disposicion.h"
 #include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 VERTALO_REGISTRAR_VENTANA(frmListaDeclarantes_718, "frmListaDeclarantes_718")
 
@@ -122,6 +123,7 @@ frmListaDeclarantes_718::frmListaDeclarantes_718(QWidget* padre) : VentanaMDI(pa
           kVentana, Lugar("cmdAceptar_Click"), [this] { EjecutarOpcion(0); },
           AlEliminarse("cmdAceptar_Click"));
     });
+    SalidaConEsc(Hijo<QPushButton>(this, "cmdCancelar"));
     connect(Hijo<QPushButton>(this, "cmdCancelar"), &QPushButton::clicked, this, [this] {
       AtenderEvento(kVentana, Lugar("cmdCancelar_Click"), [this] { EjecutarOpcion(1); });
     });

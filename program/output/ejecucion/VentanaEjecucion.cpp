@@ -41,6 +41,7 @@ void VentanaEjecucion::PrepararEjecucion(int arribaResultados, QPushButton* cmdC
   resultados_ = std::make_unique<ResultadosEjecucion>(this, arribaResultados);
   MostrarArchivoErrores(arribaResultados + kDebajoResultados);
   cmdCerrar_ = cmdCerrar;
+  SalidaConEsc(cmdCerrar_);
   cmdEditarErrores_ = cmdEditarErrores;
   cmdEditarErrores_->setEnabled(false);
   // The window has its name once it is open: the handlers read it then.

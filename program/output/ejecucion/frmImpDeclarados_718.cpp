@@ -1,6 +1,7 @@
 #include "program/output/ejecucion/frmImpDeclarados_718.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -110,7 +111,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
 void frmImpDeclarados_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
-  Hijo<QWidget>(this, "lblCodInt")->setProperty("text", QStringLiteral("Cod Int"));
+  Hijo<QLabel>(this, "lblCodInt")->setText(QStringLiteral("Cod Int"));
 }
 
 void frmImpDeclarados_718::cmdImportar_Click() {

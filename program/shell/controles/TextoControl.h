@@ -7,12 +7,12 @@
 
 class QWidget;
 
-// The control's Tag; empty text when it was never set.
+// The control's Tag; empty text when it was never set. Any control carries
+// one: it lives with the control, in a small object of its own.
 QString Tag(const QWidget* control);
 void PonerTag(QWidget* control, const QString& tag);
 
-// The text a box shows, as the user sees it: a masked box with its
-// placeholders, a numeric box in its display format. A control whose class
-// declares a "Text" property is read through it; then text boxes, editable
-// lists and multi-line boxes. Any other control is fault 438.
+// The text a box shows, as the user sees it: a masked box (the date box)
+// with its placeholders, a numeric box in its display format; text boxes,
+// editable lists and multi-line boxes. Any other control is fault 438.
 QString TextoCaja(const QWidget* control);

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "library/data/Conversiones.h"
-#include "library/data/Fallo.h"
 #include "library/data/Valor.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/CajaFecha.h"
@@ -17,28 +16,17 @@
 #include "program/shell/controles/NumeroRegional.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/fallos/GestionarError.h"
-#include "program/shell/fallos/Relanzar.h"
+#include "program/shell/ventanas/Hijo.h"
 
 namespace Vinculo::Detalle {
 
 namespace {
 
-// Object doesn't support this property or method: a table naming a box its
-// editor does not have.
-constexpr long kFalloSinCaja = 438;
-
 QString TextoDeLinea(const QWidget* caja) { return static_cast<const QLineEdit*>(caja)->text(); }
 
 }  // namespace
 
-QWidget* Caja(const QWidget* editor, const char* nombre) {
-  auto* caja = editor->findChild<QWidget*>(QLatin1String(nombre));
-  if (!caja)
-    throw Kendrum::Fallo(kFalloSinCaja, kOrigenVertalo,
-                         QStringLiteral("El control '%1' no tiene la caja '%2'")
-                             .arg(editor->objectName(), QLatin1String(nombre)));
-  return caja;
-}
+QWidget* Caja(const QWidget* editor, const char* nombre) { return Hijo<QWidget>(editor, nombre); }
 
 bool SeTeclea(const QWidget* caja, const QWidget* editor) {
   return caja->isEnabled() && caja->isVisibleTo(editor);

@@ -114,6 +114,7 @@ enum class Momento : uint8_t { AlSalir, AlTeclear };
 
 namespace Detalle {
 
+// The box of `editor` a row names; fault 730 when it has none (Hijo.h).
 QWidget* Caja(const QWidget* editor, const char* nombre);
 bool SeTeclea(const QWidget* caja, const QWidget* editor);
 // Runs `tomar` after every edit the user makes in `caja`, under the fault

@@ -13,7 +13,19 @@ namespace {
 // The title bar's icon, its three buttons and the window manager's padding.
 constexpr int kResto = 130;
 
-const char* const kAjustada = "m718TituloEntero";
+// The room made for the title, told from the box's own spacers by its kind:
+// a box shown again is widened once.
+class EspacioTitulo : public QSpacerItem {
+ public:
+  explicit EspacioTitulo(int ancho)
+      : QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Fixed) {}
+};
+
+bool Ensanchada(const QGridLayout* rejilla) {
+  for (int i = 0; i < rejilla->count(); ++i)
+    if (dynamic_cast<EspacioTitulo*>(rejilla->itemAt(i))) return true;
+  return false;
+}
 
 // Widens a message box through its layout before it shows: Qt sizes the box
 // from its layout's minimum width, and allows its title only a fixed margin.
@@ -25,14 +37,12 @@ class TitulosEnteros : public QObject {
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     if (evento->type() != QEvent::Show) return false;
     auto* caja = qobject_cast<QMessageBox*>(objeto);
-    if (!caja || caja->property(kAjustada).toBool()) return false;
+    if (!caja) return false;
     auto* rejilla = qobject_cast<QGridLayout*>(caja->layout());
-    if (!rejilla) return false;
-    caja->setProperty(kAjustada, true);
+    if (!rejilla || Ensanchada(rejilla)) return false;
     const QMargins margenes = rejilla->contentsMargins();
     const int ancho = AnchoParaTitulo(caja->windowTitle()) - margenes.left() - margenes.right();
-    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
-                     rejilla->rowCount(), 0, 1, rejilla->columnCount());
+    rejilla->addItem(new EspacioTitulo(ancho), rejilla->rowCount(), 0, 1, rejilla->columnCount());
     return false;
   }
 };

@@ -216,7 +216,7 @@ void MenusMDI718::AñadirCaptions() {
     const QString& texto = Texto(r.id);
     // A menu of the menu bar takes the caption as its title, an item as its
     // text.
-    if (auto* menu = ventana_->findChild<QMenu*>(nombre))
+    if (auto* menu = qobject_cast<QMenu*>(Hijo<QObject>(ventana_, nombre)))
       menu->setTitle(texto);
     else
       Elemento(nombre)->setText(texto);
@@ -232,8 +232,7 @@ void MenusMDI718::AñadirCaptions() {
   titulos = ConTeclasDeAcceso(titulos);
   for (qsizetype i = 0; i < menus.size(); ++i) menus[i]->setText(titulos[i]);
   for (const Boton& b : kBotones)
-    Hijo<QAction>(tlbMDI_, QStringLiteral("tlbMDI_") + QLatin1String(b.clave))
-        ->setToolTip(QString(Texto(b.id)).remove(u'&'));
+    BotonBarra(b.clave)->setToolTip(QString(Texto(b.id)).remove(u'&'));
 }
 
 QAction* MenusMDI718::Elemento(const QString& nombre) const {
@@ -242,6 +241,10 @@ QAction* MenusMDI718::Elemento(const QString& nombre) const {
 
 QMenu* MenusMDI718::Menu(const QString& nombre) const { return Hijo<QMenu>(ventana_, nombre); }
 
+QAction* MenusMDI718::BotonBarra(const char* clave) const {
+  return Hijo<QAction>(tlbMDI_, QStringLiteral("tlbMDI_") + QLatin1String(clave));
+}
+
 void DeshabilitarMenusYBotones() { CambiarMenus(MDI718::Instancia(), false, false); }
 
 void DeshabilitarMenusSalvoAyuda() { CambiarMenus(MDI718::Instancia(), false, true); }
@@ -249,17 +252,14 @@ void DeshabilitarMenusSalvoAyuda() { CambiarMenus(MDI718::Instancia(), false, tr
 void HabilitarMenusYBotones() { CambiarMenus(MDI718::Instancia(), true, false); }
 
 void HabilitarAyudaYSalir() {
-  MDI718* principal = MDI718::Instancia();
-  if (!principal) return;
-  for (const char* nombre : {"mnuAyuda", "mnuDeclarante"}) {
-    if (auto* menu = principal->findChild<QMenu*>(QString::fromLatin1(nombre)))
-      menu->menuAction()->setEnabled(true);
-  }
-  for (const char* nombre :
-       {"mnuConInd", "mnuAcerca", "mnuSalir", "tlbMDI_Ayuda", "tlbMDI_Salir"}) {
-    if (auto* elemento = principal->findChild<QAction*>(QString::fromLatin1(nombre)))
-      elemento->setEnabled(true);
-  }
+  const MDI718* principal = MDI718::Instancia();
+  const MenusMDI718* menus = principal ? principal->Menus() : nullptr;
+  if (!menus) return;
+  for (const char* nombre : {"mnuAyuda", "mnuDeclarante"})
+    menus->Menu(QString::fromLatin1(nombre))->menuAction()->setEnabled(true);
+  for (const char* nombre : {"mnuConInd", "mnuAcerca", "mnuSalir"})
+    menus->Elemento(QString::fromLatin1(nombre))->setEnabled(true);
+  for (const char* clave : {"Ayuda", "Salir"}) menus->BotonBarra(clave)->setEnabled(true);
   AjustarTitulosMenus();
 }
 

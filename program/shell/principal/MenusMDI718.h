@@ -31,6 +31,8 @@ class MenusMDI718 : public QObject {
   QAction* Elemento(const QString& nombre) const;
   // A menu of the menu bar by name ("mnuDeclarante"); fault 730 when none.
   QMenu* Menu(const QString& nombre) const;
+  // A toolbar button by its key ("Ayuda"); fault 730 when none.
+  QAction* BotonBarra(const char* clave) const;
   QToolBar* tlbMDI() const { return tlbMDI_; }
 
  private:

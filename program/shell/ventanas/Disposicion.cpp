@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstring>
+
 #include "library/data/Fallo.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/BotonLista.h"
@@ -50,22 +53,26 @@ QWidget* Nuevo(const Control& fila, QWidget* padre) {
   return nullptr;
 }
 
-QWidget* Contenedor(QWidget* ventana, const Control& fila) {
+// The frame of `fila`, one of the rows `anteriores` made.
+QWidget* Contenedor(QWidget* ventana, std::span<const Control> anteriores, const Control& fila) {
   if (!fila.contenedor) return ventana;
-  auto* marco = ventana->findChild<QGroupBox*>(QString::fromLatin1(fila.contenedor));
-  if (!marco)
+  const bool hecho = std::any_of(anteriores.begin(), anteriores.end(), [&fila](const Control& c) {
+    return c.tipo == Tipo::Marco && std::strcmp(c.nombre, fila.contenedor) == 0;
+  });
+  if (!hecho)
     throw Kendrum::Fallo(
         Kendrum::FalloSubindice, kOrigenVertalo,
         QStringLiteral("No existe el marco '%1' del control '%2'")
             .arg(QString::fromLatin1(fila.contenedor), QString::fromLatin1(fila.nombre)));
-  return marco;
+  return Hijo<QGroupBox>(ventana, fila.contenedor);
 }
 
 }  // namespace
 
 void Crear(QWidget* ventana, std::span<const Control> tabla) {
-  for (const Control& fila : tabla) {
-    QWidget* control = Nuevo(fila, Contenedor(ventana, fila));
+  for (size_t i = 0; i < tabla.size(); ++i) {
+    const Control& fila = tabla[i];
+    QWidget* control = Nuevo(fila, Contenedor(ventana, tabla.first(i), fila));
     control->setObjectName(QString::fromLatin1(fila.nombre));
     control->setGeometry(RectanguloTwips(fila.izquierda, fila.arriba, fila.ancho, fila.alto));
   }

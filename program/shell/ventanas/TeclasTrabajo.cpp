@@ -30,7 +30,7 @@ TeclasTrabajo::TeclasTrabajo(QWidget* ventana, std::function<void()> escape)
 }
 
 void TeclasTrabajo::Escape() {
-  if (QAbstractButton* boton = BotonDeSalida(ventana_))
+  if (QAbstractButton* boton = BotonDeSalida())
     boton->click();
   else if (escape_)
     escape_();
@@ -71,9 +71,18 @@ void BotonesAlFinal(QWidget* ventana, std::initializer_list<QWidget*> botones) {
   }
 }
 
-QAbstractButton* BotonDeSalida(QWidget* ventana) {
-  for (const char* nombre : {"cmdCancelar", "cmdCerrarRtados", "cmdCerrarDet", "cmdCerrar"})
-    for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>(QLatin1String(nombre)))
-      if (boton->isEnabled() && boton->isVisibleTo(ventana)) return boton;
+QAbstractButton* TeclasTrabajo::BotonDeSalida() const {
+  for (QAbstractButton* boton : salidas_)
+    if (boton && boton->isEnabled() && boton->isVisibleTo(ventana_)) return boton;
   return nullptr;
+}
+
+void SalidaConEsc(QAbstractButton* boton) {
+  for (QWidget* w = boton->parentWidget(); w; w = w->parentWidget()) {
+    auto* teclas = w->findChild<TeclasTrabajo*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!teclas) continue;
+    teclas->salidas_.removeIf([](const QPointer<QAbstractButton>& b) { return b.isNull(); });
+    teclas->salidas_.append(boton);
+    return;
+  }
 }

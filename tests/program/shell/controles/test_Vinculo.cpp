@@ -3,6 +3,8 @@
 // while typing and taken on every edit the user makes.
 #include <QLineEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
@@ -11,6 +13,7 @@
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/Vinculo.h"
+#include "program/shell/ventanas/Hijo.h"
 #include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/Regional.h"
 #include "tests/support/program/Teclas.h"
@@ -167,15 +170,35 @@ TEST_F(VinculoTest, BoxesTheUserCannotTypeInAreNotTaken) {
   EXPECT_EQ(modelo_.texto, QStringLiteral("OCULTA"));
 }
 
-TEST_F(VinculoTest, ATableNamingABoxTheEditorLacksIsFault438) {
+// A box is looked up as every control is (Hijo.h): a table naming a box its
+// editor lacks is fault 730, whichever routine meets it first.
+TEST_F(VinculoTest, ATableNamingABoxTheEditorLacksIsFault730) {
   constexpr Vinculo::Campo<Modelo> kOtra[] = {
       {"txtNoExiste", Vinculo::Texto<Modelo>{&Modelo::texto}}};
-  try {
-    Vinculo::Mostrar(kOtra, modelo_, &editor_);
-    FAIL() << "no fault";
-  } catch (const Kendrum::Fallo& fallo) {
-    EXPECT_EQ(fallo.Numero(), 438);
-    EXPECT_TRUE(fallo.Descripcion().contains(QStringLiteral("txtNoExiste")));
+  constexpr Vinculo::Campo<Modelo> kOtroNumero[] = {
+      {"cnuNoExiste", Vinculo::Numero<Modelo>{[](const Modelo& m) { return m.importe; },
+                                              [](Modelo& m, double v) { m.importe = v; }}}};
+  const struct {
+    const char* que;
+    std::function<void()> usar;
+    const char* caja;
+  } casos[] = {
+      {"Mostrar", [this, &kOtra] { Vinculo::Mostrar(kOtra, modelo_, &editor_); }, "txtNoExiste"},
+      {"Recoger", [this, &kOtra] { Vinculo::Recoger(kOtra, &editor_, modelo_, modificado_); },
+       "txtNoExiste"},
+      {"Vigilar", [this, &kOtra] { Vinculo::Vigilar(kOtra, &editor_, modelo_, modificado_); },
+       "txtNoExiste"},
+      {"Preparar", [this, &kOtroNumero] { Vinculo::Preparar(kOtroNumero, &editor_); },
+       "cnuNoExiste"},
+  };
+  for (const auto& c : casos) {
+    try {
+      c.usar();
+      ADD_FAILURE() << c.que << ": no fault";
+    } catch (const Kendrum::Fallo& fallo) {
+      EXPECT_EQ(fallo.Numero(), FalloControlNoEncontrado) << c.que;
+      EXPECT_TRUE(fallo.Descripcion().contains(QLatin1String(c.caja))) << c.que;
+    }
   }
 }
 

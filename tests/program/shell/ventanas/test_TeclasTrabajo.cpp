@@ -23,10 +23,12 @@
 namespace {
 
 // A working window with a box of four characters (digits only, or any, as
-// the window that uses it), and the buttons named as the test asks.
+// the window that uses it), and the buttons named as the test asks; Esc
+// presses those of `salidas`, in their order.
 class VentanaTeclas : public VentanaMDI {
  public:
-  VentanaTeclas(std::initializer_list<const char*> botones, bool conFiltro, bool digitos)
+  VentanaTeclas(std::initializer_list<const char*> botones, bool conFiltro, bool digitos,
+                std::initializer_list<const char*> salidas = {})
       : VentanaMDI(nullptr) {
     setObjectName(QStringLiteral("frmTeclas"));
     resize(Pixeles(6000), Pixeles(3000));
@@ -43,6 +45,7 @@ class VentanaTeclas : public VentanaMDI {
       x += 1500;
       connect(b, &QPushButton::clicked, this, [this, nombre] { pulsados << nombre; });
     }
+    for (const char* salida : salidas) SalidaConEsc(Boton(salida));
     if (conFiltro) new TeclasVentana(this);
   }
   QPushButton* Boton(const char* nombre) const {
@@ -74,25 +77,40 @@ TEST(TeclasTrabajo, EnterOnAFocusedButtonPressesIt) {
   }
 }
 
-// Esc presses the first shown button that leaves, else does what the close
-// box does.
+// Esc presses the first shown button the window gave as a way out, else
+// does what the close box does; a button's name counts for nothing.
 TEST(TeclasTrabajo, EscDoesWhatCancelarOrCerrarDoes) {
   struct Caso {
     std::initializer_list<const char*> botones;
+    std::initializer_list<const char*> salidas;
     std::vector<const char*> ocultos;
     QStringList pulsados;
     int cierres;
   };
   const Caso casos[] = {
-      {{"cmdAceptar", "cmdCancelar"}, {}, {"cmdCancelar"}, 0},
-      {{"cmdCerrar", "cmdCerrarRtados"}, {}, {"cmdCerrarRtados"}, 0},
-      {{"cmdCerrar", "cmdCerrarDet"}, {"cmdCerrarDet"}, {"cmdCerrar"}, 0},
-      {{"cmdCancelar", "cmdCerrar"}, {"cmdCancelar"}, {"cmdCerrar"}, 0},
-      {{"cmdAceptar"}, {}, {}, 1},
+      {{"cmdAceptar", "cmdCancelar"}, {"cmdCancelar"}, {}, {"cmdCancelar"}, 0},
+      {{"cmdCerrar", "cmdCerrarRtados"},
+       {"cmdCerrarRtados", "cmdCerrar"},
+       {},
+       {"cmdCerrarRtados"},
+       0},
+      {{"cmdCerrar", "cmdCerrarDet"},
+       {"cmdCerrarDet", "cmdCerrar"},
+       {"cmdCerrarDet"},
+       {"cmdCerrar"},
+       0},
+      {{"cmdCancelar", "cmdCerrar"},
+       {"cmdCancelar", "cmdCerrar"},
+       {"cmdCancelar"},
+       {"cmdCerrar"},
+       0},
+      {{"cmdAceptar"}, {}, {}, {}, 1},
+      {{"cmdAceptar", "cmdCancelar"}, {}, {}, {}, 1},
+      {{"cmdAceptar", "cmdSalir"}, {"cmdSalir"}, {}, {"cmdSalir"}, 0},
   };
   for (const Caso& c : casos) {
     for (bool conFiltro : {false, true}) {
-      VentanaTeclas v(c.botones, conFiltro, false);
+      VentanaTeclas v(c.botones, conFiltro, false, c.salidas);
       for (const char* oculto : c.ocultos) v.Boton(oculto)->hide();
       Prueba::Activar(&v);
       v.caja->setFocus();
@@ -106,7 +124,7 @@ TEST(TeclasTrabajo, EscDoesWhatCancelarOrCerrarDoes) {
 // A modal window just shown, which the window system has not yet made the
 // active window: an Esc that still reaches the window beneath leaves it be.
 TEST(TeclasTrabajo, EscBeneathAModalWindowPressesNothing) {
-  VentanaTeclas v({"cmdAceptar", "cmdCancelar"}, false, false);
+  VentanaTeclas v({"cmdAceptar", "cmdCancelar"}, false, false, {"cmdCancelar"});
   Prueba::Activar(&v);
   v.caja->setFocus();
   QDialog encima;
@@ -122,13 +140,32 @@ TEST(TeclasTrabajo, EscBeneathAModalWindowPressesNothing) {
 }
 
 TEST(TeclasTrabajo, BotonDeSalidaSkipsDisabledAndHiddenButtons) {
-  VentanaTeclas v({"cmdCancelar", "cmdCerrar"}, false, false);
+  VentanaTeclas v({"cmdCancelar", "cmdCerrar"}, false, false, {"cmdCancelar", "cmdCerrar"});
+  const auto* teclas = v.findChild<TeclasTrabajo*>();
   v.show();
-  EXPECT_EQ(BotonDeSalida(&v), v.Boton("cmdCancelar"));
+  EXPECT_EQ(teclas->BotonDeSalida(), v.Boton("cmdCancelar"));
   v.Boton("cmdCancelar")->setEnabled(false);
-  EXPECT_EQ(BotonDeSalida(&v), v.Boton("cmdCerrar"));
+  EXPECT_EQ(teclas->BotonDeSalida(), v.Boton("cmdCerrar"));
   v.Boton("cmdCerrar")->hide();
-  EXPECT_EQ(BotonDeSalida(&v), nullptr);
+  EXPECT_EQ(teclas->BotonDeSalida(), nullptr);
+}
+
+// A control the window holds gives its own way out, from inside a frame of
+// the window; once the control is replaced, its successor's counts.
+TEST(TeclasTrabajo, AControlReplacedTakesItsWayOutWithIt) {
+  VentanaTeclas v({"cmdAceptar"}, false, false);
+  const auto* teclas = v.findChild<TeclasTrabajo*>();
+  auto* marco = new QWidget(&v);
+  auto* primero = new QPushButton(marco);
+  SalidaConEsc(primero);
+  v.show();
+  EXPECT_EQ(teclas->BotonDeSalida(), primero);
+  delete primero;
+  EXPECT_EQ(teclas->BotonDeSalida(), nullptr);
+  auto* segundo = new QPushButton(marco);
+  SalidaConEsc(segundo);
+  segundo->show();
+  EXPECT_EQ(teclas->BotonDeSalida(), segundo);
 }
 
 // A full box with a typing limit: Ctrl+A selects it, and typing replaces the
@@ -192,7 +229,7 @@ class TeclasEnPrincipal : public PrincipalPrueba {};
 TEST_F(TeclasEnPrincipal, EscWithoutAFocusedControlReachesTheWindowOnTop) {
   static VentanaTeclas* abierta = nullptr;
   RegistroVentanas::Registrar(QStringLiteral("frmTeclasPrueba"), [](QWidget*) -> QWidget* {
-    abierta = new VentanaTeclas({"cmdCerrar"}, true, false);
+    abierta = new VentanaTeclas({"cmdCerrar"}, true, false, {"cmdCerrar"});
     return abierta;
   });
   Abrir();
