@@ -32,15 +32,25 @@ QTreeWidgetItem* Entrada(QTreeWidget* lista, const QString& codigo) {
 }  // namespace
 
 CajaCodigo::CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeWidget*)> elegir)
-    : QObject(caja), caja_(caja), lista_(std::move(lista)), elegir_(std::move(elegir)) {
+    : QObject(caja),
+      caja_(caja),
+      lista_(std::move(lista)),
+      elegir_(std::move(elegir)),
+      mostrado_(caja->text()) {
   caja_->setFocusPolicy(Qt::StrongFocus);
   caja_->installEventFilter(this);
+  // A text the program writes (setText) leaves the box unmodified; one the
+  // user types, pastes or drops modifies it. Noting the code at every
+  // focus-in instead would take a typed code for the record's whenever the
+  // focus came back from another window.
+  connect(caja_, &QLineEdit::textChanged, this, [this](const QString& texto) {
+    if (!caja_->isModified()) mostrado_ = texto;
+  });
 }
 
 bool CajaCodigo::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto != caja_) return false;
   if (evento->type() == QEvent::FocusIn) {
-    mostrado_ = caja_->text();
     SeleccionarAlEntrar(caja_);
   } else if (SaleDeLaCaja(evento) && QApplication::focusWidget()) {
     // The focus went on to another control; a box that loses it with no
@@ -63,6 +73,5 @@ void CajaCodigo::Tomar() {
     return;
   }
   consulta.lsvLista()->setCurrentItem(entrada);
-  mostrado_ = CodigoElemento(entrada);
   elegir_(consulta.lsvLista());
 }

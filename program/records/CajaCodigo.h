@@ -5,7 +5,9 @@
 // it: leaving the box takes a code of the box's list as if it had been
 // chosen from the list (the owner's SelValorLista, with the list's entry
 // current), so that what the box shows is what the record holds; any other
-// text gives the box back the code it showed, with the desktop's beep.
+// text gives the box back the code it showed, with the desktop's beep. The
+// focus going to another window or to the box's context menu and back is no
+// leaving: what was typed before is taken when the user leaves the box.
 
 #include <QObject>
 #include <QString>
@@ -30,6 +32,7 @@ class CajaCodigo : public QObject {
   QLineEdit* caja_;
   QString lista_;
   std::function<void(QTreeWidget*)> elegir_;
-  // The code the box showed when the user entered it.
+  // The code the program last wrote into the box, which is what the record
+  // holds; what the user types does not change it.
   QString mostrado_;
 };
