@@ -2,12 +2,14 @@
 // A code box of the record editor and its tabs (country, key, book,
 // operation, the intra-community codes): a Tab stop right before its picker,
 // which selects its whole text on entering. The user may type a code into
-// it: leaving the box takes a code of the box's list as if it had been
-// chosen from the list (the owner's SelValorLista, with the list's entry
-// current), so that what the box shows is what the record holds; any other
-// text gives the box back the code it showed, with the desktop's beep. The
-// focus going to another window or to the box's context menu and back is no
-// leaving: what was typed before is taken when the user leaves the box.
+// it: once another control of the window has the focus, however the box
+// was left (Tab, a click, the window coming back from another application
+// with the keyboard elsewhere), a code of the box's list is taken as if it
+// had been chosen from the list (the owner's SelValorLista, with the list's
+// entry current), so that what the box shows is what the record holds; any
+// other text gives the box back the code it showed, with the desktop's
+// beep. The focus going to another window or to the box's context menu and
+// back into the box is no leaving.
 
 #include <QObject>
 #include <QString>

@@ -17,6 +17,7 @@
 
 #include "program/records/cDpdoi.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -38,15 +39,10 @@ class RazonesFoco : public QObject {
   }
 };
 
-// How the box loses the focus for a while without being left.
-enum class Ausencia { kOtraAplicacion, kMenuContextual };
-
-// The user works in another application's window, then comes back.
-void IrAOtraAplicacionYVolver(QWidget* ventana) {
-  QWidget otra;
-  Prueba::Activar(&otra);
-  Prueba::Activar(ventana);
-}
+// How the box loses the focus for a while: to another application, the
+// window coming back with the keyboard in the box, or in another control;
+// to its own context menu.
+enum class Ausencia { kOtraAplicacion, kVueltaAOtroControl, kMenuContextual };
 
 // The box's context menu is opened, by its key, and closed with Escape.
 void AbrirYCerrarMenuContextual(QWidget* caja) {
@@ -60,15 +56,39 @@ void AbrirYCerrarMenuContextual(QWidget* caja) {
   QCoreApplication::processEvents();
 }
 
-void Ausentarse(Ausencia ausencia, QWidget* caja) {
-  if (ausencia == Ausencia::kOtraAplicacion)
-    IrAOtraAplicacionYVolver(caja->window());
-  else
-    AbrirYCerrarMenuContextual(caja);
+// The window comes back with the keyboard in `otro`, which the box never
+// hears of.
+void VolverAOtroControl(QWidget* otro) {
+  QApplication::setActiveWindow(nullptr);
+  QCoreApplication::processEvents();
+  otro->setFocus(Qt::OtherFocusReason);
+  Prueba::Activar(otro->window());
+}
+
+void Ausentarse(Ausencia ausencia, QWidget* caja, QWidget* otro) {
+  switch (ausencia) {
+    case Ausencia::kOtraAplicacion:
+      Prueba::OtraAplicacion(caja->window());
+      break;
+    case Ausencia::kVueltaAOtroControl:
+      VolverAOtroControl(otro);
+      break;
+    case Ausencia::kMenuContextual:
+      AbrirYCerrarMenuContextual(caja);
+      break;
+  }
 }
 
 const char* Nombre(Ausencia ausencia) {
-  return ausencia == Ausencia::kOtraAplicacion ? "another application" : "context menu";
+  switch (ausencia) {
+    case Ausencia::kOtraAplicacion:
+      return "another application";
+    case Ausencia::kVueltaAOtroControl:
+      return "another application, back in another control";
+    case Ausencia::kMenuContextual:
+      return "context menu";
+  }
+  return "";
 }
 
 TEST_F(CajasCodigo, ACodeTypedIsTakenOnTabAfterTheBoxLostTheFocusForAWhile) {
@@ -88,7 +108,8 @@ TEST_F(CajasCodigo, ACodeTypedIsTakenOnTabAfterTheBoxLostTheFocusForAWhile) {
       {"txtCD", true, "r", "R", [] { return objDpdoi().CD; }},
       {"txtCEM", true, "de", "DE", [] { return objDpdoi().CEM; }},
   };
-  for (const Ausencia ausencia : {Ausencia::kOtraAplicacion, Ausencia::kMenuContextual}) {
+  for (const Ausencia ausencia :
+       {Ausencia::kOtraAplicacion, Ausencia::kVueltaAOtroControl, Ausencia::kMenuContextual}) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(testing::Message() << c.caja << ", " << Nombre(ausencia));
       AbrirEditor();
@@ -99,22 +120,28 @@ TEST_F(CajasCodigo, ACodeTypedIsTakenOnTabAfterTheBoxLostTheFocusForAWhile) {
         ASSERT_TRUE(DatosPropios()->isVisible());
       }
       auto* caja = EnEditor<QLineEdit>(c.caja);
+      QWidget* otro = EnEditor(c.propios ? "txtDESBIEN" : "txtNombre");
       Prueba::Activar(ventana_);
       caja->setFocus(Qt::MouseFocusReason);
       Procesar();
       caja->selectAll();
       Prueba::Teclear(caja, QString::fromLatin1(c.tecleado));
       const RazonesFoco razones(caja);
-      Ausentarse(ausencia, caja);
+      Ausentarse(ausencia, caja, otro);
       Procesar();
-      const Qt::FocusReason razon = ausencia == Ausencia::kOtraAplicacion
-                                        ? Qt::ActiveWindowFocusReason
-                                        : Qt::PopupFocusReason;
-      ASSERT_EQ(razones.salidas, std::vector{razon}) << "the box was not left";
-      ASSERT_EQ(razones.entradas, std::vector{razon});
-      ASSERT_EQ(Prueba::Foco(), caja);
-      Prueba::Pulsar(caja, Qt::Key_Tab, QStringLiteral("\t"));
-      Procesar();
+      if (ausencia == Ausencia::kVueltaAOtroControl) {
+        ASSERT_EQ(Prueba::Foco(), otro);
+        ASSERT_EQ(razones.entradas, std::vector<Qt::FocusReason>{}) << "the box hears nothing";
+      } else {
+        const Qt::FocusReason razon = ausencia == Ausencia::kOtraAplicacion
+                                          ? Qt::ActiveWindowFocusReason
+                                          : Qt::PopupFocusReason;
+        ASSERT_EQ(razones.salidas, std::vector{razon}) << "the box was not left";
+        ASSERT_EQ(razones.entradas, std::vector{razon});
+        ASSERT_EQ(Prueba::Foco(), caja);
+        Prueba::Pulsar(caja, Qt::Key_Tab, QStringLiteral("\t"));
+        Procesar();
+      }
       EXPECT_NE(Prueba::Foco(), caja);
       EXPECT_EQ(caja->text().toStdString(), c.muestra);
       EXPECT_EQ(c.guardado().toStdString(), c.muestra);
@@ -150,7 +177,7 @@ TEST_F(CajasCodigo, ACodeTypedBeforeAWindowSwitchIsSaved) {
   Procesar();
   pais->selectAll();
   Prueba::Teclear(pais, QStringLiteral("de"));
-  IrAOtraAplicacionYVolver(ventana_);
+  Prueba::OtraAplicacion(ventana_);
   Prueba::Pulsar(pais, Qt::Key_Tab, QStringLiteral("\t"));
   Procesar();
   QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
