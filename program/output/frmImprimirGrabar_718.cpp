@@ -15,6 +15,7 @@
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/Estilo.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/controles/NombresPeriodo.h"
@@ -66,7 +67,7 @@ constexpr Disposicion::Control kControles[] = {
     {"shpOpcionesImp", Tipo::Forma, 3960, 2640, 3720, 2560},
     {"lblOpcionesImp", Tipo::Etiqueta, 4080, 2700, 3400, 255, 279},
     {"labelFechaPresentacion", Tipo::Etiqueta, 4200, 4200, 3300, 255, 282},
-    {"txtFechaPresentacion", Tipo::Texto, 4200, 4455, 1400, 315},
+    {"txtFechaPresentacion", Tipo::Fecha, 4200, 4455, 1400, 315},
     {"lblFecha", Tipo::Etiqueta, 5700, 4490, 1700, 255, 234},
     {"cmdOpcImp", Tipo::Boton, 120, 5400, 2600, 405, 283},
     {"cmdAceptar", Tipo::Boton, 4080, 5400, 1700, 405, 106},
@@ -115,7 +116,7 @@ frmImprimirGrabar_718::frmImprimirGrabar_718(QWidget* padre) : VentanaMDI(padre)
   chkBorrador_ = static_cast<QCheckBox*>(hijo("chkBorrador"));
   chkInteresado_ = static_cast<QCheckBox*>(hijo("chkInteresado"));
   chkAdministracion_ = static_cast<QCheckBox*>(hijo("chkAdministracion"));
-  txtFechaPresentacion_ = static_cast<QLineEdit*>(hijo("txtFechaPresentacion"));
+  txtFechaPresentacion_ = Hijo<CajaFecha>(this, "txtFechaPresentacion");
   labelFechaPresentacion_ = static_cast<QLabel*>(hijo("labelFechaPresentacion"));
   cmdOpcImp_ = static_cast<QPushButton*>(hijo("cmdOpcImp"));
   cmdAceptar_ = static_cast<QPushButton*>(hijo("cmdAceptar"));

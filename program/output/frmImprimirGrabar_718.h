@@ -12,9 +12,9 @@
 
 #include "program/shell/ventanas/VentanaMDI.h"
 
+class CajaFecha;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 namespace Kendrum {
 class Fallo;
@@ -80,7 +80,7 @@ class frmImprimirGrabar_718 : public VentanaMDI {
   QCheckBox* chkBorrador_ = nullptr;
   QCheckBox* chkInteresado_ = nullptr;
   QCheckBox* chkAdministracion_ = nullptr;
-  QLineEdit* txtFechaPresentacion_ = nullptr;
+  CajaFecha* txtFechaPresentacion_ = nullptr;
   QLabel* labelFechaPresentacion_ = nullptr;
   QPushButton* cmdOpcImp_ = nullptr;
   QPushButton* cmdAceptar_ = nullptr;

@@ -2,7 +2,6 @@
 // printed, the CD/DVD file written, under the progress window.
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -23,6 +22,7 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
+#include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/dialogos/ConfirmarSobrescritura.h"
 #include "program/shell/dialogos/CursorEspera.h"
@@ -72,7 +72,7 @@ void frmImprimirGrabar_718::RealizarOperacion() {
     txtFechaPresentacion_->setFocus();
     return;
   }
-  objImprGrabar().FechaPresentacion = txtFechaPresentacion_->text();
+  objImprGrabar().FechaPresentacion = txtFechaPresentacion_->Text();
   if (!chkImprimir_->isChecked() && !chkGrabar_->isChecked()) return;
   // A file already there is replaced only when the user says so; otherwise
   // nothing is done and the dialog stays for another choice.
@@ -112,7 +112,7 @@ void frmImprimirGrabar_718::RealizarOperacion() {
 }
 
 bool frmImprimirGrabar_718::ValidarFechaPresentacion() {
-  const QString fecha = txtFechaPresentacion_->text();
+  const QString fecha = txtFechaPresentacion_->Text();
   if (!EsFechaValida(fecha)) {
     AvisoFecha(this, Texto(630));
     return true;

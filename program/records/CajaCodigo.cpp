@@ -32,21 +32,29 @@ QTreeWidgetItem* Entrada(QTreeWidget* lista, const QString& codigo) {
 }  // namespace
 
 CajaCodigo::CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeWidget*)> elegir)
-    : QObject(caja), caja_(caja), lista_(std::move(lista)), elegir_(std::move(elegir)) {
+    : QObject(caja),
+      caja_(caja),
+      lista_(std::move(lista)),
+      elegir_(std::move(elegir)),
+      mostrado_(caja->text()) {
   caja_->setFocusPolicy(Qt::StrongFocus);
   caja_->installEventFilter(this);
+  // A text the program writes (setText) leaves the box unmodified; one the
+  // user types, pastes or drops modifies it.
+  connect(caja_, &QLineEdit::textChanged, this, [this](const QString& texto) {
+    if (!caja_->isModified()) mostrado_ = texto;
+  });
+  // The user is elsewhere once another control of the window has the focus,
+  // whether the box lost it to that control or, before, to another window
+  // or its own context menu. A box that loses the focus with no control
+  // taking it is going with its editor.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+    if (ahora && ahora != caja_ && ahora->window() == caja_->window()) Tomar();
+  });
 }
 
 bool CajaCodigo::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto != caja_) return false;
-  if (evento->type() == QEvent::FocusIn) {
-    mostrado_ = caja_->text();
-    SeleccionarAlEntrar(caja_);
-  } else if (SaleDeLaCaja(evento) && QApplication::focusWidget()) {
-    // The focus went on to another control; a box that loses it with no
-    // control taking it is going with its editor.
-    Tomar();
-  }
+  if (objeto == caja_ && evento->type() == QEvent::FocusIn) SeleccionarAlEntrar(caja_);
   return false;
 }
 
@@ -63,6 +71,5 @@ void CajaCodigo::Tomar() {
     return;
   }
   consulta.lsvLista()->setCurrentItem(entrada);
-  mostrado_ = CodigoElemento(entrada);
   elegir_(consulta.lsvLista());
 }

@@ -13,6 +13,7 @@
 #include "program/output/ejecucion/LectorRegistros.h"
 #include "program/output/ejecucion/Modelos.h"
 #include "program/output/ejecucion/PrepararFicheroImportacion.h"
+#include "program/output/ejecucion/ResultadosEjecucion.h"
 #include "program/output/ejecucion/SalidaEjecucion.h"
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/resources/TablaCadenas.h"
@@ -69,6 +70,10 @@ constexpr Disposicion::Control kControles[] = {
     {"cmdValidar", Tipo::Boton, 3600, kArribaBotones, 2160, 405, 318},
     {"cmdCerrar", Tipo::Boton, 5880, kArribaBotones, 1680, 405, 197},
 };
+
+// The validation's title, which the window's title label and its messages
+// about the file chosen share; a label shows no access key.
+QString TituloValidacion() { return Texto(318).remove(u'&'); }
 
 // The file-choice control: right of the file frame's left edge, below its
 // title.
@@ -134,8 +139,13 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   atender(chkDVD_, "chkDVD_Click", [this] { Opcion_Click(chkDVD_, chkTelematica_); });
   atender(chkTelematica_, "chkTelematica_Click", [this] { Opcion_Click(chkTelematica_, chkDVD_); });
   // A file chosen is prepared at once, after the place of the closed file
-  // dialog is repainted.
-  connect(ctrSelFichero_, &ctrSelFichero::RutaElegida, this, [this] {
+  // dialog is repainted. What a run showed of another file goes: the
+  // counters start again from 0, and that run's error file is not offered.
+  connect(ctrSelFichero_, &ctrSelFichero::RutaElegida, this, [this](const QString& ruta) {
+    if (ruta != elegida_) {
+      resultados().Empezar(0);
+      cmdEditarErrores()->setEnabled(false);
+    }
     QCoreApplication::processEvents();
     AtenderEvento(kNombre, kNombre + QStringLiteral(".HabilitarDVD"), [this] { HabilitarDVD(); });
   });
@@ -156,9 +166,8 @@ frmValidacionFichero_718::~frmValidacionFichero_718() = default;
 void frmValidacionFichero_718::PonerRotulos() {
   setWindowTitle(Texto(297));
   Disposicion::PonerRotulos(this, kControles);
-  // The title shares the command's caption; a label shows no access key.
-  auto* titulo = Hijo<QLabel>(this, "lblTitDeclarado");
-  titulo->setText(titulo->text().remove(u'&'));
+  // The title shares the command's caption.
+  Hijo<QLabel>(this, "lblTitDeclarado")->setText(TituloValidacion());
   chkDVD_->setText(Texto(409));
   chkTelematica_->setText(Texto(408));
 }
@@ -227,11 +236,11 @@ bool frmValidacionFichero_718::ValidarFichero() {
     return false;
   }
   if (!FicheroTexto(elegida)) {
-    MostrarMensaje(MensajeFicheroNoTexto(elegida), Texto(337), kMensajeFallo);
+    MostrarMensaje(MensajeFicheroNoTexto(elegida), TituloValidacion(), kMensajeFallo);
     return false;
   }
   if (FicheroVacio(elegida)) {
-    MostrarMensaje(MensajeFicheroVacio(elegida), Texto(337), kMensajeFallo);
+    MostrarMensaje(MensajeFicheroVacio(elegida), TituloValidacion(), kMensajeFallo);
     return false;
   }
   cmdValidar_->setEnabled(false);

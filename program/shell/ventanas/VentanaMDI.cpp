@@ -98,6 +98,15 @@ void VentanaMDI::Enmarcar(QMdiSubWindow* marco) {
 void VentanaMDI::EnfocarPrimero(bool siempre) {
   const QWidget* foco = QApplication::focusWidget();
   if (!siempre && foco && isAncestorOf(foco)) return;
+  // Active again (the program was, after another application): the control
+  // that had the keyboard gets it back, as the window system would give it
+  // right after this.
+  QWidget* anterior = focusWidget();
+  if (!siempre && anterior && isAncestorOf(anterior) && anterior->isVisible() &&
+      anterior->isEnabled()) {
+    anterior->setFocus(Qt::ActiveWindowFocusReason);
+    return;
+  }
   // The keyboard starts at the first control Tab reaches.
   for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
     if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() &&

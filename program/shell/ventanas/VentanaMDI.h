@@ -56,8 +56,9 @@ class VentanaMDI : public QWidget {
   bool event(QEvent* evento) override;
   void closeEvent(QCloseEvent* evento) override;
 
-  // When nothing in the window has the focus (or always, with `siempre`),
-  // its first control that Tab reaches takes it, so that the keyboard works
+  // When nothing in the window has the focus, the control of it that had
+  // the focus last takes it back, or else its first control that Tab
+  // reaches (always the first, with `siempre`), so that the keyboard works
   // at once; run on every activation, and by a window that has just
   // replaced or reordered its controls.
   void EnfocarPrimero(bool siempre = false);

@@ -17,6 +17,7 @@
 #include "program/output/frmImprimirGrabar_718.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/Fechas.h"
 #include "program/shell/dialogos/ImpresoraPorDefecto.h"
 #include "program/shell/seleccion/RutasPorDefecto.h"
@@ -92,6 +93,10 @@ class ImprimirGrabar : public ImprGrabarPrueba {
   QLineEdit* Caja(const char* nombre) const {
     return Hijo<QLineEdit>(dialogo_.get(), QString::fromLatin1(nombre));
   }
+  // The presentation date, as the box shows it: Text().
+  CajaFecha* Fecha() const {
+    return Hijo<CajaFecha>(dialogo_.get(), QStringLiteral("txtFechaPresentacion"));
+  }
 
   // Ticks "Grabar declaración", answering the file choice with `boton`; the
   // path offered is the fixture's file.
@@ -152,7 +157,7 @@ TEST_F(ImprimirGrabar, AceptarFollowsTheTicks) {
   EXPECT_TRUE(Casilla("chkGrabar")->isChecked());
   EXPECT_TRUE(Boton("cmdAceptar")->isEnabled()) << "writing alone";
   EXPECT_FALSE(Caja("txtFechaPresentacion")->isEnabled());
-  EXPECT_EQ(Caja("txtFechaPresentacion")->text(), QStringLiteral("__/__/____"));
+  EXPECT_EQ(Fecha()->Text(), QStringLiteral("__/__/____"));
 }
 
 TEST_F(ImprimirGrabar, ACopyPutsTodaysDateInTheLanguagesOrderOverWhatWasTyped) {
@@ -164,14 +169,14 @@ TEST_F(ImprimirGrabar, ACopyPutsTodaysDateInTheLanguagesOrderOverWhatWasTyped) {
                                                    : hoy.toString(QStringLiteral("yyyy/MM/dd"));
     Casilla("chkImprimir")->click();
     Casilla("chkBorrador")->click();
-    EXPECT_EQ(Caja("txtFechaPresentacion")->text(), esperada);
+    EXPECT_EQ(Fecha()->Text(), esperada);
     EXPECT_TRUE(Caja("txtFechaPresentacion")->isEnabled());
     Caja("txtFechaPresentacion")->setText(QStringLiteral("01/02/2014"));
     Casilla("chkInteresado")->click();
-    EXPECT_EQ(Caja("txtFechaPresentacion")->text(), esperada);
+    EXPECT_EQ(Fecha()->Text(), esperada);
     Casilla("chkBorrador")->click();
     Casilla("chkInteresado")->click();
-    EXPECT_EQ(Caja("txtFechaPresentacion")->text(), FechaVacia());
+    EXPECT_EQ(Fecha()->Text(), FechaVacia());
     EXPECT_FALSE(Caja("txtFechaPresentacion")->isEnabled());
   }
 }
@@ -193,6 +198,54 @@ TEST_F(ImprimirGrabar, AClickAndTypingReplaceTodaysPresentationDate) {
                       QPoint(fecha->width() / 2, fecha->height() / 2));
     QTest::keyClicks(fecha, escrita);
     EXPECT_EQ(fecha->text(), escrita);
+  }
+}
+
+// The date is typed as its digits: the box puts the slashes of the
+// language's order, and Aceptar reads and stores the date as it shows; a
+// date typed in part is refused.
+TEST_F(ImprimirGrabar, ThePresentationDateTypedAsDigitsGetsItsSlashes) {
+  struct Caso {
+    int32_t idioma;
+    const char* tecleado;
+    const char* muestra;
+    bool aceptada;
+  };
+  const Caso casos[] = {
+      {kCastellano, "16122026", "16/12/2026", true},
+      {kEuskera, "20261216", "2026/12/16", true},
+      {kCastellano, "1612", "16/12/____", false},
+      {kEuskera, "202612", "2026/12/__", false},
+  };
+  // A date refused unexpectedly is told in a message box, closed with a
+  // failure.
+  Prueba::VigilarModales();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    IdiomaPrueba enIdioma(c.idioma);
+    QFile::remove(Pdf());
+    objImprGrabar().FechaPresentacion.clear();
+    AbrirDialogo(1);
+    Prueba::Activar(dialogo_.get());
+    Casilla("chkImprimir")->click();
+    Casilla("chkBorrador")->click();
+    QLineEdit* fecha = Caja("txtFechaPresentacion");
+    QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(fecha->width() / 2, fecha->height() / 2));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(fecha, QString::fromLatin1(c.tecleado));
+    EXPECT_EQ(Fecha()->Text().toStdString(), c.muestra);
+    bool avisado = false;
+    if (!c.aceptada)
+      CuandoAparezca(QStringLiteral("msgFechaPresentacion"), [&avisado](QWidget* w) {
+        avisado = static_cast<QMessageBox*>(w)->text() == Texto(630);
+        static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+      });
+    Boton("cmdAceptar")->click();
+    EXPECT_EQ(QFileInfo::exists(Pdf()), c.aceptada);
+    EXPECT_EQ(avisado, !c.aceptada);
+    EXPECT_EQ(objImprGrabar().FechaPresentacion.toStdString(), c.aceptada ? c.muestra : "");
+    dialogo_.reset();
   }
 }
 

@@ -18,6 +18,20 @@ inline void Activar(QWidget* ventana) {
   QCoreApplication::processEvents();
 }
 
+// The user works in another application, then comes back to `ventana`:
+// the program is inactive meanwhile, and no window of it has the keyboard.
+// Coming back, the window system tells the program first that it is active
+// again, then which of its windows is.
+inline void OtraAplicacion(QWidget* ventana) {
+  QApplication::setActiveWindow(nullptr);
+  QEvent fuera(QEvent::ApplicationDeactivate);
+  QCoreApplication::sendEvent(qApp, &fuera);
+  QCoreApplication::processEvents();
+  QEvent dentro(QEvent::ApplicationActivate);
+  QCoreApplication::sendEvent(qApp, &dentro);
+  Activar(ventana);
+}
+
 // One key with the character it types (empty for keys that type none).
 inline void Pulsar(QWidget* destino, int tecla, const QString& texto = {}) {
   QKeyEvent baja(QEvent::KeyPress, tecla, Qt::NoModifier, texto);

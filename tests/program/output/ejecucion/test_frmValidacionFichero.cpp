@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 #include <functional>
 
@@ -35,6 +36,12 @@ QString Declarante(int registros, qint64 desfase = 0) {
       .En(165, importe(21000))
       .En(183, importe(121000))
       .En(498, "   ");
+}
+
+// The validation's own title, "Validar fichero" or "Balioztatu fitxategia",
+// without its access key.
+QString TituloValidacion(int32_t base) {
+  return QString(TablaCadenas::Texto(base + 318)).remove(u'&');
 }
 
 QStringList Fichero(int registros, qint64 desfase = 0) {
@@ -166,6 +173,44 @@ TEST_F(ValidationWindow, AFileWithoutDeclarantStopsAfterItsFirstLine) {
                                          "\"No existe declarante\"\r\n")
                            .toLatin1());
   EXPECT_TRUE(Boton("cmdEditarErrores")->isEnabled());
+}
+
+// The counters, the bars and the error file's button tell of the file
+// run; another file chosen after the run shows none of them, the same file
+// chosen again keeps them.
+TEST_F(ValidationWindow, AnotherFileChosenAfterARunClearsTheCounters) {
+  QStringList sinDeclarante;
+  for (int i = 1; i <= 10; ++i) sinDeclarante << Emitida(i);
+  const std::vector<int> ninguno{0, 0, 0, 0, 0};
+  const struct {
+    const char* nombre;
+    QStringList lineas;
+    std::vector<int> contadores;
+    bool otro;  // another file chosen, or the same one again
+  } casos[] = {
+      {"valid, another file", Fichero(2), {3, 3, 3, 0, 0}, true},
+      {"without declarant, another file", sinDeclarante, {10, 10, 0, 9, 1}, true},
+      {"without declarant, the same file", sinDeclarante, {10, 10, 0, 9, 1}, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Abrir(c.lineas);
+    Validar();
+    ASSERT_EQ(Contadores(), c.contadores);
+    const bool fallos = Boton("cmdEditarErrores")->isEnabled();
+    const QString elegido =
+        c.otro ? Archivo(Fichero(1), QStringLiteral("otro.txt")) : objSelFichero().RutaPorDefecto;
+    Elegir(elegido);
+    ASSERT_EQ(Prueba::Hijo<ctrSelFichero>(ventana_, QStringLiteral("ctrSelFichero"))->RutaFichero(),
+              elegido);
+    EXPECT_EQ(Contadores(), c.otro ? ninguno : c.contadores);
+    if (c.otro) {
+      for (const QProgressBar* barra : ventana_->findChildren<QProgressBar*>())
+        EXPECT_EQ(barra->value(), 0) << barra->objectName().toStdString();
+    }
+    EXPECT_EQ(Boton("cmdEditarErrores")->isEnabled(), fallos && !c.otro);
+    delete ventana_.data();
+  }
 }
 
 TEST_F(ValidationWindow, AFaultyDeclarantYearStopsTheRunToo) {
@@ -342,7 +387,7 @@ TEST_F(ValidationWindow, AnEmptyFileIsToldInEitherLanguageAndNothingRuns) {
     Validar();
     EXPECT_EQ(mensaje_, TablaCadenas::Texto(base + 807)
                             .arg(QDir::toNativeSeparators(objSelFichero().RutaPorDefecto)));
-    EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(base + 337));
+    EXPECT_EQ(tituloMensaje_, TituloValidacion(base));
     EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(Texto("cmdValidar"), caption) << "the window waits for another file";
     delete ventana_.data();
@@ -364,7 +409,7 @@ TEST_F(ValidationWindow, AFileThatIsNotTextIsRefusedAtOnceInEitherLanguage) {
     AceptarMensaje();
     Validar();
     EXPECT_EQ(mensaje_, TablaCadenas::Texto(base + 728).arg(QDir::toNativeSeparators(ruta)));
-    EXPECT_EQ(tituloMensaje_, TablaCadenas::Texto(base + 337));
+    EXPECT_EQ(tituloMensaje_, TituloValidacion(base));
     EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(Texto("cmdValidar"), rotulo) << "the window waits for another file";
     delete ventana_.data();

@@ -216,4 +216,15 @@ TEST_F(VentanaMDIPrueba, EnterMovesBetweenTheFieldsOfADocumentWindow) {
   EXPECT_EQ(una->primera_->text(), QStringLiteral("ABC"));
 }
 
+// The user goes to another application and back: the keyboard is again in
+// the box where it was, not in the window's first one. The window system
+// tells the program first that it is active again, then which window is.
+TEST_F(VentanaMDIPrueba, TheFocusComesBackToItsBoxWhenTheProgramIsActiveAgain) {
+  VentanaPrueba* una = Mostrar(kUna);
+  una->segunda_->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(Prueba::Foco(), una->segunda_);
+  Prueba::OtraAplicacion(ventana_.get());
+  EXPECT_EQ(Prueba::Foco(), una->segunda_);
+}
+
 }  // namespace
