@@ -1,5 +1,6 @@
 #include "program/returns/frmDeclaraciones_718.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,7 +34,9 @@ namespace {
 const QString kVentana = QStringLiteral("frmDeclaraciones_718");
 
 // "The return has been changed. Do you want to drop the changes and leave?"
+// under the title "Drop the changes": its Aceptar drops them.
 constexpr int kCancelarDeclaracion = 839;
+constexpr int kTituloDescartar = 840;
 
 }  // namespace
 
@@ -109,9 +112,20 @@ void frmDeclaraciones_718::Cargar() {
   RellenarListaDeclaraciones();
   MostrarDatosDeclaracion();
   MostrarModo();
+  // Opened on a header to edit (a recent declarant's return).
+  if (EditandoCabecera()) AbrirCabecera();
 }
 
-void frmDeclaraciones_718::Form_Activate() { EnfocarLista(); }
+void frmDeclaraciones_718::Form_Activate() {
+  if (!EditandoCabecera()) {
+    EnfocarLista();
+    return;
+  }
+  // Back from a message or a pop-up list the focus stays where the user
+  // had it in the header.
+  const QWidget* foco = QApplication::focusWidget();
+  if (!foco || !Control("frmNue")->isAncestorOf(foco)) EnfocarCabecera();
+}
 
 void frmDeclaraciones_718::EnfocarLista() {
   QTreeWidget* lista = Lista();
@@ -131,17 +145,30 @@ void frmDeclaraciones_718::RecogerCabecera() {
 }
 
 void frmDeclaraciones_718::AbrirCabecera() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
   RecogerCabecera();
-  cabeceraInicial_ = CamposCabecera::Leer(objListaDeclaraciones());
+  decl.Modificado = false;
+  EnfocarCabecera();
 }
+
+void frmDeclaraciones_718::EnfocarCabecera() { Control("txtNueEje")->setFocus(); }
 
 bool frmDeclaraciones_718::ConfirmarSalida() {
   if (!EditandoCabecera() || Descargando()) return true;
   RecogerCabecera();
-  if (CamposCabecera::Leer(objListaDeclaraciones()) == cabeceraInicial_) return true;
-  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(208), kMensajePregunta) != 0) return false;
+  if (!objListaDeclaraciones().Modificado) return true;
+  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(kTituloDescartar), kMensajePregunta) != 0)
+    return false;
   // Thrown away as the header's Cancelar throws it away.
   CancelarEdicion();
+  return true;
+}
+
+bool frmDeclaraciones_718::DejarCabecera() {
+  if (!ConfirmarSalida()) return false;
+  // Unchanged, the header goes as well: the window, when it comes back,
+  // browses the line the header was opened on.
+  if (EditandoCabecera()) CancelarEdicion();
   return true;
 }
 

@@ -185,6 +185,9 @@ TEST_F(SalidaProgramaTest, AReturnHeaderBeingTypedAsksItsOwnQuestion) {
     ASSERT_EQ(preguntas.Textos().size(), 3);
     for (const QString& texto : preguntas.Textos()) EXPECT_EQ(texto, Texto(839));
     EXPECT_FALSE(Texto(839).isEmpty());
+    // Its Aceptar drops the typing, and so says its title.
+    for (const QString& titulo : preguntas.Titulos()) EXPECT_EQ(titulo, Texto(840));
+    EXPECT_FALSE(Texto(840).isEmpty());
 
     preguntas.Aceptar(true);
     Salir(Salida::kCierre);
