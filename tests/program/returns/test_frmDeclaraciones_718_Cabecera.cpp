@@ -18,39 +18,23 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/principal/VentanasTrabajo.h"
+#include "tests/program/returns/DeclaracionesPrincipalPrueba.h"
 #include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Preguntas.h"
-#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
 
 using Prueba::Hijo;
 
-class CabeceraDeclaracionTest : public PrincipalPrueba {
+class CabeceraDeclaracionTest : public DeclaracionesPrincipalPrueba {
  protected:
   void SetUp() override {
-    PrincipalPrueba::SetUp();
-    Prueba::VigilarModales();
-    cDeclarante& d = objDeclarante();
-    d.Modo = cDeclarante::kNinguno;
-    d.InicializaDatos();
-    objListaDeclaraciones().Procedencia = 0;
-    bases_.EjecutarMod(
-        QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, "
-                       "letrad, escalerad, pisod, manod, codpostald, municipiod, telefonod, "
-                       "nombrepd, telefonopd, nrep) VALUES ('11111111H', 'EMPRESA', 'CL', "
-                       "'MAYOR', 0, '', '', '', '', 1001, 'GASTEIZ', '', '', '', '')"));
-    csde_ = bases_.ConsultarMod(QStringLiteral("SELECT max(CSDE) FROM TDeclarante")).toInt();
-    // February and March of 2014, monthly; March has two records.
-    for (const int mes : {2, 3})
-      bases_.EjecutarMod(QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, "
-                                        "PERDAD, SECDECI, COMP, SUST, DANT) VALUES "
-                                        "(%1, 2014, %2, '1', 1, '', '', 0)")
-                             .arg(csde_)
-                             .arg(mes));
+    DeclaracionesPrincipalPrueba::SetUp();
+    // January, February and March of 2014; March has two records.
+    csde_ = Declarante("11111111H", "EMPRESA", 3);
     marzo_ = bases_.ConsultarMod(QStringLiteral("SELECT CSCI FROM TDeclaraciones WHERE PERNUM = 3"))
                  .toInt();
     for (const char* nif : {"22222222J", "33333333P"})
