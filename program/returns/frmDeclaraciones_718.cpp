@@ -165,7 +165,11 @@ bool frmDeclaraciones_718::ConfirmarSalida() {
 }
 
 bool frmDeclaraciones_718::DejarCabecera() {
-  if (!ConfirmarSalida()) return false;
+  if (!ConfirmarSalida()) {
+    // Kept, the header has the keyboard again.
+    EnfocarCabecera();
+    return false;
+  }
   // Unchanged, the header goes as well: the window, when it comes back,
   // browses the line the header was opened on.
   if (EditandoCabecera()) CancelarEdicion();

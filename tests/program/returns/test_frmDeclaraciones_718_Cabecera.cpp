@@ -195,6 +195,9 @@ TEST_F(CabeceraDeclaracionTest, LeavingAChangedHeaderByEditarDeclaranteAsksFirst
     EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kEdicion);
     EXPECT_EQ(Caja("txtNueEje")->text(), QStringLiteral("2013"));
     EXPECT_EQ(objListaDeclaraciones().Ejercicio, 2013);
+    // The keyboard goes back to the header, to the year, once the window is
+    // active again.
+    EXPECT_EQ(ventana_->focusWidget(), Caja("txtNueEje"));
 
     preguntas.Aceptar(true);
     Clic("cmdDeclarante");
