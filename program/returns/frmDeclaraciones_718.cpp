@@ -110,6 +110,13 @@ void frmDeclaraciones_718::Cargar() {
   InicializarLista();
   MedirControles();
   RellenarListaDeclaraciones();
+  // Back from the declarant window on a panel, the panel shows the figures
+  // of the selected return again.
+  const int32_t modo = objListaDeclaraciones().Modo;
+  if (modo == cListaDeclaraciones::kResultados)
+    RellenarResultados();
+  else if (modo == cListaDeclaraciones::kDetalles)
+    RellenarDetalles();
   MostrarDatosDeclaracion();
   MostrarModo();
   // Opened on a header to edit (a recent declarant's return).

@@ -1,6 +1,6 @@
 // The returns window's header editor inside the main window: where the
 // keyboard starts in each mode, what leaving a changed header asks, and a
-// header mode left through "Editar declarante" and come back to.
+// header mode or a panel left through "Editar declarante" and come back to.
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -130,6 +130,33 @@ TEST_F(CabeceraDeclaracionTest, CopyAfterADetourThroughTheDeclarantProposesAndCo
     EXPECT_EQ(
         Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSCI = %1").arg(marzo_)), 2);
     bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones WHERE CSCI = %1").arg(abril));
+    ventana_.reset();
+  }
+}
+
+// A panel left through "Editar declarante" comes back showing the figures
+// of its return, as it showed them before.
+TEST_F(CabeceraDeclaracionTest, APanelLeftThroughTheDeclarantComesBackFilled) {
+  struct Panel {
+    const char* boton;
+    const char* marco;
+    const char* caja;
+  };
+  for (const Panel p : {Panel{"cmdResultados", "fraResultados", "cnuFEND"},
+                        Panel{"cmdDetalles", "fraDetalles", "cnuDetTotal"}}) {
+    SCOPED_TRACE(p.boton);
+    AbrirDeclaraciones();
+    Seleccionar(marzo_);
+    Clic(p.boton);
+    const QString cifra = Caja(p.caja)->text();
+    ASSERT_EQ(cifra, QStringLiteral("2"));
+    Clic("cmdDeclarante");
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarante_718"));
+    Clic("cmdCancelar");
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    EXPECT_TRUE(Hijo<QWidget>(Activa(), QString::fromLatin1(p.marco))->isVisible());
+    EXPECT_EQ(Caja(p.caja)->text(), cifra);
+    EXPECT_EQ(Caja("txtResPeriodo")->text(), NombrePeriodo(3, 1).Texto());
     ventana_.reset();
   }
 }
