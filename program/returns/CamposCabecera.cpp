@@ -45,9 +45,4 @@ bool TomarTipo(L& declaracion, const QString& nombre) {
   return true;
 }
 
-Valores Leer(const L& declaracion) {
-  return {declaracion.Ejercicio, declaracion.Periodo,      Periodicidad(declaracion),
-          Marca(declaracion),    declaracion.DeclAnterior, declaracion.SECDECI};
-}
-
 }  // namespace CamposCabecera

@@ -34,17 +34,4 @@ inline constexpr Vinculo::Campo<L> kCampos[] = {
     {"txtSECDECI", Vinculo::Entero<L>{&L::SECDECI}},
 };
 
-// What the header holds, to tell whether the user changed it since it
-// opened.
-struct Valores {
-  int32_t ejercicio = 0;
-  int16_t periodo = 0;
-  int16_t periodicidad = 0;
-  QString tipo;
-  int32_t anterior = 0;
-  int32_t secuencia = 0;
-  bool operator==(const Valores&) const = default;
-};
-Valores Leer(const L& declaracion);
-
 }  // namespace CamposCabecera

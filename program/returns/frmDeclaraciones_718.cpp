@@ -1,5 +1,6 @@
 #include "program/returns/frmDeclaraciones_718.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,7 +35,9 @@ namespace {
 const QString kVentana = QStringLiteral("frmDeclaraciones_718");
 
 // "The return has been changed. Do you want to drop the changes and leave?"
+// under the title "Drop the changes": its Aceptar drops them.
 constexpr int kCancelarDeclaracion = 839;
+constexpr int kTituloDescartar = 840;
 
 }  // namespace
 
@@ -111,11 +114,29 @@ void frmDeclaraciones_718::Cargar() {
   InicializarLista();
   MedirControles();
   RellenarListaDeclaraciones();
+  // Back from the declarant window on a panel, the panel shows the figures
+  // of the selected return again.
+  const int32_t modo = objListaDeclaraciones().Modo;
+  if (modo == cListaDeclaraciones::kResultados)
+    RellenarResultados();
+  else if (modo == cListaDeclaraciones::kDetalles)
+    RellenarDetalles();
   MostrarDatosDeclaracion();
   MostrarModo();
+  // Opened on a header to edit (a recent declarant's return).
+  if (EditandoCabecera()) AbrirCabecera();
 }
 
-void frmDeclaraciones_718::Form_Activate() { EnfocarLista(); }
+void frmDeclaraciones_718::Form_Activate() {
+  if (!EditandoCabecera()) {
+    EnfocarLista();
+    return;
+  }
+  // Back from a message or a pop-up list the focus stays where the user
+  // had it in the header.
+  const QWidget* foco = QApplication::focusWidget();
+  if (!foco || !Control("frmNue")->isAncestorOf(foco)) EnfocarCabecera();
+}
 
 void frmDeclaraciones_718::EnfocarLista() {
   QTreeWidget* lista = Lista();
@@ -135,17 +156,34 @@ void frmDeclaraciones_718::RecogerCabecera() {
 }
 
 void frmDeclaraciones_718::AbrirCabecera() {
+  cListaDeclaraciones& decl = objListaDeclaraciones();
   RecogerCabecera();
-  cabeceraInicial_ = CamposCabecera::Leer(objListaDeclaraciones());
+  decl.Modificado = false;
+  EnfocarCabecera();
 }
+
+void frmDeclaraciones_718::EnfocarCabecera() { Control("txtNueEje")->setFocus(); }
 
 bool frmDeclaraciones_718::ConfirmarSalida() {
   if (!EditandoCabecera() || Descargando()) return true;
   RecogerCabecera();
-  if (CamposCabecera::Leer(objListaDeclaraciones()) == cabeceraInicial_) return true;
-  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(208), kMensajePregunta) != 0) return false;
+  if (!objListaDeclaraciones().Modificado) return true;
+  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(kTituloDescartar), kMensajePregunta) != 0)
+    return false;
   // Thrown away as the header's Cancelar throws it away.
   CancelarEdicion();
+  return true;
+}
+
+bool frmDeclaraciones_718::DejarCabecera() {
+  if (!ConfirmarSalida()) {
+    // Kept, the header has the keyboard again.
+    EnfocarCabecera();
+    return false;
+  }
+  // Unchanged, the header goes as well: the window, when it comes back,
+  // browses the line the header was opened on.
+  if (EditandoCabecera()) CancelarEdicion();
   return true;
 }
 

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "library/data/Valor.h"
-#include "program/returns/CamposCabecera.h"
 #include "program/returns/PeticionDetalles.h"
 #include "program/shell/ventanas/Hijo.h"
 #include "program/shell/ventanas/VentanaMDI.h"
@@ -32,7 +31,8 @@ class frmDeclaraciones_718 : public VentanaMDI {
   // current return.
   void RellenarListaDeclaraciones();
 
-  // A header being typed asks before its changes are thrown away.
+  // A header the user changed asks before it is thrown away (text 839);
+  // a refusal keeps it.
   bool ConfirmarSalida() override;
 
   // The pop-up list's choice of a period or a type.
@@ -84,10 +84,18 @@ class frmDeclaraciones_718 : public VentanaMDI {
   bool EditandoCabecera() const;
   // In those modes, the header boxes into the current return as they stand.
   void RecogerCabecera();
-  // The header editor has opened: what it shows is what a change is told
-  // from.
+  // The header editor has opened: the boxes as the program filled them are
+  // the current return's, no change of the user's yet, and the keyboard
+  // starts in the year.
   void AbrirCabecera();
+  // The year, the first box every header mode lets the user change, takes
+  // the focus.
+  void EnfocarCabecera();
   void CancelarEdicion();
+  // The window is left while a header may be open: the header goes as
+  // Cancelar throws it away, once a changed one was allowed to go. False
+  // when the user kept it.
+  bool DejarCabecera();
   // The list takes the focus when it shows and has lines.
   void EnfocarLista();
   void lsvDeclaraciones_ItemClick();
@@ -148,8 +156,6 @@ class frmDeclaraciones_718 : public VentanaMDI {
   int32_t AnchoListaAmpliada = 0;
   int32_t CodDeclaOrigen = 0;
   Kendrum::Valor vBufferDetalles;
-  // The header as it stood when its editor opened.
-  CamposCabecera::Valores cabeceraInicial_;
   // True while the list is refilled and the window selects a line itself.
   bool rellenando_ = false;
 };

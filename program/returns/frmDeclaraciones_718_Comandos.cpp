@@ -115,18 +115,15 @@ void frmDeclaraciones_718::Conectar() {
 void frmDeclaraciones_718::cmdCrear_Click() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
   CargarDeclaracionSeleccionada();
-  decl.Modificado = true;
   decl.Modo = cListaDeclaraciones::kNueva;
   PrepararCabecera();
   SugerirSecuencia();
   AbrirCabecera();
-  Control("txtNueEje")->setFocus();
 }
 
 void frmDeclaraciones_718::cmdCopiar_Click() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
   CargarDeclaracionSeleccionada();
-  decl.Modificado = true;
   decl.Modo = cListaDeclaraciones::kCopia;
   PrepararCabecera();
   SugerirSecuencia();
@@ -135,7 +132,6 @@ void frmDeclaraciones_718::cmdCopiar_Click() {
 
 void frmDeclaraciones_718::cmdAbrirD_Click() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
-  decl.Modificado = false;
   decl.Modo = cListaDeclaraciones::kEdicion;
   CargarDeclaracionSeleccionada();
   PrepararCabecera();
@@ -190,6 +186,7 @@ void frmDeclaraciones_718::Entregar(const QString& nombre) {
 }
 
 void frmDeclaraciones_718::CerrarVentana() {
+  if (!DejarCabecera()) return;
   cDeclarante& declarante = objDeclarante();
   const int32_t clave = declarante.CODDEC;
   declarante.Modo = cDeclarante::kNinguno;
@@ -204,6 +201,9 @@ void frmDeclaraciones_718::CerrarVentana() {
 }
 
 void frmDeclaraciones_718::EditarDeclarante() {
+  // The returns window comes back afresh: a header being typed cannot
+  // outlive it.
+  if (!DejarCabecera()) return;
   objDeclarante().Procedencia = 1;
   Entregar(QStringLiteral("frmDeclarante_718"));
 }
@@ -216,7 +216,9 @@ void frmDeclaraciones_718::Aceptar() {
   switch (decl.Modo) {
     case cListaDeclaraciones::kNueva:
     case cListaDeclaraciones::kEdicion: {
-      if (decl.Modificado) {
+      // A new return is stored as proposed or typed; an edited header only
+      // when the user changed it.
+      if (decl.Modo == cListaDeclaraciones::kNueva || decl.Modificado) {
         if (!decl.ValidarNuevaDeclaracion(false)) return;
         decl.GuardarDeclaracion();
         RellenarListaDeclaraciones();

@@ -25,7 +25,10 @@ class SeleccionAlEntrar : public QObject {
         break;
       }
       case QEvent::MouseButtonRelease:
-        if (porClic_ && !caja->hasSelectedText()) caja->selectAll();
+        // The click that brought the focus selects, and so does any click
+        // while the box holds the program's text (setText leaves a box
+        // unmodified, the user's editing modifies it).
+        if ((porClic_ || !caja->isModified()) && !caja->hasSelectedText()) caja->selectAll();
         porClic_ = false;
         break;
       case QEvent::FocusOut:

@@ -17,11 +17,11 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/principal/FinSesion.h"
 #include "program/shell/principal/VentanasTrabajo.h"
+#include "tests/program/returns/DeclaracionesPrincipalPrueba.h"
 #include "tests/support/program/EdicionSinTeclas.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Preguntas.h"
-#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
@@ -31,27 +31,11 @@ using Prueba::Hijo;
 // How the user ends the program while a working window is open.
 enum class Salida { kBarra, kCierre };
 
-class SalidaProgramaTest : public PrincipalPrueba {
+class SalidaProgramaTest : public DeclaracionesPrincipalPrueba {
  protected:
   void SetUp() override {
-    PrincipalPrueba::SetUp();
-    Prueba::VigilarModales();
-    cDeclarante& d = objDeclarante();
-    d.Modo = cDeclarante::kNinguno;
-    d.InicializaDatos();
-    objListaDeclaraciones().Procedencia = 0;
-    bases_.EjecutarMod(
-        QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, "
-                       "letrad, escalerad, pisod, manod, codpostald, municipiod, telefonod, "
-                       "nombrepd, telefonopd, nrep) VALUES ('11111111H', 'EMPRESA', 'CL', "
-                       "'MAYOR', 0, '', '', '', '', 1001, 'GASTEIZ', '', '', '', '')"));
-    const int clave =
-        bases_.ConsultarMod(QStringLiteral("SELECT max(CSDE) FROM TDeclarante")).toInt();
-    bases_.EjecutarMod(
-        QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, PERDAD, "
-                       "SECDECI, COMP, SUST, DANT) VALUES (%1, 2014, 1, '1', 1, "
-                       "'', '', 0)")
-            .arg(clave));
+    DeclaracionesPrincipalPrueba::SetUp();
+    Declarante("11111111H", "EMPRESA", 1);
   }
 
   void Abrir(int32_t idioma) {
@@ -185,6 +169,9 @@ TEST_F(SalidaProgramaTest, AReturnHeaderBeingTypedAsksItsOwnQuestion) {
     ASSERT_EQ(preguntas.Textos().size(), 3);
     for (const QString& texto : preguntas.Textos()) EXPECT_EQ(texto, Texto(839));
     EXPECT_FALSE(Texto(839).isEmpty());
+    // Its Aceptar drops the typing, and so says its title.
+    for (const QString& titulo : preguntas.Titulos()) EXPECT_EQ(titulo, Texto(840));
+    EXPECT_FALSE(Texto(840).isEmpty());
 
     preguntas.Aceptar(true);
     Salir(Salida::kCierre);

@@ -130,6 +130,53 @@ TEST_F(VentanaDeclaracionesTest, AClickAndTypingReplaceTheProposedYearAndSequenc
   }
 }
 
+// A proposed box that already has the focus, clicked anywhere, selects its
+// proposal again: typing replaces it, in either language. Once the user has
+// typed in it, a click places the cursor.
+TEST_F(VentanaDeclaracionesTest, AClickIntoTheFocusedProposedBoxSelectsItAgain) {
+  const int32_t clave = Declaracion(csde_, 2014, 1, "1", 5);
+  bases_.EjecutarMod(
+      QStringLiteral("UPDATE TDeclaraciones SET COMP = 'C', DANT = 1 WHERE CSCI = %1").arg(clave));
+  struct Caso {
+    const char* boton;
+    const char* caja;
+    const char* tecleado;
+    const char* columna;
+  };
+  const Caso casos[] = {
+      {"cmdCrear", "txtNueEje", "2015", "EJERCICIO"},
+      {"cmdCrear", "txtSECDECI", "4", "SECDECI"},
+      {"cmdAbrirD", "txtDeclAnt", "2", "DANT"},
+  };
+  for (const int32_t base : {kCastellano, kEuskera}) {
+    IdiomaPrueba idioma(base);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(testing::Message() << base << " " << c.caja);
+      QWidget* v = Abrir();
+      Pulsar(v, c.boton);
+      auto* caja = Hijo<QLineEdit>(v, QString::fromLatin1(c.caja));
+      caja->setFocus(Qt::TabFocusReason);
+      const QString propuesto = caja->text();
+      ASSERT_FALSE(propuesto.isEmpty());
+      QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(caja->width() / 2, caja->height() / 2));
+      EXPECT_EQ(caja->selectedText(), propuesto);
+      QTest::keyClicks(caja, QString::fromLatin1(c.tecleado));
+      EXPECT_EQ(caja->text(), QString::fromLatin1(c.tecleado));
+      QTest::mouseClick(caja, Qt::LeftButton, Qt::NoModifier, QPoint(2, caja->height() / 2));
+      EXPECT_FALSE(caja->hasSelectedText()) << "typed in, the box places the cursor";
+      Pulsar(v, "cmdAceptar");
+      EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM TDeclaraciones WHERE %1 = %2")
+                           .arg(QLatin1String(c.columna), QLatin1String(c.tecleado))),
+                1);
+      bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones WHERE CSCI <> %1").arg(clave));
+      bases_.EjecutarMod(
+          QStringLiteral("UPDATE TDeclaraciones SET DANT = 1 WHERE CSCI = %1").arg(clave));
+      delete v;
+    }
+  }
+}
+
 // The list's headings and the detail captions of the IGIC books read as
 // written, one blank between words, in either language.
 TEST_F(VentanaDeclaracionesTest, TheListHeadingsAndIgicCaptionsHaveNoDoubledBlank) {

@@ -14,45 +14,16 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "tests/program/returns/DeclaracionesPrincipalPrueba.h"
 #include "tests/support/program/Modales.h"
-#include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
 
 namespace {
 
 using Prueba::Hijo;
 
-class DeclaracionesPrincipalTest : public PrincipalPrueba {
+class DeclaracionesPrincipalTest : public DeclaracionesPrincipalPrueba {
  protected:
-  void SetUp() override {
-    PrincipalPrueba::SetUp();
-    Prueba::VigilarModales();
-    cDeclarante& d = objDeclarante();
-    d.Modo = cDeclarante::kNinguno;
-    d.InicializaDatos();
-    objListaDeclaraciones().Procedencia = 0;
-  }
-
-  // A declarant as the declarant window stores it, with `declaraciones`
-  // returns of 2014 (periods 1, 2...); its key.
-  int32_t Declarante(const char* nif, const char* nombre, int declaraciones) {
-    bases_.EjecutarMod(
-        QStringLiteral("INSERT INTO TDeclarante (dni_cifd, nombred, viad, domiciliod, numerod, "
-                       "letrad, escalerad, pisod, manod, codpostald, municipiod, telefonod, "
-                       "nombrepd, telefonopd, nrep) VALUES ('%1', '%2', 'CL', 'MAYOR', 0, '', "
-                       "'', '', '', 1001, 'GASTEIZ', '', '', '', '')")
-            .arg(QLatin1String(nif), QLatin1String(nombre)));
-    const int32_t clave =
-        bases_.ConsultarMod(QStringLiteral("SELECT max(CSDE) FROM TDeclarante")).toInt();
-    for (int periodo = 1; periodo <= declaraciones; ++periodo)
-      bases_.EjecutarMod(QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, "
-                                        "PERDAD, SECDECI, COMP, SUST, DANT) VALUES "
-                                        "(%1, 2014, %2, '1', 1, '', '', 0)")
-                             .arg(clave)
-                             .arg(periodo));
-    return clave;
-  }
-
   int Abiertas() const {
     return static_cast<int>(ventana_->AreaDocumentos()->subWindowList().size());
   }
