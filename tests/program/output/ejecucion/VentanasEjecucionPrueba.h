@@ -28,6 +28,7 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
@@ -133,6 +134,10 @@ class VentanasEjecucionPrueba : public ::testing::Test {
     delete ventana_.data();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("frmDeclaraciones_718")) delete w;
+    // The next test of this program meets the real returns window again.
+    RegistroVentanas::Registrar(
+        QStringLiteral("frmDeclaraciones_718"),
+        [](QWidget* padre) -> QWidget* { return new frmDeclaraciones_718(padre); });
     RutaMdbMod.clear();
     RutaMdbLec.clear();
     objSelFichero().RutaPorDefecto.clear();

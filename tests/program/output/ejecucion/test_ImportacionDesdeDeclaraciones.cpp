@@ -16,9 +16,8 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/seleccion/cSelFichero.h"
-#include "program/shell/ventanas/RegistroVentanas.h"
+#include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/PrincipalPrueba.h"
 
@@ -29,10 +28,6 @@ class ImportFromReturnsWindow : public PrincipalPrueba {
   void SetUp() override {
     PrincipalPrueba::SetUp();
     Prueba::VigilarModales();
-    // Another test of this program may have stood in for the returns window.
-    RegistroVentanas::Registrar(
-        QStringLiteral("frmDeclaraciones_718"),
-        [](QWidget* padre) -> QWidget* { return new frmDeclaraciones_718(padre); });
     bases_.EjecutarMod(QStringLiteral(
         "INSERT INTO TDeclarante (CSDE, dni_cifd, nombred, viad, domiciliod, numerod, letrad, "
         "escalerad, pisod, manod, codpostald, municipiod, telefonod, nombrepd, telefonopd, "
