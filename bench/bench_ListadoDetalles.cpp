@@ -5,7 +5,9 @@
 // every cell read as it is stored, and, for the text file, the bytes the
 // program wrote written to a file in the same folder as the rows are read.
 // Each iteration runs listing, floor, floor, listing; the counters of
-// Medidas.h give the ratio and the machine's load, pico_MiB the peak resident
+// Medidas.h give the ratio and the machine's load, texto_procesador_s and
+// pdf_procesador_s the least processor time (user and system) of a listing,
+// which a busy machine sways less than the clock, pico_MiB the peak resident
 // memory of the process while it lists, as the program would hold it (before
 // the floor ran), and crecimiento_MiB how far the peak of each timed listing
 // rose above what the process held before it. The goals: the text within 1.5
