@@ -34,8 +34,9 @@ inline void EjecutarEn(const QString& ruta, const QString& sql) {
   QSqlDatabase::removeDatabase(nombre);
 }
 
-// Adds a return of `registros` records to the user database at `ruta` and
-// answers its key.
+// Adds a return of `registros` records of declarant 1 to the user database
+// at `ruta` and answers its key. The declarant is made first when the
+// database does not have it, as the store keeps no return without one.
 inline int DeclaracionGrande(const QString& ruta, int registros) {
   const QString nombre = QStringLiteral("bench-declaracion");
   int csci = 0;
@@ -44,6 +45,8 @@ inline int DeclaracionGrande(const QString& ruta, int registros) {
     base.setDatabaseName(ruta);
     if (!base.open()) throw std::runtime_error("cannot open the user database");
     Ejecutar(base, QStringLiteral("BEGIN"));
+    Ejecutar(base, QStringLiteral("INSERT OR IGNORE INTO TDeclarante (CSDE, dni_cifd, nombred) "
+                                  "VALUES (1, '12345678Z', 'DECLARANTE')"));
     Ejecutar(base,
              QStringLiteral("INSERT INTO TDeclaraciones (CSDE, EJERCICIO, PERNUM, PERDAD, "
                             "SECDECI, COMP, SUST, DANT) VALUES (1, 2015, 1, '1', 1, '', '', 0)"));

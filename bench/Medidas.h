@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,15 @@ inline void ReiniciarPico() {
 
 // The peak resident memory since the last ReiniciarPico, in MiB.
 inline double PicoMiB() { return EstadoProceso("VmHWM") / 1024; }
+
+// The processor time (user and system) the process has used so far, in
+// seconds: on a busy shared machine it drifts less than the clock.
+inline double SegundosProcesador() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+         static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
 
 inline double Segundos(const QElapsedTimer& reloj) {
   return static_cast<double>(reloj.nsecsElapsed()) / 1e9;

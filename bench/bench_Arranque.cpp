@@ -31,9 +31,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/DeclaracionGrande.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "program/shell/arranque/Arranque.h"
+#include "program/shell/arranque/MemoriaProceso.h"
 #include "program/shell/arranque/frmInicio_718.h"
 #include "tests/support/BasesPrueba.h"
 
@@ -105,9 +107,10 @@ std::unique_ptr<QTemporaryDir> carpetaGiga;  // when M718_BASE_GRANDE is not set
 
 // A user database of at least 1 GiB: returns of 1,000,000 records added to a
 // copy of the shipped one until the file is that large. Kept at the path
-// M718_BASE_GRANDE names, made there when missing.
+// M718_BASE_GRANDE names, made there when missing (not in a smoke run, whose
+// database is small).
 QString BaseDeUnGiga() {
-  QString ruta = qEnvironmentVariable("M718_BASE_GRANDE");
+  QString ruta = Bench::Humo() ? QString() : qEnvironmentVariable("M718_BASE_GRANDE");
   if (ruta.isEmpty()) {
     carpetaGiga = std::make_unique<QTemporaryDir>();
     ruta = carpetaGiga->filePath(QStringLiteral("718Mod.mdb"));
@@ -118,14 +121,14 @@ QString BaseDeUnGiga() {
   QFile::copy(Prueba::CarpetaEjecucion() + QStringLiteral("/Tablas/718Mod.mdb"), haciendo);
   QFile::setPermissions(haciendo, QFile::ReadOwner | QFile::WriteOwner);
   Bench::EjecutarEn(haciendo, QStringLiteral("UPDATE tGeneral SET Idioma = 'C', ActOnline = 0"));
-  while (QFileInfo(haciendo).size() < (qint64(1) << 30))
-    Bench::DeclaracionGrande(haciendo, 1'000'000);
+  while (QFileInfo(haciendo).size() < Bench::Tamano(1 << 30))
+    Bench::DeclaracionGrande(haciendo, Bench::Tamano(1'000'000));
   QFile::rename(haciendo, ruta);
   return ruta;
 }
 
 void BM_PresentacionFrenteSuelo(benchmark::State& estado) {
-  if (!grande) grande = std::make_unique<Instalacion>(1'000'000);
+  if (!grande) grande = std::make_unique<Instalacion>(Bench::Tamano(1'000'000));
   if (!vacia) vacia = std::make_unique<Instalacion>(0);
   Bench::Tiempos tiempos[2];  // 1,000,000 records, empty
   for (auto _ : estado) {
@@ -144,7 +147,7 @@ void BM_PresentacionFrenteSuelo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_PresentacionFrenteSuelo)
-    ->Iterations(5)
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -199,9 +202,9 @@ void BM_PrincipalFrenteSuelo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_PrincipalFrenteSuelo)
-    ->Arg(frmInicio_718::kTiempoMinimoMs)
+    ->Arg(Bench::Espera(frmInicio_718::kTiempoMinimoMs))
     ->Arg(0)
-    ->Iterations(5)
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -242,6 +245,7 @@ class AlPintarPrincipal : public QObject {
 // The program's start-up on the installation of the arguments until the main
 // window, the splash's minimum time being the last argument.
 int HastaPrincipal(int argc, char** argv) {
+  AjustarMemoriaProceso();
   QApplication aplicacion(argc, argv);
   AlPintarPrincipal filtro;
   aplicacion.installEventFilter(&filtro);
@@ -254,6 +258,7 @@ int HastaPrincipal(int argc, char** argv) {
 
 // The program's start-up on the installation of the arguments.
 int ComoPrograma(int argc, char** argv) {
+  AjustarMemoriaProceso();
   QApplication aplicacion(argc, argv);
   AlPintarPresentacion filtro;
   aplicacion.installEventFilter(&filtro);

@@ -27,6 +27,7 @@
 
 #include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
@@ -172,13 +173,13 @@ void BM_CopiarDeclaracionFrenteSuelo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_CopiarDeclaracionFrenteSuelo)
-    ->Arg(100'000)
-    ->Iterations(5)
+    ->Arg(Bench::Tamano(100'000))
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopiarDeclaracionFrenteSuelo)
-    ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Arg(Bench::Tamano(1'000'000))
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

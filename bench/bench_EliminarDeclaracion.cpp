@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/DeclaracionGrande.h"
+#include "bench/Humo.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/store/cDeclaraciones.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kRegistros = 100'000;
+const int kRegistros = Bench::Tamano(100'000);
 
 void BM_EliminarDeclaracion(benchmark::State& estado) {
   Prueba::BasesPrueba bases;
@@ -32,7 +33,7 @@ void BM_EliminarDeclaracion(benchmark::State& estado) {
   estado.SetItemsProcessed(estado.iterations() * kRegistros);
 }
 
-BENCHMARK(BM_EliminarDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EliminarDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iteraciones(5));
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/DatosGrandes.h"
+#include "bench/Humo.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/store/cExportacion.h"
@@ -63,11 +64,13 @@ void BM_ObtenerDeclaradosParaFichero(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_LeerDeclaradosParaFichero)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(300'000)
+    ->Arg(Bench::Tamano(10'000))
+    ->Arg(Bench::Tamano(100'000))
+    ->Arg(Bench::Tamano(300'000))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ObtenerDeclaradosParaFichero)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObtenerDeclaradosParaFichero)
+    ->Arg(Bench::Tamano(100'000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 
 #include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/store/DeclaradosFichero.h"
@@ -148,13 +149,13 @@ void BM_FicheroEnvioUnicoFrenteSuelo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_FicheroEnvioUnicoFrenteSuelo)
-    ->Arg(100'000)
-    ->Iterations(5)
+    ->Arg(Bench::Tamano(100'000))
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FicheroEnvioUnicoFrenteSuelo)
-    ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Arg(Bench::Tamano(1'000'000))
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

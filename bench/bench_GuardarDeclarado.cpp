@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Humo.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
 #include "library/data/cConexionDAO.h"
@@ -62,13 +63,13 @@ void BM_GuardarDeclaradoEnTransaccion(benchmark::State& state) { Guardar(state, 
 void BM_GuardarDeclaradoSinTransaccion(benchmark::State& state) { Guardar(state, false); }
 
 BENCHMARK(BM_GuardarDeclaradoEnTransaccion)
-    ->Arg(100000)
+    ->Arg(Bench::Tamano(100'000))
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 // Each save commits to disk: far fewer records keep the run short.
 BENCHMARK(BM_GuardarDeclaradoSinTransaccion)
-    ->Arg(2000)
+    ->Arg(Bench::Tamano(2'000))
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

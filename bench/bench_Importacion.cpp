@@ -44,6 +44,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
@@ -59,6 +60,7 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/fallos/DescripcionError.h"
@@ -69,7 +71,7 @@
 
 namespace {
 
-constexpr int kLineas = 100'000;
+const int kLineas = Bench::Tamano(100'000);
 
 // A signed amount field of a declared record, in hundredths.
 double Importe(QStringView campo) {
@@ -261,6 +263,9 @@ double Segundos(const QElapsedTimer& reloj) {
 
 void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   QTemporaryDir carpeta;
+  // The window leaves its error file in the program's folder: this run's own
+  // here, not the build's.
+  PonerCarpetaPrograma(carpeta.path());
   const QString ruta = EscribirFichero(carpeta.filePath(QStringLiteral("LR14.txt")));
   const bool importar = modo == ModoEjecucion::Importar;
   const int esperados = importar ? kLineas - 1 : kLineas;
@@ -314,6 +319,7 @@ void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   state.counters["ventana_lineas_s"] = velocidad(tiempos[2]);
   state.counters["ventana_frente_libreria"] = tiempos[0] / tiempos[2];
   state.SetItemsProcessed(state.iterations() * kLineas);
+  PonerCarpetaPrograma(QString());
 }
 
 // ---- The library beside its floor ----
@@ -494,18 +500,18 @@ void BM_ValidarFichero(benchmark::State& state) { Ejecutar(state, ModoEjecucion:
 BENCHMARK(BM_ImportarFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidarFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidarFrenteSuelo)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Arg(Bench::Tamano(100'000))
+    ->Arg(Bench::Tamano(1'000'000))
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportarFrenteSuelo)
-    ->Arg(100'000)
-    ->Iterations(5)
+    ->Arg(Bench::Tamano(100'000))
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportarFrenteSuelo)
-    ->Arg(1'000'000)
+    ->Arg(Bench::Tamano(1'000'000))
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/store/DeclaradosFichero.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-constexpr int kRegistros = 100'000;
+const int kRegistros = Bench::Tamano(100'000);
 constexpr int kDeclaracion = 1;
 
 struct Variante {
@@ -200,7 +201,10 @@ void BM_Indices(benchmark::State& estado) {
   estado.counters["carga"] = Bench::CargaMaquina();
 }
 
-BENCHMARK(BM_Indices)->DenseRange(0, 4)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Indices)
+    ->DenseRange(0, 4)
+    ->Iterations(Bench::Iteraciones(5))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 
 #include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "bench/ProcesoNuevo.h"
@@ -36,6 +37,7 @@
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/MemoriaProceso.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/ventanas/VentanaMDI.h"
@@ -140,7 +142,8 @@ void BM_ListaDeclaradosFrenteSuelo(benchmark::State& estado) {
 }
 
 void BM_OrdenarPorNombre(benchmark::State& estado) {
-  Apuntar(DatosDe(100'000), 100'000);
+  const int registros = Bench::Tamano(100'000);
+  Apuntar(DatosDe(registros), registros);
   QWidget* ventana = Abrir();
   auto* nombre = ventana->findChild<QLabel*>(QStringLiteral("lblNombreLista"));
   auto* nif = ventana->findChild<QLabel*>(QStringLiteral("lblNifLista"));
@@ -152,7 +155,7 @@ void BM_OrdenarPorNombre(benchmark::State& estado) {
     estado.ResumeTiming();
   }
   Cerrar(ventana);
-  estado.SetItemsProcessed(estado.iterations() * 100'000);
+  estado.SetItemsProcessed(estado.iterations() * registros);
 }
 
 constexpr char kPrimeraVentana[] = "--primera-ventana";
@@ -169,26 +172,26 @@ void BM_PrimeraAperturaFrenteSuelo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_PrimeraAperturaFrenteSuelo)
-    ->Arg(100'000)
-    ->Iterations(5)
+    ->Arg(Bench::Tamano(100'000))
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimeraAperturaFrenteSuelo)
-    ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Arg(Bench::Tamano(1'000'000))
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
-    ->Arg(100'000)
-    ->Iterations(5)
+    ->Arg(Bench::Tamano(100'000))
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaDeclaradosFrenteSuelo)
-    ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Arg(Bench::Tamano(1'000'000))
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iteraciones(5));
 
 // A fresh process as the program stands when the user opens a return's
 // records: the main window on screen (the preferences read, the fonts, the
@@ -196,6 +199,7 @@ BENCHMARK(BM_OrdenarPorNombre)->Unit(benchmark::kMillisecond)->Iterations(5);
 // figure in the same process has it. Then the records window, timed until
 // painted. Arguments: the two databases, the return and its records.
 int PrimeraVentana(int argc, char** argv) {
+  AjustarMemoriaProceso();
   QApplication aplicacion(argc, argv);
   const QString mod = QString::fromLocal8Bit(argv[2]);
   const int registros = QByteArray(argv[5]).toInt();

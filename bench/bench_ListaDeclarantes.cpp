@@ -22,6 +22,7 @@
 
 #include "bench/BaseSuelo.h"
 #include "bench/DeclaracionGrande.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "bench/ProcesoNuevo.h"
@@ -29,6 +30,7 @@
 #include "program/shell/actualizacion/cActOnline.h"
 #include "program/shell/arranque/Arranque.h"
 #include "program/shell/arranque/Globales.h"
+#include "program/shell/arranque/MemoriaProceso.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/principal/MDI718.h"
 #include "program/shell/ventanas/VentanaMDI.h"
@@ -76,19 +78,20 @@ void BM_ListaDeclarantesFrenteSuelo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_ListaDeclarantesFrenteSuelo)
-    ->Arg(10'000)
-    ->Iterations(5)
+    ->Arg(Bench::Tamano(10'000))
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaDeclarantesFrenteSuelo)
-    ->Arg(100'000)
-    ->Iterations(3)
+    ->Arg(Bench::Tamano(100'000))
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The list in a fresh process. Arguments: the two databases and the number
 // of declarants they hold.
 int Lista(int argc, char** argv) {
+  AjustarMemoriaProceso();
   QApplication aplicacion(argc, argv);
   const QString mod = QString::fromLocal8Bit(argv[2]);
   RutaMdbMod = mod;

@@ -5,7 +5,9 @@
 // every cell read as it is stored, and, for the text file, the bytes the
 // program wrote written to a file in the same folder as the rows are read.
 // Each iteration runs listing, floor, floor, listing; the counters of
-// Medidas.h give the ratio and the machine's load, pico_MiB the peak resident
+// Medidas.h give the ratio and the machine's load, texto_procesador_s and
+// pdf_procesador_s the least processor time (user and system) of a listing,
+// which a busy machine sways less than the clock, pico_MiB the peak resident
 // memory of the process while it lists, as the program would hold it (before
 // the floor ran), and crecimiento_MiB how far the peak of each timed listing
 // rose above what the process held before it. The goals: the text within 1.5
@@ -28,6 +30,7 @@
 
 #include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/store/LectorLineasDetalle.h"
@@ -200,6 +203,7 @@ void BM_ListadoDetallesFrenteSuelo(benchmark::State& estado) {
   }
 
   Bench::Tiempos tiempos[2];  // listing, floor
+  Bench::Tiempos procesador;  // the listing's processor time
   double crecimiento = 0;
   for (auto _ : estado) {
     double iteracion = 0;
@@ -210,8 +214,10 @@ void BM_ListadoDetallesFrenteSuelo(benchmark::State& estado) {
         const double antes = Bench::MemoriaResidente() / 1024;
         Bench::ReiniciarPico();
         double picoRun = 0;
+        const double procesadorAntes = Bench::SegundosProcesador();
         reloj.start();
         bien = Listar(salida, d.csci, peticion, ruta, picoRun) == registros;
+        procesador.Anadir(Bench::SegundosProcesador() - procesadorAntes);
         if (!sueloLeido) pico = std::max(pico, picoRun);
         crecimiento = std::max(crecimiento, picoRun - antes);
       } else {
@@ -227,6 +233,7 @@ void BM_ListadoDetallesFrenteSuelo(benchmark::State& estado) {
     estado.SetIterationTime(iteracion / 2);
   }
   Bench::Informar(estado, texto ? "texto" : "pdf", tiempos[0], tiempos[1]);
+  estado.counters[texto ? "texto_procesador_s" : "pdf_procesador_s"] = procesador.Minimo();
   estado.counters["pico_MiB"] = pico;
   estado.counters["crecimiento_MiB"] = crecimiento;
   estado.SetItemsProcessed(estado.iterations() * registros);
@@ -236,22 +243,22 @@ void BM_ListadoDetallesFrenteSuelo(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
-    ->Args({static_cast<int>(Salida::Texto), 100'000})
-    ->Iterations(5)
+    ->Args({static_cast<int>(Salida::Texto), Bench::Tamano(100'000)})
+    ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
-    ->Args({static_cast<int>(Salida::Texto), 1'000'000})
-    ->Iterations(3)
+    ->Args({static_cast<int>(Salida::Texto), Bench::Tamano(1'000'000)})
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
-    ->Args({static_cast<int>(Salida::Pdf), 100'000})
+    ->Args({static_cast<int>(Salida::Pdf), Bench::Tamano(100'000)})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
-    ->Args({static_cast<int>(Salida::Pdf), 1'000'000})
+    ->Args({static_cast<int>(Salida::Pdf), Bench::Tamano(1'000'000)})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

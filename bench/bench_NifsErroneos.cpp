@@ -14,6 +14,7 @@
 
 #include "bench/BaseSuelo.h"
 #include "bench/DatosGrandes.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/cConexionDAO.h"
@@ -82,7 +83,7 @@ void BM_NifsErroneosFrenteSuelo(benchmark::State& estado) {
 }
 
 void BM_PasoTelematico(benchmark::State& estado) {
-  constexpr int kRegistros = 100'000;
+  const int kRegistros = Bench::Tamano(100'000);
   DatosGrandes& d = DatosDe(kRegistros);
   RutaMdbMod = d.bases.mod();
   RutaMdbLec = d.bases.lec();
@@ -110,12 +111,12 @@ void BM_PasoTelematico(benchmark::State& estado) {
 }
 
 BENCHMARK(BM_NifsErroneosFrenteSuelo)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(3)
+    ->Arg(Bench::Tamano(100'000))
+    ->Arg(Bench::Tamano(1'000'000))
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasoTelematico)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasoTelematico)->Iterations(Bench::Iteraciones(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 
 #include "bench/BaseSuelo.h"
 #include "bench/DeclaracionGrande.h"
+#include "bench/Humo.h"
 #include "bench/Medidas.h"
 #include "bench/PrincipalBench.h"
 #include "library/data/Registro.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Bench::BaseSuelo;
 
-constexpr int kRegistros = 1'000'000;
+const int kRegistros = Bench::Tamano(1'000'000);
 
 // The queries the library runs: the counts and sums of a return by book,
 // behind both the totals per group and the counts per book, and the three
@@ -152,11 +153,17 @@ void BM_ObtenerTotalesPorDeclaracion(benchmark::State& estado) {
       kSumas);
 }
 
-BENCHMARK(BM_ObtenerResumen)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ObtenerDetalles)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResumenYDetalles)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ObtenerResumen)
+    ->Iterations(Bench::Iteraciones(10))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObtenerDetalles)
+    ->Iterations(Bench::Iteraciones(10))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResumenYDetalles)->Unit(benchmark::kMillisecond)->MinTime(Bench::TiempoMinimo(2));
 BENCHMARK(BM_ObtenerTotalesPorDeclaracion)
-    ->Iterations(10)
+    ->Iterations(Bench::Iteraciones(10))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Humo.h"
 #include "tressa/cMiscelaneos.h"
 
 namespace {
@@ -11,9 +12,10 @@ namespace {
 // 100,000 lines of 500 characters; one in ten holds an accented letter that
 // the clean-up must replace.
 std::vector<QString> LineasDePrueba() {
+  const int cuantas = Bench::Tamano(100'000);
   std::vector<QString> lineas;
-  lineas.reserve(100'000);
-  for (int i = 0; i < 100'000; ++i) {
+  lineas.reserve(cuantas);
+  for (int i = 0; i < cuantas; ++i) {
     QString linea = QStringLiteral("2718") + QString(496, u'A');
     if (i % 10 == 0) linea[250] = QChar(u'\u00C1');
     lineas.push_back(linea);

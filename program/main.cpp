@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "program/shell/arranque/Arranque.h"
+#include "program/shell/arranque/MemoriaProceso.h"
 #include "program/shell/principal/IconoPrograma.h"
 
 int main(int argc, char** argv) {
+  AjustarMemoriaProceso();
   QApplication aplicacion(argc, argv);
   // Every window of the program shows it unless it sets its own.
   QApplication::setWindowIcon(IconoPrograma());
