@@ -139,6 +139,43 @@ TEST_F(DeclaracionesPrincipalTest, ReachedThroughTheDeclarantListCerrarOrTheClos
   }
 }
 
+// A recent declarant is opened straight from the main window, whatever way
+// the returns window was reached before: closing it shows no declarant list.
+TEST_F(DeclaracionesPrincipalTest, ARecentDeclarantAfterTheDeclarantListClosesToTheMainWindow) {
+  Declarante("11111111H", "EMPRESA", 1);
+  Declarante("22222222J", "OTRA", 1);
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  Pulsar("mnuAbrDec");
+  Procesar();
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+  auto* lista = Hijo<QTreeView>(Activa(), QStringLiteral("lsvDeclarantes"));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualRect(lista->model()->index(0, 2)).center());
+  QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+  Procesar();
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+  Cerrar(Activa(), false);
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+  Activa()->close();
+  Procesar();
+  ASSERT_EQ(Abiertas(), 0);
+
+  for (const bool conMarco : {false, true}) {
+    SCOPED_TRACE(conMarco ? "close box" : "Cerrar");
+    Pulsar("mnuD1");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    QWidget* v = Activa();
+    // Accepted unchanged, the header editor gives way to the list.
+    QTest::mouseClick(Hijo<QPushButton>(v, QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    Cerrar(v, conMarco);
+    ASSERT_EQ(Abiertas(), 0) << NombreActiva().toStdString();
+    ComandosHabilitados();
+  }
+}
+
 }  // namespace
 
 namespace {
