@@ -15,9 +15,7 @@
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
-#include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/seleccion/cSelFichero.h"
-#include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/PrincipalPrueba.h"
 
@@ -47,15 +45,12 @@ class ImportFromReturnsWindow : public PrincipalPrueba {
     return Prueba::Hijo<QPushButton>(ventana, QString::fromLatin1(nombre));
   }
 
-  // The returns window of declarant 4, its only return selected.
+  // The returns window of declarant 4, the only one, opened by Abrir, its
+  // only return selected.
   QWidget* AbrirDeclaraciones() {
-    cDeclarante& declarante = objDeclarante();
-    declarante.CODDEC = 4;
-    declarante.Modo = cDeclarante::kAbierto;
-    declarante.InicializaDatos();
-    objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
-    QWidget* declaraciones = MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
+    Pulsar("mnuAbrDec");
     Procesar();
+    QWidget* declaraciones = Activa();
     auto* lista = Prueba::Hijo<QTreeWidget>(declaraciones, QStringLiteral("lsvDeclaraciones"));
     lista->setCurrentItem(lista->topLevelItem(0));
     return declaraciones;
