@@ -18,6 +18,7 @@
 #include "program/shell/seleccion/cSelFichero.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/PrincipalPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ class ImportFromReturnsWindow : public PrincipalPrueba {
   void TearDown() override {
     objSelFichero().RutaPorDefecto.clear();
     PrincipalPrueba::TearDown();
+  }
+
+  // The main window on screen and active, as the user has it, so that the
+  // windows its commands open come up active in it.
+  void Abrir() {
+    PrincipalPrueba::Abrir();
+    Prueba::Activar(ventana_.get());
   }
 
   static QPushButton* Boton(QWidget* ventana, const char* nombre) {
