@@ -14,7 +14,10 @@ namespace {
 ComandosDeclarantes comandos;
 const bool registrado = Enganche<MenuDeclarantes>::Registrar(comandos);
 
+// Opened straight from the main window (the only declarant, a recent one),
+// the returns window closes back to it, however it was reached before.
 void AbrirDeclaraciones(int32_t clave, int32_t modo) {
+  objListaDeclaraciones().Procedencia = cListaDeclaraciones::kDesdePrincipal;
   cDeclarante& declarante = objDeclarante();
   declarante.CODDEC = clave;
   declarante.Modo = cDeclarante::kAbierto;
@@ -47,7 +50,6 @@ void ComandosDeclarantes::AbrirDeclarante() {
   }
   if (unico != 0) {
     // With one declarant there is nothing to choose.
-    declaraciones.Procedencia = cListaDeclaraciones::kDesdePrincipal;
     AbrirDeclaraciones(unico, cListaDeclaraciones::kConsulta);
     return;
   }

@@ -20,10 +20,12 @@
 #include "program/records/TablaDeclarados.h"
 #include "program/records/ctrListaDeclarados.h"
 #include "program/records/frmDeclarados_718.h"
+#include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/records/RegistrosPrueba.h"
+#include "tests/support/program/VentanaPrograma.h"
 
 class EditorSuplente : public QWidget {
  public:
@@ -75,9 +77,9 @@ class VentanaDeclaradosPrueba : public RegistrosPrueba {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == u"frmDeclaraciones_718" || w->objectName() == u"frmDeclarados_718")
         delete w;
-    // The program's own records window again.
-    RegistroVentanas::Registrar(QStringLiteral("frmDeclarados_718"),
-                                [](QWidget* p) -> QWidget* { return new frmDeclarados_718(p); });
+    // The program's own windows again.
+    Prueba::DevolverVentana<frmDeclarados_718>("frmDeclarados_718");
+    Prueba::DevolverVentana<frmDeclaraciones_718>("frmDeclaraciones_718");
   }
 
   // From now on the records window makes its record editor with `fabrica`.

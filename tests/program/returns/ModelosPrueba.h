@@ -25,9 +25,13 @@ class ModelosPrueba : public ::testing::Test {
     d.InicializaDatos();
     d.vBufferUltimos = {};
     d.vBufferDeclarantes = {};
+    // Opened from the main window, unless a test says otherwise.
+    d.Procedencia = cDeclarante::kDesdePrincipal;
+    d.AbrirBorrar = cDeclarante::kListaAbre;
     cListaDeclaraciones& l = objListaDeclaraciones();
     l.InicializarNueva();
     l.Modo = cListaDeclaraciones::kNueva;
+    l.Procedencia = cListaDeclaraciones::kDesdePrincipal;
     l.Modificado = false;
     l.BufferDeclaraciones = {};
     l.ResumenRtados = {};

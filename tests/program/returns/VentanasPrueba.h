@@ -1,7 +1,8 @@
 #pragma once
 // The declarant windows on fresh databases: the returns window they hand
-// over to stands in as an empty window of that name, and the message box and
-// the pop-up list are answered as a user does.
+// over to stands in as an empty window of that name (the real one is given
+// back at the end), and the message box and the pop-up list are answered as
+// a user does.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,11 +12,13 @@
 
 #include <functional>
 
+#include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "tests/program/returns/ModelosPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/VentanaPrograma.h"
 
 class VentanasPrueba : public ModelosPrueba {
  protected:
@@ -24,6 +27,11 @@ class VentanasPrueba : public ModelosPrueba {
     // Registered now, after every window the program registers at load.
     RegistroVentanas::Registrar(QStringLiteral("frmDeclaraciones_718"),
                                 [](QWidget* padre) -> QWidget* { return new QWidget(padre); });
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QStringLiteral("frmDeclaraciones_718")) delete w;
+    Prueba::DevolverVentana<frmDeclaraciones_718>("frmDeclaraciones_718");
   }
 
   // Runs what the windows queued, their unloading included.

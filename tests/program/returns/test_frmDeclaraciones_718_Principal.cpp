@@ -38,6 +38,30 @@ class DeclaracionesPrincipalTest : public DeclaracionesPrincipalPrueba {
     Procesar();
   }
 
+  // Abrir with more than one declarant: the first one chosen in the list,
+  // whose returns window comes up.
+  void AbrirDesdeLista() {
+    Pulsar("mnuAbrDec");
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+    auto* lista = Hijo<QTreeView>(Activa(), QStringLiteral("lsvDeclarantes"));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(0, 2)).center());
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+  }
+
+  // The returns window of a recent entry, its header accepted unchanged, so
+  // that it browses.
+  void AbrirReciente(const char* entrada) {
+    Pulsar(entrada);
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+  }
+
   // Only help and exit are offered while a working window is open.
   void ComandosDeshabilitados() {
     for (const char* nombre : {"mnuNueDec", "mnuAbrDec", "mnuEliDec"})
@@ -117,15 +141,7 @@ TEST_F(DeclaracionesPrincipalTest, ReachedThroughTheDeclarantListCerrarOrTheClos
   Prueba::Activar(ventana_.get());
   for (const bool conMarco : {false, true}) {
     SCOPED_TRACE(conMarco ? "close box" : "Cerrar");
-    Pulsar("mnuAbrDec");
-    Procesar();
-    ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
-    auto* lista = Hijo<QTreeView>(Activa(), QStringLiteral("lsvDeclarantes"));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                      lista->visualRect(lista->model()->index(0, 2)).center());
-    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
-    Procesar();
-    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+    ASSERT_NO_FATAL_FAILURE(AbrirDesdeLista());
     EXPECT_EQ(objListaDeclaraciones().Procedencia, 1);
     Cerrar(Activa(), conMarco);
     EXPECT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
@@ -135,6 +151,29 @@ TEST_F(DeclaracionesPrincipalTest, ReachedThroughTheDeclarantListCerrarOrTheClos
     Activa()->close();
     Procesar();
     EXPECT_EQ(Abiertas(), 0);
+    ComandosHabilitados();
+  }
+}
+
+// A recent declarant is opened straight from the main window, whatever way
+// the returns window was reached before: closing it shows no declarant list.
+TEST_F(DeclaracionesPrincipalTest, ARecentDeclarantAfterTheDeclarantListClosesToTheMainWindow) {
+  Declarante("11111111H", "EMPRESA", 1);
+  Declarante("22222222J", "OTRA", 1);
+  Abrir();
+  Prueba::Activar(ventana_.get());
+  ASSERT_NO_FATAL_FAILURE(AbrirDesdeLista());
+  Cerrar(Activa(), false);
+  ASSERT_EQ(NombreActiva(), QStringLiteral("frmListaDeclarantes_718"));
+  Activa()->close();
+  Procesar();
+  ASSERT_EQ(Abiertas(), 0);
+
+  for (const bool conMarco : {false, true}) {
+    SCOPED_TRACE(conMarco ? "close box" : "Cerrar");
+    ASSERT_NO_FATAL_FAILURE(AbrirReciente("mnuD1"));
+    Cerrar(Activa(), conMarco);
+    ASSERT_EQ(Abiertas(), 0) << NombreActiva().toStdString();
     ComandosHabilitados();
   }
 }
@@ -151,12 +190,8 @@ TEST_F(DeclaracionesPrincipalTest, TheRecordsWindowLeavesOnlyHelpAndExitOnUntilI
   Declarante("22222222J", "OTRA", 1);
   Abrir();
   Prueba::Activar(ventana_.get());
-  Pulsar("mnuD1");
-  Procesar();
-  ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclaraciones_718"));
+  ASSERT_NO_FATAL_FAILURE(AbrirReciente("mnuD1"));
   QWidget* v = Activa();
-  QTest::mouseClick(Hijo<QPushButton>(v, QStringLiteral("cmdAceptar")), Qt::LeftButton);
-  Procesar();
   QTest::mouseClick(Hijo<QPushButton>(v, QStringLiteral("cmdEditarDeclarados")), Qt::LeftButton);
   Procesar();
   ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));

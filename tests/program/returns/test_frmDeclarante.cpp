@@ -37,7 +37,10 @@ class DeclaranteVentanaTest : public VentanasPrueba {
     Prueba::Activar(ventana_);
   }
 
-  void TearDown() override { delete ventana_.data(); }
+  void TearDown() override {
+    delete ventana_.data();
+    VentanasPrueba::TearDown();
+  }
 
   QLineEdit* Caja(const char* nombre) const {
     return Prueba::Hijo<QLineEdit>(ventana_, QLatin1String(nombre));

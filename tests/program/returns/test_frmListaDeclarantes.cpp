@@ -24,7 +24,10 @@ class ListaDeclarantesTest : public VentanasPrueba {
     Prueba::Activar(ventana_);
   }
 
-  void TearDown() override { delete ventana_.data(); }
+  void TearDown() override {
+    delete ventana_.data();
+    VentanasPrueba::TearDown();
+  }
 
   QTreeView* Lista() const {
     return Prueba::Hijo<QTreeView>(ventana_, QStringLiteral("lsvDeclarantes"));

@@ -40,6 +40,7 @@
 #include "tests/support/LineasPrueba.h"
 #include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/VentanaPrograma.h"
 
 namespace Prueba {
 
@@ -134,10 +135,7 @@ class VentanasEjecucionPrueba : public ::testing::Test {
     delete ventana_.data();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QStringLiteral("frmDeclaraciones_718")) delete w;
-    // The next test of this program meets the real returns window again.
-    RegistroVentanas::Registrar(
-        QStringLiteral("frmDeclaraciones_718"),
-        [](QWidget* padre) -> QWidget* { return new frmDeclaraciones_718(padre); });
+    Prueba::DevolverVentana<frmDeclaraciones_718>("frmDeclaraciones_718");
     RutaMdbMod.clear();
     RutaMdbLec.clear();
     objSelFichero().RutaPorDefecto.clear();

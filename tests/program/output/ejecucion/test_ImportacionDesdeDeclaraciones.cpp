@@ -15,11 +15,10 @@
 #include "program/output/ejecucion/cImportacion.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
-#include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/seleccion/cSelFichero.h"
-#include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/PrincipalPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -43,19 +42,23 @@ class ImportFromReturnsWindow : public PrincipalPrueba {
     PrincipalPrueba::TearDown();
   }
 
+  // The main window on screen and active, as the user has it, so that the
+  // windows its commands open come up active in it.
+  void Abrir() {
+    PrincipalPrueba::Abrir();
+    Prueba::Activar(ventana_.get());
+  }
+
   static QPushButton* Boton(QWidget* ventana, const char* nombre) {
     return Prueba::Hijo<QPushButton>(ventana, QString::fromLatin1(nombre));
   }
 
-  // The returns window of declarant 4, its only return selected.
+  // The returns window of declarant 4, the only one, opened by Abrir, its
+  // only return selected.
   QWidget* AbrirDeclaraciones() {
-    cDeclarante& declarante = objDeclarante();
-    declarante.CODDEC = 4;
-    declarante.Modo = cDeclarante::kAbierto;
-    declarante.InicializaDatos();
-    objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
-    QWidget* declaraciones = MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
+    Pulsar("mnuAbrDec");
     Procesar();
+    QWidget* declaraciones = Activa();
     auto* lista = Prueba::Hijo<QTreeWidget>(declaraciones, QStringLiteral("lsvDeclaraciones"));
     lista->setCurrentItem(lista->topLevelItem(0));
     return declaraciones;

@@ -502,6 +502,11 @@ TEST(Arrancar, APreferenceThatCannotBeConvertedIsTakenAsItsDefaultAndLeftAsStore
 }
 
 TEST(Arrancar, WithoutAReadableUpdateAddressTheCheckAtStartNamesTheReferenceDatabase) {
+  // The check at start that start-up reads here is this test's alone: the
+  // tests after it in the same process start without it.
+  struct SinComprobacion {
+    ~SinComprobacion() { objActOnline() = cActOnline(); }
+  } sinComprobacion;
   for (const auto& [codigo, idioma, texto] :
        {std::tuple{"C", kCastellano, "La base de datos %1 está dañada."},
         std::tuple{"E", kEuskera, "%1 datu-basea hondatuta dago."}}) {

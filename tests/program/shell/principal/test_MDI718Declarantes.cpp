@@ -13,10 +13,12 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
+#include "program/returns/frmDeclaraciones_718.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/PrincipalPrueba.h"
 #include "tests/support/program/Teclas.h"
+#include "tests/support/program/VentanaPrograma.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ class DeclarantesPrincipalTest : public PrincipalPrueba {
     // The declarant model starts with nothing open.
     objDeclarante().CODDEC = 0;
     objDeclarante().Modo = cDeclarante::kNinguno;
+  }
+  void TearDown() override {
+    PrincipalPrueba::TearDown();
+    Prueba::DevolverVentana<frmDeclaraciones_718>("frmDeclaraciones_718");
   }
 };
 

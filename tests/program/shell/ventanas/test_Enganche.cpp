@@ -6,7 +6,15 @@
 
 namespace {
 
-// An interface no folder implements, and one implementation of it.
+// An interface nothing implements.
+class Despedida {
+ public:
+  static constexpr const char* kNombre = "Despedida";
+  virtual ~Despedida() = default;
+};
+
+// An interface no folder implements, and one implementation of it, which a
+// test registers.
 class Saludo {
  public:
   static constexpr const char* kNombre = "Saludo";
@@ -25,11 +33,11 @@ class SaludoFijo final : public Saludo {
 
 TEST(Enganche, WithoutAnImplementationTheCallIsFault429NamingTheInterface) {
   try {
-    Enganche<Saludo>::Actual();
+    Enganche<Despedida>::Actual();
     FAIL() << "no fault";
   } catch (const Kendrum::Fallo& fallo) {
     EXPECT_EQ(fallo.Numero(), Kendrum::FalloCrearObjeto);
-    EXPECT_TRUE(fallo.Descripcion().contains(QStringLiteral("'Saludo'")));
+    EXPECT_TRUE(fallo.Descripcion().contains(QStringLiteral("'Despedida'")));
   }
 }
 

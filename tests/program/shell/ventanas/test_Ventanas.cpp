@@ -112,6 +112,10 @@ TEST(MDI718, ClosingItEndsTheProgramsEventLoop) {
   QObject::connect(&reserva, &QTimer::timeout, [] { QCoreApplication::exit(7); });
   reserva.start(5000);
   EXPECT_EQ(QApplication::exec(), 0);
+  // The loop's end also posted Qt's own quit for the last window closed;
+  // left queued, it would end the event loops of the tests after this one
+  // in the same process as soon as they start.
+  QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(MDI718::Instancia(), nullptr);
   RutaMdbMod = anterior;
