@@ -34,6 +34,16 @@ inline DatosGrandes& DatosDe(int registros) {
 
 inline void LiberarDatos() { TodosLosDatos().clear(); }
 
+// The data of one size with every other size's database closed first, for a
+// benchmark that reads the process's memory: the program holds one user
+// database, and an earlier case's connection and page cache would count
+// against this one.
+inline DatosGrandes& DatosSolo(int registros) {
+  auto& datos = TodosLosDatos();
+  std::erase_if(datos, [registros](const auto& par) { return par.first != registros; });
+  return DatosDe(registros);
+}
+
 // Resident memory of the process, in kB.
 inline double MemoriaResidente() {
   QFile estado(QStringLiteral("/proc/self/status"));

@@ -42,8 +42,8 @@
 namespace {
 
 using Bench::BaseSuelo;
-using Bench::DatosDe;
 using Bench::DatosGrandes;
+using Bench::DatosSolo;
 
 constexpr size_t kBufferEscritura = 64 * 1024;
 constexpr qsizetype kLineaDatos = 186;  // 184 characters, CR LF
@@ -168,10 +168,13 @@ int64_t Listar(Salida salida, int csci, const Kendrum::Valor& peticion, const QS
 void BM_ListadoDetallesFrenteSuelo(benchmark::State& estado) {
   const auto salida = static_cast<Salida>(estado.range(0));
   const int registros = static_cast<int>(estado.range(1));
-  DatosGrandes& d = DatosDe(registros);
+  DatosGrandes& d = DatosSolo(registros);
   RutaMdbMod = d.bases.mod();
   const BaseSuelo suelo(d.bases.mod());
   const Kendrum::Valor peticion = PeticionEntera(suelo.base, d.csci);
+  // The program counts the sections on its own connection; the index pages
+  // the floor's connection read for them are not part of what it holds.
+  sqlite3_db_release_memory(suelo.base);
   const bool texto = salida == Salida::Texto;
   const QString ruta =
       d.bases.Ruta(texto ? QStringLiteral("Detalles.txt") : QStringLiteral("Detalles.pdf"));
@@ -242,19 +245,20 @@ void BM_ListadoDetallesFrenteSuelo(benchmark::State& estado) {
   QFile::remove(rutaSuelo);
 }
 
+// One size after the other, each database made once.
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
     ->Args({static_cast<int>(Salida::Texto), Bench::Tamano(100'000)})
     ->Iterations(Bench::Iteraciones(5))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
-    ->Args({static_cast<int>(Salida::Texto), Bench::Tamano(1'000'000)})
-    ->Iterations(Bench::Iteraciones(3))
+    ->Args({static_cast<int>(Salida::Pdf), Bench::Tamano(100'000)})
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
-    ->Args({static_cast<int>(Salida::Pdf), Bench::Tamano(100'000)})
-    ->Iterations(1)
+    ->Args({static_cast<int>(Salida::Texto), Bench::Tamano(1'000'000)})
+    ->Iterations(Bench::Iteraciones(3))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListadoDetallesFrenteSuelo)
