@@ -3,16 +3,15 @@
 #include <memory>
 
 #include "library/data/Conversiones.h"
-#include "library/data/Registro.h"
 #include "library/store/BuffersDeclarado.h"
 #include "library/store/cDeclaraciones.h"
 #include "library/store/cExportacion.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/FilasEliminadas.h"
 #include "program/returns/Modelos.h"
+#include "program/returns/ObjetoLibreria.h"
 #include "program/returns/ReglasDeclaracion.h"
 #include "program/returns/cDeclarante.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/NotaEspera.h"
 #include "program/shell/fallos/DescripcionError.h"
 #include "program/shell/fallos/GestionarError.h"
@@ -22,15 +21,8 @@ using Kendrum::Valor;
 
 namespace {
 
-template <class T>
-std::unique_ptr<T> Libreria(const char* clase) {
-  auto objeto = Kendrum::Registro::Crear<T>(QString::fromLatin1(clase));
-  objeto->mdbmod = RutaMdbMod;
-  return objeto;
-}
-
 std::unique_ptr<Kendrum::cDeclaraciones> Declaraciones() {
-  return Libreria<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones");
+  return ObjetoLibreria<Kendrum::cDeclaraciones>("Kendrum.cDeclaraciones");
 }
 
 // Group of ResumenDeclaracion that counts every record of the return.
@@ -140,7 +132,7 @@ void cListaDeclaraciones::SugerenciaNuevaDec(bool limpiar) {
 
 Valor cListaDeclaraciones::ObtenerTotalesPorDeclaracion() {
   return EnMiembro("ObtenerTotalesPorDeclaracion", [this] {
-    Valor totales = Libreria<Kendrum::cExportacion>("Kendrum.cExportacion")
+    Valor totales = ObjetoLibreria<Kendrum::cExportacion>("Kendrum.cExportacion")
                         ->ObtenerTotalesPorDeclaracion(CodDecla);
     SinRegistros(totales.matriz()(0).Texto().isEmpty());
     return totales;
@@ -150,7 +142,7 @@ Valor cListaDeclaraciones::ObtenerTotalesPorDeclaracion() {
 Valor cListaDeclaraciones::ObtenerDeclaradosPorDeclaracion() {
   const NotaEspera nota;
   return EnMiembro("ObtenerDeclaradosPorDeclaracion", [this] {
-    Valor filas = Libreria<Kendrum::cExportacion>("Kendrum.cExportacion")
+    Valor filas = ObjetoLibreria<Kendrum::cExportacion>("Kendrum.cExportacion")
                       ->ObtenerDeclaradosParaFichero(CodDecla);
     SinRegistros(filas.EsNulo());
     return filas;

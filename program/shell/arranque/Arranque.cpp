@@ -103,7 +103,7 @@ void InicializarTodo(const Lugares& lugares) {
     RutaTelematica = telematica;
     RutaTablas = RutaTablasDe(lugares.programa);
     RutaMdbMod = RutaTablas + QStringLiteral("718Mod.mdb");
-    RutaMdbLec = RutaTablas + QStringLiteral("718Lec.mdb");
+    RutaMdbLec = RutaTablas + kArchivoMdbLec;
     ExigirArchivo(RutaMdbMod);
     ExigirArchivo(RutaMdbLec);
   });

@@ -14,8 +14,10 @@
 extern QString VersionPrograma;
 // Full path of the user database "718Mod.mdb".
 extern QString RutaMdbMod;
-// Full path of the reference database "718Lec.mdb".
+// Full path of the reference database, file kArchivoMdbLec.
 extern QString RutaMdbLec;
+// The reference database's file name: it comes with the program.
+inline const QString kArchivoMdbLec = QStringLiteral("718Lec.mdb");
 // The database folder, ending in "/".
 extern QString RutaTablas;
 // Answer of the program's message box: 0 Aceptar, 1 Cancelar.

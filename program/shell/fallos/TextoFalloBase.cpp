@@ -5,6 +5,7 @@
 
 #include "library/data/TablasUsuario.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/shell/arranque/Globales.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr Remedio kReinstalar = {
 // The reference database by its file name: the user database and its
 // backups bear other names.
 bool EsBaseReferencia(const QString& ruta) {
-  return QFileInfo(ruta).fileName().compare(QLatin1String("718Lec.mdb"), Qt::CaseInsensitive) == 0;
+  return QFileInfo(ruta).fileName().compare(kArchivoMdbLec, Qt::CaseInsensitive) == 0;
 }
 
 // %1 is the file, %2 the missing table.
