@@ -54,7 +54,7 @@ CajaCodigo::CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeW
 }
 
 bool CajaCodigo::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == caja_ && evento->type() == QEvent::FocusIn) SeleccionarAlEntrar(caja_);
+  if (objeto == caja_ && EntraEnLaCaja(evento)) SeleccionarAlEntrar(caja_);
   return false;
 }
 

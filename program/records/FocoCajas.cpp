@@ -6,10 +6,23 @@
 
 #include "program/shell/controles/Teclado.h"
 
-bool SaleDeLaCaja(const QEvent* evento) {
-  if (evento->type() != QEvent::FocusOut) return false;
+namespace {
+
+// A focus change between controls, not the window losing the keyboard or
+// getting it back as a whole.
+bool EntreControles(const QEvent* evento) {
   const Qt::FocusReason razon = static_cast<const QFocusEvent*>(evento)->reason();
   return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+bool SaleDeLaCaja(const QEvent* evento) {
+  return evento->type() == QEvent::FocusOut && EntreControles(evento);
+}
+
+bool EntraEnLaCaja(const QEvent* evento) {
+  return evento->type() == QEvent::FocusIn && EntreControles(evento);
 }
 
 void SeleccionarAlEntrar(QWidget* caja) {

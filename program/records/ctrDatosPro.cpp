@@ -211,7 +211,7 @@ void ctrDatosPro::ponerfoco() { txtCDTL_->setFocus(Qt::TabFocusReason); }
 
 bool ctrDatosPro::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QWidget*>(objeto);
-  if (evento->type() == QEvent::FocusIn && !qobject_cast<CajaFecha*>(caja))
+  if (EntraEnLaCaja(evento) && !qobject_cast<CajaFecha*>(caja))
     SeleccionarAlEntrar(caja);
   else if (SaleDeLaCaja(evento))
     Atender("LostFocus",

@@ -247,7 +247,7 @@ bool ctrDeclarado::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusOut && razon == Qt::TabFocusReason && factura_->isVisible())
       Atender("SSTab1_LostFocus", [this] { factura_->ponerfoco(); });
   } else if (auto* caja = qobject_cast<QLineEdit*>(objeto); caja && EsCajaPropia(caja)) {
-    if (evento->type() == QEvent::FocusIn)
+    if (EntraEnLaCaja(evento))
       SeleccionarAlEntrar(caja);
     else if (SaleDeLaCaja(evento))
       Atender("LostFocus",

@@ -108,7 +108,7 @@ void ctrDpbi::PresentarDatos() { Vinculo::Mostrar(kCampos, objDpbi(), this); }
 void ctrDpbi::Recoger() { Vinculo::Recoger(kCampos, this, objDpbi(), objDeclarado().Modificado); }
 
 bool ctrDpbi::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::FocusIn && objeto != txtFIU_) {
+  if (EntraEnLaCaja(evento) && objeto != txtFIU_) {
     SeleccionarAlEntrar(static_cast<QWidget*>(objeto));
   } else if (SaleDeLaCaja(evento)) {
     auto* caja = static_cast<QWidget*>(objeto);

@@ -218,7 +218,7 @@ void ctrDpdoi::SelValorLista(QTreeWidget* lista) {
 }
 
 bool ctrDpdoi::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::FocusIn) {
+  if (EntraEnLaCaja(evento)) {
     SeleccionarAlEntrar(static_cast<QWidget*>(objeto));
   } else if (SaleDeLaCaja(evento)) {
     const QString lugar =

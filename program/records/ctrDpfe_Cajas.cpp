@@ -17,7 +17,7 @@
 bool ctrDpfe::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = qobject_cast<QLineEdit*>(objeto);
   if (!caja) return QWidget::eventFilter(objeto, evento);
-  if (evento->type() == QEvent::FocusIn && caja != txtFMC_)
+  if (EntraEnLaCaja(evento) && caja != txtFMC_)
     SeleccionarAlEntrar(caja);
   else if (SaleDeLaCaja(evento))
     Atender("LostFocus", [caja] {

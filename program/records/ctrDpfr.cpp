@@ -193,7 +193,7 @@ void ctrDpfr::AplicarClaveOperacion() {
 
 bool ctrDpfr::eventFilter(QObject* objeto, QEvent* evento) {
   auto* caja = static_cast<QWidget*>(objeto);
-  if (evento->type() == QEvent::FocusIn) {
+  if (EntraEnLaCaja(evento)) {
     SeleccionarAlEntrar(caja);
   } else if (SaleDeLaCaja(evento)) {
     const QByteArray lugar = caja->objectName().toLatin1() + "_LostFocus";

@@ -31,6 +31,10 @@ class DatosPropiosPrueba : public RegistrosPrueba {
     editor_->setObjectName(QStringLiteral("ctrdatosdet"));
     contenedor_->resize(editor_->size());
     Prueba::Activar(contenedor_);
+    // The record editor puts the keyboard into a box itself once the editor
+    // shows in its active window; the box the window system gave it as the
+    // window came up has not been entered.
+    if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
   }
 
   static void Procesar() {

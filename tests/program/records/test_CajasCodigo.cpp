@@ -1,7 +1,7 @@
 // A code typed into a code box of the record editor is what the record
 // holds once the user leaves the box, also when the box lost the focus for a
 // while without being left: to another application, or to its own context
-// menu.
+// menu; and typing into a box goes on after such a while.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -154,6 +154,48 @@ TEST_F(CajasCodigo, ACodeTypedIsTakenOnTabAfterTheBoxLostTheFocusForAWhile) {
       ASSERT_TRUE(Editor()) << "a new record with faults stays";
       EXPECT_EQ(EnEditor<QLineEdit>(c.caja)->text(), QString::fromLatin1(c.muestra));
       EXPECT_EQ(c.guardado().toStdString(), c.muestra);
+      objDeclarado().Modificado = false;
+      delete ventana_.data();
+    }
+  }
+}
+
+// Back in a box from another application or from its context menu, the
+// typing goes on where it stopped: what was typed before is not selected
+// for the next key to replace.
+TEST_F(CajasCodigo, TypingGoesOnWhereItStoppedWhenTheFocusComesBack) {
+  struct Caso {
+    const char* caja;
+    bool propios;  // on the own-data tab of book U
+    const char* antes;
+    const char* despues;
+  };
+  const Caso casos[] = {
+      {"txtPais", false, "D", "E"},
+      {"txtNombre", false, "ACME", "SA"},
+      {"txtDESBIEN", true, "MESA", "GRANDE"},
+  };
+  for (const Ausencia ausencia : {Ausencia::kOtraAplicacion, Ausencia::kMenuContextual}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(testing::Message() << c.caja << ", " << Nombre(ausencia));
+      AbrirEditor();
+      if (c.propios) {
+        ElegirLibro("U");
+        QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(1).center());
+        Procesar();
+        ASSERT_TRUE(DatosPropios()->isVisible());
+      }
+      auto* caja = EnEditor<QLineEdit>(c.caja);
+      Prueba::Activar(ventana_);
+      caja->setFocus(Qt::TabFocusReason);
+      Procesar();
+      Prueba::Teclear(caja, QString::fromLatin1(c.antes));
+      Ausentarse(ausencia, caja, nullptr);
+      Procesar();
+      ASSERT_EQ(Prueba::Foco(), caja);
+      EXPECT_FALSE(caja->hasSelectedText());
+      Prueba::Teclear(caja, QString::fromLatin1(c.despues));
+      EXPECT_EQ(caja->text(), QString::fromLatin1(c.antes) + QString::fromLatin1(c.despues));
       objDeclarado().Modificado = false;
       delete ventana_.data();
     }
