@@ -60,7 +60,6 @@
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
-#include "program/shell/arranque/CarpetaPrograma.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/fallos/DescripcionError.h"
@@ -68,6 +67,7 @@
 #include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/LineasPrueba.h"
+#include "tests/support/program/CarpetaProgramaPrueba.h"
 
 namespace {
 
@@ -265,7 +265,7 @@ void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   QTemporaryDir carpeta;
   // The window leaves its error file in the program's folder: this run's own
   // here, not the build's.
-  PonerCarpetaPrograma(carpeta.path());
+  const Prueba::CarpetaProgramaPrueba programa(carpeta.path());
   const QString ruta = EscribirFichero(carpeta.filePath(QStringLiteral("LR14.txt")));
   const bool importar = modo == ModoEjecucion::Importar;
   const int esperados = importar ? kLineas - 1 : kLineas;
@@ -319,7 +319,6 @@ void Ejecutar(benchmark::State& state, ModoEjecucion modo) {
   state.counters["ventana_lineas_s"] = velocidad(tiempos[2]);
   state.counters["ventana_frente_libreria"] = tiempos[0] / tiempos[2];
   state.SetItemsProcessed(state.iterations() * kLineas);
-  PonerCarpetaPrograma(QString());
 }
 
 // ---- The library beside its floor ----

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "program/output/frmImprimirGrabar_718.h"
-#include "program/shell/ventanas/TeclasTrabajo.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -15,10 +15,8 @@ TEST_F(EscImprimirGrabar, EscPressesCancelar) {
   Declaracion(1);
   objImprGrabar().ProcImprimir = 1;
   const auto dialogo = std::make_unique<frmImprimirGrabar_718>();
-  const auto* teclas = dialogo->findChild<TeclasTrabajo*>();
-  ASSERT_TRUE(teclas);
   dialogo->show();
-  EXPECT_EQ(teclas->BotonDeSalida(),
+  EXPECT_EQ(Prueba::BotonDeSalida(dialogo.get()),
             dialogo->findChild<QPushButton*>(QStringLiteral("cmdCancelar")));
 }
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "program/shell/ventanas/TeclasTrabajo.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -14,14 +14,13 @@ using EscRegistros = EditorDeclaradoPrueba;
 TEST_F(EscRegistros, EscPressesTheWayOutOfTheControlShown) {
   Declarados(1);
   Abrir();
-  const auto* teclas = ventana_->findChild<TeclasTrabajo*>();
-  ASSERT_TRUE(teclas);
-  EXPECT_EQ(teclas->BotonDeSalida(), Lista()->findChild<QPushButton*>(QStringLiteral("cmdCerrar")));
+  EXPECT_EQ(Prueba::BotonDeSalida(ventana_),
+            Lista()->findChild<QPushButton*>(QStringLiteral("cmdCerrar")));
   QTest::mouseClick(Lista()->findChild<QPushButton*>(QStringLiteral("cmdCrearDeclarado")),
                     Qt::LeftButton);
   Procesar();
   ASSERT_TRUE(Editor());
-  EXPECT_EQ(teclas->BotonDeSalida(), EnEditor<QPushButton>("cmdCancelar"));
+  EXPECT_EQ(Prueba::BotonDeSalida(ventana_), EnEditor<QPushButton>("cmdCancelar"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 #include "tests/program/records/VentanaDeclaradosPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
+#include "tests/support/program/Preguntas.h"
 #include "tests/support/program/Regional.h"
 #include "tests/support/program/Teclas.h"
 
@@ -136,14 +136,11 @@ TEST_F(ListaDeclarados, DeletingTheLastRecordLeavesAnEmptyListWithoutEditOrDelet
 // gone and goes back to the returns window.
 TEST_F(ListaDeclarados, TheListOfAReturnAnotherCopyDeletedSaysSoAndGoesBackToTheReturns) {
   bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
-  QString mensaje;
-  Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [&mensaje](QWidget* w) {
-    mensaje = Prueba::Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
-    Prueba::Hijo<QPushButton>(w, QStringLiteral("cmdAceptar"))->click();
-  });
+  const Prueba::Preguntas mensajes(true);
   Abrir();
-  EXPECT_EQ(mensaje, TablaCadenas::Texto(BaseIdioma + 850)
-                         .arg(QDir::toNativeSeparators(QFileInfo(RutaMdbMod).absoluteFilePath())));
+  EXPECT_EQ(mensajes.Textos().value(0),
+            TablaCadenas::Texto(BaseIdioma + 850)
+                .arg(QDir::toNativeSeparators(QFileInfo(RutaMdbMod).absoluteFilePath())));
   EXPECT_EQ(ventana_, nullptr) << "the records window stays";
 }
 

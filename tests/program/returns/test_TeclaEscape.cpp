@@ -2,7 +2,6 @@
 // the declarant window's and the declarant list's Cancelar, and in the
 // returns window the Cancelar of the header, the open panel's own Cerrar
 // before the window's, and the window's Cerrar.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
@@ -10,16 +9,12 @@
 
 #include "program/returns/frmDeclarante_718.h"
 #include "program/returns/frmListaDeclarantes_718.h"
-#include "program/shell/ventanas/TeclasTrabajo.h"
 #include "tests/program/returns/VentanaDeclaracionesPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
 using Prueba::Hijo;
-
-QAbstractButton* Salida(const QWidget* v) {
-  return v->findChild<TeclasTrabajo*>()->BotonDeSalida();
-}
 
 class TeclaEscapeTest : public VentanaDeclaracionesTest {
  protected:
@@ -41,32 +36,34 @@ TEST_F(TeclaEscapeTest, TheDeclarantWindowsGiveTheirCancelar) {
   d.InicializaDatos();
   const auto declarante = std::make_unique<frmDeclarante_718>();
   Prueba::Activar(declarante.get());
-  EXPECT_EQ(Salida(declarante.get()),
+  EXPECT_EQ(Prueba::BotonDeSalida(declarante.get()),
             Hijo<QPushButton>(declarante.get(), QStringLiteral("cmdCancelar")));
   objDeclarante().AbrirBorrar = 0;
   const auto lista = std::make_unique<frmListaDeclarantes_718>();
   Prueba::Activar(lista.get());
-  EXPECT_EQ(Salida(lista.get()), Hijo<QPushButton>(lista.get(), QStringLiteral("cmdCancelar")));
+  EXPECT_EQ(Prueba::BotonDeSalida(lista.get()),
+            Hijo<QPushButton>(lista.get(), QStringLiteral("cmdCancelar")));
 }
 
 TEST_F(TeclaEscapeTest, InTheReturnsWindowEscClosesTheOpenPanelFirst) {
   Declaracion(csde_, 2014, 1, "1", 1);
   frmDeclaraciones_718* v = Abrir();
   ASSERT_TRUE(Lista(v)->topLevelItemCount() > 0);
-  EXPECT_EQ(Salida(v), Hijo<QPushButton>(v, QStringLiteral("cmdCerrar")));
+  EXPECT_EQ(Prueba::BotonDeSalida(v), Hijo<QPushButton>(v, QStringLiteral("cmdCerrar")));
   for (const char* panel : {"cmdResultados", "cmdDetalles"}) {
     SCOPED_TRACE(panel);
     Pulsar(v, panel);
     const bool resultados = QByteArray(panel) == "cmdResultados";
-    EXPECT_EQ(Salida(v), Hijo<QPushButton>(v, QString::fromLatin1(resultados ? "cmdCerrarRtados"
-                                                                             : "cmdCerrarDet")));
+    EXPECT_EQ(
+        Prueba::BotonDeSalida(v),
+        Hijo<QPushButton>(v, QString::fromLatin1(resultados ? "cmdCerrarRtados" : "cmdCerrarDet")));
     Escape(v);
     EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
     EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraLista"))->isVisible()) << "the window stays";
     EXPECT_FALSE(v->Descargando());
   }
   Pulsar(v, "cmdCrear");
-  EXPECT_EQ(Salida(v), Hijo<QPushButton>(v, QStringLiteral("cmdCancelar")));
+  EXPECT_EQ(Prueba::BotonDeSalida(v), Hijo<QPushButton>(v, QStringLiteral("cmdCancelar")));
   Escape(v);
   EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kConsulta);
   Escape(v);

@@ -2,8 +2,6 @@
 // keyboard starts in each mode, what leaving a changed header asks, and a
 // header mode or a panel left through "Editar declarante" and come back to.
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -14,7 +12,6 @@
 
 #include "program/resources/TablaCadenas.h"
 #include "program/returns/Modelos.h"
-#include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/controles/NombresPeriodo.h"
 #include "program/shell/principal/VentanasTrabajo.h"

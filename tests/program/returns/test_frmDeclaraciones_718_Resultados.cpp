@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -24,6 +23,7 @@
 #include "tests/support/program/ImpresionPrueba.h"
 #include "tests/support/program/PdfPrueba.h"
 #include "tests/support/program/Regional.h"
+#include "tests/support/program/Signos.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class PanelesDeclaracionTest : public VentanaDeclaracionesTest {
   void ResponderMensaje(const char* boton = "cmdAceptar") {
     Prueba::CuandoAparezca(QStringLiteral("frmMsgBox_718"), [this, boton](QWidget* w) {
       mensaje_ = Hijo<QPlainTextEdit>(w, QStringLiteral("txtMensaje"))->toPlainText();
-      signo_ = Hijo<QLabel>(w, QStringLiteral("imgMsgBox"))->pixmap().toImage();
+      signo_ = Prueba::SignoDe(w);
       Hijo<QPushButton>(w, QString::fromLatin1(boton))->click();
     });
   }
@@ -87,7 +87,7 @@ class PanelesDeclaracionTest : public VentanaDeclaracionesTest {
   }
 
   QString mensaje_;
-  QImage signo_;
+  Prueba::Signo signo_ = Prueba::Signo::Otro;
 };
 
 // Leaving "de" copies its value into "a"; a click into "a", anywhere, and
@@ -501,7 +501,7 @@ TEST_F(ImpresionSinImpresoraTest, AFullFolderIsToldAndKeepsTheEarlierPdfWhole) {
     carpeta.Con([&] { Pulsar(v, "cmdImpResultados"); });
     EXPECT_EQ(mensaje_, Prueba::MensajeEscrituraEsperado(pdf, carpeta.Motivo(), base, true));
     // A failed write bears the warning sign, as the backup's failure does.
-    EXPECT_EQ(signo_, QMessageBox(QMessageBox::Warning, {}, {}).iconPixmap().toImage());
+    EXPECT_EQ(signo_, Prueba::Signo::Advertencia);
     EXPECT_EQ(carpeta.Estado(), antes);
     v->close();
     delete v;
@@ -588,7 +588,7 @@ TEST_F(ImpresionSinImpresoraTest, WithNoRangeTypedThereIsNothingToSaveOrPrint) {
                 TablaCadenas::Texto(base + c.texto)
                     .arg(TablaCadenas::Texto(base + 442), TablaCadenas::Texto(base + 443)));
       // A refusal, under the warning sign.
-      EXPECT_EQ(signo_, QMessageBox(QMessageBox::Warning, {}, {}).iconPixmap().toImage());
+      EXPECT_EQ(signo_, Prueba::Signo::Advertencia);
     }
     EXPECT_EQ(objListaDeclaraciones().Modo, cListaDeclaraciones::kDetalles);
     v->close();

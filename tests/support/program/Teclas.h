@@ -2,11 +2,16 @@
 // Typing into widgets as a user does: the keys travel through the
 // application, its key filters included, to the widget given (in a window
 // the focused one), and a window is made the active one so that focus moves
-// as on screen.
+// as on screen; and the button Esc presses in a working window.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace Prueba {
 
@@ -49,5 +54,13 @@ inline void Teclear(QWidget* destino, const QString& texto) {
 
 // The widget with the focus, as the user sees it.
 inline QWidget* Foco() { return QApplication::focusWidget(); }
+
+// The button Esc presses in the working window `ventana`; nullptr, and a
+// failure, when the window answers no working keys.
+inline QAbstractButton* BotonDeSalida(const QWidget* ventana) {
+  const auto* teclas = ventana->findChild<TeclasTrabajo*>();
+  EXPECT_NE(teclas, nullptr) << "the window answers no working keys";
+  return teclas ? teclas->BotonDeSalida() : nullptr;
+}
 
 }  // namespace Prueba

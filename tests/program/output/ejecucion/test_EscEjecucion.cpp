@@ -2,8 +2,8 @@
 // cancels a run while one goes on and leaves otherwise.
 #include <QPushButton>
 
-#include "program/shell/ventanas/TeclasTrabajo.h"
 #include "tests/program/output/ejecucion/VentanasEjecucionPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -13,9 +13,7 @@ TEST_F(EscEjecucion, EscPressesCerrar) {
   for (const char* nombre : {"frmImpDeclarados_718", "frmValidacionFichero_718"}) {
     SCOPED_TRACE(nombre);
     QWidget* v = Abrir(nombre, {});
-    const auto* teclas = v->findChild<TeclasTrabajo*>();
-    ASSERT_TRUE(teclas);
-    EXPECT_EQ(teclas->BotonDeSalida(), v->findChild<QPushButton*>(QStringLiteral("cmdCerrar")));
+    EXPECT_EQ(Prueba::BotonDeSalida(v), v->findChild<QPushButton*>(QStringLiteral("cmdCerrar")));
     delete v;
   }
 }

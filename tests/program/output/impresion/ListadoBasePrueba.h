@@ -6,31 +6,12 @@
 #include <QString>
 
 #include "program/output/impresion/ListadoDetalles.h"
-#include "program/shell/arranque/Globales.h"
 #include "tests/library/store/DeclaracionesPrueba.h"
 #include "tests/program/output/impresion/ListadoPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/RutasPrueba.h"
 
 namespace Prueba {
-
-// The databases of the fixture as the program's own, for one test.
-class RutasPrueba {
- public:
-  RutasPrueba(const QString& mod, const QString& lec) : mod_(RutaMdbMod), lec_(RutaMdbLec) {
-    RutaMdbMod = mod;
-    RutaMdbLec = lec;
-  }
-  ~RutasPrueba() {
-    RutaMdbMod = mod_;
-    RutaMdbLec = lec_;
-  }
-  RutasPrueba(const RutasPrueba&) = delete;
-  RutasPrueba& operator=(const RutasPrueba&) = delete;
-
- private:
-  QString mod_;
-  QString lec_;
-};
 
 class ListadoDeBase : public PruebaDeclaraciones::Fixture {
  protected:

@@ -1,8 +1,9 @@
 // A long detail listing printed to PDF, streamed from the store, keeps the
 // memory of its pages with the process: with the program's memory settings
-// (AjustarMemoriaProceso, which its main sets first), the buffers Qt's PDF
-// engine makes and frees at every page are taken again from the heap, not
-// from the system, so a page costs no fresh pages of memory.
+// (AjustarMemoriaProceso, which the program's main and the test programs'
+// main set first), the buffers Qt's PDF engine makes and frees at every page
+// are taken again from the heap, not from the system, so a page costs no
+// fresh pages of memory.
 #include <QLocale>
 #include <QPrinter>
 
@@ -13,9 +14,7 @@
 #include "bench/DeclaracionGrande.h"
 #include "program/output/impresion/LineasEnFlujo.h"
 #include "program/output/impresion/ListadoDetalles.h"
-#include "program/shell/arranque/MemoriaProceso.h"
 #include "tests/program/output/impresion/ListadoBasePrueba.h"
-#include "tests/support/BasesPrueba.h"
 #include "tests/support/program/PdfPrueba.h"
 #include "tests/support/program/Regional.h"
 
@@ -40,15 +39,13 @@ long FallosDePagina() {
   return uso.ru_minflt + uso.ru_majflt;
 }
 
-TEST(ListadoPdfMemoria, PagesAfterTheFirstTakeNoFreshMemory) {
+using ListadoPdfMemoria = ListadoDeBase;
+
+TEST_F(ListadoPdfMemoria, PagesAfterTheFirstTakeNoFreshMemory) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator maps and unmaps memory its own way";
 #endif
-  AjustarMemoriaProceso();
-  BasesPrueba bases;
-  RutasPrueba rutas(bases.mod(), bases.lec());
   Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
-  IdiomaPrueba idioma(kCastellano);
   const int csci =
       Bench::DeclaracionGrande(bases.mod(), kRegistrosPorLibro * static_cast<int>(kLibros.size()));
   const Kendrum::Valor peticion = Peticion(kLibros);
@@ -58,7 +55,7 @@ TEST(ListadoPdfMemoria, PagesAfterTheFirstTakeNoFreshMemory) {
     impresora.setOutputFileName(bases.Ruta(QStringLiteral("Detalles.pdf")));
     impresora.setPageLayout(PaginaImpresion());
     LineasEnFlujo lineas(csci, peticion, false);
-    ImprimirListadoDetalles(impresora, CabeceraDePrueba(), peticion, lineas);
+    ImprimirListadoDetalles(impresora, cabecera_, peticion, lineas);
   };
   // The first listing takes what any listing needs once (fonts, caches,
   // the store's pages); the second is measured.

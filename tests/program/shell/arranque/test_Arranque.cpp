@@ -346,6 +346,11 @@ TEST(Arrancar, AUserDatabaseThatIsNoDatabaseEndsStartUpNamingItAndIsLeftAsItWas)
 // The reference database is not in the program's backup: a damaged one is
 // told with what mends it, in the stored language.
 TEST(Arrancar, ADamagedReferenceDatabaseEndsStartUpSayingItComesWithTheProgram) {
+  // Start-up installs Qt's texts in the stored language: the tests after
+  // this one find the Spanish ones again, whatever an assertion does.
+  struct TextosQtEnCastellano {
+    ~TextosQtEnCastellano() { InstalarTextosQt(kCastellano); }
+  } textosQt;
   const struct {
     const char* idioma;
     const char* texto;
@@ -380,7 +385,6 @@ TEST(Arrancar, ADamagedReferenceDatabaseEndsStartUpSayingItComesWithTheProgram) 
     EXPECT_EQ(caja.boton(), QString::fromLatin1(c.boton));
     EXPECT_EQ(MDI718::Instancia(), nullptr);
   }
-  InstalarTextosQt(kCastellano);
 }
 
 TEST(Arrancar, ShowsTheSplashThenTheMainWindowInTheStoredLanguage) {

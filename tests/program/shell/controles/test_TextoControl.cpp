@@ -2,7 +2,6 @@
 // the text a box shows, read from each kind of box by its own members.
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -12,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "library/data/Fallo.h"
-#include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/CajaFecha.h"
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/CajaTexto.h"
@@ -20,6 +18,7 @@
 #include "program/shell/controles/Forma.h"
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/TextoControl.h"
+#include "tests/support/program/IdiomaPrueba.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ std::unique_ptr<QWidget> Caja(const std::function<void(T&)>& escribir) {
 }
 
 TEST(TextoControl, EachKindOfBoxGivesTheTextItShows) {
-  BaseIdioma = 0;
+  const IdiomaPrueba idioma(kCastellano);
   const struct {
     const char* que;
     std::function<std::unique_ptr<QWidget>()> crear;

@@ -52,11 +52,21 @@ class OtraCopia {
   inline static const QString kNombre = QStringLiteral("otra-copia");
 };
 
-cConexionDAO& Abierta(const QString& ruta) {
+// The library's connection with `ruta` opened as the database `bd`.
+cConexionDAO& Abierta(const QString& ruta, Kendrum::BD bd = Kendrum::bd718mod) {
   cConexionDAO& conexion = Kendrum::ConexionGlobal();
-  conexion.mdb(Kendrum::bd718mod);
+  conexion.mdb(bd);
   conexion.InicializaBD(ruta);
   return conexion;
+}
+
+// Overwrites the file at `ruta` with what no database engine reads as one;
+// false when it cannot be written.
+bool NoEsBase(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  f.write(QByteArray(8192, 'x'));
+  return true;
 }
 
 // Every file of the folder with its contents' hash.
@@ -168,12 +178,7 @@ const Caso kCasos[] = {
        rs->Campo(0);
      },
      Kendrum::FalloBaseDatos, "", "malformed"},
-    {"not a database",
-     [](Prueba::BasesPrueba& b) {
-       QFile f(b.mod());
-       f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-       f.write(QByteArray(8192, 'x'));
-     },
+    {"not a database", [](Prueba::BasesPrueba& b) { NoEsBase(b.mod()); },
      [](Prueba::BasesPrueba& b) { Abierta(b.mod()); }, Kendrum::FalloBaseDatos, "",
      "not a database"},
     {"missing table at the check",
@@ -304,21 +309,20 @@ TEST(FallosBase, ADamagedDatabaseIsToldWithWhatMendsIt) {
     if (c.tabla) {
       OtraCopia(ruta).Ejecutar(QStringLiteral("DROP TABLE %1").arg(QLatin1String(c.tabla)));
     } else {
-      QFile f(ruta);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      f.write(QByteArray(8192, 'x'));
+      ASSERT_TRUE(NoEsBase(ruta));
     }
     std::optional<Fallo> fallo;
     try {
-      cConexionDAO& conexion = Kendrum::ConexionGlobal();
-      conexion.mdb(c.lectura ? Kendrum::bd718lec : Kendrum::bd718mod);
-      conexion.InicializaBD(ruta);
-      conexion.openRecordset(QStringLiteral("SELECT count(*) FROM %1")
-                                 .arg(QLatin1String(c.tabla ? c.tabla : "sqlite_master")));
+      Abierta(ruta, c.lectura ? Kendrum::bd718lec : Kendrum::bd718mod)
+          .openRecordset(QStringLiteral("SELECT count(*) FROM %1")
+                             .arg(QLatin1String(c.tabla ? c.tabla : "sqlite_master")));
     } catch (const Fallo& f) {
       fallo = f;
     }
     cConexionDAO::CerrarTodas();
+    // The connection selects the user database again, as the other tests
+    // find it.
+    Kendrum::ConexionGlobal().mdb(Kendrum::bd718mod);
     ASSERT_TRUE(fallo) << "no fault";
     EXPECT_EQ(TextoFalloBase(*fallo, 0),
               QString::fromUtf8(c.castellano).arg(ruta) + u' ' + QString::fromUtf8(c.remedio));

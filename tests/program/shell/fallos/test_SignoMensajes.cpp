@@ -2,7 +2,6 @@
 // refusal the warning sign, as a failed write does; the information sign is
 // for what went well.
 
-#include <QDir>
 #include <QFileDevice>
 
 #include <cerrno>
@@ -14,13 +13,13 @@
 #include "library/data/TablasUsuario.h"
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/actualizacion/FicherosPresentacion.h"
-#include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/DocumentoImpreso.h"
 #include "program/shell/fallos/FallosEscritura.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/Preguntas.h"
+#include "tests/support/program/RutasPrueba.h"
 #include "tests/support/program/Signos.h"
 
 namespace {
@@ -107,15 +106,12 @@ TEST(SignoMensajes, AFaultOrARefusalBearsTheWarningSignAndWhatWentWellTheInforma
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(c.que);
     const Prueba::BasesPrueba bases;
-    RutaMdbMod = bases.mod();
-    RutaMdbLec = bases.lec();
+    const Prueba::RutasPrueba rutas(bases.mod(), bases.lec());
     const Prueba::Preguntas mensajes(true);
     c.mostrar(bases);
     ASSERT_EQ(mensajes.Signos().size(), 1u) << "one message";
     EXPECT_EQ(mensajes.Signos()[0], c.signo) << mensajes.Textos()[0].toStdString();
   }
-  RutaMdbMod.clear();
-  RutaMdbLec.clear();
 }
 
 }  // namespace

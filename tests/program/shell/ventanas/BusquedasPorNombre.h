@@ -56,6 +56,13 @@ inline QString VentanaDelArchivo(const QString& ruta) {
   return fin >= 0 ? archivo.left(fin + 4) : archivo.section(u'_', 0, 0);
 }
 
+// The end of the string or character literal that starts at `i`.
+inline qsizetype FinLiteral(const QString& t, qsizetype i) {
+  qsizetype j = i + 1;
+  while (j < t.size() && t[j] != t[i]) j += t[j] == u'\\' ? 2 : 1;
+  return j;
+}
+
 // The text without its comments; string and character literals kept.
 inline QString SinComentarios(const QString& t) {
   QString fuera;
@@ -68,22 +75,14 @@ inline QString SinComentarios(const QString& t) {
       const qsizetype fin = t.indexOf(QStringLiteral("*/"), i + 2);
       i = fin < 0 ? t.size() : fin + 2;
     } else if (t[i] == u'"' || t[i] == u'\'') {
-      qsizetype j = i + 1;
-      while (j < t.size() && t[j] != t[i]) j += t[j] == u'\\' ? 2 : 1;
-      fuera += t.mid(i, j + 1 - i);
-      i = j + 1;
+      const qsizetype fin = FinLiteral(t, i);
+      fuera += t.mid(i, fin + 1 - i);
+      i = fin + 1;
     } else {
       fuera += t[i++];
     }
   }
   return fuera;
-}
-
-// The end of the string or character literal that starts at `i`.
-inline qsizetype FinLiteral(const QString& t, qsizetype i) {
-  qsizetype j = i + 1;
-  while (j < t.size() && t[j] != t[i]) j += t[j] == u'\\' ? 2 : 1;
-  return j;
 }
 
 // The bracket that closes the one at `abre` ("(", "{" or "[").

@@ -141,31 +141,29 @@ TEST(TeclasTrabajo, EscBeneathAModalWindowPressesNothing) {
 
 TEST(TeclasTrabajo, BotonDeSalidaSkipsDisabledAndHiddenButtons) {
   VentanaTeclas v({"cmdCancelar", "cmdCerrar"}, false, false, {"cmdCancelar", "cmdCerrar"});
-  const auto* teclas = v.findChild<TeclasTrabajo*>();
   v.show();
-  EXPECT_EQ(teclas->BotonDeSalida(), v.Boton("cmdCancelar"));
+  EXPECT_EQ(Prueba::BotonDeSalida(&v), v.Boton("cmdCancelar"));
   v.Boton("cmdCancelar")->setEnabled(false);
-  EXPECT_EQ(teclas->BotonDeSalida(), v.Boton("cmdCerrar"));
+  EXPECT_EQ(Prueba::BotonDeSalida(&v), v.Boton("cmdCerrar"));
   v.Boton("cmdCerrar")->hide();
-  EXPECT_EQ(teclas->BotonDeSalida(), nullptr);
+  EXPECT_EQ(Prueba::BotonDeSalida(&v), nullptr);
 }
 
 // A control the window holds gives its own way out, from inside a frame of
 // the window; once the control is replaced, its successor's counts.
 TEST(TeclasTrabajo, AControlReplacedTakesItsWayOutWithIt) {
   VentanaTeclas v({"cmdAceptar"}, false, false);
-  const auto* teclas = v.findChild<TeclasTrabajo*>();
   auto* marco = new QWidget(&v);
   auto* primero = new QPushButton(marco);
   SalidaConEsc(primero);
   v.show();
-  EXPECT_EQ(teclas->BotonDeSalida(), primero);
+  EXPECT_EQ(Prueba::BotonDeSalida(&v), primero);
   delete primero;
-  EXPECT_EQ(teclas->BotonDeSalida(), nullptr);
+  EXPECT_EQ(Prueba::BotonDeSalida(&v), nullptr);
   auto* segundo = new QPushButton(marco);
   SalidaConEsc(segundo);
   segundo->show();
-  EXPECT_EQ(teclas->BotonDeSalida(), segundo);
+  EXPECT_EQ(Prueba::BotonDeSalida(&v), segundo);
 }
 
 // A full box with a typing limit: Ctrl+A selects it, and typing replaces the
