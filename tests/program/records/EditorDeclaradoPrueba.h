@@ -57,6 +57,12 @@ class EditorDeclaradoPrueba : public VentanaDeclaradosPrueba {
   void ElegirLibro(const char* libro) {
     Elegir(EnEditor<BotonLista>("picLibro"), QString::fromLatin1(libro));
   }
+  // Clicks the tab of the book's own data, which then shows.
+  void AbrirDatosPropios() {
+    QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(1).center());
+    Procesar();
+    ASSERT_TRUE(DatosPropios()->isVisible());
+  }
 
   // Types `texto` into a box of the editor over what it held, and leaves it
   // for the save button. The window is made active first, as it is again

@@ -21,7 +21,21 @@
 
 namespace {
 
-using CajasCodigo = EditorDeclaradoPrueba;
+class CajasCodigo : public EditorDeclaradoPrueba {
+ protected:
+  // Box `nombre` of a new record's editor, on the own-data tab of book U
+  // when `propios`, the window active; nullptr when the tab did not show.
+  QLineEdit* CajaDeNuevo(const char* nombre, bool propios) {
+    AbrirEditor();
+    if (propios) {
+      ElegirLibro("U");
+      AbrirDatosPropios();
+      if (HasFatalFailure()) return nullptr;
+    }
+    Prueba::Activar(ventana_);
+    return EnEditor<QLineEdit>(nombre);
+  }
+};
 
 // The reasons of the focus changes a widget goes through.
 class RazonesFoco : public QObject {
@@ -112,16 +126,9 @@ TEST_F(CajasCodigo, ACodeTypedIsTakenOnTabAfterTheBoxLostTheFocusForAWhile) {
        {Ausencia::kOtraAplicacion, Ausencia::kVueltaAOtroControl, Ausencia::kMenuContextual}) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(testing::Message() << c.caja << ", " << Nombre(ausencia));
-      AbrirEditor();
-      if (c.propios) {
-        ElegirLibro("U");
-        QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(1).center());
-        Procesar();
-        ASSERT_TRUE(DatosPropios()->isVisible());
-      }
-      auto* caja = EnEditor<QLineEdit>(c.caja);
+      QLineEdit* caja = CajaDeNuevo(c.caja, c.propios);
+      ASSERT_NE(caja, nullptr);
       QWidget* otro = EnEditor(c.propios ? "txtDESBIEN" : "txtNombre");
-      Prueba::Activar(ventana_);
       caja->setFocus(Qt::MouseFocusReason);
       Procesar();
       caja->selectAll();
@@ -178,15 +185,8 @@ TEST_F(CajasCodigo, TypingGoesOnWhereItStoppedWhenTheFocusComesBack) {
   for (const Ausencia ausencia : {Ausencia::kOtraAplicacion, Ausencia::kMenuContextual}) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(testing::Message() << c.caja << ", " << Nombre(ausencia));
-      AbrirEditor();
-      if (c.propios) {
-        ElegirLibro("U");
-        QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(1).center());
-        Procesar();
-        ASSERT_TRUE(DatosPropios()->isVisible());
-      }
-      auto* caja = EnEditor<QLineEdit>(c.caja);
-      Prueba::Activar(ventana_);
+      QLineEdit* caja = CajaDeNuevo(c.caja, c.propios);
+      ASSERT_NE(caja, nullptr);
       caja->setFocus(Qt::TabFocusReason);
       Procesar();
       Prueba::Teclear(caja, QString::fromLatin1(c.antes));

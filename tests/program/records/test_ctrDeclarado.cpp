@@ -485,9 +485,7 @@ TEST_F(EditorDeclarado, PastedAndDroppedTextIsSavedOnEitherTab) {
   Escribir("txtFechaExp", QStringLiteral("15012014"));
   Escribir("cnuBaseImp", QStringLiteral("1000"));
   Escribir("txtIDFac", QStringLiteral("F-7"));
-  QTest::mouseClick(Pestanas(), Qt::LeftButton, {}, Pestanas()->tabRect(1).center());
-  Procesar();
-  ASSERT_TRUE(DatosPropios()->isVisible());
+  ASSERT_NO_FATAL_FAILURE(AbrirDatosPropios());
   Escribir("txtPAD", QStringLiteral("80"));
   Escribir("txtFIU", QStringLiteral("01022014"));
   Prueba::Soltar(EnEditor<QLineEdit>("txtIDBIEN"), QStringLiteral("MAQUINA 1"));
