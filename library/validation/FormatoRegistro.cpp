@@ -279,8 +279,9 @@ RegistroPartido::RegistroPartido(const QString& linea, bool estatal) {
   const int primero = Elemento::PrimeroLibro;
   if (UnoDe(libro, u"EFRS")) {
     // A year that is not a number gates like one before 2012: the checks
-    // reject it on their own (code 43).
-    const int ejercicio = static_cast<int>(ValorNumerico(textos_[Elemento::EJERCICIO]).value_or(0));
+    // reject it on their own (code 43), as they reject one in exponent form,
+    // which is compared as read, without a conversion it could overflow.
+    const double ejercicio = ValorNumerico(textos_[Elemento::EJERCICIO]).value_or(0);
     if (UnoDe(libro, u"EF")) {
       llenar(t.emitidas, 0, 6, primero);
       if (ejercicio >= 2012) llenar(t.emitidas, 6, 11, primero);

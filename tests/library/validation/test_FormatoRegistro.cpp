@@ -220,6 +220,9 @@ TEST(FormatoRegistro, DeclaredRecordOfEveryBook) {
       {"e", "2014", nullptr, 0},
       {" ", "2014", nullptr, 0},
       {"E", "20A4", &emitidas, 6},
+      // A year in exponent form is a number far beyond 2014.
+      {"F", "2e34", &emitidas, 16},
+      {"R", "9E99", &recibidas, 9},
   };
   for (const Caso& c : casos) {
     Elementos esperados = Comunes(c.libro, c.ejercicio);

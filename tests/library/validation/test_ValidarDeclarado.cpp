@@ -86,6 +86,7 @@ TEST_F(ValidarDeclaradoTest, CommonFields) {
   Comprobar({
       {"blank year", i, {{5, "    "}}, {}},
       {"year with a letter", i, {{5, "20A4"}}, {{43, "20A4"}}},
+      {"year in exponent form", i, {{5, "2e34"}}, {{43, "2e34"}}},
       {"year is not the target's", i, {{5, "2012"}}, {}},
       {"invalid tax number", e, {{18, "00000001A"}}, {{23, "00000001A"}}},
       {"representative without tax number",
