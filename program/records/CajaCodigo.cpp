@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QList>
+#include <QPointer>
 #include <QTreeWidget>
 
 #include <utility>
@@ -49,8 +51,22 @@ CajaCodigo::CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeW
   // or its own context menu. A box that loses the focus with no control
   // taking it is going with its editor.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-    if (ahora && ahora != caja_ && ahora->window() == caja_->window()) Tomar();
+    if (!ahora || ahora == caja_ || ahora->window() != caja_->window()) return;
+    if (Tomar() == Toma::NoEsCodigo) {
+      caja_->setText(mostrado_);
+      Pitar();
+    }
   });
+}
+
+bool CajaCodigo::TomarEscritos(const QWidget* raiz) {
+  // A choice may replace an editor, and the code boxes in it.
+  QList<QPointer<CajaCodigo>> cajas;
+  for (CajaCodigo* caja : raiz->findChildren<CajaCodigo*>()) cajas.append(caja);
+  bool sinTomar = false;
+  for (const QPointer<CajaCodigo>& caja : cajas)
+    if (caja && caja->Tomar() == Toma::NoEsCodigo) sinTomar = true;
+  return sinTomar;
 }
 
 bool CajaCodigo::eventFilter(QObject* objeto, QEvent* evento) {
@@ -58,18 +74,19 @@ bool CajaCodigo::eventFilter(QObject* objeto, QEvent* evento) {
   return false;
 }
 
-void CajaCodigo::Tomar() {
+CajaCodigo::Toma CajaCodigo::Tomar() {
   const QString escrito = caja_->text().trimmed();
-  if (escrito == mostrado_.trimmed()) return;
-  // The owner finds the box as it was, and shows the code chosen itself.
-  caja_->setText(mostrado_);
+  if (escrito == mostrado_.trimmed()) return Toma::Nada;
   frmContenedorLista_718 consulta;
   consulta.InicializarLista(lista_);
-  QTreeWidgetItem* entrada = Entrada(consulta.lsvLista(), escrito);
-  if (!entrada) {
-    Pitar();
-    return;
-  }
-  consulta.lsvLista()->setCurrentItem(entrada);
-  elegir_(consulta.lsvLista());
+  QTreeWidget* lista = consulta.lsvLista();
+  QTreeWidgetItem* entrada = Entrada(lista, escrito);
+  // A list without an empty entry gets one to clear the field with.
+  if (!entrada && escrito.isEmpty()) entrada = AnadirElemento(lista, QStringLiteral("c"), {});
+  if (!entrada) return Toma::NoEsCodigo;
+  // The owner finds the box as it was, and shows the code chosen itself.
+  caja_->setText(mostrado_);
+  lista->setCurrentItem(entrada);
+  elegir_(lista);
+  return Toma::Tomada;
 }

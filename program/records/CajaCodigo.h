@@ -6,10 +6,12 @@
 // was left (Tab, a click, the window coming back from another application
 // with the keyboard elsewhere), a code of the box's list is taken as if it
 // had been chosen from the list (the owner's SelValorLista, with the list's
-// entry current), so that what the box shows is what the record holds; any
-// other text gives the box back the code it showed, with the desktop's
-// beep. The focus going to another window or to the box's context menu and
-// back into the box is no leaving.
+// entry current), so that what the box shows is what the record holds. A
+// box the user empties is taken as the list's empty entry, which clears the
+// field (the save's checks report a field that may not be empty). Any other
+// text gives the box back the code it showed, with the desktop's beep. The
+// focus going to another window or to the box's context menu and back into
+// the box is no leaving.
 
 #include <QObject>
 #include <QString>
@@ -18,18 +20,30 @@
 
 class QLineEdit;
 class QTreeWidget;
+class QWidget;
 
 class CajaCodigo : public QObject {
+  Q_OBJECT
+
  public:
   // `lista` is the key of the code list; `elegir` is the owner's choice
   // from the list, handed the list view.
   CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeWidget*)> elegir);
 
+  // Before a record is left, when no control may take the focus from the
+  // box being typed in (the program ending, a window's close box): the
+  // typing of every code box inside `raiz` is taken as leaving the box takes
+  // it. A text that is none of a box's codes stays in its box as typed, and
+  // the answer is true: typing the record does not hold.
+  static bool TomarEscritos(const QWidget* raiz);
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  void Tomar();
+  enum class Toma { Nada, Tomada, NoEsCodigo };
+  // What the box shows into the record, when the user changed it.
+  Toma Tomar();
 
   QLineEdit* caja_;
   QString lista_;

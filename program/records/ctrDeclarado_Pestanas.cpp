@@ -9,6 +9,7 @@
 
 #include "library/data/Conversiones.h"
 #include "library/data/TablasUsuario.h"
+#include "program/records/CajaCodigo.h"
 #include "program/records/EditorVinculado.h"
 #include "program/records/Modelos.h"
 #include "program/records/cDeclarado.h"
@@ -28,7 +29,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
-#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/dialogos/PreguntaDescartar.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/principal/cGeneral.h"
 #include "program/shell/ventanas/VentanaMDI.h"
@@ -36,6 +37,7 @@
 namespace {
 
 // "The record has been changed. Do you want to drop the changes and leave?"
+// under the title "Drop the changes".
 constexpr int kCancelarRegistro = 760;
 
 const QString kDatosPropios = QStringLiteral("ctrdatosdet");
@@ -183,9 +185,12 @@ void ctrDeclarado::cmdGuardar_Click() {
 
 bool ctrDeclarado::ConfirmarSalida() {
   Recoger();
+  // A code still in its box is taken too: when the program ends no other
+  // control takes the focus from the box.
+  const bool codigoSinTomar = CajaCodigo::TomarEscritos(this);
   cDeclarado& d = objDeclarado();
-  if (!d.Modificado) return true;
-  if (MostrarMensaje(Texto(kCancelarRegistro), Texto(208), kMensajePregunta) != 0) return false;
+  if (!d.Modificado && !codigoSinTomar) return true;
+  if (!PreguntarDescartar(kCancelarRegistro)) return false;
   // The changes are dropped: the next record starts unchanged.
   d.Modificado = false;
   return true;

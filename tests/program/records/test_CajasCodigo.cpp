@@ -1,7 +1,8 @@
 // A code typed into a code box of the record editor is what the record
 // holds once the user leaves the box, also when the box lost the focus for a
 // while without being left: to another application, or to its own context
-// menu; and typing into a box goes on after such a while.
+// menu; and typing into a box goes on after such a while. A box the user
+// empties leaves its field empty.
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "program/records/cDpdoi.h"
+#include "program/shell/controles/Pitido.h"
 #include "tests/program/records/EditorDeclaradoPrueba.h"
 #include "tests/support/program/Teclas.h"
 
@@ -226,6 +228,84 @@ TEST_F(CajasCodigo, ACodeTypedBeforeAWindowSwitchIsSaved) {
   Procesar();
   ASSERT_TRUE(Lista()) << "saved without faults";
   EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE PAIS = 'DE'")), 1);
+}
+
+// A code box emptied and left leaves its field empty, without a beep; the
+// save stores the field empty, or reports it as any required field left
+// empty, the typing kept.
+TEST_F(CajasCodigo, AnEmptiedCodeBoxLeavesItsFieldEmpty) {
+  struct Caso {
+    const char* caja;
+    bool propios;  // on the own-data tab of book U, else of a received invoice
+    std::function<QString()> campo;
+    const char* columna;  // in the stored record; none when the field is required
+  };
+  const Caso casos[] = {
+      {"txtPais", false, [] { return objDeclarado().PAIS; }, "PAIS"},
+      {"txtClave", false, [] { return QString::number(objDeclarado().CNIPR); }, "CNIPR"},
+      {"txtCDO", false, [] { return objDeclarado().CDO; }, "CDO"},
+      {"txtCDTL", false, [] { return objDeclarado().CDTL; }, nullptr},
+      {"txtCEM", true, [] { return objDpdoi().CEM; }, nullptr},
+  };
+  // A received invoice with a country, a key and an operation key.
+  Prueba::RegistroR recibida;
+  recibida.comun.pais = QStringLiteral("FR");
+  recibida.comun.claveIdentificacion = QStringLiteral("3");
+  recibida.comun.claveOperacion = QStringLiteral("C");
+  Prueba::VigilarModales();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caja);
+    Abrir();
+    const int32_t clave = c.propios ? Prueba::TeclearRegistro(ventana_, Prueba::RegistroU{})
+                                    : Prueba::TeclearRegistro(ventana_, recibida);
+    ASSERT_GT(clave, 0);
+    SeleccionarElemento(Tabla(), clave);
+    Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+    Procesar();
+    ASSERT_TRUE(Editor());
+    if (c.propios) AbrirDatosPropios();
+    Prueba::Activar(ventana_);
+    auto* caja = EnEditor<QLineEdit>(c.caja);
+    ASSERT_FALSE(caja->text().isEmpty());
+    caja->setFocus(Qt::TabFocusReason);
+    Procesar();
+    const int pitidos = PitidosDados();
+    Prueba::Pulsar(caja, Qt::Key_Delete);
+    Prueba::Pulsar(caja, Qt::Key_Tab, QStringLiteral("\t"));
+    Procesar();
+    EXPECT_NE(Prueba::Foco(), caja);
+    EXPECT_EQ(PitidosDados(), pitidos);
+    EXPECT_TRUE(caja->text().isEmpty());
+    const QString vacio = c.campo();
+    EXPECT_TRUE(vacio.isEmpty() || vacio == u"0") << vacio.toStdString();
+    EXPECT_TRUE(objDeclarado().Modificado);
+
+    // Only a required field has its fault list to answer; one that came
+    // unasked would be closed as unanswered, a failure.
+    bool faltas = false;
+    if (!c.columna)
+      Prueba::CuandoAparezca(QStringLiteral("frmListaErrores_718"), [&faltas](QWidget* lista) {
+        faltas = true;
+        lista->close();
+      });
+    QTest::mouseClick(EnEditor<QPushButton>("cmdGuardar"), Qt::LeftButton);
+    Procesar();
+    if (c.columna) {
+      ASSERT_TRUE(Lista()) << "saved";
+      EXPECT_EQ(Contar(QStringLiteral("SELECT count(*) FROM tOperadores WHERE CSDO = %1 AND "
+                                      "(%2 = '' OR %2 = 0)")
+                           .arg(clave)
+                           .arg(QLatin1String(c.columna))),
+                1);
+    } else {
+      EXPECT_TRUE(faltas) << "the required field is reported";
+      ASSERT_TRUE(Editor()) << "the record stays with what was typed";
+      EXPECT_TRUE(EnEditor<QLineEdit>(c.caja)->text().isEmpty());
+      EXPECT_TRUE(c.campo().isEmpty());
+      objDeclarado().Modificado = false;
+    }
+    delete ventana_.data();
+  }
 }
 
 }  // namespace

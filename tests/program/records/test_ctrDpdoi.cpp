@@ -300,8 +300,9 @@ TEST_F(DpdoiTest, EnterOnAPickerOpensItsList) {
 }
 
 // A code typed into a code box is taken on leaving it as if chosen from its
-// list; a text that is no code of the list gives the box back its code, with
-// a beep.
+// list, an emptied box as the list's empty entry, whether the list shows one
+// or not; a text that is no code of the list gives the box back its code,
+// with a beep.
 TEST_F(DpdoiTest, ACodeTypedIntoACodeBoxIsTakenAsIfChosenFromItsList) {
   struct Caso {
     const char* caja;
@@ -320,7 +321,8 @@ TEST_F(DpdoiTest, ACodeTypedIntoACodeBoxIsTakenAsIfChosenFromItsList) {
       {"txtTOI", "b", toi, "B", [] { return Mayusculas(238); }, true, 0},
       {"txtCD", "", cd, "", [] { return QString(); }, true, 0},
       {"txtCD", "X", cd, "R", [] { return Mayusculas(240); }, false, 1},
-      {"txtCEM", "", cem, "FR", [] { return QStringLiteral("FRANCIA"); }, false, 1},
+      {"txtCEM", "", cem, "", [] { return QString(); }, true, 0},
+      {"txtCEM", "ZZ", cem, "FR", [] { return QStringLiteral("FRANCIA"); }, false, 1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.caja << " " << c.tecleado);

@@ -23,6 +23,7 @@
 #include "tests/support/program/Modales.h"
 #include "tests/support/program/Preguntas.h"
 #include "tests/support/program/Teclas.h"
+#include "tests/support/program/TecleoRegistros.h"
 
 namespace {
 
@@ -208,11 +209,69 @@ TEST_F(SalidaProgramaTest, AChangedRecordAsksTheRecordEditorsQuestion) {
     SigueAbierto("frmDeclarados_718");
     ASSERT_EQ(preguntas.Textos().size(), 2);
     for (const QString& texto : preguntas.Textos()) EXPECT_EQ(texto, Texto(760));
+    // Its Aceptar drops the changes, and so says its title.
+    for (const QString& titulo : preguntas.Titulos()) EXPECT_EQ(titulo, Texto(840));
 
     preguntas.Aceptar(true);
     Salir(Salida::kBarra);
     EXPECT_FALSE(ventana_->isVisible());
     EXPECT_EQ(bases_.ConsultarMod(QStringLiteral("SELECT count(*) FROM tOperadores")).toInt(), 0);
+    ventana_.reset();
+  }
+}
+
+// A code typed into a code box of a stored record, the keyboard still in
+// the box: the program's end takes it as leaving the box would, and asks;
+// refused, the record editor stays with the code, which Guardar stores.
+TEST_F(SalidaProgramaTest, ACodeStillInItsBoxIsAskedAboutAtTheProgramsEnd) {
+  for (const int32_t idioma : {kCastellano, kEuskera}) {
+    SCOPED_TRACE(idioma);
+    Abrir(idioma);
+    Pulsar("mnuD1");
+    Procesar();
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdEditarDeclarados")),
+                      Qt::LeftButton);
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+    const int32_t clave = Prueba::TeclearRegistro(Activa(), Prueba::RegistroU{});
+    ASSERT_GT(clave, 0);
+    const struct {
+      Salida como;
+      const char* tecleado;
+      const char* muestra;
+    } casos[] = {{Salida::kBarra, "de", "DE"}, {Salida::kCierre, "it", "IT"}};
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.tecleado);
+      // The list has the record saved last selected.
+      QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdEditar")), Qt::LeftButton);
+      Procesar();
+      QLineEdit* pais = Caja("txtPais");
+      ASSERT_NE(pais, nullptr);
+      Prueba::Activar(ventana_.get());
+      pais->setFocus(Qt::TabFocusReason);
+      Procesar();
+      Prueba::Teclear(pais, QString::fromLatin1(c.tecleado));
+      Procesar();
+      ASSERT_EQ(QApplication::focusWidget(), pais);
+      Prueba::Preguntas preguntas;
+      Salir(c.como);
+      SigueAbierto("frmDeclarados_718");
+      EXPECT_EQ(preguntas.Textos(), QStringList{Texto(760)});
+      EXPECT_EQ(preguntas.Titulos(), QStringList{Texto(840)});
+      EXPECT_EQ(pais->text(), QLatin1String(c.muestra));
+      QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdGuardar")), Qt::LeftButton);
+      Procesar();
+      EXPECT_EQ(bases_.ConsultarMod(
+                    QStringLiteral("SELECT PAIS FROM tOperadores WHERE CSDO = %1").arg(clave)),
+                QLatin1String(c.muestra));
+    }
+    // An untouched record lets the program end at once.
+    Prueba::Preguntas preguntas;
+    Salir(Salida::kBarra);
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_TRUE(preguntas.Textos().isEmpty());
     ventana_.reset();
   }
 }
