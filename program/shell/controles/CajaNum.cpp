@@ -1,6 +1,7 @@
 #include "program/shell/controles/CajaNum.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <QValidator>
 
 #include "program/shell/controles/NumeroRegional.h"
@@ -90,4 +91,12 @@ void CajaNum::focusOutEvent(QFocusEvent* evento) {
       setValue(Value());
   }
   emit LostFocus();
+}
+
+void CajaNum::paintEvent(QPaintEvent* evento) {
+  QLineEdit::paintEvent(evento);
+  if (hasFrame() || !hasFocus()) return;
+  QPainter pintor(this);
+  pintor.setPen(palette().color(QPalette::Highlight));
+  pintor.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -4,7 +4,10 @@
 // sign, its display format and whether it is locked; at run time the program
 // reads and writes its text, writes its value as a plain number, sets it
 // bold and flat, and listens to its focus signals. A key that would make it
-// no number of the box is refused with the desktop's beep.
+// no number of the box is refused with the desktop's beep. A flat box with
+// the keyboard in it shows a thin frame in the desktop's highlight colour,
+// as a framed box shows its own: an empty one would show no more than its
+// cursor.
 
 #include <QLineEdit>
 
@@ -41,6 +44,7 @@ class CajaNum : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* evento) override;
   void focusOutEvent(QFocusEvent* evento) override;
+  void paintEvent(QPaintEvent* evento) override;
 
  private:
   int apariencia_ = 1;

@@ -254,6 +254,30 @@ TEST_F(EditorDeclarado, TheKeysOfTabbedDialogsSwitchTheTabs) {
   }
 }
 
+// Ctrl+Tab from the invoice details lands in the first box of every book's
+// own data, which shows it has the keyboard (a flat number box too).
+TEST_F(EditorDeclarado, CtrlTabLandsInTheFirstBoxOfEveryBooksOwnData) {
+  const struct {
+    int registro;  // book "ERIU"[i % 4]
+    const char* primera;
+  } casos[] = {{4, "cnuNOFAC"}, {1, "cnuNOFAC"}, {2, "txtPAD"}, {3, "txtTOI"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.primera);
+    AbrirEditor(4, Clave(c.registro));
+    Prueba::Activar(ventana_);
+    EnEditor("txtNombre")->setFocus();
+    Procesar();
+    QTest::keyClick(Prueba::Foco(), Qt::Key_Tab, Qt::ControlModifier);
+    Procesar();
+    ASSERT_EQ(Pestanas()->currentIndex(), 1);
+    auto* caja = qobject_cast<QLineEdit*>(Prueba::Foco());
+    ASSERT_NE(caja, nullptr);
+    EXPECT_EQ(caja->objectName(), QLatin1String(c.primera));
+    EXPECT_TRUE(DatosPropios()->isAncestorOf(caja));
+    delete ventana_.data();
+  }
+}
+
 // Tab reaches every code box, right before its picker, in the order the
 // boxes stand.
 TEST_F(EditorDeclarado, EveryCodeBoxIsATabStopRightBeforeItsPicker) {

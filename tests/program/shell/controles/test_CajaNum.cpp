@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QVBoxLayout>
 #include <QValidator>
+#include <QWidget>
 
 #include <functional>
 
@@ -12,6 +15,7 @@
 #include "program/shell/controles/CajaNum.h"
 #include "program/shell/controles/Propiedades.h"
 #include "program/shell/controles/TextoControl.h"
+#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -81,6 +85,32 @@ TEST_F(CajaNumPrueba, TypingTakesOnlyWhatTheBoxAllows) {
   caja.PonerDigitos(11, 0, true);
   EXPECT_EQ(Teclear(caja, "-1.234.567"), QValidator::Acceptable);
   EXPECT_EQ(Teclear(caja, "12,5"), QValidator::Invalid);
+}
+
+// The keyboard in a box is seen: a flat one, empty, shows a frame in the
+// highlight colour while it has the focus, as a framed one shows its own.
+TEST_F(CajaNumPrueba, AFlatBoxWithTheKeyboardShowsIt) {
+  QWidget ventana;
+  auto* caja = new CajaNum(&ventana);
+  auto* otra = new CajaNum(&ventana);
+  auto* disposicion = new QVBoxLayout(&ventana);
+  disposicion->addWidget(caja);
+  disposicion->addWidget(otra);
+  caja->setAppearance(0);
+  ventana.show();
+  Prueba::Activar(&ventana);
+  const QColor resalte = caja->palette().color(QPalette::Highlight);
+  const auto borde = [caja] {
+    const QImage imagen = caja->grab().toImage();
+    return imagen.pixelColor(0, imagen.height() / 2);
+  };
+  otra->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_NE(borde(), resalte);
+  caja->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(caja->hasFocus());
+  EXPECT_EQ(borde(), resalte);
 }
 
 TEST_F(CajaNumPrueba, FocusSignalsAndTheFormatOnLeaving) {
