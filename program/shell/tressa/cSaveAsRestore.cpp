@@ -327,12 +327,9 @@ QString ElegirArchivo(QWidget* propietario, int32_t idioma, bool guardar, const 
   dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialogo.setNameFilters(FiltrosDialogo(filtro));
   dialogo.setDefaultSuffix(QStringLiteral("mdb"));
-  dialogo.setLabelText(QFileDialog::LookIn, Texto(idioma, "Buscar en:", "Bilatu hemen:"));
-  dialogo.setLabelText(QFileDialog::FileName, Texto(idioma, "Nombre:", "Fitxategiaren izena:"));
-  dialogo.setLabelText(QFileDialog::FileType, Texto(idioma, "Tipo:", "Fitxategi mota:"));
-  dialogo.setLabelText(QFileDialog::Accept, guardar ? Texto(idioma, "Guardar", "Gorde")
-                                                    : Texto(idioma, "Abrir", "Ireki"));
-  dialogo.setLabelText(QFileDialog::Reject, Texto(idioma, "Cancelar", "Utzi"));
+  // Labels and buttons keep Qt's own texts, in the interface language from
+  // the Qt catalogues, so that they take the access keys of the program's
+  // other file dialogs.
   dialogo.selectFile(QDir(carpeta).filePath(nombre));
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   return dialogo.selectedFiles().constFirst();

@@ -23,7 +23,9 @@ class cSaveAsRestore {
   QString RutaDestino;
   // File-dialog filter in the classic "description|patterns" form.
   QString Filtro;
-  // Language of the dialogs: 0 Spanish, any other value Basque.
+  // Language of the dialogs: 0 Spanish, any other value Basque. The file
+  // dialogs' labels and buttons are Qt's, in the language of the Qt texts
+  // the program has installed.
   int32_t Idioma = 0;
   // The window that owns the dialogs.
   QWidget* Parent = nullptr;

@@ -43,9 +43,11 @@
 
 #include "program/shell/arranque/TextosQt.h"
 #include "program/shell/dialogos/DialogoArchivo.h"
+#include "program/shell/tressa/cSaveAsRestore.h"
 #include "tests/support/BasesPrueba.h"
 #include "tests/support/Plazos.h"
 #include "tests/support/program/IdiomaPrueba.h"
+#include "tests/support/program/Modales.h"
 
 namespace {
 
@@ -127,6 +129,35 @@ QStringList Textos(QWidget* ventana) {
     Anadir(textos, accion->toolTip());
   }
   return textos;
+}
+
+// The access key a caption gives, as Qt reads it (none for "&&").
+int Tecla(const QString& rotulo) {
+  const QKeySequence tecla = QKeySequence::mnemonic(rotulo);
+  return tecla.isEmpty() ? 0 : static_cast<int>(tecla[0].key());
+}
+
+// The captions of the controls `ventana` shows that take an access key (its
+// buttons, and the labels that lead to a control), by key.
+QMap<int, QStringList> TeclasDe(const QWidget* ventana) {
+  QMap<int, QStringList> porTecla;
+  for (const QWidget* w : ventana->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    QString rotulo;
+    if (const auto* boton = qobject_cast<const QAbstractButton*>(w)) rotulo = boton->text();
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(w); etiqueta && etiqueta->buddy())
+      rotulo = etiqueta->text();
+    if (const int tecla = Tecla(rotulo)) porTecla[tecla] << rotulo;
+  }
+  return porTecla;
+}
+
+// "Alt+N &Name:, Alt+O &Open", for a failure's message.
+std::string Describir(const QMap<int, QStringList>& porTecla) {
+  QStringList partes;
+  for (auto it = porTecla.cbegin(); it != porTecla.cend(); ++it)
+    partes << QKeySequence(it.key() | Qt::ALT).toString() + u' ' + it->join(u' ');
+  return partes.join(QStringLiteral(", ")).toStdString();
 }
 
 struct Idioma {
@@ -217,9 +248,8 @@ TEST_P(DialogosQtEnIdioma, TheAccessKeyOfThePrintButtonPrints) {
       if (botones->buttonRole(boton) == QDialogButtonBox::AcceptRole) imprimir = boton;
   ASSERT_NE(imprimir, nullptr);
   const QString texto = imprimir->text();
-  const qsizetype marca = texto.indexOf(u'&');
-  ASSERT_GE(marca, 0) << texto.toStdString();
-  const char letra = texto.at(marca + 1).toLower().toLatin1();
+  const int tecla = Tecla(texto);
+  ASSERT_NE(tecla, 0) << texto.toStdString();
   bool impreso = false;
   QObject::connect(&dialogo, &QDialog::accepted, [&impreso] { impreso = true; });
   dialogo.show();
@@ -227,24 +257,55 @@ TEST_P(DialogosQtEnIdioma, TheAccessKeyOfThePrintButtonPrints) {
   QApplication::setActiveWindow(&dialogo);
   QApplication::processEvents();
   // No other control the dialog shows answers to the same key.
-  QStringList mismaTecla;
-  for (QWidget* w : dialogo.findChildren<QWidget*>()) {
-    if (w == imprimir || !w->isVisible()) continue;
-    QString rotulo;
-    if (auto* boton = qobject_cast<QAbstractButton*>(w)) rotulo = boton->text();
-    if (auto* etiqueta = qobject_cast<QLabel*>(w); etiqueta && etiqueta->buddy())
-      rotulo = etiqueta->text();
-    const qsizetype suya = rotulo.indexOf(u'&');
-    if (suya >= 0 && suya + 1 < rotulo.size() && rotulo.at(suya + 1).toLower() == QChar(letra))
-      mismaTecla << rotulo;
-  }
-  EXPECT_TRUE(mismaTecla.isEmpty())
-      << texto.toStdString() << " and " << mismaTecla.join(u',').toStdString();
-  QTest::keyClick(&dialogo, letra, Qt::AltModifier);
+  EXPECT_EQ(TeclasDe(&dialogo).value(tecla), QStringList{texto}) << Describir(TeclasDe(&dialogo));
+  QTest::keyClick(&dialogo, static_cast<Qt::Key>(tecla), Qt::AltModifier);
   // An access key clicks its button as the mouse does, after a moment.
   const QDeadlineTimer limite(2000);
   while (!impreso && !limite.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_TRUE(impreso) << "Alt+" << letra << " in " << GetParam().nombre;
+  EXPECT_TRUE(impreso) << QKeySequence(tecla | Qt::ALT).toString().toStdString() << " in "
+                       << GetParam().nombre;
+}
+
+// The backup and the restore dialogs show the captions with access keys of
+// the program's other file dialogs, to save and to open, each key once: the
+// check of Qt's windows below covers them with those.
+TEST_P(DialogosQtEnIdioma, BackupAndRestoreDialogsGiveTheAccessKeysOfTheOtherFileDialogs) {
+  const struct {
+    const char* nombre;
+    QFileDialog::AcceptMode modo;
+    void (*abrir)(Tressa::cSaveAsRestore&);
+  } casos[] = {
+      {"dlgCrearCopia", QFileDialog::AcceptSave,
+       [](Tressa::cSaveAsRestore& copia) { copia.CrearBackup(); }},
+      {"dlgRestaurarCopia", QFileDialog::AcceptOpen,
+       [](Tressa::cSaveAsRestore& copia) { static_cast<void>(copia.CrearRestore()); }},
+  };
+  for (const auto& caso : casos) {
+    DialogoArchivo otro(nullptr, GetParam().base, QString(), carpeta_.path());
+    otro.setAcceptMode(caso.modo);
+    otro.FiltrarFicherosTexto();
+    otro.show();
+    QApplication::processEvents();
+    const QMap<int, QStringList> esperadas = TeclasDe(&otro);
+    otro.close();
+    ASSERT_FALSE(esperadas.isEmpty());
+
+    Tressa::cSaveAsRestore copia;
+    copia.Idioma = GetParam().base;
+    copia.Filtro = QStringLiteral("mdb|*.mdb");
+    copia.RutaOrigen = copia.RutaDestino = carpeta_.path();
+    copia.ArchivoOrigen = copia.ArchivoDestino = QStringLiteral("718Mod_bak.mdb");
+    QMap<int, QStringList> suyas;
+    Prueba::CuandoAparezca(QString::fromLatin1(caso.nombre), [&suyas](QWidget* dialogo) {
+      suyas = TeclasDe(dialogo);
+      dialogo->close();
+    });
+    caso.abrir(copia);
+    EXPECT_EQ(Describir(suyas), Describir(esperadas)) << caso.nombre << " in " << GetParam().nombre;
+    for (const QStringList& rotulos : suyas)
+      EXPECT_EQ(rotulos.size(), 1) << caso.nombre << " in " << GetParam().nombre << ": "
+                                   << rotulos.join(QStringLiteral(" and ")).toStdString();
+  }
 }
 
 TEST_P(DialogosQtEnIdioma, PageSetupAndPrintPreview) {
@@ -299,8 +360,8 @@ const std::vector<const char*> kMenuTexto = {"&Undo",  "&Redo",  "Cu&t",      "&
 const TextosDeContexto kImpresora = {"QPrintWidget", {"&Name:", "P&roperties", "Output &file:"}};
 
 const VentanaQt kVentanasQt[] = {
-    {"the file dialog, to open or to save (a folder's name typed in the save "
-     "dialog turns Save into Open)",
+    {"the file dialog, to open or to save, the restore and the backup dialogs "
+     "included (a folder's name typed in the save dialog turns Save into Open)",
      {{"QFileDialog", {"Look in:", "File &name:", "Files of type:", "&Open", "&Save"}}, kCancelar}},
     {"the file dialog choosing a folder (Qt's own; the program asks for files)",
      {{"QFileDialog", {"Look in:", "Directory:", "Files of type:", "&Choose"}}, kCancelar}},
@@ -330,12 +391,6 @@ const VentanaQt kVentanasQt[] = {
         "Short side"}},
       kCancelar}},
 };
-
-// The access key a caption gives, as Qt reads it (none for "&&").
-int Tecla(const QString& rotulo) {
-  const QKeySequence tecla = QKeySequence::mnemonic(rotulo);
-  return tecla.isEmpty() ? 0 : static_cast<int>(tecla[0].key());
-}
 
 TEST_P(DialogosQtEnIdioma, NoAccessKeyIsGivenTwiceInOneWindowOrMenu) {
   for (const VentanaQt& ventana : kVentanasQt) {

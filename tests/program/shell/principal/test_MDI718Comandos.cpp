@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,61 @@ TEST_F(Comandos, DeclinedRestoreChangesNothing) {
   Responder(nullptr, false);
   Pulsar("mnuRestore");
   EXPECT_EQ(Huella(bases_.mod()), antes);
+}
+
+// The user keeps the name the backup or the restore dialog proposes and
+// presses Alt and the access key of its Save or Open button, as in the
+// program's other file dialogs: the dialog answers with that name, and the
+// key types nothing into the name box.
+TEST_F(Comandos, TheAccessKeyOfSaveOrOpenAnswersTheBackupAndRestoreDialogs) {
+  struct Caso {
+    const char* idioma;
+    const char* orden;
+    const char* dialogo;
+    Qt::Key tecla;
+  } casos[] = {
+      {"C", "mnuBackup", "dlgCrearCopia", Qt::Key_G},       // &Guardar
+      {"E", "mnuBackup", "dlgCrearCopia", Qt::Key_G},       // &Gorde
+      {"C", "mnuRestore", "dlgRestaurarCopia", Qt::Key_A},  // &Abrir
+      {"E", "mnuRestore", "dlgRestaurarCopia", Qt::Key_I},  // &Ireki
+  };
+  const QString propuesto = CarpetaPrograma() + QStringLiteral("/backups/718Mod_bak.mdb");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.idioma) + ' ' + c.orden);
+    QFile::remove(propuesto);
+    Abrir(c.idioma);
+    const bool restaurar = QLatin1String(c.orden) == QLatin1String("mnuRestore");
+    if (restaurar) {
+      // The backup that the restore dialog proposes.
+      ElegirArchivo("dlgCrearCopia", {}, propuesto);
+      Responder(nullptr);
+      Pulsar("mnuBackup");
+      ASSERT_TRUE(QFileInfo(propuesto).isFile());
+    }
+    QString elegido, escrito;
+    CuandoAparezca(QString::fromLatin1(c.dialogo), [&, restaurar, tecla = c.tecla](QWidget* w) {
+      auto* dialogo = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialogo, nullptr);
+      QObject::connect(dialogo, &QFileDialog::fileSelected,
+                       [&elegido](const QString& archivo) { elegido = archivo; });
+      QWidget* foco = Prueba::Foco();
+      ASSERT_TRUE(foco && w->isAncestorOf(foco));
+      QTest::keyClick(foco, tecla, Qt::AltModifier);
+      // An access key clicks its button as the mouse does, after a moment.
+      if (QTest::qWaitFor([w] { return !w->isVisible(); }, Prueba::Plazo(2000))) {
+        // The restore then asks before replacing the data: no.
+        Responder(nullptr, !restaurar);
+        return;
+      }
+      escrito = Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->text();
+      dialogo->reject();
+    });
+    Pulsar(c.orden);
+    EXPECT_EQ(elegido.toStdString(), propuesto.toStdString())
+        << "the name box reads " << escrito.toStdString();
+    ventana_.reset();
+  }
+  QFile::remove(propuesto);
 }
 
 TEST_F(Comandos, HelpOpensAtTheTopicOfTheLanguage) {
