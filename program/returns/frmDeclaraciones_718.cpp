@@ -123,6 +123,7 @@ void frmDeclaraciones_718::Cargar() {
     RellenarDetalles();
   MostrarDatosDeclaracion();
   MostrarModo();
+  if (modo == cListaDeclaraciones::kDetalles) EnfocarDetalles();
   // Opened on a header to edit (a recent declarant's return).
   if (EditandoCabecera()) AbrirCabecera();
 }

@@ -8,6 +8,7 @@
 #include "library/data/Fallo.h"
 #include "library/data/TablasUsuario.h"
 #include "program/resources/TablaCadenas.h"
+#include "program/returns/FilasEliminadas.h"
 #include "program/returns/Modelos.h"
 #include "program/returns/cDeclarante.h"
 #include "program/returns/cListaDeclaraciones.h"
@@ -132,8 +133,11 @@ void frmDeclaraciones_718::cmdCopiar_Click() {
 
 void frmDeclaraciones_718::cmdAbrirD_Click() {
   cListaDeclaraciones& decl = objListaDeclaraciones();
-  decl.Modo = cListaDeclaraciones::kEdicion;
   CargarDeclaracionSeleccionada();
+  // A return another copy deleted is told now, not once its header, shown
+  // as it was, is saved; nothing was being saved yet.
+  ExigirDeclaracion(decl.CodDecla);
+  decl.Modo = cListaDeclaraciones::kEdicion;
   PrepararCabecera();
   AbrirCabecera();
 }
@@ -204,6 +208,9 @@ void frmDeclaraciones_718::EditarDeclarante() {
   // The returns window comes back afresh: a header being typed cannot
   // outlive it.
   if (!DejarCabecera()) return;
+  // The declarant window shows the declarant as this window read it: one
+  // another copy deleted is told now, not at the window's next command.
+  ExigirDeclarante(objDeclarante().CODDEC);
   objDeclarante().Procedencia = 1;
   Entregar(QStringLiteral("frmDeclarante_718"));
 }

@@ -72,6 +72,7 @@ void frmDeclaraciones_718::cmdDetalles_Click() {
   RellenarDetalles();
   MostrarDatosDeclaracion();
   MostrarModo();
+  EnfocarDetalles();
 }
 
 void frmDeclaraciones_718::RellenarResultados() {
@@ -104,6 +105,17 @@ void frmDeclaraciones_718::RellenarDetalles() {
     for (const char* caja : {"cnuDetDe", "cnuDetA"})
       Hijo<CajaNum>(this, NombreCaja(caja, sufijo))->setEnabled(cuenta != 0);
   }
+}
+
+void frmDeclaraciones_718::EnfocarDetalles() {
+  for (const PeticionDetalles::Seccion& seccion : PeticionDetalles::kSecciones) {
+    auto* caja = Hijo<CajaNum>(this, NombreCaja("cnuDetDe", seccion.sufijo));
+    if (caja->isEnabled()) {
+      caja->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  Control("cmdCerrarDet")->setFocus(Qt::OtherFocusReason);
 }
 
 void frmDeclaraciones_718::ConectarRangos() {

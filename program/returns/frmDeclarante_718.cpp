@@ -86,6 +86,11 @@ constexpr Disposicion::Control kControles[] = {
 constexpr int kAncho = 8280;
 constexpr int kAlto = 6480;
 
+// "The declarant has been changed. Do you want to drop the changes and
+// leave?" under the title "Drop the changes": its Aceptar drops them.
+constexpr int kCancelarDeclarante = 207;
+constexpr int kTituloDescartar = 840;
+
 constexpr const char* kCajasNumericas[] = {"txtNumero", "txtCPost", "txtTelNum", "txtTelPdc",
                                            "txtProvin"};
 
@@ -321,7 +326,7 @@ void frmDeclarante_718::Recoger() {
 }
 
 bool frmDeclarante_718::DescartarCambios() {
-  return MostrarMensaje(Texto(207), Texto(208), kMensajePregunta) == 0;
+  return MostrarMensaje(Texto(kCancelarDeclarante), Texto(kTituloDescartar), kMensajePregunta) == 0;
 }
 
 bool frmDeclarante_718::ConfirmarSalida() {

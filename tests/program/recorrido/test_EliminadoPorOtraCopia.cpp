@@ -384,6 +384,29 @@ const Caso kCasos[] = {
        Tecleo::Clic(Tecleo::Datos(r), "cmdBorrar");
      },
      kDeclaracion, false, "frmDeclaraciones_718", [](E& p) { p.SoloFebrero(); }},
+    // The header opened on a return already gone: told at once, the header
+    // never shown with what was deleted.
+    {"HeaderOfADeletedReturnOpened",
+     [](E& p) {
+       QWidget* v = p.Declaraciones();
+       ASSERT_NE(v, nullptr);
+       p.EliminarDeclaracion(p.enero);
+       p.ContestarEnOrden({QStringLiteral("cmdAceptar")});
+       E::Pulsar(v, "cmdAbrirD");
+     },
+     kDeclaracion, false, "frmDeclaraciones_718", [](E& p) { p.SoloFebrero(); }},
+    {"HeaderOfADeletedReturnOpenedWithEnterInTheList",
+     [](E& p) {
+       QWidget* v = p.Declaraciones();
+       ASSERT_NE(v, nullptr);
+       p.EliminarDeclaracion(p.enero);
+       p.ContestarEnOrden({QStringLiteral("cmdAceptar")});
+       QTreeWidget* lista = E::ListaDeclaraciones(v);
+       lista->setFocus();
+       Prueba::PulsarEnter(lista);
+       E::Procesar();
+     },
+     kDeclaracion, false, "frmDeclaraciones_718", [](E& p) { p.SoloFebrero(); }},
     {"HeaderSavedOfADeletedReturn",
      [](E& p) {
        QWidget* v = p.Declaraciones();
@@ -522,6 +545,17 @@ const Caso kCasos[] = {
        E::Pulsar(imp, "cmdImportar");
      },
      kDeclaracion, true, "frmDeclaraciones_718", [](E& p) { p.SoloFebrero(); }},
+    // "Editar declarante" on a declarant already gone: told at once, the
+    // declarant window never shown with what was deleted.
+    {"DeclarantOfTheReturnsWindowEditedThatWasDeleted",
+     [](E& p) {
+       QWidget* v = p.Declaraciones();
+       ASSERT_NE(v, nullptr);
+       p.EliminarDeclarante(p.csdeA);
+       p.ContestarEnOrden({QStringLiteral("cmdAceptar")});
+       E::Pulsar(v, "cmdDeclarante");
+     },
+     kDeclarante, false, "frmListaDeclarantes_718", [](E& p) { p.SoloB(); }},
     {"DeclarantSavedThatWasDeleted",
      [](E& p) {
        QWidget* v = p.Declaraciones();

@@ -106,7 +106,7 @@ TEST_F(SalidaProgramaTest, UnsavedTypingInTheDeclarantWindowIsAskedAboutByEveryW
     ASSERT_EQ(preguntas.Textos().size(), 2);
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(preguntas.Textos()[i], Texto(207));
-      EXPECT_EQ(preguntas.Titulos()[i], Texto(208));
+      EXPECT_EQ(preguntas.Titulos()[i], Texto(840));
     }
     // Answered with Aceptar, the program ends and nothing is stored.
     preguntas.Aceptar(true);

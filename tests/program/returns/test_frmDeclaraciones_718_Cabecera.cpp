@@ -132,15 +132,18 @@ TEST_F(CabeceraDeclaracionTest, CopyAfterADetourThroughTheDeclarantProposesAndCo
 }
 
 // A panel left through "Editar declarante" comes back showing the figures
-// of its return, as it showed them before.
+// of its return, as it showed them before; the details panel with the
+// keyboard in its first range box, as when it was opened.
 TEST_F(CabeceraDeclaracionTest, APanelLeftThroughTheDeclarantComesBackFilled) {
   struct Panel {
     const char* boton;
     const char* marco;
     const char* caja;
+    // The control with the keyboard on coming back, when the panel says.
+    const char* foco;
   };
-  for (const Panel p : {Panel{"cmdResultados", "fraResultados", "cnuFEND"},
-                        Panel{"cmdDetalles", "fraDetalles", "cnuDetTotal"}}) {
+  for (const Panel p : {Panel{"cmdResultados", "fraResultados", "cnuFEND", nullptr},
+                        Panel{"cmdDetalles", "fraDetalles", "cnuDetTotal", "cnuDetDeExp"}}) {
     SCOPED_TRACE(p.boton);
     AbrirDeclaraciones();
     Seleccionar(marzo_);
@@ -154,6 +157,9 @@ TEST_F(CabeceraDeclaracionTest, APanelLeftThroughTheDeclarantComesBackFilled) {
     EXPECT_TRUE(Hijo<QWidget>(Activa(), QString::fromLatin1(p.marco))->isVisible());
     EXPECT_EQ(Caja(p.caja)->text(), cifra);
     EXPECT_EQ(Caja("txtResPeriodo")->text(), NombrePeriodo(3, 1).Texto());
+    if (p.foco) {
+      EXPECT_EQ(Prueba::Foco(), Hijo<QWidget>(Activa(), QString::fromLatin1(p.foco)));
+    }
     ventana_.reset();
   }
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -117,6 +118,60 @@ TEST_F(PanelesDeclaracionTest, AClickIntoACopiedRangeBoxAndTypingReplaceIt) {
     EXPECT_EQ(a->text(), QStringLiteral("5"));
     EXPECT_EQ(de->text(), QStringLiteral("1"));
     delete v;
+  }
+}
+
+// However the details panel is opened, the keyboard starts in its first
+// range box open to input (its Cerrar when none is): typing goes there, and
+// Enter never leaves the panel for the declarant window.
+TEST_F(PanelesDeclaracionTest, TheDetailsPanelOpensWithTheKeyboardInItsFirstOpenRangeBox) {
+  struct Caso {
+    const char* como;
+    // The book of the return's records; none without.
+    const char* libro;
+    // The key pressed on the focused Detalles; none for a click.
+    int tecla;
+    const char* foco;
+  };
+  const Caso casos[] = {
+      {"a click", "E", 0, "cnuDetDeExp"},
+      {"Space", "E", Qt::Key_Space, "cnuDetDeExp"},
+      {"Enter", "E", Qt::Key_Return, "cnuDetDeExp"},
+      {"Enter, received invoices only", "R", Qt::Key_Return, "cnuDetDeRec"},
+      {"a click, no records", nullptr, 0, "cmdCerrarDet"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
+    if (c.libro) Registros(csci, c.libro, 3, 100);
+    QPointer<frmDeclaraciones_718> v = Abrir();
+    if (c.tecla == 0) {
+      Pulsar(v, "cmdDetalles");
+    } else {
+      auto* detalles = Hijo<QPushButton>(v, QStringLiteral("cmdDetalles"));
+      detalles->setFocus(Qt::TabFocusReason);
+      Prueba::Pulsar(detalles, c.tecla,
+                     c.tecla == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+      QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible());
+    EXPECT_EQ(Prueba::Foco(), Hijo<QWidget>(v, QString::fromLatin1(c.foco)))
+        << (Prueba::Foco() ? Prueba::Foco()->objectName().toStdString() : "nothing");
+    if (c.libro) {
+      Prueba::Teclear(Prueba::Foco(), QStringLiteral("2"));
+      EXPECT_EQ(Caja(v, QString::fromLatin1(c.foco)), QStringLiteral("2"));
+    }
+    Prueba::PulsarEnter(Prueba::Foco());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v) << "the returns window went";
+    EXPECT_FALSE(v->Descargando());
+    // Enter in a range box does nothing; in Cerrar it closes the panel.
+    EXPECT_EQ(Hijo<QWidget>(v, QStringLiteral("fraDetalles"))->isVisible(), c.libro != nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_NE(w->objectName(), QStringLiteral("frmDeclarante_718"));
+    delete v;
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM tOperadores"));
+    bases_.EjecutarMod(QStringLiteral("DELETE FROM TDeclaraciones"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -229,7 +230,7 @@ TEST_F(DeclaranteVentanaTest, CancelAfterChangesAsksAndKeepsTheEditsWhenTheAnswe
   Boton("cmdCancelar")->click();
   Procesar();
   EXPECT_EQ(texto_, TablaCadenas::Texto(207));
-  EXPECT_EQ(titulo_, TablaCadenas::Texto(208));
+  EXPECT_EQ(titulo_, TablaCadenas::Texto(840));
   ASSERT_TRUE(ventana_);
   EXPECT_TRUE(ventana_->isVisible());
   EXPECT_EQ(Caja("txtNombre")->text(), QStringLiteral("ACME"));
@@ -257,6 +258,42 @@ TEST_F(DeclaranteVentanaTest, TheCloseBoxAsksTheSameQuestion) {
   ventana_->close();
   Procesar();
   EXPECT_FALSE(ventana_);
+}
+
+// The question whose Aceptar throws the typing away is titled so
+// ("Descartar cambios", never "Guardar cambios"), in either language,
+// whether Cancelar or the close box asks it.
+TEST_F(DeclaranteVentanaTest,
+       TheDiscardQuestionIsTitledDescartarCambiosFromCancelarAndTheCloseBox) {
+  struct Caso {
+    const char* como;
+    int32_t idioma;
+    std::function<void(frmDeclarante_718*)> salir;
+  };
+  const auto cancelar = [](frmDeclarante_718* v) {
+    QTest::mouseClick(Prueba::Hijo<QPushButton>(v, QStringLiteral("cmdCancelar")), Qt::LeftButton);
+  };
+  const auto cierre = [](frmDeclarante_718* v) { v->close(); };
+  const Caso casos[] = {
+      {"Cancelar, Spanish", kCastellano, cancelar},
+      {"the close box, Spanish", kCastellano, cierre},
+      {"Cancelar, Basque", kEuskera, cancelar},
+      {"the close box, Basque", kEuskera, cierre},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.como);
+    IdiomaPrueba enIdioma(c.idioma);
+    Abrir();
+    Escribir("txtNombre", QStringLiteral("ACME"));
+    Prueba::Preguntas preguntas;
+    c.salir(ventana_);
+    Procesar();
+    ASSERT_EQ(preguntas.Textos().size(), 1);
+    EXPECT_EQ(preguntas.Textos()[0], Texto(207));
+    EXPECT_EQ(preguntas.Titulos()[0], Texto(840));
+    ASSERT_TRUE(ventana_) << "the answer Cancelar keeps the window";
+    delete ventana_.data();
+  }
 }
 
 TEST_F(DeclaranteVentanaTest, FromTheReturnsWindowAnUnchangedCancelGoesBackThere) {
@@ -378,7 +415,7 @@ TEST_F(DeclaranteVentanaTest, TabThroughAnUntouchedDeclarantMarksNothingAndAChan
     Procesar();
     ASSERT_EQ(preguntas.Textos().size(), 1);
     EXPECT_EQ(preguntas.Textos()[0], Texto(207));
-    EXPECT_EQ(preguntas.Titulos()[0], Texto(208));
+    EXPECT_EQ(preguntas.Titulos()[0], Texto(840));
     ASSERT_TRUE(ventana_) << "the answer Cancelar keeps the window";
     EXPECT_EQ(Caja("txtCPost")->text(), QStringLiteral("01002"));
     delete ventana_.data();
