@@ -23,7 +23,7 @@
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/Twips.h"
-#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/dialogos/PreguntaDescartar.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/ventanas/RegistroVentanas.h"
 #include "program/shell/ventanas/TeclasTrabajo.h"
@@ -35,9 +35,7 @@ namespace {
 const QString kVentana = QStringLiteral("frmDeclaraciones_718");
 
 // "The return has been changed. Do you want to drop the changes and leave?"
-// under the title "Drop the changes": its Aceptar drops them.
 constexpr int kCancelarDeclaracion = 839;
-constexpr int kTituloDescartar = 840;
 
 }  // namespace
 
@@ -169,8 +167,7 @@ bool frmDeclaraciones_718::ConfirmarSalida() {
   if (!EditandoCabecera() || Descargando()) return true;
   RecogerCabecera();
   if (!objListaDeclaraciones().Modificado) return true;
-  if (MostrarMensaje(Texto(kCancelarDeclaracion), Texto(kTituloDescartar), kMensajePregunta) != 0)
-    return false;
+  if (!PreguntarDescartar(kCancelarDeclaracion)) return false;
   // Thrown away as the header's Cancelar throws it away.
   CancelarEdicion();
   return true;

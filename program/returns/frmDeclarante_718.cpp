@@ -21,7 +21,7 @@
 #include "program/shell/controles/TextoControl.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/dialogos/CursorEspera.h"
-#include "program/shell/dialogos/frmMsgBox_718.h"
+#include "program/shell/dialogos/PreguntaDescartar.h"
 #include "program/shell/fallos/GestionarError.h"
 #include "program/shell/listas/ElementosLista.h"
 #include "program/shell/listas/frmContenedorLista_718.h"
@@ -87,9 +87,8 @@ constexpr int kAncho = 8280;
 constexpr int kAlto = 6480;
 
 // "The declarant has been changed. Do you want to drop the changes and
-// leave?" under the title "Drop the changes": its Aceptar drops them.
+// leave?"
 constexpr int kCancelarDeclarante = 207;
-constexpr int kTituloDescartar = 840;
 
 constexpr const char* kCajasNumericas[] = {"txtNumero", "txtCPost", "txtTelNum", "txtTelPdc",
                                            "txtProvin"};
@@ -325,9 +324,7 @@ void frmDeclarante_718::Recoger() {
   TomarProvincia();
 }
 
-bool frmDeclarante_718::DescartarCambios() {
-  return MostrarMensaje(Texto(kCancelarDeclarante), Texto(kTituloDescartar), kMensajePregunta) == 0;
-}
+bool frmDeclarante_718::DescartarCambios() { return PreguntarDescartar(kCancelarDeclarante); }
 
 bool frmDeclarante_718::ConfirmarSalida() {
   if (Descargando()) return true;
