@@ -121,7 +121,7 @@ void frmDeclaraciones_718::Cargar() {
     RellenarDetalles();
   MostrarDatosDeclaracion();
   MostrarModo();
-  if (modo == cListaDeclaraciones::kDetalles) EnfocarDetalles();
+  EnfocarPanel();
   // Opened on a header to edit (a recent declarant's return).
   if (EditandoCabecera()) AbrirCabecera();
 }

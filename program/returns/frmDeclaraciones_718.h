@@ -134,11 +134,12 @@ class frmDeclaraciones_718 : public VentanaMDI {
   void cmdDetalles_Click();
   void RellenarResultados();
   void RellenarDetalles();
-  // The details panel takes the keyboard in its first range box open to
-  // input; with none open (a return without records), in its Cerrar. The
-  // button that opened the panel hides with the list's commands, which
-  // would hand the focus on to "Editar declarante".
-  void EnfocarDetalles();
+  // The panel on show takes the keyboard: the results panel in its first
+  // button, the details panel in its first range box open to input, or with
+  // none open (a return without records) in its Cerrar. The button that
+  // opened the panel hides with the list's commands, which would hand the
+  // focus on to "Editar declarante".
+  void EnfocarPanel();
   void ImprimirResultados();
   // One page on `impresora` showing the window as it stands, its texts as
   // texts.

@@ -65,6 +65,7 @@ void frmDeclaraciones_718::cmdResultados_Click() {
   RellenarResultados();
   MostrarDatosDeclaracion();
   MostrarModo();
+  EnfocarPanel();
 }
 
 void frmDeclaraciones_718::cmdDetalles_Click() {
@@ -72,7 +73,7 @@ void frmDeclaraciones_718::cmdDetalles_Click() {
   RellenarDetalles();
   MostrarDatosDeclaracion();
   MostrarModo();
-  EnfocarDetalles();
+  EnfocarPanel();
 }
 
 void frmDeclaraciones_718::RellenarResultados() {
@@ -107,7 +108,13 @@ void frmDeclaraciones_718::RellenarDetalles() {
   }
 }
 
-void frmDeclaraciones_718::EnfocarDetalles() {
+void frmDeclaraciones_718::EnfocarPanel() {
+  const int32_t modo = objListaDeclaraciones().Modo;
+  if (modo == cListaDeclaraciones::kResultados) {
+    Control("cmdImpResultados")->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  if (modo != cListaDeclaraciones::kDetalles) return;
   for (const PeticionDetalles::Seccion& seccion : PeticionDetalles::kSecciones) {
     auto* caja = Hijo<CajaNum>(this, NombreCaja("cnuDetDe", seccion.sufijo));
     if (caja->isEnabled()) {

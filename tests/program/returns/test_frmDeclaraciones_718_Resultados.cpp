@@ -175,6 +175,34 @@ TEST_F(PanelesDeclaracionTest, TheDetailsPanelOpensWithTheKeyboardInItsFirstOpen
   }
 }
 
+// The results panel opens with the keyboard on its first button, never on
+// "Editar declarante" behind the hidden Resultados; Esc closes the panel.
+TEST_F(PanelesDeclaracionTest, TheResultsPanelOpensWithTheKeyboardOnItsPrintButton) {
+  const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
+  Registros(csci, "E", 3, 100);
+  for (const int tecla : {0, int{Qt::Key_Return}}) {
+    SCOPED_TRACE(tecla);
+    QPointer<frmDeclaraciones_718> v = Abrir();
+    if (tecla == 0) {
+      Pulsar(v, "cmdResultados");
+    } else {
+      auto* resultados = Hijo<QPushButton>(v, QStringLiteral("cmdResultados"));
+      resultados->setFocus(Qt::TabFocusReason);
+      Prueba::PulsarEnter(resultados);
+      QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraResultados"))->isVisible());
+    EXPECT_EQ(Prueba::Foco(), Hijo<QWidget>(v, QStringLiteral("cmdImpResultados")))
+        << (Prueba::Foco() ? Prueba::Foco()->objectName().toStdString() : "nothing");
+    Prueba::Pulsar(Prueba::Foco(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(v) << "the returns window went";
+    EXPECT_FALSE(Hijo<QWidget>(v, QStringLiteral("fraResultados"))->isVisible());
+    EXPECT_TRUE(Hijo<QWidget>(v, QStringLiteral("fraLista"))->isVisible());
+    delete v;
+  }
+}
+
 TEST_F(PanelesDeclaracionTest, ResultsShowTwoDecimalsAndBlankZeros) {
   Prueba::Regional espanol(QLocale(QLocale::Spanish, QLocale::Spain));
   const int32_t csci = Declaracion(csde_, 2014, 1, "1", 1);
