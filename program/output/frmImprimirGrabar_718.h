@@ -3,8 +3,8 @@
 // in the copies ticked (draft, taxpayer's, administration's) with the
 // presentation date typed, and the return written as one file for a CD or a
 // DVD. Opened by name by the returns window after it has filled the print
-// state (objImprGrabar()) and closed itself; Cancelar shows it again. The
-// dialog stays open after each run, ticks kept.
+// state (objImprGrabar()) and closed itself; Cancelar shows it again, and so
+// does the close box. The dialog stays open after each run, ticks kept.
 
 #include <QPrinter>
 
@@ -43,6 +43,8 @@ class frmImprimirGrabar_718 : public VentanaMDI {
 
  protected:
   void Form_Activate() override;
+  // The close box leaves as Cancelar does: back to the returns window.
+  void CerrarConMarco() override { CerrarVentana(1); }
   // The return or its declarant deleted by another copy of the program:
   // nothing is printed or written, and the dialog goes.
   void FilaEliminada(const QString& evento, const Kendrum::Fallo& fallo) override;

@@ -10,6 +10,7 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/controles/Twips.h"
 #include "program/shell/fallos/GestionarError.h"
+#include "program/shell/seleccion/ctrSelFichero.h"
 #include "program/shell/ventanas/TeclasTrabajo.h"
 
 namespace {
@@ -36,10 +37,15 @@ VentanaEjecucion::VentanaEjecucion(QWidget* padre) : VentanaMDI(padre) {}
 
 VentanaEjecucion::~VentanaEjecucion() = default;
 
-void VentanaEjecucion::PrepararEjecucion(int arribaResultados, QPushButton* cmdCerrar,
-                                         QPushButton* cmdEditarErrores) {
+void VentanaEjecucion::PrepararEjecucion(int arribaResultados, ctrSelFichero* eleccion,
+                                         QPushButton* cmdCerrar, QPushButton* cmdEditarErrores) {
   resultados_ = std::make_unique<ResultadosEjecucion>(this, arribaResultados);
   MostrarArchivoErrores(arribaResultados + kDebajoResultados);
+  eleccion_ = eleccion;
+  // Heard before the window's own handling of the choice, which then finds
+  // the window as it opened.
+  connect(eleccion_, &ctrSelFichero::RutaElegida, this,
+          [this](const QString& ruta) { FicheroElegido(ruta); });
   cmdCerrar_ = cmdCerrar;
   SalidaConEsc(cmdCerrar_);
   cmdEditarErrores_ = cmdEditarErrores;
@@ -79,6 +85,20 @@ void VentanaEjecucion::showEvent(QShowEvent* evento) {
   EnfocarPrimero(true);
 }
 
+void VentanaEjecucion::FicheroElegido(const QString& ruta) {
+  if (!terminada_ || ruta == ejecutada_) return;
+  resultados_->Empezar(0);
+  cmdEditarErrores_->setEnabled(false);
+  QPushButton* boton = terminada_->boton;
+  boton->setText(Texto(terminada_->idRotulo));
+  boton->move(terminada_->izquierda, boton->y());
+  boton->setEnabled(true);
+  cmdCerrar_->setText(Texto(kCerrar));
+  cmdCerrar_->show();
+  terminada_.reset();
+  ComoAlAbrir();
+}
+
 void VentanaEjecucion::cmdCerrar_Click() {
   if (ejecucion_) {
     ejecucion_->Cancelar();
@@ -96,6 +116,7 @@ void VentanaEjecucion::CerrarConMarco() {
 
 FinEjecucion VentanaEjecucion::Ejecutar(EjecucionLineas& ejecucion, const QString& ruta,
                                         const QString& titulo) {
+  ejecutada_ = eleccion_->RutaFichero();
   cmdCerrar_->setText(Texto(kCancelar));
   ProgresoEjecucion progreso(this, titulo);
   ejecucion.alEmpezar = [this, &progreso](int32_t lineas) {
@@ -121,6 +142,7 @@ FinEjecucion VentanaEjecucion::Ejecutar(EjecucionLineas& ejecucion, const QStrin
 
 void VentanaEjecucion::DejarSoloCerrar(QPushButton* cmdEjecutar, int idEjecutar) {
   if (Rotula(cmdEjecutar, idEjecutar)) {
+    terminada_ = BotonEjecutar{cmdEjecutar, idEjecutar, cmdEjecutar->x()};
     cmdCerrar_->hide();
     cmdEjecutar->setText(Texto(kCerrar));
     cmdEjecutar->move(Pixeles(kIzquierdaCerrar), cmdEjecutar->y());

@@ -1,16 +1,21 @@
 #pragma once
-// What the import and file-validation windows share around their one run of
-// a record file: the counters and the progress window following the run,
-// the run stopped between two lines by the Cancelar button or by the close
-// box, and the one button left for leaving once the run has ended.
+// What the import and file-validation windows share around the run of a
+// record file: the counters and the progress window following the run, the
+// run stopped between two lines by the Cancelar button or by the close box,
+// the one button left for leaving once the run has ended, and the window as
+// it opened again for another file chosen after that.
+
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "program/output/ejecucion/EjecucionLineas.h"
 #include "program/shell/ventanas/VentanaMDI.h"
 
 class QPushButton;
 class ResultadosEjecucion;
+class ctrSelFichero;
 
 class VentanaEjecucion : public VentanaMDI {
   Q_OBJECT
@@ -23,14 +28,19 @@ class VentanaEjecucion : public VentanaMDI {
   // The counters' first row at `arribaResultados` twips, below them the
   // line that names the error file, and the window's buttons: `cmdCerrar`
   // and `cmdEditarErrores` are connected here, under the window's name; the
-  // one that runs the file is the window's own.
-  void PrepararEjecucion(int arribaResultados, QPushButton* cmdCerrar,
+  // one that runs the file is the window's own. A file chosen in `eleccion`
+  // after a run, other than the one run, finds the window as it opened
+  // (ComoAlAbrir), ready to run it.
+  void PrepararEjecucion(int arribaResultados, ctrSelFichero* eleccion, QPushButton* cmdCerrar,
                          QPushButton* cmdEditarErrores);
 
   // The close box cancels a run, and leaves otherwise.
   void CerrarConMarco() override;
   // How the window leaves.
   virtual void Salir() = 0;
+  // What else of the window goes back as it opened for another file chosen
+  // after a run, once the counters and the buttons have; by default nothing.
+  virtual void ComoAlAbrir() {}
 
   // Runs the prepared file `ruta` under the progress window titled `titulo`.
   // A fault of the run reaches the caller.
@@ -42,7 +52,8 @@ class VentanaEjecucion : public VentanaMDI {
   void BotonesAlFinal(QPushButton* cmdEjecutar) { cmdEjecutar_ = cmdEjecutar; }
   void showEvent(QShowEvent* evento) override;
   // The run has ended: Cancelar goes, and `cmdEjecutar`, which read
-  // string `idEjecutar`, reads Cerrar between the places of the two.
+  // string `idEjecutar`, reads Cerrar between the places of the two, until
+  // another file is chosen.
   void DejarSoloCerrar(QPushButton* cmdEjecutar, int idEjecutar);
 
   ResultadosEjecucion& resultados() { return *resultados_; }
@@ -53,14 +64,29 @@ class VentanaEjecucion : public VentanaMDI {
   void cmdCerrar_Click();
   // The error file's full path, shown at `arriba` twips.
   void MostrarArchivoErrores(int arriba);
+  // `ruta` chosen: after a run of another file, the counters at 0, the
+  // error file not offered, Cerrar and the run button back as they opened.
+  void FicheroElegido(const QString& ruta);
+
+  // The run button as it read and stood before its run ended.
+  struct BotonEjecutar {
+    QPushButton* boton;
+    int idRotulo;
+    int izquierda;
+  };
 
   std::unique_ptr<ResultadosEjecucion> resultados_;
+  ctrSelFichero* eleccion_ = nullptr;
   QPushButton* cmdCerrar_ = nullptr;
   QPushButton* cmdEditarErrores_ = nullptr;
   // The run button, put in the Tab order on the first showing.
   QPushButton* cmdEjecutar_ = nullptr;
   // The run going on, if any.
   EjecucionLineas* ejecucion_ = nullptr;
+  // The file chosen for the last run, and, once that run has ended, the run
+  // button to put back for another file.
+  QString ejecutada_;
+  std::optional<BotonEjecutar> terminada_;
 };
 
 // True when `boton` reads string `id` in the interface language, whatever

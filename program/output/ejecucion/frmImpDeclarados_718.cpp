@@ -93,7 +93,7 @@ frmImpDeclarados_718::frmImpDeclarados_718(QWidget* padre) : VentanaEjecucion(pa
                               marco->y() + Pixeles(kControlArriba), ctrSelFichero_->width(),
                               Pixeles(kControlAlto));
   ctrSelFichero_->show();
-  PrepararEjecucion(kArribaResultados, Hijo<QPushButton>(this, "cmdCerrar"),
+  PrepararEjecucion(kArribaResultados, ctrSelFichero_, Hijo<QPushButton>(this, "cmdCerrar"),
                     Hijo<QPushButton>(this, "cmdEditarErrores"));
   cmdImportar_ = Hijo<QPushButton>(this, "cmdImportar");
   const QString nombre = QStringLiteral("frmImpDeclarados_718");

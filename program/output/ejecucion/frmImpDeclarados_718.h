@@ -3,9 +3,9 @@
 // returns window, which set the run state (objImportacion) to that return
 // and its declarant before opening this window by name. The user chooses the
 // file and starts the run; the counters, the bars and the progress window
-// show it line by line, the faults go to the error file. One run per
-// opening; on leaving, the returns window comes back with the declarant
-// current again.
+// show it line by line, the faults go to the error file. Once a run has
+// ended, another file chosen is run as on opening; on leaving, the returns
+// window comes back with the declarant current again.
 
 #include "program/output/ejecucion/VentanaEjecucion.h"
 

@@ -125,7 +125,7 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   lblRuta_->setFrameShadow(QFrame::Sunken);
   cmdRuta_ = Hijo<QPushButton>(this, "cmdRuta");
   cmdRuta_->setText(QStringLiteral("..."));
-  PrepararEjecucion(kArribaResultados, Hijo<QPushButton>(this, "cmdCerrar"),
+  PrepararEjecucion(kArribaResultados, ctrSelFichero_, Hijo<QPushButton>(this, "cmdCerrar"),
                     Hijo<QPushButton>(this, "cmdEditarErrores"));
   cmdValidar_ = Hijo<QPushButton>(this, "cmdValidar");
 
@@ -139,13 +139,8 @@ frmValidacionFichero_718::frmValidacionFichero_718(QWidget* padre) : VentanaEjec
   atender(chkDVD_, "chkDVD_Click", [this] { Opcion_Click(chkDVD_, chkTelematica_); });
   atender(chkTelematica_, "chkTelematica_Click", [this] { Opcion_Click(chkTelematica_, chkDVD_); });
   // A file chosen is prepared at once, after the place of the closed file
-  // dialog is repainted. What a run showed of another file goes: the
-  // counters start again from 0, and that run's error file is not offered.
-  connect(ctrSelFichero_, &ctrSelFichero::RutaElegida, this, [this](const QString& ruta) {
-    if (ruta != elegida_) {
-      resultados().Empezar(0);
-      cmdEditarErrores()->setEnabled(false);
-    }
+  // dialog is repainted.
+  connect(ctrSelFichero_, &ctrSelFichero::RutaElegida, this, [this] {
     QCoreApplication::processEvents();
     AtenderEvento(kNombre, kNombre + QStringLiteral(".HabilitarDVD"), [this] { HabilitarDVD(); });
   });
@@ -183,6 +178,15 @@ void frmValidacionFichero_718::HabilitarDVD() {
   preparada_ = PrepararFicheroImportacion(elegida_, objImportacion(), conversion_->Ruta());
   if (preparada_.isEmpty()) return;
   chkDVD_->setEnabled(OfrecerCopiaDVD(ContarLineas(preparada_)));
+}
+
+void frmValidacionFichero_718::ComoAlAbrir() {
+  // The options asked for the file run; the CD/DVD copy is offered again by
+  // the size of the file chosen, once it is prepared.
+  chkTelematica_->setChecked(false);
+  chkDVD_->setChecked(false);
+  chkDVD_->setEnabled(false);
+  HabilitarRuta();
 }
 
 void frmValidacionFichero_718::Opcion_Click(QCheckBox* marcada, QCheckBox* otra) {

@@ -6,8 +6,9 @@
 // when its declarant record's count and totals equal the sums of its
 // declared records. A valid file can then be copied, stamped, for a CD/DVD
 // (files of more than 23,997 lines) or as telematic part files, after which
-// the submission web page opens. One run per opening; the main window's
-// commands come back when it closes.
+// the submission web page opens. Once a run has ended, another file chosen
+// is run as on opening; the main window's commands come back when the
+// window closes.
 
 #include <memory>
 
@@ -34,6 +35,8 @@ class frmValidacionFichero_718 : public VentanaEjecucion {
  protected:
   // The window goes and the main window's commands come back.
   void Salir() override;
+  // No option ticked and no destination, as on opening.
+  void ComoAlAbrir() override;
 
  private:
   void PonerRotulos();

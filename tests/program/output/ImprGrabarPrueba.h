@@ -1,12 +1,14 @@
 #pragma once
 // The main window on fixture databases with one declarant (key 1) and a
-// return of many records made the current one, the telematic folder in the
-// temporary folder, the submission page's address set, and the files the
-// runs write read back.
+// return of many records made the current one, or its returns window open on
+// it, the telematic folder in the temporary folder, the submission page's
+// address set, and the files the runs write read back.
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QString>
+#include <QTreeWidget>
 
 #include <vector>
 
@@ -20,7 +22,10 @@
 #include "program/returns/cListaDeclaraciones.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/seleccion/cSelFichero.h"
+#include "program/shell/ventanas/VentanaMDI.h"
+#include "tests/support/program/Modales.h"
 #include "tests/support/program/PrincipalPrueba.h"
+#include "tests/support/program/Teclas.h"
 
 class ImprGrabarPrueba : public PrincipalPrueba {
  protected:
@@ -42,6 +47,7 @@ class ImprGrabarPrueba : public PrincipalPrueba {
     Abrir();
   }
   void TearDown() override {
+    delete declaraciones_.data();
     RutaTelematica = telematicaAnterior_;
     objSelFichero() = cSelFichero();
     cImprGrabar& estado = objImprGrabar();
@@ -76,6 +82,26 @@ class ImprGrabarPrueba : public PrincipalPrueba {
     l.CDDVD = cddvd;
   }
 
+  // The returns window of declarant 1, its one return of `registros`
+  // records selected, as the user finds it after opening the declarant.
+  void AbrirDeclaraciones(int registros) {
+    csci_ = Bench::DeclaracionGrande(bases_.mod(), registros);
+    cDeclarante& d = objDeclarante();
+    d.CODDEC = 1;
+    d.Modo = cDeclarante::kAbierto;
+    d.InicializaDatos();
+    objListaDeclaraciones().CodDecla = 0;
+    objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
+    declaraciones_ = MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
+    ASSERT_NE(declaraciones_, nullptr);
+    Prueba::Activar(declaraciones_);
+    ASSERT_EQ(Prueba::Hijo<QTreeWidget>(declaraciones_, QStringLiteral("lsvDeclaraciones"))
+                  ->topLevelItemCount(),
+              1);
+    ASSERT_EQ(objListaDeclaraciones().CodDecla, csci_);
+    ASSERT_EQ(objListaDeclaraciones().NoDeclarados, registros);
+  }
+
   QStringList Ficheros(const QString& carpeta) const {
     return QDir(carpeta).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
   }
@@ -93,6 +119,10 @@ class ImprGrabarPrueba : public PrincipalPrueba {
   static QByteArray Campo(const QByteArray& linea, int posicion, int longitud) {
     return linea.mid(posicion - 1, longitud);
   }
+
+  // The returns window AbrirDeclaraciones opened, and its return's key.
+  QPointer<QWidget> declaraciones_;
+  int csci_ = 0;
 
  private:
   QString telematicaAnterior_;

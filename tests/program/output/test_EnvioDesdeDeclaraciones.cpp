@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <vector>
 
@@ -17,14 +15,12 @@
 #include "program/resources/TablaCadenas.h"
 #include "program/shell/arranque/Globales.h"
 #include "program/shell/dialogos/frmBarraDeProgreso_718.h"
-#include "program/shell/ventanas/VentanaMDI.h"
 #include "tests/program/output/ImprGrabarPrueba.h"
 #include "tests/support/program/ArchivosPrueba.h"
 #include "tests/support/program/CarpetaAveriada.h"
 #include "tests/support/program/ExploradorPrueba.h"
 #include "tests/support/program/IdiomaPrueba.h"
 #include "tests/support/program/Modales.h"
-#include "tests/support/program/Teclas.h"
 
 namespace {
 
@@ -33,31 +29,6 @@ using Prueba::Hijo;
 
 class EnvioDesdeDeclaraciones : public ImprGrabarPrueba {
  protected:
-  void TearDown() override {
-    delete declaraciones_.data();
-    ImprGrabarPrueba::TearDown();
-  }
-
-  // The returns window of declarant 1, its one return of `registros`
-  // records selected, as the user finds it after opening the declarant.
-  void AbrirDeclaraciones(int registros) {
-    csci_ = Bench::DeclaracionGrande(bases_.mod(), registros);
-    cDeclarante& d = objDeclarante();
-    d.CODDEC = 1;
-    d.Modo = cDeclarante::kAbierto;
-    d.InicializaDatos();
-    objListaDeclaraciones().CodDecla = 0;
-    objListaDeclaraciones().Modo = cListaDeclaraciones::kConsulta;
-    declaraciones_ = MostrarVentana(QStringLiteral("frmDeclaraciones_718"));
-    ASSERT_NE(declaraciones_, nullptr);
-    Prueba::Activar(declaraciones_);
-    ASSERT_EQ(
-        Hijo<QTreeWidget>(declaraciones_, QStringLiteral("lsvDeclaraciones"))->topLevelItemCount(),
-        1);
-    ASSERT_EQ(objListaDeclaraciones().CodDecla, csci_);
-    ASSERT_EQ(objListaDeclaraciones().NoDeclarados, registros);
-  }
-
   void PulsarEnvio() {
     auto* boton = Hijo<QPushButton>(declaraciones_, QStringLiteral("cmdEnvTel"));
     ASSERT_TRUE(boton->isEnabled());
@@ -102,8 +73,6 @@ class EnvioDesdeDeclaraciones : public ImprGrabarPrueba {
   QStringList textos_;
   QStringList titulos_;
   Prueba::ExploradorPrueba explorador_;
-  QPointer<QWidget> declaraciones_;
-  int csci_ = 0;
   int elecciones_ = 0;
 };
 

@@ -2,10 +2,12 @@
 // The import and file-validation windows on fresh databases: declarant 1
 // ("12345678Z") with its return 1 (January 2014, monthly) current and aimed
 // at by the run state, a folder for the record files, the returns window
-// stood in for, and the helpers a test needs to read the windows' counters
-// and answer their messages.
+// stood in for, and the helpers a test needs to choose a file, read the
+// windows' counters and answer their messages.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -174,6 +176,18 @@ class VentanasEjecucionPrueba : public ::testing::Test {
   }
   QPushButton* Boton(const char* nombre) const {
     return Prueba::Hijo<QPushButton>(ventana_, QString::fromLatin1(nombre));
+  }
+  // Chooses `ruta` with the file-choice control's browse button.
+  void Elegir(const QString& ruta) {
+    Prueba::CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
+      // As a user types the name: the file the dialog opened on is no
+      // longer selected in its lists.
+      for (QAbstractItemView* vista : w->findChildren<QAbstractItemView*>())
+        if (vista->selectionModel()) vista->selectionModel()->clearSelection();
+      Prueba::Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(ruta);
+      static_cast<QDialog*>(w)->accept();
+    });
+    Boton("cmdExplorar")->click();
   }
   // Answers the next message box with Aceptar, keeping its text and title.
   void AceptarMensaje() { AceptarMensajes(1); }

@@ -1,4 +1,3 @@
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -68,18 +67,6 @@ class ValidationWindow : public VentanasEjecucionPrueba {
     Boton("cmdRuta")->click();
   }
   void Validar() { Boton("cmdValidar")->click(); }
-  // Chooses `ruta` with the file-choice control's browse button.
-  void Elegir(const QString& ruta) {
-    Prueba::CuandoAparezca(QStringLiteral("cdbExplorador"), [ruta](QWidget* w) {
-      // As a user types the name: the file the dialog opened on is no
-      // longer selected in its lists.
-      for (QAbstractItemView* vista : w->findChildren<QAbstractItemView*>())
-        if (vista->selectionModel()) vista->selectionModel()->clearSelection();
-      Prueba::Hijo<QLineEdit>(w, QStringLiteral("fileNameEdit"))->setText(ruta);
-      static_cast<QDialog*>(w)->accept();
-    });
-    Boton("cmdExplorar")->click();
-  }
 };
 
 TEST_F(ValidationWindow, AValidFileCountsEveryRecordAsCorrect) {
@@ -211,6 +198,35 @@ TEST_F(ValidationWindow, AnotherFileChosenAfterARunClearsTheCounters) {
     EXPECT_EQ(Boton("cmdEditarErrores")->isEnabled(), fallos && !c.otro);
     delete ventana_.data();
   }
+}
+
+// The options asked for the file run go with it: another file chosen after
+// the run finds none ticked and no destination, as the window opened, and the
+// CD/DVD copy offered by the new file's size.
+TEST_F(ValidationWindow, AnotherFileChosenAfterARunFindsTheOptionsAsTheWindowOpened) {
+  Abrir(Fichero(2));
+  Validar();
+  ASSERT_EQ(Texto("cmdValidar"), "Cerrar");
+  Destino("chkTelematica", carpeta_.filePath(QStringLiteral("envio.txt")));
+  ASSERT_FALSE(Texto("lblRuta").isEmpty());
+  Elegir(Archivo(Fichero(23997), QStringLiteral("GRANDE.txt")));
+  EXPECT_FALSE(Casilla("chkTelematica")->isChecked());
+  EXPECT_TRUE(Casilla("chkTelematica")->isEnabled());
+  EXPECT_FALSE(Casilla("chkDVD")->isChecked());
+  EXPECT_TRUE(Casilla("chkDVD")->isEnabled()) << "offered by the size of the file chosen";
+  EXPECT_FALSE(Boton("cmdRuta")->isEnabled());
+  EXPECT_TRUE(Texto("lblRuta").isEmpty());
+  EXPECT_FALSE(Prueba::Hijo<QLabel>(ventana_, QStringLiteral("lblTitRuta"))->isVisible());
+  // The large file run with its CD/DVD copy ticked, then a small file
+  // chosen: the copy is neither ticked nor offered.
+  Validar();
+  Esperar();
+  ASSERT_FALSE(Cerrada());
+  ASSERT_EQ(Texto("cmdValidar"), "Cerrar");
+  Casilla("chkDVD")->click();
+  Elegir(Archivo(Fichero(1), QStringLiteral("otro.txt")));
+  EXPECT_FALSE(Casilla("chkDVD")->isChecked());
+  EXPECT_FALSE(Casilla("chkDVD")->isEnabled());
 }
 
 TEST_F(ValidationWindow, AFaultyDeclarantYearStopsTheRunToo) {
