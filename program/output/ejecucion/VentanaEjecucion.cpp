@@ -41,11 +41,9 @@ void VentanaEjecucion::PrepararEjecucion(int arribaResultados, ctrSelFichero* el
                                          QPushButton* cmdCerrar, QPushButton* cmdEditarErrores) {
   resultados_ = std::make_unique<ResultadosEjecucion>(this, arribaResultados);
   MostrarArchivoErrores(arribaResultados + kDebajoResultados);
-  eleccion_ = eleccion;
   // Heard before the window's own handling of the choice, which then finds
   // the window as it opened.
-  connect(eleccion_, &ctrSelFichero::RutaElegida, this,
-          [this](const QString& ruta) { FicheroElegido(ruta); });
+  connect(eleccion, &ctrSelFichero::RutaElegida, this, [this] { FicheroElegido(); });
   cmdCerrar_ = cmdCerrar;
   SalidaConEsc(cmdCerrar_);
   cmdEditarErrores_ = cmdEditarErrores;
@@ -85,8 +83,8 @@ void VentanaEjecucion::showEvent(QShowEvent* evento) {
   EnfocarPrimero(true);
 }
 
-void VentanaEjecucion::FicheroElegido(const QString& ruta) {
-  if (!terminada_ || ruta == ejecutada_) return;
+void VentanaEjecucion::FicheroElegido() {
+  if (!terminada_) return;
   resultados_->Empezar(0);
   cmdEditarErrores_->setEnabled(false);
   QPushButton* boton = terminada_->boton;
@@ -116,7 +114,6 @@ void VentanaEjecucion::CerrarConMarco() {
 
 FinEjecucion VentanaEjecucion::Ejecutar(EjecucionLineas& ejecucion, const QString& ruta,
                                         const QString& titulo) {
-  ejecutada_ = eleccion_->RutaFichero();
   cmdCerrar_->setText(Texto(kCancelar));
   ProgresoEjecucion progreso(this, titulo);
   ejecucion.alEmpezar = [this, &progreso](int32_t lineas) {

@@ -5,8 +5,6 @@
 // the one button left for leaving once the run has ended, and the window as
 // it opened again for another file chosen after that.
 
-#include <QString>
-
 #include <memory>
 #include <optional>
 
@@ -29,8 +27,8 @@ class VentanaEjecucion : public VentanaMDI {
   // line that names the error file, and the window's buttons: `cmdCerrar`
   // and `cmdEditarErrores` are connected here, under the window's name; the
   // one that runs the file is the window's own. A file chosen in `eleccion`
-  // after a run, other than the one run, finds the window as it opened
-  // (ComoAlAbrir), ready to run it.
+  // after a run, the one run too (mended since, perhaps), finds the window as
+  // it opened (ComoAlAbrir), ready to run it.
   void PrepararEjecucion(int arribaResultados, ctrSelFichero* eleccion, QPushButton* cmdCerrar,
                          QPushButton* cmdEditarErrores);
 
@@ -64,9 +62,9 @@ class VentanaEjecucion : public VentanaMDI {
   void cmdCerrar_Click();
   // The error file's full path, shown at `arriba` twips.
   void MostrarArchivoErrores(int arriba);
-  // `ruta` chosen: after a run of another file, the counters at 0, the
-  // error file not offered, Cerrar and the run button back as they opened.
-  void FicheroElegido(const QString& ruta);
+  // A file chosen after a run: the counters at 0, the error file not
+  // offered, Cerrar and the run button back as they opened.
+  void FicheroElegido();
 
   // The run button as it read and stood before its run ended.
   struct BotonEjecutar {
@@ -76,16 +74,13 @@ class VentanaEjecucion : public VentanaMDI {
   };
 
   std::unique_ptr<ResultadosEjecucion> resultados_;
-  ctrSelFichero* eleccion_ = nullptr;
   QPushButton* cmdCerrar_ = nullptr;
   QPushButton* cmdEditarErrores_ = nullptr;
   // The run button, put in the Tab order on the first showing.
   QPushButton* cmdEjecutar_ = nullptr;
   // The run going on, if any.
   EjecucionLineas* ejecucion_ = nullptr;
-  // The file chosen for the last run, and, once that run has ended, the run
-  // button to put back for another file.
-  QString ejecutada_;
+  // Once a run has ended, the run button to put back for the next file.
   std::optional<BotonEjecutar> terminada_;
 };
 

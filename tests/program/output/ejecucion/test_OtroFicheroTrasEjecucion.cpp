@@ -1,7 +1,6 @@
 // After a run, the import and file-validation windows offer only Cerrar;
-// another file chosen then finds the window as it opened, ready to run that
-// file at once, in either language. The same file chosen again keeps what its
-// run showed.
+// a file chosen then, another or the same one again, finds the window as it
+// opened, ready to run that file at once, in either language.
 #include <QPushButton>
 
 #include <vector>
@@ -87,17 +86,23 @@ TEST_F(OtroFicheroTrasEjecucion, AnotherFileIsReadyToRunAsWhenTheWindowOpened) {
   }
 }
 
-TEST_F(OtroFicheroTrasEjecucion, TheSameFileChosenAgainKeepsWhatItsRunShowed) {
+// A user who mends the file run and chooses it again finds the window ready
+// to run it again, as for any other file.
+TEST_F(OtroFicheroTrasEjecucion, TheSameFileChosenAgainIsReadyToRunAgain) {
   for (const Ventana& v : kVentanas) {
     SCOPED_TRACE(v.nombre);
     Abrir(v.nombre, Primero());
-    Boton(v.ejecutar)->click();
+    QPushButton* ejecutar = Boton(v.ejecutar);
+    ejecutar->click();
     ASSERT_EQ(Contadores(), v.primera);
-    Elegir(objSelFichero().RutaPorDefecto);
-    EXPECT_EQ(Contadores(), v.primera);
-    EXPECT_EQ(Texto(v.ejecutar), TablaCadenas::Texto(kCerrar));
-    EXPECT_FALSE(Boton("cmdCerrar")->isVisible());
-    EXPECT_TRUE(Boton("cmdEditarErrores")->isEnabled());
+    ASSERT_EQ(Texto(v.ejecutar), TablaCadenas::Texto(kCerrar));
+    Elegir(Archivo(Segundo()));
+    EXPECT_EQ(Contadores(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(ejecutar->text(), TablaCadenas::Texto(v.rotulo));
+    EXPECT_TRUE(Boton("cmdCerrar")->isVisible());
+    ejecutar->click();
+    Esperar();
+    EXPECT_EQ(Contadores(), v.segunda);
     delete ventana_.data();
   }
 }

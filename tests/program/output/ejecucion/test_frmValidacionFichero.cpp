@@ -163,9 +163,9 @@ TEST_F(ValidationWindow, AFileWithoutDeclarantStopsAfterItsFirstLine) {
 }
 
 // The counters, the bars and the error file's button tell of the file
-// run; another file chosen after the run shows none of them, the same file
-// chosen again keeps them.
-TEST_F(ValidationWindow, AnotherFileChosenAfterARunClearsTheCounters) {
+// run; a file chosen after the run, another or the same one again, shows
+// none of them.
+TEST_F(ValidationWindow, AFileChosenAfterARunClearsTheCounters) {
   QStringList sinDeclarante;
   for (int i = 1; i <= 10; ++i) sinDeclarante << Emitida(i);
   const std::vector<int> ninguno{0, 0, 0, 0, 0};
@@ -184,18 +184,16 @@ TEST_F(ValidationWindow, AnotherFileChosenAfterARunClearsTheCounters) {
     Abrir(c.lineas);
     Validar();
     ASSERT_EQ(Contadores(), c.contadores);
-    const bool fallos = Boton("cmdEditarErrores")->isEnabled();
+    EXPECT_EQ(Boton("cmdEditarErrores")->isEnabled(), c.contadores[4] > 0);
     const QString elegido =
         c.otro ? Archivo(Fichero(1), QStringLiteral("otro.txt")) : objSelFichero().RutaPorDefecto;
     Elegir(elegido);
     ASSERT_EQ(Prueba::Hijo<ctrSelFichero>(ventana_, QStringLiteral("ctrSelFichero"))->RutaFichero(),
               elegido);
-    EXPECT_EQ(Contadores(), c.otro ? ninguno : c.contadores);
-    if (c.otro) {
-      for (const QProgressBar* barra : ventana_->findChildren<QProgressBar*>())
-        EXPECT_EQ(barra->value(), 0) << barra->objectName().toStdString();
-    }
-    EXPECT_EQ(Boton("cmdEditarErrores")->isEnabled(), fallos && !c.otro);
+    EXPECT_EQ(Contadores(), ninguno);
+    for (const QProgressBar* barra : ventana_->findChildren<QProgressBar*>())
+      EXPECT_EQ(barra->value(), 0) << barra->objectName().toStdString();
+    EXPECT_FALSE(Boton("cmdEditarErrores")->isEnabled());
     delete ventana_.data();
   }
 }
