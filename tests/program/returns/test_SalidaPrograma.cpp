@@ -79,6 +79,19 @@ class SalidaProgramaTest : public DeclaracionesPrincipalPrueba {
     ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarante_718"));
   }
 
+  // The records window of the declarant's first return, as the returns
+  // window's Editar of its records opens it.
+  void AbrirRegistros() {
+    Pulsar("mnuD1");
+    Procesar();
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
+    Procesar();
+    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdEditarDeclarados")),
+                      Qt::LeftButton);
+    Procesar();
+    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+  }
+
   // Types `texto` over the whole text of the box.
   void Escribir(const char* caja, const QString& texto) {
     QLineEdit* destino = Caja(caja);
@@ -187,14 +200,7 @@ TEST_F(SalidaProgramaTest, AChangedRecordAsksTheRecordEditorsQuestion) {
   for (const int32_t idioma : {kCastellano, kEuskera}) {
     SCOPED_TRACE(idioma);
     Abrir(idioma);
-    Pulsar("mnuD1");
-    Procesar();
-    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
-    Procesar();
-    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdEditarDeclarados")),
-                      Qt::LeftButton);
-    Procesar();
-    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+    ASSERT_NO_FATAL_FAILURE(AbrirRegistros());
     QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdCrearDeclarado")),
                       Qt::LeftButton);
     Procesar();
@@ -227,14 +233,7 @@ TEST_F(SalidaProgramaTest, ACodeStillInItsBoxIsAskedAboutAtTheProgramsEnd) {
   for (const int32_t idioma : {kCastellano, kEuskera}) {
     SCOPED_TRACE(idioma);
     Abrir(idioma);
-    Pulsar("mnuD1");
-    Procesar();
-    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdAceptar")), Qt::LeftButton);
-    Procesar();
-    QTest::mouseClick(Hijo<QPushButton>(Activa(), QStringLiteral("cmdEditarDeclarados")),
-                      Qt::LeftButton);
-    Procesar();
-    ASSERT_EQ(NombreActiva(), QStringLiteral("frmDeclarados_718"));
+    ASSERT_NO_FATAL_FAILURE(AbrirRegistros());
     const int32_t clave = Prueba::TeclearRegistro(Activa(), Prueba::RegistroU{});
     ASSERT_GT(clave, 0);
     const struct {
