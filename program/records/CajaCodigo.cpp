@@ -51,22 +51,33 @@ CajaCodigo::CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeW
   // or its own context menu. A box that loses the focus with no control
   // taking it is going with its editor.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
-    if (!ahora || ahora == caja_ || ahora->window() != caja_->window()) return;
-    if (Tomar() == Toma::NoEsCodigo) {
-      caja_->setText(mostrado_);
-      Pitar();
-    }
+    if (ahora && ahora != caja_ && ahora->window() == caja_->window()) Dejar();
   });
 }
 
-bool CajaCodigo::TomarEscritos(const QWidget* raiz) {
-  // A choice may replace an editor, and the code boxes in it.
+void CajaCodigo::ParaCada(const QWidget* raiz, const std::function<void(CajaCodigo&)>& hacer) {
   QList<QPointer<CajaCodigo>> cajas;
   for (CajaCodigo* caja : raiz->findChildren<CajaCodigo*>()) cajas.append(caja);
-  bool sinTomar = false;
   for (const QPointer<CajaCodigo>& caja : cajas)
-    if (caja && caja->Tomar() == Toma::NoEsCodigo) sinTomar = true;
+    if (caja) hacer(*caja);
+}
+
+void CajaCodigo::Dejar(const QWidget* raiz) {
+  ParaCada(raiz, [](CajaCodigo& caja) { caja.Dejar(); });
+}
+
+bool CajaCodigo::TomarEscritos(const QWidget* raiz) {
+  bool sinTomar = false;
+  ParaCada(raiz, [&sinTomar](CajaCodigo& caja) {
+    if (caja.Tomar() == Toma::NoEsCodigo) sinTomar = true;
+  });
   return sinTomar;
+}
+
+void CajaCodigo::Dejar() {
+  if (Tomar() != Toma::NoEsCodigo) return;
+  caja_->setText(mostrado_);
+  Pitar();
 }
 
 bool CajaCodigo::eventFilter(QObject* objeto, QEvent* evento) {

@@ -30,6 +30,9 @@ class CajaCodigo : public QObject {
   // from the list, handed the list view.
   CajaCodigo(QLineEdit* caja, QString lista, std::function<void(QTreeWidget*)> elegir);
 
+  // Before a record is saved: every code box inside `raiz` is left as the
+  // focus leaving it leaves it, whether or not the window has the focus.
+  static void Dejar(const QWidget* raiz);
   // Before a record is left, when no control may take the focus from the
   // box being typed in (the program ending, a window's close box): the
   // typing of every code box inside `raiz` is taken as leaving the box takes
@@ -44,6 +47,12 @@ class CajaCodigo : public QObject {
   enum class Toma { Nada, Tomada, NoEsCodigo };
   // What the box shows into the record, when the user changed it.
   Toma Tomar();
+  // Tomar, and a text that is no code gives way to the code the box showed,
+  // with the desktop's beep.
+  void Dejar();
+  // Each code box inside `raiz`, as long as it lasts: a choice may replace
+  // an editor, and the code boxes in it.
+  static void ParaCada(const QWidget* raiz, const std::function<void(CajaCodigo&)>& hacer);
 
   QLineEdit* caja_;
   QString lista_;

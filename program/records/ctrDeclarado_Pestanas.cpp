@@ -175,10 +175,11 @@ void ctrDeclarado::descarga(ModoDescarga modo) {
 }
 
 void ctrDeclarado::cmdGuardar_Click() {
-  // Every box is taken as it stands, and the box being typed in commits as
-  // on leaving it, before the record is saved, also when the button was
-  // pressed from the keyboard.
+  // Every box is taken as it stands, the code boxes and the box being typed
+  // in as on leaving them, before the record is saved, also when the button
+  // was pressed from the keyboard or the window is not the active one.
   Recoger();
+  CajaCodigo::Dejar(this);
   cmdGuardar_->setFocus(Qt::OtherFocusReason);
   descarga(ModoDescarga::Guardar);
 }

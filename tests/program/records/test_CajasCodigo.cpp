@@ -230,6 +230,49 @@ TEST_F(CajasCodigo, ACodeTypedBeforeAWindowSwitchIsSaved) {
   EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM tOperadores WHERE PAIS = 'DE'")), 1);
 }
 
+// Guardar takes what the code boxes show also when no control takes the
+// focus from the box typed in: the button pressed while the window is not
+// the active one.
+TEST_F(CajasCodigo, GuardarTakesTheCodeBoxesWithoutAFocusChange) {
+  struct Caso {
+    const char* tecleado;  // none: the box emptied
+    const char* guardado;
+    int pitidos;
+  } casos[] = {{"de", "DE", 0}, {nullptr, "", 0}, {"QQ", "FR", 1}};
+  Prueba::RegistroR recibida;
+  recibida.comun.pais = QStringLiteral("FR");
+  Prueba::VigilarModales();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.guardado);
+    Abrir();
+    const int32_t clave = Prueba::TeclearRegistro(ventana_, recibida);
+    ASSERT_GT(clave, 0);
+    SeleccionarElemento(Tabla(), clave);
+    Lista()->findChild<QPushButton*>(QStringLiteral("cmdEditar"))->click();
+    Procesar();
+    ASSERT_TRUE(Editor());
+    Prueba::Activar(ventana_);
+    auto* pais = EnEditor<QLineEdit>("txtPais");
+    pais->setFocus(Qt::TabFocusReason);
+    Procesar();
+    if (c.tecleado)
+      Prueba::Teclear(pais, QString::fromLatin1(c.tecleado));
+    else
+      Prueba::Pulsar(pais, Qt::Key_Delete);
+    QApplication::setActiveWindow(nullptr);
+    Procesar();
+    const int pitidos = PitidosDados();
+    EnEditor<QPushButton>("cmdGuardar")->click();
+    Procesar();
+    ASSERT_TRUE(Lista()) << "saved";
+    EXPECT_EQ(PitidosDados() - pitidos, c.pitidos);
+    EXPECT_EQ(bases_.ConsultarMod(
+                  QStringLiteral("SELECT PAIS FROM tOperadores WHERE CSDO = %1").arg(clave)),
+              QLatin1String(c.guardado));
+    delete ventana_.data();
+  }
+}
+
 // A code box emptied and left leaves its field empty, without a beep; the
 // save stores the field empty, or reports it as any required field left
 // empty, the typing kept.
