@@ -15,6 +15,7 @@
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
 #include "program/shell/controles/Estilo.h"
+#include "program/shell/controles/Pitido.h"
 #include "program/shell/controles/SoloLectura.h"
 #include "program/shell/controles/Teclado.h"
 #include "program/shell/controles/TeclasVentana.h"
@@ -275,7 +276,7 @@ void frmDeclarante_718::SelValorLista(QTreeWidget* lsvLista) {
   }
 }
 
-bool frmDeclarante_718::TomarSiglas() {
+bool frmDeclarante_718::TomarSiglas(bool* noEsCodigo) {
   cDeclarante& d = objDeclarante();
   QLineEdit* caja = Caja("txtSiglas");
   if (caja->text() == d.Siglas) return false;
@@ -283,8 +284,13 @@ bool frmDeclarante_718::TomarSiglas() {
   lista->InicializarLista(QStringLiteral("Siglas"));
   lista->OldValue = d.Siglas;
   const QString descripcion = lista->ListValue(caja->text());
+  if (descripcion.isEmpty() && noEsCodigo) {
+    *noEsCodigo = true;
+    return false;
+  }
   if (descripcion.isEmpty()) {
     caja->setText(d.Siglas);
+    Pitar();
   } else {
     Caja("txtNomVia")->setText(descripcion);
     d.Modificado = true;
@@ -293,7 +299,7 @@ bool frmDeclarante_718::TomarSiglas() {
   return true;
 }
 
-bool frmDeclarante_718::TomarProvincia() {
+bool frmDeclarante_718::TomarProvincia(bool* noEsCodigo) {
   cDeclarante& d = objDeclarante();
   QLineEdit* caja = Caja("txtProvin");
   if (caja->text().size() == 1) caja->setText(QLatin1Char('0') + caja->text());
@@ -302,8 +308,13 @@ bool frmDeclarante_718::TomarProvincia() {
   lista->InicializarLista(QStringLiteral("PROV"));
   lista->OldValue = QString::number(d.CodProvin);
   const QString descripcion = lista->ListValue(caja->text());
+  if (descripcion.isEmpty() && noEsCodigo) {
+    *noEsCodigo = true;
+    return false;
+  }
   if (descripcion.isEmpty()) {
     caja->setText(DosCifras(d.CodProvin));
+    Pitar();
   } else {
     d.Modificado = true;
     Caja("txtNombreProv")->setText(descripcion);
@@ -317,20 +328,23 @@ void frmDeclarante_718::Enfocar(QWidget* control) {
       control, [control] { control->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
-void frmDeclarante_718::Recoger() {
+void frmDeclarante_718::Recoger(bool* noEsCodigo) {
   cDeclarante& d = objDeclarante();
   Vinculo::Recoger(CamposDeclarante::kCampos, this, d, d.Modificado);
-  TomarSiglas();
-  TomarProvincia();
+  TomarSiglas(noEsCodigo);
+  TomarProvincia(noEsCodigo);
 }
 
 bool frmDeclarante_718::DescartarCambios() { return PreguntarDescartar(kCancelarDeclarante); }
 
 bool frmDeclarante_718::ConfirmarSalida() {
   if (Descargando()) return true;
-  Recoger();
+  // A code box holding a text that is no code is asked about too, the text
+  // kept in it should the user stay.
+  bool noEsCodigo = false;
+  Recoger(&noEsCodigo);
   cDeclarante& d = objDeclarante();
-  if (!d.Modificado) return true;
+  if (!d.Modificado && !noEsCodigo) return true;
   if (!DescartarCambios()) return false;
   // Thrown away as Cancelar throws them away: the window goes with them.
   d.InicializaDatos();

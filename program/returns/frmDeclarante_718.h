@@ -40,11 +40,13 @@ class frmDeclarante_718 : public VentanaMDI {
                   QLineEdit* caja);
   // A street type or province code typed into its box, looked up in its
   // list: a known one is taken (and described), an unknown one gives the box
-  // back the model's. True when the box differed from the model.
-  bool TomarSiglas();
-  bool TomarProvincia();
-  // Every box into the model as it stands.
-  void Recoger();
+  // back the model's, with the desktop's beep. True when the box differed
+  // from the model. Given `noEsCodigo`, an unknown one stays in its box as
+  // typed instead, and raises it.
+  bool TomarSiglas(bool* noEsCodigo = nullptr);
+  bool TomarProvincia(bool* noEsCodigo = nullptr);
+  // Every box into the model as it stands; the code boxes as above.
+  void Recoger(bool* noEsCodigo = nullptr);
   // Asks whether the changes are to be thrown away; true when they are.
   bool DescartarCambios();
   // 0 accepts, 1 cancels.

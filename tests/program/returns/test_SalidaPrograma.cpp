@@ -132,6 +132,36 @@ TEST_F(SalidaProgramaTest, UnsavedTypingInTheDeclarantWindowIsAskedAboutByEveryW
   }
 }
 
+// A code box of the declarant window holding typing that is no code: the
+// program's end asks, and refused, the typing is still in its box.
+TEST_F(SalidaProgramaTest, TypingThatIsNoCodeIsAskedAboutAndKept) {
+  Abrir(kCastellano);
+  AbrirDeclarante();
+  const struct {
+    const char* caja;
+    const char* tecleado;
+  } casos[] = {{"txtSiglas", "QQ"}, {"txtProvin", "99"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caja);
+    QLineEdit* codigo = Caja(c.caja);
+    const QString antes = codigo->text();
+    codigo->setFocus();
+    codigo->selectAll();
+    Prueba::Teclear(codigo, QString::fromLatin1(c.tecleado));
+    Prueba::Preguntas preguntas;
+    Salir(Salida::kBarra);
+    SigueAbierto("frmDeclarante_718");
+    EXPECT_EQ(preguntas.Textos(), QStringList{Texto(207)});
+    EXPECT_EQ(codigo->text(), QLatin1String(c.tecleado));
+    // Left, the box gives the code back.
+    Prueba::Activar(ventana_.get());
+    codigo->setFocus();
+    Prueba::Pulsar(codigo, Qt::Key_Tab, QStringLiteral("\t"));
+    Procesar();
+    EXPECT_EQ(codigo->text(), antes);
+  }
+}
+
 TEST_F(SalidaProgramaTest, APastedButUntypedChangeIsAskedAboutToo) {
   Abrir(kCastellano);
   AbrirDeclarante();

@@ -13,6 +13,7 @@
 #include "program/returns/frmDeclarante_718.h"
 #include "program/shell/arranque/ModelosCompartidos.h"
 #include "program/shell/controles/BotonLista.h"
+#include "program/shell/controles/Pitido.h"
 #include "program/shell/principal/cGeneral.h"
 #include "tests/program/returns/VentanasPrueba.h"
 #include "tests/support/program/EdicionSinTeclas.h"
@@ -115,20 +116,26 @@ TEST_F(DeclaranteVentanaTest, TypingFiveInTheProvinceShows05ItsNameAndMovesToThe
   EXPECT_EQ(Prueba::Foco(), Caja("txtCPost"));
 }
 
+// An unknown code gives the box back the previous one, with the desktop's
+// beep: the typing is not dropped without a sign.
 TEST_F(DeclaranteVentanaTest, AnUnknownCodeGivesTheBoxBackThePreviousOne) {
   Abrir();
   const QString provincia = Caja("txtNombreProv")->text();
+  int pitidos = PitidosDados();
   Escribir("txtProvin", QStringLiteral("99"));
   Tabular();
   EXPECT_EQ(Caja("txtProvin")->text(), QStringLiteral("20"));
   EXPECT_EQ(Caja("txtNombreProv")->text(), provincia);
   EXPECT_EQ(objDeclarante().CodProvin, 20);
+  EXPECT_EQ(PitidosDados() - pitidos, 1);
 
+  pitidos = PitidosDados();
   Escribir("txtSiglas", QStringLiteral("QQ"));
   Tabular();
   EXPECT_EQ(Caja("txtSiglas")->text(), QStringLiteral("CL"));
   EXPECT_EQ(objDeclarante().Siglas, QStringLiteral("CL"));
   EXPECT_FALSE(objDeclarante().Modificado);
+  EXPECT_EQ(PitidosDados() - pitidos, 1);
 }
 
 TEST_F(DeclaranteVentanaTest, EnterMovesToTheNextFieldAndOpensTheListsInTheCodeBoxes) {
